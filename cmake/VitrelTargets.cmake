@@ -1,0 +1,85 @@
+# Helpers that give every folder the same shape: one static library per
+# source folder, one GoogleTest executable per test folder, one benchmark
+# program per file under bench/.
+
+set(VITREL_WARNINGS -Wall -Wextra -Wpedantic)
+if(VITREL_WERROR)
+  list(APPEND VITREL_WARNINGS -Werror)
+endif()
+
+set(VITREL_SANITIZER_FLAGS "")
+if(VITREL_SANITIZE)
+  set(VITREL_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+elseif(VITREL_TSAN)
+  set(VITREL_SANITIZER_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+endif()
+if(VITREL_SANITIZER_FLAGS)
+  add_compile_options(${VITREL_SANITIZER_FLAGS})
+  add_link_options(${VITREL_SANITIZER_FLAGS})
+endif()
+
+# Headless defaults for every test: offscreen video over Mesa's software GL,
+# no audio device.
+set(VITREL_TEST_ENV
+  "SDL_VIDEODRIVER=offscreen"
+  "SDL_AUDIODRIVER=dummy"
+  "LIBGL_ALWAYS_SOFTWARE=1"
+  "GALLIUM_DRIVER=llvmpipe"
+  "VITREL_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content"
+  "VITREL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+
+# Target name for a folder: "core/kvs" -> "vitrel_core_kvs".
+function(vitrel_target_name out dir)
+  string(REPLACE "/" "_" name "${dir}")
+  set(${out} "vitrel_${name}" PARENT_SCOPE)
+endfunction()
+
+# vitrel_library(DEPS <targets...> [PRIVATE_DEPS <targets...>])
+# Builds every .cpp of the current folder into vitrel_<folder>.
+function(vitrel_library)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(RELATIVE_PATH dir ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  vitrel_target_name(target "${dir}")
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(sources)
+    add_library(${target} STATIC ${sources} ${headers})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_compile_options(${target} PRIVATE ${VITREL_WARNINGS})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# vitrel_test(DEPS <targets...> [LABELS <labels...>] [ENV <VAR=value...>])
+# Builds every .cpp of the current test folder into one GoogleTest program.
+function(vitrel_test)
+  cmake_parse_arguments(ARG "" "" "DEPS;LABELS;ENV" ${ARGN})
+  file(RELATIVE_PATH dir ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" name "${dir}")
+  set(target "test_${name}")
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${sources})
+  target_compile_options(${target} PRIVATE ${VITREL_WARNINGS})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set(labels ${ARG_LABELS})
+  if(NOT labels)
+    set(labels unit)
+  endif()
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${VITREL_TEST_ENV};${ARG_ENV}" LABELS "${labels}" TIMEOUT 300)
+endfunction()
+
+# vitrel_benchmark(<name> SOURCES <files...> DEPS <targets...>)
+function(vitrel_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(bench_${name} ${ARG_SOURCES})
+  target_compile_options(bench_${name} PRIVATE ${VITREL_WARNINGS})
+  target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+endfunction()

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds every target in Debug with AddressSanitizer
+# and UndefinedBehaviorSanitizer (warnings are errors) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+jobs=$(nproc)
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DVITREL_WERROR=ON -DVITREL_SANITIZE=ON
+cmake --build build/ci -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build/ci --output-on-failure -j "$jobs" --timeout 600
