@@ -49,7 +49,7 @@ public:
     // class L in place; a placeholder for an existing category changes nothing.
     template <typename L>
     static int CreateOrGetCategoryWithLogger(const ILogConfig& config) {
-        return Instance().CreateOrGet(config, typeid(L), [] { return std::make_unique<L>(); });
+        return Instance().CreateOrGet(config, typeid(L), [] { return std::unique_ptr<ILogger>(std::make_unique<L>()); });
     }
 
     static void AddLogger(std::unique_ptr<ILogger> logger, const ILogConfig& config, int id);
