@@ -280,6 +280,8 @@ JSONValue JSON::Parser::ParseObject() {
         return JSONValue();
     }
     JSONObject object;
+    // Most objects are small records; this saves the first few regrowths.
+    object.Reserve(8);
     while (!m_abandoned) {
         const TOKEN token = NextToken();
         if (token == TOKEN::COMMA) continue;
@@ -296,7 +298,7 @@ JSONValue JSON::Parser::ParseObject() {
         }
         if (NextToken() != TOKEN::COLON) break;
         JSONValue value = ParseByToken(NextToken());
-        object.Set(name, std::move(value));
+        object.Set(std::move(name), std::move(value));
     }
     --m_depth;
     return JSONValue();

@@ -57,7 +57,20 @@ JSONValue& JSONObject::Set(std::string_view name, JSONValue value) {
         m_members[i].second = std::move(value);
         return m_members[i].second;
     }
-    m_members.emplace_back(std::string(name), std::move(value));
+    return Append(std::string(name), std::move(value));
+}
+
+JSONValue& JSONObject::Set(std::string&& name, JSONValue value) {
+    const size_t i = IndexOf(name);
+    if (i != npos) {
+        m_members[i].second = std::move(value);
+        return m_members[i].second;
+    }
+    return Append(std::move(name), std::move(value));
+}
+
+JSONValue& JSONObject::Append(std::string&& name, JSONValue&& value) {
+    m_members.emplace_back(std::move(name), std::move(value));
     if (m_members.size() > kIndexThreshold) {
         if (m_index.size() < m_members.size() * 2) RebuildIndex();
         else IndexInsert(m_members.size() - 1);

@@ -34,6 +34,8 @@ public:
 
     // Stores value under name, replacing an existing member in place.
     JSONValue& Set(std::string_view name, JSONValue value);
+    JSONValue& Set(std::string&& name, JSONValue value);
+    JSONValue& Set(const char* name, JSONValue value);
     // The member's value, added as null when missing.
     JSONValue& operator[](std::string_view name);
     // Removes the member; the others keep their order.
@@ -56,6 +58,7 @@ private:
     static constexpr size_t kIndexThreshold = 16;
 
     size_t IndexOf(std::string_view name) const;
+    JSONValue& Append(std::string&& name, JSONValue&& value);
     void RebuildIndex();
     void IndexInsert(size_t position);
 
@@ -134,6 +137,9 @@ private:
     std::variant<std::monostate, bool, int64_t, double, std::string, JSONArray, JSONObject> m_value;
 };
 
+inline JSONValue& JSONObject::Set(const char* name, JSONValue value) {
+    return Set(std::string_view(name), std::move(value));
+}
 inline size_t JSONObject::Size() const { return m_members.size(); }
 inline bool JSONObject::Empty() const { return m_members.empty(); }
 inline bool JSONObject::Contains(std::string_view name) const { return IndexOf(name) != npos; }
