@@ -9,23 +9,22 @@
 #include "backend/IResponse.h"
 #include "backend/Request.h"
 #include "base/Exceptions.h"
+#include "base/Task.h"
 
 namespace Corvane::RequestManager {
-
-using VerdictCallback = std::function<void(ErrorResponses)>;
 
 template <typename TErrorEnum>
 class IRequestErrorHandler {
 public:
     virtual ~IRequestErrorHandler() = default;
-    virtual void HandleRequestErrorsAsync(Request& request, IResponse<TErrorEnum>& response, VerdictCallback done) = 0;
+    virtual Base::Task<ErrorResponses> HandleRequestErrorsAsync(Request& request, IResponse<TErrorEnum>& response) = 0;
 };
 
 template <typename TErrorEnum>
 class IErrorConsumer {
 public:
     virtual ~IErrorConsumer() = default;
-    virtual void ConsumeAsync(TErrorEnum code, VerdictCallback done) = 0;
+    virtual Base::Task<ErrorResponses> ConsumeAsync(TErrorEnum code) = 0;
 };
 
 template <typename TErrorEnum>
@@ -48,34 +47,27 @@ protected:
 template <typename TErrorEnum>
 class ARequestErrorHandler : public IRequestErrorHandler<TErrorEnum> {
 public:
-    void HandleRequestErrorsAsync(Request& request, IResponse<TErrorEnum>& response, VerdictCallback done) override {
+    Base::Task<ErrorResponses> HandleRequestErrorsAsync(Request& request, IResponse<TErrorEnum>& response) override {
         EnsureRegistered();
         const auto& web = request.WebRequest();
-        if (web && web->Result() == Engine::WebRequestResult::ConnectionError) {
-            ShowNetworkErrorAsync(request, response, std::move(done));
-            return;
-        }
+        if (web && web->Result() == Engine::WebRequestResult::ConnectionError)
+            return ShowNetworkErrorAsync(request, response);
         const ResponseStatus<TErrorEnum>* status = response.Status();
         if (status != nullptr) {
             auto it = m_errorResponseHandlers.find(status->ResponseErrorCode());
-            if (it != m_errorResponseHandlers.end()) {
-                it->second->ConsumeAsync(status->ResponseErrorCode(), std::move(done));
-                return;
-            }
-            if (status->HttpStatusCode() == 200) {
-                done(ErrorResponses::Continue);
-                return;
-            }
+            if (it != m_errorResponseHandlers.end()) return it->second->ConsumeAsync(status->ResponseErrorCode());
+            if (status->HttpStatusCode() == 200) return Base::Task<ErrorResponses>::FromResult(ErrorResponses::Continue);
         }
-        ShowUnhandledErrorAsync(request, response, std::move(done));
+        return ShowUnhandledErrorAsync(request, response);
     }
 
 protected:
-    // Fills m_errorResponseHandlers; run once, before the first verdict.
+    // Fills m_errorResponseHandlers; run once, before the first verdict (a
+    // constructor cannot reach a subclass's override).
     virtual void RegisterErrorHandlers() = 0;
-    virtual void ShowNetworkErrorAsync(Request& request, IResponse<TErrorEnum>& response, VerdictCallback done) = 0;
-    virtual void ShowUnhandledErrorAsync(Request&, IResponse<TErrorEnum>&, VerdictCallback done) {
-        done(ErrorResponses::Continue);
+    virtual Base::Task<ErrorResponses> ShowNetworkErrorAsync(Request& request, IResponse<TErrorEnum>& response) = 0;
+    virtual Base::Task<ErrorResponses> ShowUnhandledErrorAsync(Request&, IResponse<TErrorEnum>&) {
+        return Base::Task<ErrorResponses>::FromResult(ErrorResponses::Continue);
     }
 
     template <typename TRegistry>

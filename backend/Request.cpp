@@ -22,20 +22,22 @@ float Request::RunTime() const {
     return 0.0f;
 }
 
-void Request::BeginAsync(std::shared_ptr<Engine::WebRequest> webRequest, Engine::IWebTransport& transport,
-                         std::function<void(bool isTimedOut)> onEnded) {
+Base::Task<bool> Request::BeginAsync(std::shared_ptr<Engine::WebRequest> webRequest, Engine::IWebTransport& transport) {
     m_startTime = RealtimeSinceStartup();
     m_endTime = Unset;
     m_webRequest = std::move(webRequest);
+    Base::TaskCompletionSource<bool> ended;
     // The handler is stored in the web request this request owns, so it
-    // must not own this request back.
-    m_webRequest->Send(transport, [this, onEnded = std::move(onEnded)](Engine::WebRequest& ended) {
-        const bool isTimedOut = (ended.Result() == Engine::WebRequestResult::ConnectionError &&
-                                 ended.Error() == Engine::WebRequest::kTimeoutError) ||
-                                ended.ResponseCode() == 0;
+    // must not own this request back. A web request destroyed before it
+    // ends drops the handler, which cancels the task.
+    m_webRequest->Send(transport, [this, ended](Engine::WebRequest& web) {
+        const bool isTimedOut = (web.Result() == Engine::WebRequestResult::ConnectionError &&
+                                 web.Error() == Engine::WebRequest::kTimeoutError) ||
+                                web.ResponseCode() == 0;
         m_endTime = RealtimeSinceStartup();
-        onEnded(isTimedOut);
+        ended.TrySetResult(isTimedOut);
     });
+    return ended.Task();
 }
 
 float Request::RealtimeSinceStartup() {

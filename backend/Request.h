@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/Flags.h"
+#include "base/Task.h"
 #include "core/json/JSONValue.h"
 #include "engine/net/IWebTransport.h"
 #include "engine/net/WebRequest.h"
@@ -48,10 +49,9 @@ public:
     // 0 before the first.
     float RunTime() const;
 
-    // Sends the attempt's web request and reports, when it has ended,
+    // Sends the attempt's web request; finishes, once it has ended, with
     // whether it timed out (a time-out, or no HTTP status at all).
-    void BeginAsync(std::shared_ptr<Engine::WebRequest> webRequest, Engine::IWebTransport& transport,
-                    std::function<void(bool isTimedOut)> onEnded);
+    Base::Task<bool> BeginAsync(std::shared_ptr<Engine::WebRequest> webRequest, Engine::IWebTransport& transport);
 
     // Real time since start-up in seconds, unaffected by game time.
     static float RealtimeSinceStartup();
