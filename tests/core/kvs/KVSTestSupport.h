@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -62,6 +63,13 @@ private:
     Corvane::Core::Console::Sink m_previous;
     std::vector<std::string> m_lines;
 };
+
+// tests/fixtures/kvs: from VITREL_SOURCE_DIR when the test environment has
+// it, else found from this file's own path.
+inline std::filesystem::path FixturesPath() {
+    if (const char* root = std::getenv("VITREL_SOURCE_DIR")) return std::filesystem::path(root) / "tests/fixtures/kvs";
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fixtures/kvs";
+}
 
 inline Bytes ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
