@@ -28,7 +28,8 @@ public:
     T& Parse() {
         if (m_customParser) {
             if (auto* typed = dynamic_cast<T*>(m_customParser.get())) return *typed;
-            throw KVSTypeException(typeid(T), typeid(*m_customParser));
+            const IKVSChunk& held = *m_customParser;
+            throw KVSTypeException(typeid(T), typeid(held));
         }
         auto parser = std::make_unique<T>();
         if (m_loadedBytes) parser->Load(*m_loadedBytes);

@@ -88,7 +88,8 @@ private:
         const auto it = Values.find(key);
         if (it == Values.end() || !it->second) return defaultValue;
         if (it->second->KindNumber() != static_cast<int32_t>(V::Kind)) {
-            throw KVSTypeException(typeid(V), typeid(*it->second));
+            const IKVSValue& held = *it->second;
+            throw KVSTypeException(typeid(V), typeid(held));
         }
         return static_cast<const V&>(*it->second).Value();
     }
@@ -98,7 +99,8 @@ private:
         auto it = Values.find(key);
         if (it != Values.end() && it->second) {
             if (it->second->KindNumber() != static_cast<int32_t>(V::Kind)) {
-                throw KVSTypeException(typeid(V), typeid(*it->second));
+                const IKVSValue& held = *it->second;
+                throw KVSTypeException(typeid(V), typeid(held));
             }
             if (static_cast<V&>(*it->second).Update(value)) m_hasModifications = true;
             return;
@@ -115,7 +117,8 @@ private:
         auto it = Values.find(key);
         if (it != Values.end() && it->second) {
             if (it->second->KindNumber() != static_cast<int32_t>(V::Kind)) {
-                throw KVSTypeException(typeid(V), typeid(*it->second));
+                const IKVSValue& held = *it->second;
+                throw KVSTypeException(typeid(V), typeid(held));
             }
             return std::static_pointer_cast<V>(it->second);
         }
