@@ -25,7 +25,7 @@ void FillProgression(Target& target, int salt) {
         target.SetInt(prefix + "stars", (level + salt) % 4);
         target.SetLong(prefix + "best", 1000LL * level + salt);
         target.SetBool(prefix + "done", level % 3 != 0);
-        target.SetDateTime(prefix + "played", DateTime::FromUnixSeconds(1'700'000'000 + level * 3600 + salt));
+        target.SetDateTime(prefix + "played", DateTime(DateTime::UnixEpochTicks + (1'700'000'000LL + level * 3600 + salt) * 10'000'000, DateTimeKind::Utc));
     }
 }
 

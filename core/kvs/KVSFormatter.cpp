@@ -9,8 +9,9 @@ namespace {
 
 using namespace Data;
 
-constexpr int64_t SecondsFromYearOneToUnixEpoch = DateTime::UnixEpochTicks / DateTime::TicksPerSecond;
-constexpr int64_t MaxUnixSeconds = DateTime::MaxTicks / DateTime::TicksPerSecond - SecondsFromYearOneToUnixEpoch;
+constexpr int64_t TicksPerSecond = Base::TimeSpan::TicksPerSecond;
+constexpr int64_t SecondsFromYearOneToUnixEpoch = DateTime::UnixEpochTicks / TicksPerSecond;
+constexpr int64_t MaxUnixSeconds = DateTime::MaxTicks / TicksPerSecond - SecondsFromYearOneToUnixEpoch;
 constexpr int8_t TimestampExtension = -1;
 
 void CheckDepth(int depth) {
@@ -105,10 +106,9 @@ void KVSFormatter::WriteValueBody(MessagePackWriter& writer, const IKVSValue& va
 
 void KVSFormatter::WriteDateTime(MessagePackWriter& writer, const DateTime& value) {
     const DateTime utc = value.Kind() == DateTimeKind::Local ? value.ToUniversalTime() : value;
-    // Ticks outside the representable range cannot be read back; clamp them.
-    const int64_t ticks = utc.Ticks() < 0 ? 0 : (utc.Ticks() > DateTime::MaxTicks ? DateTime::MaxTicks : utc.Ticks());
-    const int64_t seconds = ticks / DateTime::TicksPerSecond - SecondsFromYearOneToUnixEpoch;
-    const uint32_t nanoseconds = static_cast<uint32_t>((ticks % DateTime::TicksPerSecond) * 100);
+    const int64_t ticks = utc.Ticks();  // always 0..MaxTicks
+    const int64_t seconds = ticks / TicksPerSecond - SecondsFromYearOneToUnixEpoch;
+    const uint32_t nanoseconds = static_cast<uint32_t>((ticks % TicksPerSecond) * 100);
     if (seconds >= 0 && (static_cast<uint64_t>(seconds) >> 34) == 0) {
         const uint64_t packed = (static_cast<uint64_t>(nanoseconds) << 34) | static_cast<uint64_t>(seconds);
         if ((packed >> 32) == 0) {
@@ -146,7 +146,7 @@ DateTime KVSFormatter::ReadDateTime(MessagePackReader& reader) {
     if (nanoseconds >= 1'000'000'000u || seconds < -SecondsFromYearOneToUnixEpoch || seconds > MaxUnixSeconds) {
         throw KVSFormatException("MessagePack: timestamp out of range");
     }
-    return DateTime::FromUnixSeconds(seconds, nanoseconds);
+    return DateTime(DateTime::UnixEpochTicks + seconds * TicksPerSecond + nanoseconds / 100, DateTimeKind::Utc);
 }
 
 std::shared_ptr<KVSDictionary> KVSFormatter::ReadChunkBody(MessagePackReader& reader) {

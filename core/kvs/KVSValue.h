@@ -7,11 +7,15 @@
 #include <optional>
 #include <string>
 
-#include "core/kvs/DateTime.h"
+#include "base/DateTime.h"
 #include "core/kvs/Decimal.h"
 
 namespace Corvane::Core::KVS {
 class KVSFormatter;
+
+// The date-time kind: 100-nanosecond ticks since 0001-01-01, stored in UTC.
+using DateTime = Base::DateTime;
+using DateTimeKind = Base::DateTimeKind;
 }
 
 namespace Corvane::Core::KVS::Data {

@@ -85,9 +85,9 @@ TEST(KVSDictionary, NonUtcDateTimeIsRefusedButANewKeyIsStored) {
     dictionary.SetDateTime("t", DateTime(DateTime::UnixEpochTicks, DateTimeKind::Local));
     EXPECT_TRUE(log.Contains("KVS Requires you to use UTC format DateTimes!"));
     EXPECT_TRUE(dictionary.ContainsKey("t"));
-    EXPECT_EQ(dictionary.GetDateTime("t", DateTime::FromUtcTicks(42)).Ticks(), 0);
+    EXPECT_EQ(dictionary.GetDateTime("t", DateTime(42, DateTimeKind::Utc)).Ticks(), 0);
 
-    dictionary.SetDateTime("t", DateTime::FromUtcTicks(1234));
+    dictionary.SetDateTime("t", DateTime(1234, DateTimeKind::Utc));
     dictionary.SetIsModified(false);
     dictionary.SetDateTime("t", DateTime(99, DateTimeKind::Unspecified));
     EXPECT_FALSE(dictionary.IsModified());

@@ -39,8 +39,8 @@ TEST(KVSFixture, AllKindsLoadsAndIsWrittenBackUnchanged) {
     EXPECT_EQ(store.GetString("string"), std::string("h\xc3\xa9llo"));
     EXPECT_EQ(store.GetString("null", std::string("default")), std::nullopt);
     EXPECT_EQ(store.GetDateTime("epoch").Ticks(), DateTime::UnixEpochTicks);
-    EXPECT_EQ(store.GetDateTime("fraction"), DateTime::FromUnixSeconds(1700000000, 123456700));
-    EXPECT_EQ(store.GetDateTime("old"), DateTime::FromUnixSeconds(-86400 * 365));
+    EXPECT_EQ(store.GetDateTime("fraction"), KVSTest::UnixUtc(1700000000, 123456700));
+    EXPECT_EQ(store.GetDateTime("old"), KVSTest::UnixUtc(-86400 * 365));
     EXPECT_EQ(store.GetDictionary("dict")->GetDictionary("deeper")->GetString("s"), std::string("x"));
     EXPECT_NE(store.GetList("list"), nullptr);
     EXPECT_EQ(store.GetInt("level19", 0, 5), 57);

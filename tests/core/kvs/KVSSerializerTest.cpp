@@ -93,11 +93,11 @@ struct DateCase {
 
 TEST(KVSSerializer, DateTimesUseTheTimestampForms) {
     const DateCase cases[] = {
-        {DateTime::FromUnixSeconds(0), "d6 ff 00 00 00 00"},
-        {DateTime::FromUnixSeconds(1, 500'000'000), "d7 ff 77 35 94 00 00 00 00 01"},
-        {DateTime::FromUnixSeconds((int64_t{1} << 32)), "d7 ff 00 00 00 01 00 00 00 00"},
-        {DateTime::FromUnixSeconds(-1), "c7 0c ff 00 00 00 00 ff ff ff ff ff ff ff ff"},
-        {DateTime::FromUnixSeconds(-1, 100), "c7 0c ff 00 00 00 64 ff ff ff ff ff ff ff ff"},
+        {KVSTest::UnixUtc(0), "d6 ff 00 00 00 00"},
+        {KVSTest::UnixUtc(1, 500'000'000), "d7 ff 77 35 94 00 00 00 00 01"},
+        {KVSTest::UnixUtc((int64_t{1} << 32)), "d7 ff 00 00 00 01 00 00 00 00"},
+        {KVSTest::UnixUtc(-1), "c7 0c ff 00 00 00 00 ff ff ff ff ff ff ff ff"},
+        {KVSTest::UnixUtc(-1, 100), "c7 0c ff 00 00 00 64 ff ff ff ff ff ff ff ff"},
         {DateTime(), "c7 0c ff 00 00 00 00 ff ff ff f1 88 6e 09 00"},
     };
     for (const auto& c : cases) {

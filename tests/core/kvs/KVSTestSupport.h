@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/DateTime.h"
 #include "core/Console.h"
 
 namespace KVSTest {
@@ -69,6 +70,12 @@ private:
 inline std::filesystem::path FixturesPath() {
     if (const char* root = std::getenv("VITREL_SOURCE_DIR")) return std::filesystem::path(root) / "tests/fixtures/kvs";
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fixtures/kvs";
+}
+
+// A UTC date-time from Unix seconds and nanoseconds.
+inline Base::DateTime UnixUtc(int64_t seconds, int64_t nanoseconds = 0) {
+    return Base::DateTime(Base::DateTime::UnixEpochTicks + seconds * 10'000'000 + nanoseconds / 100,
+                          Base::DateTimeKind::Utc);
 }
 
 inline Bytes ReadFile(const std::filesystem::path& path) {
