@@ -52,7 +52,7 @@ public:
             throw Base::InvalidOperationException(
                 Base::Format("Creating Singleton: {0} these should be instantiated in the scene not at runtime", ClassName()));
         }
-        Engine::GameObject* object = Engine::GameObject::Create(SingletonDetail::ShortName(ClassName()));
+        Engine::GameObject* object = Engine::GameObject::Create(ClassName());
         T* created = object->AddComponent<T>();  // Awake registers it
         s_instance = created;
         return s_instance;
@@ -84,7 +84,7 @@ protected:
 private:
     static bool Live() { return s_instance && !s_instance->IsDestroyed() && !s_instance->IsMarkedForDestroy(); }
 
-    static const std::string& ClassName() { return Engine::ComponentType::Of<T>().name; }
+    static std::string ClassName() { return SingletonDetail::ShortName(Engine::ComponentType::Of<T>().name); }
 
     static CreationFlags CachedAttributes() {
         if constexpr (requires { T::SingletonFlags; }) {
