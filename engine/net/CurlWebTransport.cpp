@@ -190,8 +190,11 @@ CurlWebTransport::CurlWebTransport() : m_impl(std::make_unique<Impl>()) {
 CurlWebTransport::~CurlWebTransport() {
     // Requests still under way end as aborted, without their handlers: the
     // owners are being torn down with us.
-    for (auto& [request, transfer] : m_impl->transfers) m_impl->Release(*transfer);
-    m_impl->transfers.clear();
+    auto transfers = std::move(m_impl->transfers);
+    for (auto& [request, transfer] : transfers) {
+        m_impl->Release(*transfer);
+        request->Detach();
+    }
     curl_multi_cleanup(m_impl->multi);
 }
 

@@ -38,6 +38,11 @@ const std::string* FakeSentRequest::Header(std::string_view name) const {
     return nullptr;
 }
 
+FakeWebTransport::~FakeWebTransport() {
+    auto pending = std::move(m_pending);
+    for (Pending& p : pending) p.request->Detach();
+}
+
 void FakeWebTransport::Begin(WebRequest& request) {
     FakeSentRequest sent{request.Url(), request.Method(), request.RequestHeaders(),
                          std::string(request.RequestBody().begin(), request.RequestBody().end()), request.Timeout()};

@@ -46,6 +46,11 @@ class FakeWebTransport final : public IWebTransport {
 public:
     using Responder = std::function<FakeWebReply(const FakeSentRequest&)>;
 
+    FakeWebTransport() = default;
+    ~FakeWebTransport() override;
+    FakeWebTransport(const FakeWebTransport&) = delete;
+    FakeWebTransport& operator=(const FakeWebTransport&) = delete;
+
     // Replies are taken in order; with none queued the responder answers,
     // and without a responder every request gets an empty 200.
     void Enqueue(FakeWebReply reply) { m_replies.push_back(std::move(reply)); }

@@ -68,9 +68,20 @@ void WebRequest::Send(IWebTransport& transport, CompletedHandler onCompleted) {
 }
 
 void WebRequest::Abort() {
-    if (!m_sent || IsDone()) return;
+    if (!m_sent || IsDone() || m_transport == nullptr) return;
     m_transport->Cancel(*this);
     Finish(WebRequestResult::ConnectionError, 0, std::string(kAbortedError), {}, {});
+}
+
+void WebRequest::Detach() {
+    // The handler may own this request: it is released last.
+    CompletedHandler handler = std::move(m_onCompleted);
+    m_onCompleted = nullptr;
+    m_transport = nullptr;
+    if (!IsDone()) {
+        m_result = WebRequestResult::ConnectionError;
+        m_error = std::string(kAbortedError);
+    }
 }
 
 const std::string* WebRequest::GetResponseHeader(std::string_view name) const {

@@ -87,6 +87,10 @@ public:
     const std::vector<uint8_t>& DownloadedData() const { return m_downloadedData; }
     std::string DownloadedText() const;
 
+    // Called by a transport that goes away with this request under way: it
+    // ends as aborted, without running its handler.
+    void Detach();
+
     // Called by transports when the exchange has ended.
     void Finish(WebRequestResult result, int64_t responseCode, std::string error, WebHeaderList headers,
                 std::vector<uint8_t> data);

@@ -200,3 +200,16 @@ TEST(CurlWebTransport, CompletionHandlerMayStartTheNextRequest) {
     RunUntilDone(transport, second);
     EXPECT_EQ(second.ResponseCode(), 201);
 }
+
+TEST(CurlWebTransport, RequestsOutlivingTheTransportEndAsAborted) {
+    LocalServer server;
+    WebRequest request(server.Url("/slow"), "GET");
+    {
+        CurlWebTransport transport;
+        request.Send(transport, [](WebRequest&) { ADD_FAILURE() << "no handler runs once the transport is gone"; });
+        transport.Poll();
+    }
+    EXPECT_EQ(request.Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(request.Error(), "Request aborted");
+    request.Abort();  // nothing left to cancel
+}
