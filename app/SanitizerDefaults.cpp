@@ -5,6 +5,8 @@
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
 
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libSDL2-2.0.so\n"
            "leak:libGLdispatch.so\n"

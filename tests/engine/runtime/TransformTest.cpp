@@ -136,3 +136,27 @@ TEST(Quaternion, EulerIsZThenXThenY) {
     }
     EXPECT_NEAR(Quaternion::Euler(0, 0, -30).eulerAngles().z, 330.0f, 1e-3f);
 }
+
+namespace {
+// Stands in for a transform subclass such as the UI's rect transform.
+class TaggedTransform : public Engine::Transform {
+public:
+    int tag = 0;
+    std::unique_ptr<Engine::Component> CloneComponent() const override {
+        return std::unique_ptr<Engine::Component>(new TaggedTransform(*this));
+    }
+};
+}  // namespace
+
+TEST(Transform, TransformClassIsChosenAtCreationAndSurvivesCloning) {
+    Application app;
+    GameObject* live = GameObject::CreateWith<TaggedTransform>("ui");
+    EXPECT_NE(dynamic_cast<TaggedTransform*>(live->transform()), nullptr);
+    auto original = GameObject::CreateTemplateWith<TaggedTransform>("panel");
+    static_cast<TaggedTransform*>(original->transform())->tag = 7;
+    GameObject* copy = Engine::Object::Instantiate(*original, live->transform());
+    auto* t = dynamic_cast<TaggedTransform*>(copy->transform());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->tag, 7);
+    EXPECT_EQ(&t->componentType(), &Engine::ComponentType::Of<TaggedTransform>());
+}
