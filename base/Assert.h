@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 namespace Base {
+inline bool CheckPassed(bool passed) { return passed; }
 [[noreturn]] inline void AssertFailed(const char* expr, const char* file, int line) {
     std::fprintf(stderr, "%s:%d: check failed: %s\n", file, line, expr);
     std::abort();
@@ -14,7 +15,7 @@ namespace Base {
 }  // namespace Base
 
 #ifdef NDEBUG
-#define VITREL_CHECK(cond) (static_cast<bool>(cond))
+#define VITREL_CHECK(cond) (::Base::CheckPassed(static_cast<bool>(cond)))
 #else
 #define VITREL_CHECK(cond) \
     (static_cast<bool>(cond) ? true : (::Base::AssertFailed(#cond, __FILE__, __LINE__), false))

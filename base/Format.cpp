@@ -136,7 +136,10 @@ std::string Fixed(Decimal d, int decimals, bool grouped) {
     d.RoundToDecimals(decimals);
     std::string integer = d.IntegerDigits();
     std::string out = Sign(d) + (grouped ? Group(integer) : integer);
-    if (decimals > 0) out += "." + d.FractionDigits(decimals);
+    if (decimals > 0) {
+        out.push_back('.');
+        out += d.FractionDigits(decimals);
+    }
     return out;
 }
 
@@ -153,7 +156,10 @@ std::string Scientific(Decimal d, int decimals, char e) {
     digits.resize(static_cast<size_t>(decimals) + 1, '0');
     int exponent = d.IsZero() ? 0 : d.exponent - 1;
     std::string out = Sign(d) + digits.substr(0, 1);
-    if (decimals > 0) out += "." + digits.substr(1);
+    if (decimals > 0) {
+        out.push_back('.');
+        out.append(digits, 1);
+    }
     return out + ExponentText(exponent, e, 3, true);
 }
 
@@ -166,13 +172,23 @@ std::string General(Decimal d, int precision, char e) {
     std::string out = Sign(d);
     if (scientific) {
         out += d.digits.substr(0, 1);
-        if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+        if (d.digits.size() > 1) {
+            out.push_back('.');
+            out.append(d.digits, 1);
+        }
         return out + ExponentText(exponent - 1, e, 2, true);
     }
-    if (exponent <= 0) return out + "0." + std::string(static_cast<size_t>(-exponent), '0') + d.digits;
+    if (exponent <= 0) {
+        out.append("0.");
+        out.append(static_cast<size_t>(-exponent), '0');
+        return out + d.digits;
+    }
     if (static_cast<size_t>(exponent) >= d.digits.size())
         return out + d.digits + std::string(static_cast<size_t>(exponent) - d.digits.size(), '0');
-    return out + d.digits.substr(0, static_cast<size_t>(exponent)) + "." + d.digits.substr(static_cast<size_t>(exponent));
+    out.append(d.digits, 0, static_cast<size_t>(exponent));
+    out.push_back('.');
+    out.append(d.digits, static_cast<size_t>(exponent));
+    return out;
 }
 
 bool ParseStandard(std::string_view format, char& letter, int& precision) {
@@ -363,8 +379,10 @@ std::string FormatNumber(const Decimal& d, std::string_view format, bool isInteg
         }
         case 'C': case 'c': {
             std::string fixed = Fixed(d, precision < 0 ? 2 : precision, true);
-            if (!fixed.empty() && fixed[0] == '-') return "-\xC2\xA4" + fixed.substr(1);
-            return "\xC2\xA4" + fixed;
+            std::string out = fixed.empty() || fixed[0] != '-' ? "" : "-";
+            out.append("\xC2\xA4");
+            out.append(fixed, out.size() == 1 ? 1 : 0);
+            return out;
         }
         case 'E': case 'e': return Scientific(d, precision < 0 ? 6 : precision, letter);
         case 'G': case 'g': {

@@ -46,8 +46,12 @@ size_t MainThreadDispatcher::Pump() {
 
 void MainThreadDispatcher::Clear() {
     State& s = Get();
-    std::lock_guard lock(s.mutex);
-    s.queue.clear();
+    std::deque<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(s.mutex);
+        dropped.swap(s.queue);
+    }
+    // Destroyed outside the lock: a queued item's destructor may post again.
 }
 
 size_t MainThreadDispatcher::PendingCount() {

@@ -70,9 +70,15 @@ function(vitrel_test)
   if(NOT labels)
     set(labels unit)
   endif()
-  gtest_discover_tests(${target}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${VITREL_TEST_ENV};${ARG_ENV}" LABELS "${labels}" TIMEOUT 300)
+  # Headless defaults come from tests/TestEnvironment.cpp (gtest discovery
+  # cannot carry a list-valued ENVIRONMENT); extra variables go one by one.
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/TestEnvironment.cpp)
+  target_compile_definitions(${target} PRIVATE VITREL_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set(properties LABELS "${labels}" TIMEOUT 300)
+  foreach(var IN LISTS ARG_ENV)
+    list(APPEND properties ENVIRONMENT "${var}")
+  endforeach()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # vitrel_benchmark(<name> SOURCES <files...> DEPS <targets...>)
