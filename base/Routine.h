@@ -68,8 +68,13 @@ public:
 
         // Waits are taken by value and moved in, so a temporary in the
         // co_yield expression owns nothing once this returns.
+        // A wait passed on whole (from a routine driving another one).
+        std::suspend_always yield_value(Wait w) {
+            wait = std::move(w);
+            return {};
+        }
         template <typename W>
-            requires std::is_constructible_v<Wait, W>
+            requires(std::is_constructible_v<Wait, W> && !std::is_same_v<std::decay_t<W>, Wait>)
         std::suspend_always yield_value(W w) {
             wait.template emplace<W>(std::move(w));
             return {};

@@ -25,7 +25,8 @@ Base::Routine InitTask::Run(Base::Routine work, std::function<void()> callback) 
                 co_return;
             }
             if (work.Done()) break;
-            co_yield Base::Routine::Wait(work.CurrentWait());
+            Base::Routine::Wait next = work.CurrentWait();  // named: see the co_yield note in Routine.h
+            co_yield std::move(next);
         }
     }
     if (callback) callback();
