@@ -3,11 +3,13 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <mutex>
 #include <unordered_map>
 
 #include "base/Format.h"
 #include "engine/content/ContentNode.h"
 #include "engine/content/ContentReader.h"
+#include "engine/content/EngineContentTypes.h"
 
 namespace Engine {
 namespace {
@@ -21,6 +23,12 @@ struct Tables {
 Tables& Registry() {
     static Tables s_tables;
     return s_tables;
+}
+
+// The engine's own types are registered before the first lookup.
+void EnsureEngineTypes() {
+    static std::once_flag s_once;
+    std::call_once(s_once, RegisterEngineContentTypes);
 }
 
 const ContentField* FindField(const ContentTypeInfo& info, std::string_view name) {
@@ -45,12 +53,14 @@ ContentTypeInfo& ContentRegistry::Add(std::string_view name, std::type_index typ
 }
 
 const ContentTypeInfo* ContentRegistry::FindByName(std::string_view name) {
+    EnsureEngineTypes();
     Tables& t = Registry();
     auto it = t.byName.find(name);
     return it == t.byName.end() ? nullptr : it->second.get();
 }
 
 const ContentTypeInfo* ContentRegistry::FindByType(std::type_index type) {
+    EnsureEngineTypes();
     Tables& t = Registry();
     auto it = t.byType.find(type);
     return it == t.byType.end() ? nullptr : it->second;

@@ -48,11 +48,15 @@ struct ContentTypeInfo {
     // from it (plain value types).
     std::shared_ptr<ContentObject> (*toObject)(const std::shared_ptr<void>&) = nullptr;
 
-    // Component types: whether the type is one, and how to make and attach it
-    // (filled by the template support).
+    // Assets whose file is not a plain member list (templates, scenes): reads
+    // the whole file into the new object; false when it failed.
+    std::function<bool(void* object, const ContentNode& file, ContentReader& reader)> readFile;
+
+    // Component types: whether the type is one, and how to make and attach it.
     bool isComponent = false;
     std::function<void*(void* gameObject)> addComponent;
-    void* (*componentToObject)(void*) = nullptr;  // component pointer to Engine::Object*
+    void* (*componentToObject)(void*) = nullptr;    // T* to Engine::Object*
+    void* (*componentFromObject)(void*) = nullptr;  // Engine::Object* of this class to T*
 };
 
 class ContentRegistry {

@@ -19,6 +19,10 @@
 // Private members are reachable when the block sits in a static member
 // function of the class. Registering a name again replaces the earlier entry.
 //
+// Components (types derived from Engine::Component) are registered the same
+// way and appear in the "components" list of template and scene objects;
+// members pointing inside the template are T* or Engine::Ref<T> (ContentLocal.h).
+//
 // Types held through std::shared_ptr of a base (polymorphic members, data
 // assets) derive from Engine::ContentObject (Asset.h); data assets loaded by
 // path derive from Engine::DataAsset.
@@ -31,7 +35,9 @@
 
 #include "engine/content/Asset.h"
 #include "engine/content/ContentRegistry.h"
+#include "engine/content/ContentLocal.h"
 #include "engine/content/ContentValue.h"
+#include "engine/runtime/GameObject.h"
 
 namespace Engine {
 
@@ -39,7 +45,19 @@ template <typename T>
 class ContentType {
 public:
     explicit ContentType(std::string_view name) : m_info(ContentRegistry::Add(name, typeid(T))) {
-        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            m_info.isComponent = true;
+            m_info.componentToObject = [](void* p) -> void* { return static_cast<Object*>(static_cast<T*>(p)); };
+            m_info.componentFromObject = [](void* p) -> void* { return dynamic_cast<T*>(static_cast<Object*>(p)); };
+            if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T> &&
+                          !std::is_base_of_v<Transform, T>) {
+                m_info.addComponent = [](void* gameObject) -> void* {
+                    Component* c = static_cast<GameObject*>(gameObject)->AddComponent(std::make_unique<T>(),
+                                                                                      ComponentType::Of<T>());
+                    return c ? static_cast<T*>(c) : nullptr;
+                };
+            }
+        } else if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             m_info.create = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
         }
         if constexpr (std::is_base_of_v<ContentObject, T>) {

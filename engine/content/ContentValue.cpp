@@ -1,5 +1,7 @@
 #include "engine/content/ContentValue.h"
 
+#include "engine/content/ContentLocal.h"
+
 #include <cmath>
 
 #include "base/Format.h"
@@ -83,6 +85,17 @@ std::shared_ptr<void> CreateInline(const ContentNode& node, std::type_index decl
         return nullptr;
     }
     return info->create();
+}
+
+Object* ReadLocal(const ContentNode& node, ContentReader& reader, bool& isNull) {
+    isNull = node.IsNull();
+    if (isNull) return nullptr;
+    const ContentNode* local = node.IsObject() ? node.Find("$local") : nullptr;
+    if (!local || !local->IsInteger()) {
+        reader.Error("expected null or {\"$local\": id}");
+        return nullptr;
+    }
+    return reader.ResolveLocal(local->AsInteger());
 }
 
 void ReportWrongType(std::string_view what, std::type_index declared, ContentReader& reader) {

@@ -78,6 +78,7 @@ std::shared_ptr<Asset> Build(const std::string& path, ResourceFile& file, bool t
             std::shared_ptr<void> made = info->create();
             asset = std::dynamic_pointer_cast<Asset>(info->toObject(made));
             if (!asset) reader.Error(Base::Format("'{0}' is not an asset type", type));
+            else if (info->readFile) info->readFile(made.get(), root, reader);
             else ContentRegistry::ReadMembers(*info, made.get(), root, reader);
         }
         if (reader.errorCount() > 0) {

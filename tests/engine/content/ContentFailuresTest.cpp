@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ContentTestTypes.h"
+#include "engine/content/Template.h"
 #include "engine/runtime/Debug.h"
 
 namespace ContentTest {
@@ -11,6 +12,7 @@ namespace {
 struct BrokenCase {
     const char* path;
     const char* error;  // a part of the logged error
+    bool asTemplate = false;
 };
 
 const BrokenCase kBroken[] = {
@@ -36,6 +38,13 @@ const BrokenCase kBroken[] = {
     {"/etc/hostname", "Content path '/etc/hostname' is refused: it leaves the content root"},
     {"Good\\Other", "is refused"},
     {"", "Content path '' is refused: the path is empty"},
+    {"Broken/TemplateUnknownComponent", "root.components[0]: \"$type\" 'TestNoSuchComponent' is not a registered type",
+     true},
+    {"Broken/TemplateBadLocal",
+     "root.components[0].m_partner: local reference 99 names no object or component of this template", true},
+    {"Broken/TemplateLocalWrongType", "root.components[0].m_partner: 'X' is not a TestHinge", true},
+    {"Broken/TemplateNotComponent", "root.components[0]: 'TestTuning' is not a component", true},
+    {"Broken/TemplateNoRoot", "Content 'Broken/TemplateNoRoot': a template needs a \"root\" object", true},
 };
 
 class ContentFailures : public FixtureContent, public ::testing::WithParamInterface<BrokenCase> {};
@@ -43,7 +52,8 @@ class ContentFailures : public FixtureContent, public ::testing::WithParamInterf
 TEST_P(ContentFailures, LogsAnErrorAndAnswersNull) {
     const BrokenCase& c = GetParam();
     Engine::ScopedLogCapture log;
-    EXPECT_EQ(Engine::Resources::Load<Tuning>(c.path), nullptr);
+    if (c.asTemplate) EXPECT_EQ(Engine::Resources::Load<Engine::Template>(c.path), nullptr);
+    else EXPECT_EQ(Engine::Resources::Load<Tuning>(c.path), nullptr);
     EXPECT_GE(log.Count(Engine::LogType::Error), 1);
     EXPECT_NE(log.Text().find(c.error), std::string::npos) << log.Text();
     EXPECT_FALSE(Engine::Resources::IsCached(c.path));

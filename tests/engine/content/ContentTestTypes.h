@@ -57,6 +57,25 @@ public:
     int m_value = 0;
 };
 
+// A component with every kind of local reference; it notes in Awake whether
+// its partner is in its own tree (references re-pointed before hooks run).
+class Hinge : public Engine::Cloneable<Hinge> {
+public:
+    float m_strength = 0;
+    Hinge* m_partner = nullptr;
+    Engine::Ref<Engine::GameObject> m_target;
+    Engine::Transform* m_anchor = nullptr;
+    std::shared_ptr<Tuning> m_tuning;
+    std::vector<Engine::Ref<Hinge>> m_all;
+    bool awake = false;
+    bool partnerInOwnTreeAtAwake = false;
+
+    void Awake() override {
+        awake = true;
+        if (m_partner) partnerInOwnTreeAtAwake = m_partner->transform()->root() == transform()->root();
+    }
+};
+
 inline void RegisterTypes() {
     Engine::ContentEnum<Fruit>("Fruit", {{"Apple", Fruit::Apple}, {"Pear", Fruit::Pear}, {"Plum", Fruit::Plum}});
     Engine::ContentType<Record>("TestRecord").Field("m_count", &Record::m_count).Field("m_label", &Record::m_label);
@@ -78,6 +97,13 @@ inline void RegisterTypes() {
         .Field("m_shapes", &Tuning::m_shapes)
         .Field("m_other", &Tuning::m_other)
         .Field("m_any", &Tuning::m_any);
+    Engine::ContentType<Hinge>("TestHinge")
+        .Field("m_strength", &Hinge::m_strength)
+        .Field("m_partner", &Hinge::m_partner)
+        .Field("m_target", &Hinge::m_target)
+        .Field("m_anchor", &Hinge::m_anchor)
+        .Field("m_tuning", &Hinge::m_tuning)
+        .Field("m_all", &Hinge::m_all);
 }
 
 inline std::filesystem::path FixtureRoot() {
