@@ -51,6 +51,8 @@ void RegisterContentTypes() {
             .Field("m_iTunesApplicationIdentifier", &ProjectConfig::m_iTunesApplicationIdentifier)
             .Field("m_googlePlayProjectIdentifier", &ProjectConfig::m_googlePlayProjectIdentifier)
             .Field("Configs", &ProjectConfig::Configs);
+
+        Engine::ContentType<AutoConsoleLogInitializer>("Corvane.Core.AutoConsoleLogInitializer");
     });
 }
 
