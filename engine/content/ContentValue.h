@@ -8,8 +8,8 @@
 //   std::shared_ptr<X>           null, {"$ref": "Path/To/Asset"}, or an inline
 //                                object (its own "$type" when X is a base)
 //   any other registered type    an object of its fields (by value)
-// A value that cannot be read is logged as an error and leaves the member as
-// it was. Specialise ContentValue<T> for a further member type.
+// A value that cannot be read is logged as an error (which makes the load of
+// the file fail). Specialise ContentValue<T> for a further member type.
 #include <cstdint>
 #include <limits>
 #include <map>
