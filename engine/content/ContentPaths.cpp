@@ -39,7 +39,7 @@ std::filesystem::path Root() {
     if (const char* env = std::getenv("VITREL_CONTENT_DIR"); env && *env) return env;
     std::filesystem::path exe = ExecutableFolder();
     if (!exe.empty()) {
-        for (const auto& candidate : {exe / "content", exe / ".." / ".." / "content"})
+        for (const auto& candidate : {exe / "content", exe / ".." / ".." / "content", exe / ".." / ".." / ".." / "content"})
             if (IsFolder(candidate)) return candidate.lexically_normal();
     }
     return std::filesystem::current_path() / "content";

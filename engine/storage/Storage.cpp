@@ -65,7 +65,7 @@ std::filesystem::path Storage::StreamingAssetsPath() {
     } else {
         std::error_code ec;
         std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-        for (const auto& candidate : {exe / "content", exe / ".." / ".." / "content"})
+        for (const auto& candidate : {exe / "content", exe / ".." / ".." / "content", exe / ".." / ".." / ".." / "content"})
             if (!ec && std::filesystem::is_directory(candidate, ec)) {
                 content = candidate.lexically_normal();
                 break;
