@@ -6,8 +6,13 @@
 #include <string>
 
 #include "app/DesktopPlatform.h"
+#include "core/CoreContentTypes.h"
+#include "engine/content/ContentScenes.h"
+#include "engine/input/InputSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/ApplicationOptions.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Storage.h"
 
 namespace {
 bool Set(const char* name) {
@@ -42,15 +47,22 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (options.dataDir) Engine::Storage::SetDataFolderOverride(*options.dataDir);
+    Corvane::Core::RegisterContentTypes();
+
     {
         Engine::Application app(options);
         platform.Attach(&app);
         app.AddFrameSystem(&platform, -1000);  // events first, drawing before other render passes
-        // Content registers the real first scene; until then it is empty.
+        Engine::ContentScenes::Attach(app);  // scenes from content/Scenes, asynchronous loads
+        Engine::InputSystem input(app);
+        platform.AddEventListener([&input](const void* event) { input.HandleEvent(event); });
+        // Without content the first scene is empty rather than missing.
         if (!app.scenes().HasScene("Entry")) app.scenes().RegisterScene("Entry", [](Engine::Scene&) {});
         app.scenes().LoadScene("Entry");
         app.Run(options.frames);
         app.RemoveFrameSystem(&platform);
     }
+    Engine::PlayerPrefs::Save();
     return 0;
 }
