@@ -5,13 +5,19 @@
 #include <deque>
 
 #include "base/Unicode.h"
+#include "engine/runtime/Time.h"
 #include "engine/text/TouchScreenKeyboard.h"
 
 namespace Engine {
 namespace {
 
+struct Queued {
+    InputEvent event;
+    int frame;
+};
+
 struct State {
-    std::deque<InputEvent> queue;
+    std::deque<Queued> queue;
     std::u16string composition;
     int compositionCursor = 0;
     IMECompositionMode mode = IMECompositionMode::Auto;
@@ -33,40 +39,40 @@ EventModifiers FromSDL(Uint16 mod) {
     return m;
 }
 
-KeyCode FromSDL(SDL_Keycode key) {
+TextKeyCode FromSDL(SDL_Keycode key) {
     // Printable keys and the ASCII control keys share their codes.
     if ((key >= 32 && key < 127) || key == SDLK_BACKSPACE || key == SDLK_TAB || key == SDLK_RETURN ||
         key == SDLK_ESCAPE || key == SDLK_DELETE)
-        return static_cast<KeyCode>(key);
+        return static_cast<TextKeyCode>(key);
     switch (key) {
-        case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_INSERT: return KeyCode::Insert;
-        case SDLK_HOME: return KeyCode::Home;
-        case SDLK_END: return KeyCode::End;
-        case SDLK_PAGEUP: return KeyCode::PageUp;
-        case SDLK_PAGEDOWN: return KeyCode::PageDown;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        case SDLK_LGUI: return KeyCode::LeftCommand;
-        case SDLK_RGUI: return KeyCode::RightCommand;
-        default: return KeyCode::None;
+        case SDLK_KP_ENTER: return TextKeyCode::KeypadEnter;
+        case SDLK_UP: return TextKeyCode::UpArrow;
+        case SDLK_DOWN: return TextKeyCode::DownArrow;
+        case SDLK_RIGHT: return TextKeyCode::RightArrow;
+        case SDLK_LEFT: return TextKeyCode::LeftArrow;
+        case SDLK_INSERT: return TextKeyCode::Insert;
+        case SDLK_HOME: return TextKeyCode::Home;
+        case SDLK_END: return TextKeyCode::End;
+        case SDLK_PAGEUP: return TextKeyCode::PageUp;
+        case SDLK_PAGEDOWN: return TextKeyCode::PageDown;
+        case SDLK_LSHIFT: return TextKeyCode::LeftShift;
+        case SDLK_RSHIFT: return TextKeyCode::RightShift;
+        case SDLK_LCTRL: return TextKeyCode::LeftControl;
+        case SDLK_RCTRL: return TextKeyCode::RightControl;
+        case SDLK_LALT: return TextKeyCode::LeftAlt;
+        case SDLK_RALT: return TextKeyCode::RightAlt;
+        case SDLK_LGUI: return TextKeyCode::LeftCommand;
+        case SDLK_RGUI: return TextKeyCode::RightCommand;
+        default: return TextKeyCode::None;
     }
 }
 
 // Keys that type a control character SDL sends no text for.
-char16_t CharacterOf(KeyCode key) {
+char16_t CharacterOf(TextKeyCode key) {
     switch (key) {
-        case KeyCode::Return:
-        case KeyCode::KeypadEnter: return u'\n';
-        case KeyCode::Tab: return u'\t';
+        case TextKeyCode::Return:
+        case TextKeyCode::KeypadEnter: return u'\n';
+        case TextKeyCode::Tab: return u'\t';
         default: return 0;
     }
 }
@@ -80,7 +86,11 @@ void SetComposition(const char* utf8, int cursor) {
 
 }  // namespace
 
-void TextInput::BeginFrame() { S().queue.clear(); }
+// Events of earlier frames nobody popped.
+void DropStale(State& s) {
+    const int frame = Time::frameCount();
+    while (!s.queue.empty() && s.queue.front().frame < frame) s.queue.pop_front();
+}
 
 void TextInput::FeedSDLEvent(const void* sdlEvent) {
     if (!sdlEvent) return;
@@ -89,7 +99,7 @@ void TextInput::FeedSDLEvent(const void* sdlEvent) {
     switch (e.type) {
         case SDL_KEYDOWN: {
             s.modifiers = FromSDL(e.key.keysym.mod);
-            const KeyCode key = FromSDL(e.key.keysym.sym);
+            const TextKeyCode key = FromSDL(e.key.keysym.sym);
             if (TouchScreenKeyboard::RouteKey(key)) break;
             PushEvent(InputEvent::KeyboardEvent(key, CharacterOf(key), s.modifiers));
             break;
@@ -102,7 +112,7 @@ void TextInput::FeedSDLEvent(const void* sdlEvent) {
             s.compositionCursor = 0;
             const std::u16string text = Base::Utf8ToUtf16(e.text.text);
             if (TouchScreenKeyboard::RouteText(text)) break;
-            for (char16_t c : text) PushEvent(InputEvent::KeyboardEvent(KeyCode::None, c, s.modifiers));
+            for (char16_t c : text) PushEvent(InputEvent::KeyboardEvent(TextKeyCode::None, c, s.modifiers));
             break;
         }
         case SDL_TEXTEDITING: SetComposition(e.edit.text, e.edit.start); break;
@@ -117,7 +127,11 @@ void TextInput::FeedSDLEvent(const void* sdlEvent) {
     }
 }
 
-void TextInput::PushEvent(const InputEvent& e) { S().queue.push_back(e); }
+void TextInput::PushEvent(const InputEvent& e) {
+    State& s = S();
+    DropStale(s);
+    s.queue.push_back({e, Time::frameCount()});
+}
 
 void TextInput::SendCommand(EventType type, std::string name) {
     InputEvent e;
@@ -128,13 +142,18 @@ void TextInput::SendCommand(EventType type, std::string name) {
 
 bool TextInput::PopEvent(InputEvent& out) {
     State& s = S();
+    DropStale(s);
     if (s.queue.empty()) return false;
-    out = std::move(s.queue.front());
+    out = std::move(s.queue.front().event);
     s.queue.pop_front();
     return true;
 }
 
-int TextInput::PendingEventCount() { return static_cast<int>(S().queue.size()); }
+int TextInput::PendingEventCount() {
+    State& s = S();
+    DropStale(s);
+    return static_cast<int>(s.queue.size());
+}
 
 const std::u16string& TextInput::compositionString() { return S().composition; }
 int TextInput::compositionCursor() { return S().compositionCursor; }

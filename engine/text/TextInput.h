@@ -3,7 +3,7 @@
 // events for the focused text field, and the input method's composition.
 // The application feeds it every SDL event it polls; the queue holds the
 // events of the current frame, and what the frame did not pop is dropped
-// when the next frame begins, so a field focused later never sees old keys.
+// once the next frame begins, so a field focused later never sees old keys.
 #include <string>
 
 #include "engine/runtime/Vector2.h"
@@ -15,8 +15,6 @@ enum class IMECompositionMode : int32_t { Auto = 0, On = 1, Off = 2 };
 
 class TextInput {
 public:
-    // Frame step 1, before the platform's events are polled.
-    static void BeginFrame();
     // One polled event; `sdlEvent` is a `const SDL_Event*`. Key and text
     // events go to the open touch-screen keyboard while it owns the text,
     // else into the queue.

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/runtime/Application.h"
+#include "engine/runtime/FrameSystem.h"
 #include "engine/text/Clipboard.h"
 #include "engine/text/TouchScreenKeyboard.h"
 
@@ -52,9 +54,8 @@ protected:
         e.edit.start = start;
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
-    // The application's part: a new frame, then every polled event fed in.
+    // The application's part: every polled event fed in.
     static void Pump() {
-        TextInput::BeginFrame();
         SDL_Event e;
         while (SDL_PollEvent(&e)) TextInput::FeedSDLEvent(&e);
     }
@@ -84,23 +85,23 @@ TEST_F(TextInputTest, KeyAndTextEventsArriveInOrderWithModifiers) {
     Pump();
 
     struct Expected {
-        KeyCode key;
+        TextKeyCode key;
         char16_t character;
         EventModifiers mods;
     };
     using M = EventModifiers;
     const Expected table[] = {
-        {KeyCode::LeftControl, 0, M::Control},
-        {KeyCode::A, 0, M::Control},
-        {static_cast<KeyCode>('h'), 0, M::None},
-        {KeyCode::None, u'h', M::None},
-        {KeyCode::LeftShift, 0, M::Shift},
-        {KeyCode::None, u'\u00C9', M::Shift},
-        {KeyCode::None, u'\u4E2D', M::Shift},
-        {KeyCode::Insert, 0, M::Shift},
-        {KeyCode::Return, u'\n', M::None},
-        {KeyCode::V, 0, M::Command | M::Alt},
-        {KeyCode::LeftArrow, 0, M::Shift | M::Control},
+        {TextKeyCode::LeftControl, 0, M::Control},
+        {TextKeyCode::A, 0, M::Control},
+        {static_cast<TextKeyCode>('h'), 0, M::None},
+        {TextKeyCode::None, u'h', M::None},
+        {TextKeyCode::LeftShift, 0, M::Shift},
+        {TextKeyCode::None, u'\u00C9', M::Shift},
+        {TextKeyCode::None, u'\u4E2D', M::Shift},
+        {TextKeyCode::Insert, 0, M::Shift},
+        {TextKeyCode::Return, u'\n', M::None},
+        {TextKeyCode::V, 0, M::Command | M::Alt},
+        {TextKeyCode::LeftArrow, 0, M::Shift | M::Control},
     };
     const std::vector<InputEvent> got = PopAll();
     ASSERT_EQ(got.size(), std::size(table));
@@ -115,14 +116,22 @@ TEST_F(TextInputTest, KeyAndTextEventsArriveInOrderWithModifiers) {
 }
 
 TEST_F(TextInputTest, EventsNotPoppedInTheirFrameAreDropped) {
+    // The application's frame loop, polling SDL in its first step.
+    struct Poller : IFrameSystem {
+        void PollEvents() override { Pump(); }
+    } poller;
+    Application app;
+    app.AddFrameSystem(&poller);
     Key(SDLK_x, KMOD_NONE);
-    Pump();
+    app.RunFrames(1, 0.02);
     EXPECT_EQ(TextInput::PendingEventCount(), 1);
+    app.RunFrames(1, 0.02);
+    EXPECT_EQ(TextInput::PendingEventCount(), 0);
     Key(SDLK_y, KMOD_NONE);
-    Pump();
+    app.RunFrames(1, 0.02);
     const std::vector<InputEvent> got = PopAll();
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].keyCode, static_cast<KeyCode>('y'));
+    EXPECT_EQ(got[0].keyCode, static_cast<TextKeyCode>('y'));
 }
 
 TEST_F(TextInputTest, CommandEventsAreQueuedWithTheKeys) {

@@ -1,12 +1,12 @@
 #pragma once
-// Key codes of the text-entry events. Printable keys carry the ASCII code
+// Key codes of the text-entry events (the same numbering as the keyboard's key codes). Printable keys carry the ASCII code
 // of their unshifted character ('a' for A), as the key tables of editors
 // expect; the others follow.
 #include <cstdint>
 
 namespace Engine {
 
-enum class KeyCode : int32_t {
+enum class TextKeyCode : int32_t {
     None = 0,
     Backspace = 8,
     Tab = 9,
