@@ -27,9 +27,10 @@ FontFallbackList::FontFallbackList(const std::vector<FontFamilyFiles>& families)
         if (base < 0) continue;
         Family f;
         f.ranges = files.preferredRanges;
-        f.styles[0] = {base, base == bold, base == italic};
-        f.styles[1] = bold >= 0 ? StyleSlot{bold, false, false} : StyleSlot{base, base != boldItalic, base == italic};
-        f.styles[2] = italic >= 0 ? StyleSlot{italic, false, false} : StyleSlot{base, base == bold, base != boldItalic};
+        // A face already drawn in a style is not emboldened or slanted again.
+        f.styles[0] = {base, false, false};
+        f.styles[1] = bold >= 0 ? StyleSlot{bold, false, false} : StyleSlot{base, base != boldItalic, false};
+        f.styles[2] = italic >= 0 ? StyleSlot{italic, false, false} : StyleSlot{base, false, base != boldItalic};
         if (boldItalic >= 0)
             f.styles[3] = {boldItalic, false, false};
         else if (bold >= 0)
@@ -38,8 +39,6 @@ FontFallbackList::FontFallbackList(const std::vector<FontFamilyFiles>& families)
             f.styles[3] = {italic, true, false};
         else
             f.styles[3] = {base, true, true};
-        // The base face itself is drawn plainly in its own style.
-        if (base == normal) f.styles[0] = {base, false, false};
         m_families.push_back(std::move(f));
     }
 }
