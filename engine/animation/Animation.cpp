@@ -29,6 +29,17 @@ std::shared_ptr<AnimationClip> Animation::GetClip(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<std::shared_ptr<AnimationClip>> Animation::clips() const {
+    std::vector<std::shared_ptr<AnimationClip>> out;
+    for (const auto& entry : m_clips) out.push_back(entry.second);
+    return out;
+}
+
+void Animation::SetClips(std::vector<std::shared_ptr<AnimationClip>> clips) {
+    for (auto& c : clips)
+        if (c) AddClip(c, c->name());
+}
+
 bool Animation::Play() {
     if (!m_clip) {
         Debug::LogWarning("Animation on '" + gameObject()->name() + "' has no default clip to play");

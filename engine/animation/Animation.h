@@ -30,6 +30,9 @@ public:
     // Adds (or replaces) a clip playable by `name`.
     void AddClip(std::shared_ptr<AnimationClip> clip, std::string name);
     std::shared_ptr<AnimationClip> GetClip(std::string_view name) const;
+    // The added clips; setting them adds each by its own name.
+    std::vector<std::shared_ptr<AnimationClip>> clips() const;
+    void SetClips(std::vector<std::shared_ptr<AnimationClip>> clips);
 
     // Plays the default clip (or the named one) from its start; false when
     // there is no such clip.

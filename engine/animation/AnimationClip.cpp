@@ -17,7 +17,7 @@ float AnimationClip::length() const {
 
 void AnimationClip::SetCurve(std::string path, std::string type, std::string propertyName, AnimationCurve curve) {
     if (type == "Transform" && !ClipSampler::IsTransformProperty(propertyName))
-        Debug::LogWarning("Clip '" + m_name + "': '" + propertyName + "' is not an animatable transform property");
+        Debug::LogWarning("Clip '" + name() + "': '" + propertyName + "' is not an animatable transform property");
     for (auto& c : m_curves)
         if (c.path == path && c.type == type && c.propertyName == propertyName) {
             c.curve = std::move(curve);

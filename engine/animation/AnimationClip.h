@@ -14,8 +14,11 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/AnimationEvent.h"
+#include "engine/content/Asset.h"
 
 namespace Engine {
+
+void RegisterAnimationContent();
 
 struct AnimationCurveBinding {
     std::string path;
@@ -24,14 +27,10 @@ struct AnimationCurveBinding {
     AnimationCurve curve;
 };
 
-class AnimationClip {
+class AnimationClip : public DataAsset {
 public:
     AnimationClip() = default;
-    explicit AnimationClip(std::string name) : m_name(std::move(name)) {}
-    virtual ~AnimationClip() = default;
-
-    const std::string& name() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
+    explicit AnimationClip(std::string name) { SetName(std::move(name)); }
 
     // The authored length when set (> 0), else the time of the last key or
     // event.
@@ -52,7 +51,7 @@ public:
     void SetEvents(std::vector<AnimationEvent> events);
 
 private:
-    std::string m_name;
+    friend void RegisterAnimationContent();
     float m_length = 0.0f;
     bool m_loop = false;
     std::vector<AnimationCurveBinding> m_curves;

@@ -18,19 +18,19 @@ std::vector<std::shared_ptr<AnimationClip>> RuntimeAnimatorController::animation
 
 void AnimatorOverrideController::SetOverride(const std::string& originalClipName, std::shared_ptr<AnimationClip> clip) {
     auto it = std::find_if(m_overrides.begin(), m_overrides.end(),
-                           [&](const auto& o) { return o.first == originalClipName; });
+                           [&](const auto& o) { return o.originalClip == originalClipName; });
     if (!clip) {
         if (it != m_overrides.end()) m_overrides.erase(it);
     } else if (it != m_overrides.end()) {
-        it->second = std::move(clip);
+        it->clip = std::move(clip);
     } else {
-        m_overrides.emplace_back(originalClipName, std::move(clip));
+        m_overrides.push_back({originalClipName, std::move(clip)});
     }
 }
 
 std::shared_ptr<AnimationClip> AnimatorOverrideController::GetOverride(const std::string& originalClipName) const {
-    for (const auto& [name, clip] : m_overrides)
-        if (name == originalClipName) return clip;
+    for (const auto& o : m_overrides)
+        if (o.originalClip == originalClipName) return o.clip;
     return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/content/Asset.h"
 
 namespace Engine {
 
@@ -61,13 +62,11 @@ struct AnimatorControllerLayer {
 };
 
 class AnimatorController;
+void RegisterAnimationContent();
 
 // What an animator runs: a controller, or an override of one.
-class RuntimeAnimatorController {
+class RuntimeAnimatorController : public DataAsset {
 public:
-    virtual ~RuntimeAnimatorController() = default;
-    const std::string& name() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
 
     // The controller whose layers and parameters run (null when there is none).
     virtual const AnimatorController* controller() const = 0;
@@ -77,9 +76,6 @@ public:
     }
     // Every clip the controller's states use, after overrides, without repeats.
     std::vector<std::shared_ptr<AnimationClip>> animationClips() const;
-
-private:
-    std::string m_name;
 };
 
 class AnimatorController : public RuntimeAnimatorController {
@@ -88,6 +84,12 @@ public:
 
     std::vector<AnimatorControllerParameter> parameters;
     std::vector<AnimatorControllerLayer> layers;
+};
+
+// One swapped clip of an override controller.
+struct AnimationClipOverride {
+    std::string originalClip;  // the name of the clip replaced
+    std::shared_ptr<AnimationClip> clip;
 };
 
 class AnimatorOverrideController : public RuntimeAnimatorController {
@@ -109,8 +111,9 @@ public:
     std::shared_ptr<AnimationClip> ResolveClip(const std::shared_ptr<AnimationClip>& original) const override;
 
 private:
+    friend void RegisterAnimationContent();
     std::shared_ptr<RuntimeAnimatorController> m_controller;
-    std::vector<std::pair<std::string, std::shared_ptr<AnimationClip>>> m_overrides;
+    std::vector<AnimationClipOverride> m_overrides;
 };
 
 }  // namespace Engine
