@@ -49,6 +49,7 @@ void DesktopPlatform::PollEvents() {
     if (!m_sdl || !m_app) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        for (const auto& listener : m_listeners) listener(&e);
         switch (e.type) {
             case SDL_QUIT:
                 m_app->Quit();

@@ -8,6 +8,7 @@
 #include "app/DesktopPlatform.h"
 #include "core/CoreContentTypes.h"
 #include "engine/content/ContentScenes.h"
+#include "engine/input/InputSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/ApplicationOptions.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
         platform.Attach(&app);
         app.AddFrameSystem(&platform, -1000);  // events first, drawing before other render passes
         Engine::ContentScenes::Attach(app);  // scenes from content/Scenes, asynchronous loads
+        Engine::InputSystem input(app);
+        platform.AddEventListener([&input](const void* event) { input.HandleEvent(event); });
         // Without content the first scene is empty rather than missing.
         if (!app.scenes().HasScene("Entry")) app.scenes().RegisterScene("Entry", [](Engine::Scene&) {});
         app.scenes().LoadScene("Entry");
