@@ -7,6 +7,7 @@
 
 #include "app/DesktopPlatform.h"
 #include "core/CoreContentTypes.h"
+#include "engine/animation/AnimationContent.h"
 #include "engine/content/ContentScenes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Application.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
 
     if (options.dataDir) Engine::Storage::SetDataFolderOverride(*options.dataDir);
     Corvane::Core::RegisterContentTypes();
+    Engine::RegisterAnimationContent();
 
     {
         Engine::Application app(options);
