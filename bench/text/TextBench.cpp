@@ -1,0 +1,109 @@
+// Bidirectional resolution, shaping and display order of 1,000 mixed
+// Arabic/Latin UI strings, beside ICU's ubidi (and ubidi plus its Arabic
+// shaping) on the same strings for reference.
+#include <benchmark/benchmark.h>
+#include <unicode/ubidi.h>
+#include <unicode/ushape.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ui/framework/BidiEmbedding.h"
+#include "ui/framework/BidiLineReordering.h"
+
+namespace {
+
+using Corvane::Localisation::BidiMode;
+using Corvane::UI::BidiContext;
+using Corvane::UI::BidiEmbedding;
+using Corvane::UI::BidiLineReordering;
+using Corvane::UI::UnicodeData;
+
+// Short menu-like strings: Arabic words, Latin words, numbers, brackets and
+// punctuation in random order, 10 to 60 code units.
+const std::vector<std::u16string>& Strings() {
+    static const std::vector<std::u16string> strings = [] {
+        const std::u16string arabic[] = {u"\u0627\u0644\u0639\u0628", u"\u0645\u0633\u062A\u0648\u0649",
+                                         u"\u0644\u0627\u0639\u0628", u"\u0646\u0642\u0627\u0637",
+                                         u"\u0627\u0644\u0625\u0639\u062F\u0627\u062F\u0627\u062A"};
+        const std::u16string latin[] = {u"Level", u"Score", u"OK", u"Vitrel", u"Boss"};
+        const std::u16string other[] = {u" ", u" ", u" ", u"123", u"(", u")", u": ", u"%", u"!", u"\u0661\u0662"};
+        std::mt19937 random(20240601);
+        std::vector<std::u16string> result;
+        for (int i = 0; i < 1000; ++i) {
+            std::u16string s;
+            const size_t target = 10 + random() % 51;
+            while (s.size() < target) {
+                switch (random() % 3) {
+                    case 0: s += arabic[random() % std::size(arabic)]; break;
+                    case 1: s += latin[random() % std::size(latin)]; break;
+                    default: s += other[random() % std::size(other)]; break;
+                }
+            }
+            result.push_back(s);
+        }
+        return result;
+    }();
+    return strings;
+}
+
+void LoadData() {
+    static const bool loaded = [] {
+        const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+        UnicodeData::SetInstance(UnicodeData::LoadFromFile(root / "content" / "Resources" / "UnicodeData.json"));
+        return true;
+    }();
+    (void)loaded;
+}
+
+void BM_BidiAndShaping(benchmark::State& state) {
+    LoadData();
+    BidiContext context(128);
+    std::vector<int> skip;
+    std::vector<std::pair<int, bool>> order;
+    for (auto _ : state) {
+        for (const std::u16string& s : Strings()) {
+            BidiEmbedding::ProcessRTL(s, BidiMode::DetectFromText, true, context);
+            BidiLineReordering::ResolveDisplayOrder({&context, 0, context.Length}, context.GetParagraphLevel(0), skip, order);
+            benchmark::DoNotOptimize(order.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Strings().size()));
+}
+BENCHMARK(BM_BidiAndShaping)->Unit(benchmark::kMicrosecond);
+
+void RunIcu(benchmark::State& state, bool shape) {
+    UErrorCode status = U_ZERO_ERROR;
+    UBiDi* bidi = ubidi_openSized(256, 0, &status);
+    std::vector<int32_t> map(256);
+    std::u16string shaped(256, u'\0');
+    for (auto _ : state) {
+        for (const std::u16string& s : Strings()) {
+            status = U_ZERO_ERROR;
+            const UChar* text = s.data();
+            auto length = static_cast<int32_t>(s.size());
+            if (shape) {
+                length = u_shapeArabic(s.data(), length, shaped.data(), static_cast<int32_t>(shaped.size()),
+                                       U_SHAPE_LETTERS_SHAPE | U_SHAPE_LENGTH_FIXED_SPACES_NEAR, &status);
+                text = shaped.data();
+            }
+            ubidi_setPara(bidi, text, length, UBIDI_DEFAULT_LTR, nullptr, &status);
+            ubidi_getVisualMap(bidi, map.data(), &status);
+            benchmark::DoNotOptimize(map.data());
+        }
+    }
+    if (U_FAILURE(status)) state.SkipWithError(u_errorName(status));
+    ubidi_close(bidi);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Strings().size()));
+}
+
+void BM_IcuUbidi(benchmark::State& state) { RunIcu(state, false); }
+void BM_IcuShapeAndUbidi(benchmark::State& state) { RunIcu(state, true); }
+BENCHMARK(BM_IcuUbidi)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IcuShapeAndUbidi)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

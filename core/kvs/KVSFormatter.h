@@ -1,0 +1,39 @@
+#pragma once
+// The MessagePack body of a save chunk: a dictionary is [ {key: value...} ],
+// a value is nil or [kind as int 32, [body]]. Decoding is lenient where the
+// format allows (extra body elements are skipped, an empty body gives the
+// kind's default, an unknown kind gives a null entry) and strict elsewhere.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "core/kvs/KVSDictionary.h"
+#include "core/kvs/MessagePackReader.h"
+#include "core/kvs/MessagePackWriter.h"
+
+namespace Corvane::Core::KVS {
+
+class KVSFormatter {
+public:
+    static void WriteChunkBody(MessagePackWriter& writer, const Data::KVSDictionary& dictionary);
+    // Always gives a dictionary: a nil or empty body reads as an empty one.
+    static std::shared_ptr<Data::KVSDictionary> ReadChunkBody(MessagePackReader& reader);
+
+    static void WriteDateTime(MessagePackWriter& writer, const DateTime& value);
+    static DateTime ReadDateTime(MessagePackReader& reader);
+
+private:
+    static void WriteValue(MessagePackWriter& writer, const Data::IKVSValue* value);
+    static void WriteValueBody(MessagePackWriter& writer, const Data::IKVSValue& value);
+    static void WriteMap(MessagePackWriter& writer, const Data::KVSDictionary& dictionary);
+    static std::shared_ptr<Data::IKVSValue> ReadValue(MessagePackReader& reader, int depth);
+    static std::shared_ptr<Data::IKVSValue> ReadValueBody(MessagePackReader& reader, int32_t kind, int depth);
+    static void ReadMap(MessagePackReader& reader, Data::KVSDictionary& dictionary, int depth);
+    static void ReadList(MessagePackReader& reader, Data::KVSList& list, int depth);
+    // Reads a value body's scalar into a new V.
+    template <typename V, typename Read>
+    static std::shared_ptr<Data::IKVSValue> ReadScalar(MessagePackReader& reader, int depth, Read read);
+};
+
+}  // namespace Corvane::Core::KVS
