@@ -1,6 +1,7 @@
 #include "engine/render/GLContext.h"
 
 #include <SDL.h>
+#include <stdlib.h>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -38,6 +39,10 @@ std::unique_ptr<GLContext> GLContext::CreateOffscreen(int width, int height, std
         if (error) *error = std::string(what) + ": " + SDL_GetError();
         return nullptr;
     };
+    // Offscreen contexts serve tests and tools: keep the driver's shader
+    // cache out of the user's home, and without its writer thread, which
+    // outlives the context and trips leak checkers at exit.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("video could not start");
     RequestAttributes();
     std::unique_ptr<GLContext> ctx(new GLContext());

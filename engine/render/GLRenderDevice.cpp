@@ -140,6 +140,7 @@ struct GLRenderDevice::Impl {
     RenderState state;
     bool stateKnown = false;
     std::vector<float> scratch;
+    int viewport[4] = {0, 0, 0, 0};
 
     explicit Impl(GLContext& c) : context(c) {}
 
@@ -197,6 +198,7 @@ GLRenderDevice::GLRenderDevice(GLContext& context) : m_impl(std::make_unique<Imp
     glVertexAttrib4f(static_cast<GLuint>(VertexSlot::Color), 1, 1, 1, 1);
     glVertexAttrib4f(static_cast<GLuint>(VertexSlot::Normal), 0, 0, -1, 0);
     glVertexAttrib4f(static_cast<GLuint>(VertexSlot::Tangent), 1, 0, 0, -1);
+    SetViewport(0, 0, context.drawableWidth(), context.drawableHeight());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
 }
@@ -505,14 +507,20 @@ void GLRenderDevice::BindRenderTarget(GpuHandle target) {
 GpuHandle GLRenderDevice::boundRenderTarget() const { return m_impl->boundTarget; }
 
 void GLRenderDevice::SetViewport(int x, int y, int width, int height) {
-    glViewport(x, y, std::max(0, width), std::max(0, height));
+    m_impl->viewport[0] = x;
+    m_impl->viewport[1] = y;
+    m_impl->viewport[2] = std::max(0, width);
+    m_impl->viewport[3] = std::max(0, height);
+    glViewport(x, y, m_impl->viewport[2], m_impl->viewport[3]);
 }
 
 void GLRenderDevice::Clear(bool color, const float rgba[4], bool depth, float depthValue, bool stencil,
                            int stencilValue) {
     GLbitfield bits = 0;
-    // Clears obey the write masks: open them, and let the next draw restore its state.
-    glDisable(GL_SCISSOR_TEST);
+    // Clears cover the viewport only (cameras may share a target) and obey
+    // the write masks: open them, and let the next draw restore its state.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(m_impl->viewport[0], m_impl->viewport[1], m_impl->viewport[2], m_impl->viewport[3]);
     if (color) {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClearColor(rgba[0], rgba[1], rgba[2], rgba[3]);
@@ -528,8 +536,9 @@ void GLRenderDevice::Clear(bool color, const float rgba[4], bool depth, float de
         glClearStencil(stencilValue);
         bits |= GL_STENCIL_BUFFER_BIT;
     }
+    if (bits) glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
     if (!bits) return;
-    glClear(bits);
     m_impl->stateKnown = false;
     ++m_stats.clears;
 }
