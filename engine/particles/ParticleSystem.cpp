@@ -36,8 +36,6 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& fn) {
     for (ParticleSystem* ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) fn(*ps);
 }
 
-void ParticleSystem::Awake() {}
-
 void ParticleSystem::OnEnable() {
     if (m_main.playOnAwake && !m_playing && particleCount() == 0) Play(false);
 }

@@ -155,7 +155,6 @@ public:
     // World bounds of the live particles.
     Bounds bounds() const { return m_bounds; }
 
-    void Awake() override;
     void OnEnable() override;
     void LateUpdate() override;
 
