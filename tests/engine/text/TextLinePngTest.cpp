@@ -1,6 +1,6 @@
 // Lays one line of Latin, Arabic, Thai and CJK text out of the font atlas
-// on the CPU and writes it as a PNG to look at (text_line.png in the test's
-// working folder). The Arabic is given as the shaping pass leaves it
+// on the CPU and writes it as a PNG to look at (vitrel_text_line.png in the
+// temporary folder). The Arabic is given as the shaping pass leaves it
 // (presentation forms in display order) and the Thai with the private-use
 // forms the Thai pass writes.
 #include <gtest/gtest.h>
