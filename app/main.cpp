@@ -17,6 +17,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/ApplicationOptions.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/text/TextInput.h"
 #include "engine/storage/Storage.h"
 
 namespace {
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         Engine::ContentScenes::Attach(app);  // scenes from content/Scenes, asynchronous loads
         Engine::InputSystem input(app);
         platform.AddEventListener([&input](const void* event) { input.HandleEvent(event); });
+        platform.AddEventListener([](const void* event) { Engine::TextInput::FeedSDLEvent(event); });
         // Drawing: the render system takes over the platform's window and context.
         std::unique_ptr<Engine::GLContext> gl;
         std::unique_ptr<Engine::GLRenderDevice> device;
