@@ -22,11 +22,12 @@ ContactPoint2D Collision2D::GetContact(int i) const {
     return m_contacts[static_cast<size_t>(i)];
 }
 
-void Collision2D::Set(Collider2D* collider, Collider2D* receiver, bool enabled) {
+void Collision2D::Set(Collider2D* collider, Collider2D* receiver, Rigidbody2D* body, Rigidbody2D* receiverBody,
+                      bool enabled) {
     m_collider = collider;
     m_otherCollider = receiver;
-    m_rigidbody = collider ? collider->attachedRigidbody() : nullptr;
-    m_otherRigidbody = receiver ? receiver->attachedRigidbody() : nullptr;
+    m_rigidbody = body;
+    m_otherRigidbody = receiverBody;
     m_enabled = enabled;
     m_contactCount = 0;
 }

@@ -42,7 +42,7 @@ public:
     ContactPoint2D GetContact(int i) const;
 
     // Filled by the physics world.
-    void Set(Collider2D* collider, Collider2D* receiver, bool enabled);
+    void Set(Collider2D* collider, Collider2D* receiver, Rigidbody2D* body, Rigidbody2D* receiverBody, bool enabled);
     void AddContact(const ContactPoint2D& contact);
 
 private:

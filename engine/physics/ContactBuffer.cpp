@@ -21,18 +21,39 @@ int LayerOf(const b2Fixture* f) {
 }
 
 // The objects whose receivers hear about `collider`: its own and its body's.
-void CollectReceivers(Collider2D* collider, std::vector<Ref<Component>>& out) {
-    auto add = [&](GameObject* go) {
-        if (!go || !go->activeInHierarchy()) return;
-        for (size_t i = 0; i < go->componentCount(); ++i) {
-            Component* c = go->GetComponentAt(i);
-            if (dynamic_cast<ICollisionReceiver2D*>(c) && !c->IsMarkedForDestroy()) out.emplace_back(c);
-        }
+const std::vector<Ref<Component>>& ReceiversOf(Collider2D* collider) {
+    PhysicsDetail::ReceiverCache& cache = collider->handle()->receivers;
+    Rigidbody2D* body = collider->handle()->attached;
+    GameObject* objects[2] = {collider->gameObject(), body ? body->gameObject() : nullptr};
+    if (objects[1] == objects[0]) objects[1] = nullptr;
+    auto lastId = [](GameObject* go) {
+        return go && go->componentCount() ? go->GetComponentAt(go->componentCount() - 1)->GetInstanceID() : 0;
     };
-    GameObject* own = collider->gameObject();
-    add(own);
-    Rigidbody2D* body = collider->handle() ? collider->handle()->attached : nullptr;
-    if (body && body->gameObject() != own) add(body->gameObject());
+    bool fresh = cache.valid;
+    for (int i = 0; i < 2 && fresh; ++i) {
+        GameObject* go = objects[i];
+        fresh = cache.objects[i] == go && cache.counts[i] == (go ? go->componentCount() : 0) && cache.lastIds[i] == lastId(go);
+    }
+    if (fresh) return cache.receivers;
+    cache.receivers.clear();
+    for (int i = 0; i < 2; ++i) {
+        GameObject* go = objects[i];
+        cache.objects[i] = go;
+        cache.counts[i] = go ? go->componentCount() : 0;
+        cache.lastIds[i] = lastId(go);
+        if (!go) continue;
+        for (size_t k = 0; k < go->componentCount(); ++k) {
+            Component* c = go->GetComponentAt(k);
+            if (dynamic_cast<ICollisionReceiver2D*>(c)) cache.receivers.emplace_back(c);
+        }
+    }
+    cache.valid = true;
+    return cache.receivers;
+}
+
+bool HasReceivers(const b2Fixture* f) {
+    Collider2D* c = PhysicsDetail::ColliderOf(f);
+    return c && !ReceiversOf(c).empty();
 }
 
 }  // namespace
@@ -101,6 +122,7 @@ void ContactBuffer::Dispatch(b2World& world) {
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
         if (m_begunThisStep.count(c)) continue;
+        if (!HasReceivers(c->GetFixtureA()) && !HasReceivers(c->GetFixtureB())) continue;
         Event e = Capture(Kind::Stay, c);
         if (e.count > 0) events.push_back(std::move(e));
     }
@@ -123,13 +145,14 @@ void ContactBuffer::Deliver(const Event& e) {
 }
 
 void ContactBuffer::DeliverTo(Collider2D* receiver, Collider2D* other, const Event& e, bool receiverIsA) {
-    std::vector<Ref<Component>> targets;
-    CollectReceivers(receiver, targets);
+    // A copy: handlers may add or remove receivers.
+    std::vector<Ref<Component>> targets = ReceiversOf(receiver);
     if (targets.empty()) return;
 
     Collision2D collision;
     if (e.kind == Kind::Enter || e.kind == Kind::Stay || e.kind == Kind::Exit) {
-        collision.Set(other, receiver, e.enabled);
+        collision.Set(other, receiver, other ? other->handle()->attached : nullptr, receiver->handle()->attached,
+                      e.enabled);
         // Box2D's normal points from A to B; the receiver sees it pointing
         // from the other collider toward itself.
         Vector2 normal = receiverIsA ? -e.normal : e.normal;
@@ -138,7 +161,7 @@ void ContactBuffer::DeliverTo(Collider2D* receiver, Collider2D* other, const Eve
     }
     for (const Ref<Component>& ref : targets) {
         Component* c = ref.get();
-        if (!c) continue;
+        if (!c || c->IsMarkedForDestroy() || !c->gameObject()->activeInHierarchy()) continue;
         auto* r = dynamic_cast<ICollisionReceiver2D*>(c);
         Collider2D* otherNow = receiverIsA ? e.b.get() : e.a.get();
         try {

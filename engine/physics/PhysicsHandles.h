@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/runtime/Quaternion.h"
+#include "engine/runtime/Ref.h"
 #include "engine/runtime/Vector3.h"
 
 namespace Engine {
 class Collider2D;
+class Component;
 class Joint2D;
 class PhysicsMaterial2D;
 class Rigidbody2D;
@@ -34,7 +36,18 @@ struct BodyHandle {
     bool hasPrevious = false;
 };
 
+// The components that hear a collider's reports, kept until a component is
+// added to or removed from the objects involved.
+struct ReceiverCache {
+    std::vector<Ref<Component>> receivers;
+    size_t counts[2] = {0, 0};
+    int32_t lastIds[2] = {0, 0};
+    const void* objects[2] = {nullptr, nullptr};
+    bool valid = false;
+};
+
 struct ColliderHandle {
+    ReceiverCache receivers;
     std::vector<b2Fixture*> fixtures;
     b2Body* body = nullptr;        // the body that holds the fixtures
     b2Body* staticBody = nullptr;  // own static body when there is no attached body
