@@ -39,12 +39,12 @@ int AudioRenderer::MixerSlot(const std::shared_ptr<AudioMixer>& mixer) {
         if (m_mixerOwners[static_cast<size_t>(i)].lock() == mixer) return i;
     for (int i = 0; i < kMaxMixers; ++i) {
         auto& owner = m_mixerOwners[static_cast<size_t>(i)];
-        if (owner.expired() && !m_pendingMixers[static_cast<size_t>(i)]) {
-            std::lock_guard lock(m_mutex);
-            owner = mixer;
-            m_pendingMixers[static_cast<size_t>(i)] = mixer;
-            return i;
-        }
+        if (!owner.expired()) continue;
+        // A slot is filled once and keeps its mixer for the renderer's life.
+        std::lock_guard lock(m_mutex);
+        owner = mixer;
+        m_pendingMixers[static_cast<size_t>(i)] = mixer;
+        return i;
     }
     return -1;
 }

@@ -108,14 +108,14 @@ def main():
     by_type = {}
     for name, kind, _, _ in CLIPS:
         by_type.setdefault(kind, []).append({
-            "$type": "AudioElement", "Priority": "Normal", "Name": name, "Path": "",
+            "Priority": "Normal", "Name": name, "Path": "",
             "_isSyncLoad": False, "Id": name, "Type": kind})
     library = {
         "$type": "AudioLibrary",
         "_audios": {"keys": list(by_type), "values": [
             {"keys": [e["Id"] for e in entries], "values": entries} for entries in by_type.values()]},
         "_audioEvents": {"keys": [e[0] for e in EVENTS], "values": [
-            {"$type": "AudioEvent", "m_IDs": ids, "m_maxMultiplesAllowed": most} for _, ids, most in EVENTS]},
+            {"m_IDs": ids, "m_maxMultiplesAllowed": most} for _, ids, most in EVENTS]},
     }
     os.makedirs(os.path.join(ROOT, "Resources", "Audio"), exist_ok=True)
     with open(os.path.join(ROOT, "Resources", "Audio", "AudioLibrary.json"), "w") as f:

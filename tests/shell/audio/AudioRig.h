@@ -40,7 +40,7 @@ inline std::shared_ptr<Engine::AudioClip> Tone(const std::string& name, float se
 
 struct Rig {
     Engine::Application app;
-    Engine::AudioEngine audio{app, {.openDevice = false}};
+    Engine::AudioEngine audio;
     std::shared_ptr<Engine::AudioMixer> mixer = Engine::AudioMixer::Create("AudioMixer");
     std::shared_ptr<AudioLibrary> library = std::make_shared<AudioLibrary>();
     std::shared_ptr<MemoryClipSource> clips = std::make_shared<MemoryClipSource>();
@@ -50,7 +50,8 @@ struct Rig {
     MusicSystem* music = nullptr;
     SoundSystem* sound = nullptr;
 
-    Rig() {
+    // Frame-clocked by default, so clip ends follow the simulated clock.
+    explicit Rig(Engine::AudioEngineOptions options = {.openDevice = false}) : audio(app, options) {
         auto musicGroup = mixer->AddGroup("Music", "Master");
         auto sfxGroup = mixer->AddGroup("SFX", "Master");
         mixer->ExposeParameter("MasterVolume", "Master", Engine::AudioMixerSetting::Volume);
