@@ -15,22 +15,38 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace Base {
+
+// g++ 12 mis-destroys temporaries with non-trivial members that are built
+// inside a co_yield expression (aggregates, and lambdas capturing such values
+// by copy). The waits therefore have constructors, and a WaitUntil predicate
+// that captures a shared_ptr, string or similar by value is declared as a
+// named lambda before the co_yield:
+//     auto loaded = [op] { return op->isDone(); };
+//     co_yield Base::WaitUntil{loaded};
+// Capturing `this`, references or raw pointers inline is fine.
 
 // Resume on the next frame.
 struct NextFrame {};
 // Resume once this many seconds of scaled game time have passed.
 struct WaitForSeconds {
-    float seconds = 0.0f;
+    WaitForSeconds(float s = 0.0f) : seconds(s) {}
+    float seconds;
 };
 // Resume once this many seconds of unscaled time have passed.
 struct WaitForSecondsRealtime {
-    float seconds = 0.0f;
+    WaitForSecondsRealtime(float s = 0.0f) : seconds(s) {}
+    float seconds;
 };
 // Resume on the first frame the predicate answers true.
 struct WaitUntil {
+    template <typename F>
+        requires std::is_constructible_v<std::function<bool()>, F&&> && (!std::is_same_v<std::decay_t<F>, WaitUntil>)
+    WaitUntil(F&& f) : predicate(std::forward<F>(f)) {}
     std::function<bool()> predicate;
 };
 // Resume at the end of the frame, after rendering.
@@ -50,10 +66,17 @@ public:
         void return_void() {}
         void unhandled_exception() { exception = std::current_exception(); }
 
+        // Waits are taken by value and moved in, so a temporary in the
+        // co_yield expression owns nothing once this returns.
+        // A wait passed on whole (from a routine driving another one).
+        std::suspend_always yield_value(Wait w) {
+            wait = std::move(w);
+            return {};
+        }
         template <typename W>
-            requires std::is_constructible_v<Wait, W&&>
-        std::suspend_always yield_value(W&& w) {
-            wait = Wait(std::forward<W>(w));
+            requires(std::is_constructible_v<Wait, W> && !std::is_same_v<std::decay_t<W>, Wait>)
+        std::suspend_always yield_value(W w) {
+            wait.template emplace<W>(std::move(w));
             return {};
         }
         std::suspend_always yield_value(Routine&& nested);

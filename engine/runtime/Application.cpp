@@ -64,7 +64,7 @@ void Application::RemoveFrameSystem(IFrameSystem* system) {
     // Entries are nulled rather than erased so a walk in progress stays valid.
     for (auto& e : m_systems)
         if (e.system == system) e.system = nullptr;
-    if (m_phase == 0) std::erase_if(m_systems, [](const SystemEntry& e) { return e.system == nullptr; });
+    if (!m_inFrame) std::erase_if(m_systems, [](const SystemEntry& e) { return e.system == nullptr; });
 }
 
 template <typename F>

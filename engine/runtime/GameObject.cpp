@@ -56,6 +56,13 @@ std::unique_ptr<GameObject> GameObject::CreateTemplate(std::string name) {
     return std::unique_ptr<GameObject>(new GameObject(std::move(name), nullptr));
 }
 
+std::unique_ptr<GameObject> GameObject::CreateTemplateWithTransform(std::string name,
+                                                                    std::unique_ptr<Transform> transform,
+                                                                    const ComponentType& type) {
+    transform->m_type = &type;
+    return std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
+}
+
 GameObject* GameObject::Place(std::unique_ptr<GameObject> object, Transform* parent, Scene* scene,
                               const Vector3* position, const Quaternion* rotation) {
     GameObject* go = object.get();

@@ -28,6 +28,8 @@ public:
     static GameObject* CreateWith(std::string name, Transform* parent = nullptr);
     // An inert object outside every scene, owned by the caller (templates).
     static std::unique_ptr<GameObject> CreateTemplate(std::string name);
+    template <typename TTransform>
+    static std::unique_ptr<GameObject> CreateTemplateWith(std::string name);
 
     // The first active object with this name in the loaded scenes, or null.
     static GameObject* Find(std::string_view name);
@@ -96,6 +98,8 @@ private:
     GameObject(std::string name, std::unique_ptr<Transform> transform);
     static GameObject* CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
                                            const ComponentType& type, Transform* parent);
+    static std::unique_ptr<GameObject> CreateTemplateWithTransform(std::string name, std::unique_ptr<Transform> transform,
+                                                                   const ComponentType& type);
     static GameObject* Place(std::unique_ptr<GameObject> object, Transform* parent, Scene* scene,
                              const Vector3* position = nullptr, const Quaternion* rotation = nullptr);
 
@@ -131,6 +135,13 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent) {
     static_assert(std::is_base_of_v<Transform, TTransform>);
     return CreateWithTransform(std::move(name), std::unique_ptr<Transform>(new TTransform()),
                                ComponentType::Of<TTransform>(), parent);
+}
+
+template <typename TTransform>
+std::unique_ptr<GameObject> GameObject::CreateTemplateWith(std::string name) {
+    static_assert(std::is_base_of_v<Transform, TTransform>);
+    return CreateTemplateWithTransform(std::move(name), std::unique_ptr<Transform>(new TTransform()),
+                                       ComponentType::Of<TTransform>());
 }
 
 template <typename T>

@@ -1,12 +1,19 @@
 #pragma once
 // Shared helpers for the runtime tests: a component and a frame system that
 // record every call into one log, so tests can compare call orders.
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/FrameSystem.h"
+
+namespace Engine {
+inline std::ostream& operator<<(std::ostream& os, const Vector3& v) {
+    return os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
+}  // namespace Engine
 
 namespace RuntimeTest {
 

@@ -1,0 +1,65 @@
+// The desktop entry point: reads the command line, opens the platform and
+// runs the engine's frame loop from the "Entry" scene until the window
+// closes (or for --frames N).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/DesktopPlatform.h"
+#include "core/CoreContentTypes.h"
+#include "engine/content/ContentScenes.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/ApplicationOptions.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Storage.h"
+
+namespace {
+bool Set(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    Engine::CommandLine cl = Engine::CommandLine::Parse(argc, argv, std::getenv("VITREL_DATA_DIR"));
+    if (!cl.error.empty()) {
+        std::fprintf(stderr, "vitrel: %s\n%s", cl.error.c_str(), Engine::CommandLine::Usage());
+        return 2;
+    }
+    if (cl.showHelp) {
+        std::fputs(Engine::CommandLine::Usage(), stdout);
+        return 0;
+    }
+    const Engine::ApplicationOptions& options = cl.options;
+
+    if (options.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    } else if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
+        std::fputs("vitrel: no display found (DISPLAY/WAYLAND_DISPLAY unset); run with --headless\n", stderr);
+        return 2;
+    }
+
+    DesktopPlatform platform;
+    DesktopPlatform::Start start = platform.Open(options.headless);
+    if (!start.error.empty()) {
+        std::fprintf(stderr, "vitrel: %s\n", start.error.c_str());
+        return 2;
+    }
+
+    if (options.dataDir) Engine::Storage::SetDataFolderOverride(*options.dataDir);
+    Corvane::Core::RegisterContentTypes();
+
+    {
+        Engine::Application app(options);
+        platform.Attach(&app);
+        app.AddFrameSystem(&platform, -1000);  // events first, drawing before other render passes
+        Engine::ContentScenes::Attach(app);  // scenes from content/Scenes, asynchronous loads
+        // Without content the first scene is empty rather than missing.
+        if (!app.scenes().HasScene("Entry")) app.scenes().RegisterScene("Entry", [](Engine::Scene&) {});
+        app.scenes().LoadScene("Entry");
+        app.Run(options.frames);
+        app.RemoveFrameSystem(&platform);
+    }
+    Engine::PlayerPrefs::Save();
+    return 0;
+}

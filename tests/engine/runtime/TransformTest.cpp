@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "engine/runtime/Mathf.h"
+
+using namespace RuntimeTest;
+using Engine::Application;
+using Engine::GameObject;
+using Engine::Quaternion;
+using Engine::Vector3;
+
+namespace {
+GameObject* Posed(const char* name, Vector3 pos, float zDeg, Vector3 scale, Engine::Transform* parent = nullptr) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(pos);
+    go->transform()->SetLocalRotation(Quaternion::Euler(0, 0, zDeg));
+    go->transform()->SetLocalScale(scale);
+    return go;
+}
+}  // namespace
+
+TEST(Transform, WorldValuesComposeThroughParents) {
+    Application app;
+    GameObject* parent = Posed("p", {10, 0, 0}, 90, {2, 2, 1});
+    GameObject* child = Posed("c", {1, 0, 0}, 45, {1, 3, 1}, parent->transform());
+    Engine::Transform* t = child->transform();
+    EXPECT_EQ(t->position(), Vector3(10, 2, 0));
+    EXPECT_NEAR(t->eulerAngles().z, 135.0f, 1e-3f);
+    EXPECT_EQ(t->lossyScale(), Vector3(2, 6, 1));
+    EXPECT_EQ(t->right(), Quaternion::Euler(0, 0, 135) * Vector3::right());
+    EXPECT_EQ(t->TransformPoint({0, 1, 0}), Vector3(10, 2, 0) + Quaternion::Euler(0, 0, 135) * Vector3(0, 6, 0));
+    EXPECT_EQ(t->InverseTransformPoint(t->TransformPoint({3, -2, 0})), Vector3(3, -2, 0));
+    EXPECT_EQ(t->TransformDirection({1, 0, 0}), t->right());
+    EXPECT_EQ(t->TransformVector({1, 0, 0}), t->right() * 2.0f);
+    EXPECT_EQ(t->InverseTransformDirection(t->up()), Vector3::up());
+
+    t->SetPosition({0, 0, 0});
+    EXPECT_EQ(t->position(), Vector3(0, 0, 0));
+    EXPECT_EQ(t->localPosition(), Vector3(0, 5, 0));  // 10 units left of a parent turned 90 and scaled 2
+    t->SetRotation(Quaternion::identity());
+    EXPECT_NEAR(t->localEulerAngles().z, 270.0f, 1e-3f);
+}
+
+TEST(Transform, ReparentingKeepsWorldOrLocalValues) {
+    struct Case {
+        bool worldPositionStays;
+        Vector3 localPosition;
+        float localZ;
+        Vector3 localScale;
+    };
+    const Case cases[] = {
+        {true, {0, 2.5f, 0}, 270.0f, {0.5f, 0.5f, 1}},  // world pose kept
+        {false, {5, 0, 0}, 0.0f, {1, 1, 1}},            // local values kept
+    };
+    for (const Case& k : cases) {
+        Application app;
+        GameObject* newParent = Posed("p", {10, 0, 0}, 90, {2, 2, 1});
+        GameObject* obj = Posed("o", {5, 0, 0}, 0, {1, 1, 1});
+        obj->transform()->SetParent(newParent->transform(), k.worldPositionStays);
+        EXPECT_EQ(obj->transform()->localPosition(), k.localPosition) << k.worldPositionStays;
+        EXPECT_NEAR(obj->transform()->localEulerAngles().z, k.localZ, 1e-3f);
+        EXPECT_EQ(obj->transform()->localScale(), k.localScale);
+        if (k.worldPositionStays) {
+            EXPECT_EQ(obj->transform()->position(), Vector3(5, 0, 0));
+        }
+    }
+}
+
+TEST(Transform, HierarchyOrderAndChangeNotifications) {
+    Log log;
+    Application app;
+    RecordingComponent* parent = MakeRecorder(log, "parent", "P");
+    GameObject* a = GameObject::Create("a", parent->transform());
+    GameObject* b = GameObject::Create("b", parent->transform());
+    GameObject* c = GameObject::Create("c");
+    EXPECT_EQ(Only(log, "parent.ChildrenChanged").size(), 2u);
+    c->transform()->SetParent(parent->transform());
+    b->transform()->SetAsFirstSibling();
+    Engine::Transform* p = parent->transform();
+    ASSERT_EQ(p->childCount(), 3);
+    EXPECT_EQ(p->GetChild(0), b->transform());
+    EXPECT_EQ(p->GetChild(1), a->transform());
+    EXPECT_EQ(p->GetChild(2), c->transform());
+    EXPECT_EQ(c->transform()->GetSiblingIndex(), 2);
+    EXPECT_EQ(p->Find("a"), a->transform());
+    EXPECT_EQ(a->transform()->root(), p);
+    EXPECT_EQ(Only(log, "parent.ChildrenChanged").size(), 4u);
+
+    a->transform()->SetParent(nullptr);
+    EXPECT_EQ(a->transform()->parent(), nullptr);
+    EXPECT_EQ(a->scene(), parent->gameObject()->scene());
+}
+
+TEST(Transform, ParentingUnderOwnDescendantIsRefused) {
+    Application app;
+    Engine::ScopedLogCapture capture;
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", root->transform());
+    root->transform()->SetParent(child->transform());
+    root->transform()->SetParent(root->transform());
+    EXPECT_EQ(root->transform()->parent(), nullptr);
+    EXPECT_EQ(child->transform()->parent(), root->transform());
+    EXPECT_EQ(capture.Count(Engine::LogType::Error), 2);
+}
+
+TEST(Transform, ReparentingUnderAnInactiveParentDeactivates) {
+    Log log;
+    Application app;
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    RecordingComponent* c = MakeRecorder(log, "c");
+    log.clear();
+    c->transform()->SetParent(hidden->transform());
+    EXPECT_FALSE(c->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(c->gameObject()->activeSelf());
+    EXPECT_EQ(log, (Log{"c.OnDisable"}));
+}
+
+TEST(Quaternion, EulerIsZThenXThenY) {
+    struct Case {
+        Vector3 euler;
+        Vector3 in;
+        Vector3 out;
+    };
+    const Case cases[] = {
+        {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
+        {{90, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+        {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},
+        {{90, 0, 90}, {1, 0, 0}, {0, 0, 1}},  // z first: x -> y, then x: y -> z
+    };
+    for (const Case& k : cases) {
+        Quaternion q = Quaternion::Euler(k.euler);
+        EXPECT_EQ(q * k.in, k.out);
+        Vector3 back = q.eulerAngles();
+        EXPECT_EQ(Quaternion::Euler(back), q);
+    }
+    EXPECT_NEAR(Quaternion::Euler(0, 0, -30).eulerAngles().z, 330.0f, 1e-3f);
+}
+
+namespace {
+// Stands in for a transform subclass such as the UI's rect transform.
+class TaggedTransform : public Engine::Transform {
+public:
+    int tag = 0;
+    std::unique_ptr<Engine::Component> CloneComponent() const override {
+        return std::unique_ptr<Engine::Component>(new TaggedTransform(*this));
+    }
+};
+}  // namespace
+
+TEST(Transform, TransformClassIsChosenAtCreationAndSurvivesCloning) {
+    Application app;
+    GameObject* live = GameObject::CreateWith<TaggedTransform>("ui");
+    EXPECT_NE(dynamic_cast<TaggedTransform*>(live->transform()), nullptr);
+    auto original = GameObject::CreateTemplateWith<TaggedTransform>("panel");
+    static_cast<TaggedTransform*>(original->transform())->tag = 7;
+    GameObject* copy = Engine::Object::Instantiate(*original, live->transform());
+    auto* t = dynamic_cast<TaggedTransform*>(copy->transform());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->tag, 7);
+    EXPECT_EQ(&t->componentType(), &Engine::ComponentType::Of<TaggedTransform>());
+}
