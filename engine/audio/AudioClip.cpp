@@ -10,6 +10,7 @@
 #include <stb_vorbis.h>
 
 #include "base/Format.h"
+#include "engine/content/ContentPaths.h"
 
 namespace Engine {
 namespace {
@@ -115,6 +116,25 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file
     }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Decode(file.stem().string(), bytes, error);
+}
+
+std::filesystem::path AudioClip::ResourceFile(std::string_view path, std::string& error) {
+    std::string normal;
+    if (!ContentPaths::Normalise(path, normal, error)) return {};
+    std::filesystem::path base = ContentPaths::Root() / "Resources" / normal;
+    for (const char* ext : {".wav", ".ogg"}) {
+        std::filesystem::path file = base;
+        file += ext;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
+    error = Base::Format("no file {0}.wav or {0}.ogg", base.string());
+    return {};
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadResource(std::string_view path, std::string& error) {
+    std::filesystem::path file = ResourceFile(path, error);
+    return file.empty() ? nullptr : LoadFile(file, error);
 }
 
 float AudioClip::length() const {

@@ -7,7 +7,10 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/content/Asset.h"
 
 namespace Engine {
 
@@ -18,7 +21,7 @@ struct AudioClipData {
     int64_t frames() const { return channels > 0 ? static_cast<int64_t>(samples.size()) / channels : 0; }
 };
 
-class AudioClip {
+class AudioClip : public Asset {
 public:
     // A clip over samples made in code (tests, generated sounds). Channels
     // must be 1 or 2 and the frequency positive; otherwise null.
@@ -29,8 +32,11 @@ public:
     static std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& file, std::string& error);
     static std::shared_ptr<AudioClip> Decode(std::string name, std::span<const uint8_t> bytes, std::string& error);
 
-    const std::string& name() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
+    // The file of a clip resource: "Audio/Hit" is Resources/Audio/Hit.wav
+    // (or .ogg) under the content root. Empty with the reason when there is none.
+    static std::filesystem::path ResourceFile(std::string_view path, std::string& error);
+    static std::shared_ptr<AudioClip> LoadResource(std::string_view path, std::string& error);
+
     int channels() const { return m_data->channels; }
     int frequency() const { return m_data->frequency; }
     int64_t samples() const { return m_data->frames(); }  // frames per channel
@@ -38,10 +44,10 @@ public:
     const std::shared_ptr<const AudioClipData>& data() const { return m_data; }
 
 private:
-    AudioClip(std::string name, std::shared_ptr<const AudioClipData> data)
-        : m_name(std::move(name)), m_data(std::move(data)) {}
+    AudioClip(std::string name, std::shared_ptr<const AudioClipData> data) : m_data(std::move(data)) {
+        SetName(std::move(name));
+    }
 
-    std::string m_name;
     std::shared_ptr<const AudioClipData> m_data;
 };
 

@@ -3,11 +3,16 @@
 // with a volume in dB and an optional low-pass filter, and exposed float
 // parameters that name one setting of one group:
 //
-//   auto mixer = Engine::AudioMixer::Create("Main");
+//   auto mixer = Engine::AudioMixer::Create("Main");   // root group "Master"
 //   auto music = mixer->AddGroup("Music", "Master");
 //   mixer->ExposeParameter("MusicVolume", "Music", Engine::AudioMixerSetting::Volume);
 //   mixer->ExposeParameter("Lowpass", "Music", Engine::AudioMixerSetting::LowpassCutoff);
 //   mixer->SetFloat("Lowpass", 440.0f);
+//
+// In content a mixer lists its groups (parents first, the root with no
+// parent) and its exposed parameters:
+//   {"$type": "AudioMixer", "m_groups": [{"name": "Master"}, {"name": "Music", "parent": "Master"}],
+//    "m_exposedParameters": [{"name": "Lowpass", "group": "Music", "setting": "LowpassCutoff"}]}
 //
 // Settings are atomics so the mixing thread reads them without locks; the
 // group table has a fixed capacity so it never moves under that thread.
@@ -17,6 +22,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/content/Asset.h"
 
 namespace Engine {
 
@@ -37,8 +44,20 @@ private:
     int m_index = 0;
 };
 
-class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
+struct AudioMixerGroupDesc {
+    std::string name;
+    std::string parent;
+};
+struct AudioMixerParameterDesc {
+    std::string name;
+    std::string group;
+    AudioMixerSetting setting = AudioMixerSetting::Volume;
+};
+
+class AudioMixer : public DataAsset, public std::enable_shared_from_this<AudioMixer> {
 public:
+    // Hold mixers in a std::shared_ptr (groups refer back to theirs).
+    AudioMixer() = default;
     static constexpr int kMaxGroups = 16;
     // Cutoffs at or above this fraction of the output rate leave the signal unfiltered.
     static constexpr float kLowpassOffFraction = 0.45f;
@@ -46,10 +65,9 @@ public:
 
     static std::shared_ptr<AudioMixer> Create(std::string name, std::string rootGroup = "Master");
 
-    const std::string& name() const { return m_name; }
-
-    // Adds a group under `parent` (a group name); null with an error logged
-    // when the parent is unknown, the name is taken or the table is full.
+    // Adds a group under `parent` (a group name), or the root when the mixer
+    // has no group yet; null with an error logged when the parent is
+    // unknown, the name is taken or the table is full.
     std::shared_ptr<AudioMixerGroup> AddGroup(std::string name, std::string_view parent);
     // The groups whose name contains `subPath` (all for an empty one), in order.
     std::vector<std::shared_ptr<AudioMixerGroup>> FindMatchingGroups(std::string_view subPath) const;
@@ -65,6 +83,12 @@ public:
     // Restores the parameter's setting to its default (0 dB, filter open).
     bool ClearFloat(std::string_view name);
 
+    // The authored tables (content); groups can only be added, never removed.
+    std::vector<AudioMixerGroupDesc> AuthoredGroups() const;
+    void SetAuthoredGroups(std::vector<AudioMixerGroupDesc> groups);
+    std::vector<AudioMixerParameterDesc> AuthoredParameters() const;
+    void SetAuthoredParameters(std::vector<AudioMixerParameterDesc> parameters);
+
     // What the mixing thread reads.
     struct GroupSettings {
         std::atomic<float> volumeDb{0.0f};
@@ -75,7 +99,6 @@ public:
     const GroupSettings& settings(int group) const { return m_settings[static_cast<size_t>(group)]; }
 
 private:
-    explicit AudioMixer(std::string name) : m_name(std::move(name)) {}
     struct Parameter {
         std::string name;
         int group;
@@ -84,7 +107,6 @@ private:
     const Parameter* FindParameter(std::string_view name) const;
     std::atomic<float>& Target(const Parameter& p);
 
-    std::string m_name;
     std::vector<std::shared_ptr<AudioMixerGroup>> m_groups;
     std::vector<Parameter> m_parameters;
     std::array<GroupSettings, kMaxGroups> m_settings;

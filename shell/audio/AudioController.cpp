@@ -2,7 +2,9 @@
 
 #include "base/Format.h"
 #include "base/MainThreadDispatcher.h"
+#include "engine/content/Resources.h"
 #include "engine/runtime/Debug.h"
+#include "shell/audio/AudioContentTypes.h"
 #include "engine/runtime/Time.h"
 
 namespace Vitrel::Audio {
@@ -18,13 +20,16 @@ std::string TypeText(AudioType type) {
     return *name ? std::string(name) : std::to_string(static_cast<int32_t>(type));
 }
 
-// Until library assets load by resource path, a path names no library: the
-// answer is null, so start-up goes on without sounds.
+// The library asset by resource path, completed on the main thread; a
+// failed load (already logged by the content system) answers null.
 void DefaultLoader(const std::string& path, std::function<void(std::shared_ptr<AudioLibrary>)> done) {
-    Base::MainThreadDispatcher::Post([path, done] {
-        Engine::Debug::LogError(Base::Format("Audio library {0} could not be loaded", path));
-        done(nullptr);
-    });
+    RegisterContentTypes();
+    auto request = Engine::Resources::LoadAsync<AudioLibrary>(path);
+    request->completed += [done](Engine::ResourceRequest& r) {
+        auto library = r.Get<AudioLibrary>();
+        if (!library) Engine::Debug::LogError(Base::Format("Audio library {0} could not be loaded", r.path()));
+        done(std::move(library));
+    };
 }
 
 AudioController::LibraryLoader& Loader() {

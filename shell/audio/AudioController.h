@@ -20,6 +20,19 @@ namespace Vitrel::Audio {
 
 class AudioController : public Engine::Behaviour, public IAudioController, public IVolumeManager {
 public:
+    AudioController() = default;
+    // Copies the authored references only (template instances).
+    AudioController(const AudioController& other)
+        : Behaviour(other),
+          IAudioController(),
+          IVolumeManager(),
+          _musicSystem(other._musicSystem),
+          _soundSystem(other._soundSystem),
+          _audioProvider(other._audioProvider) {}
+    std::unique_ptr<Engine::Component> CloneComponent() const override {
+        return std::make_unique<AudioController>(*this);
+    }
+
     // How the library asset arrives: by resource path, answered later on the
     // main thread (null when it cannot be loaded).
     using LibraryLoader =

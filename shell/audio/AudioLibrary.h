@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "engine/content/Asset.h"
 #include "shell/audio/AudioElement.h"
 #include "shell/audio/AudioEvent.h"
 #include "shell/audio/AudioEventId.h"
@@ -20,7 +21,7 @@ using AudioDictionary = std::map<AudioId, AudioElement>;
 using AudioTypesDictionary = std::map<AudioType, AudioDictionary>;
 using AudioEventDictionary = std::map<AudioEventId, AudioEvent>;
 
-class AudioLibrary : public std::enable_shared_from_this<AudioLibrary> {
+class AudioLibrary : public Engine::DataAsset, public std::enable_shared_from_this<AudioLibrary> {
 public:
     static constexpr const char* kSyncBundle = "audiobundlesync";
     static constexpr const char* kAsyncBundle = "audiobundle";

@@ -37,6 +37,12 @@ public:
 
 protected:
     AudioSystem() = default;
+    // Copies the authored fields only (template instances).
+    AudioSystem(const AudioSystem& other)
+        : Behaviour(other),
+          _masterMixerGroup(other._masterMixerGroup),
+          _minFadeoutTime(other._minFadeoutTime),
+          _masterVolumeParamName(other._masterVolumeParamName) {}
     float m_volume = 1.0f;
 };
 

@@ -1,16 +1,15 @@
 #include "shell/audio/FolderAudioClipSource.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "base/MainThreadDispatcher.h"
 #include "engine/audio/AudioClipRequest.h"
+#include "engine/content/ContentPaths.h"
 
 namespace Vitrel::Audio {
 
 std::filesystem::path FolderAudioClipSource::DefaultRoot() {
-    const char* dir = std::getenv("VITREL_CONTENT_DIR");
-    return std::filesystem::path(dir && *dir ? dir : "content") / "Audio";
+    return Engine::ContentPaths::Root() / "Audio";
 }
 
 void FolderAudioClipSource::LoadClips(const std::string& bundleName, Done done) {

@@ -11,8 +11,7 @@ namespace Vitrel::Audio {
 class FolderAudioClipSource final : public IAudioClipSource {
 public:
     explicit FolderAudioClipSource(std::filesystem::path root) : m_root(std::move(root)) {}
-    // The folder "Audio" of the game's content (VITREL_CONTENT_DIR, else
-    // "content" in the working directory).
+    // The folder "Audio" of the game's content.
     static std::filesystem::path DefaultRoot();
 
     void LoadClips(const std::string& bundleName, Done done) override;

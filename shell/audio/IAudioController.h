@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/content/Asset.h"
 #include "shell/audio/AudioEventId.h"
 #include "shell/audio/AudioId.h"
 #include "shell/audio/AudioSpeaker.h"
@@ -40,8 +41,8 @@ public:
     virtual void SetVolume(AudioType type, bool mute, float volume) = 0;
 };
 
-// The shared handle through which authored objects reach the controller.
-class AudioControllerProvider {
+// The shared asset through which authored objects reach the controller.
+class AudioControllerProvider : public Engine::DataAsset {
 public:
     IAudioController* Controller() const { return m_controller; }
     IVolumeManager* Volume() const { return m_volume; }

@@ -17,6 +17,16 @@ namespace Vitrel::Audio {
 
 class MusicSystem : public AudioSystem, public Mirel::Common::ICoroutineProvider {
 public:
+    MusicSystem() = default;
+    // Copies the authored fields; the copy has no speakers yet.
+    MusicSystem(const MusicSystem& other)
+        : AudioSystem(other),
+          Mirel::Common::ICoroutineProvider(),
+          _mixerGroup(other._mixerGroup),
+          _volumeParamName(other._volumeParamName),
+          _changeMusicWithFade(other._changeMusicWithFade) {}
+    std::unique_ptr<Engine::Component> CloneComponent() const override { return std::make_unique<MusicSystem>(*this); }
+
     std::shared_ptr<Engine::AudioMixerGroup> MixerGroup() const override { return _mixerGroup; }
     std::string VolumeParamName() const override { return _volumeParamName; }
     std::shared_ptr<AudioSpeaker> Play(const AudioElement& element, bool loop, float pitch) override;

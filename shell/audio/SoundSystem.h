@@ -14,6 +14,17 @@ namespace Vitrel::Audio {
 
 class SoundSystem : public AudioSystem {
 public:
+    SoundSystem() = default;
+    // Copies the authored fields; the copy starts with an empty pool.
+    SoundSystem(const SoundSystem& other)
+        : AudioSystem(other),
+          _mixerGroup(other._mixerGroup),
+          _volumeParamName(other._volumeParamName),
+          _maxSpeakers(other._maxSpeakers),
+          _maxSameSounds(other._maxSameSounds),
+          _isSameLimited(other._isSameLimited) {}
+    std::unique_ptr<Engine::Component> CloneComponent() const override { return std::make_unique<SoundSystem>(*this); }
+
     std::shared_ptr<Engine::AudioMixerGroup> MixerGroup() const override { return _mixerGroup; }
     std::string VolumeParamName() const override { return _volumeParamName; }
     std::shared_ptr<AudioSpeaker> Play(const AudioElement& element, bool loop, float pitch) override;

@@ -111,7 +111,7 @@ def main():
             "Priority": "Normal", "Name": name, "Path": "",
             "_isSyncLoad": False, "Id": name, "Type": kind})
     library = {
-        "$type": "AudioLibrary",
+        "$type": "Vitrel.Audio.AudioLibrary",
         "_audios": {"keys": list(by_type), "values": [
             {"keys": [e["Id"] for e in entries], "values": entries} for entries in by_type.values()]},
         "_audioEvents": {"keys": [e[0] for e in EVENTS], "values": [

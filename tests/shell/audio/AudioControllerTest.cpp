@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "AudioRig.h"
 #include "shell/audio/AnimatorSoundBridge.h"
 #include "shell/audio/AudioEffectsController.h"
@@ -121,13 +124,17 @@ TEST(AudioController, PauseAllLeavesTheMusicPlaying) {
 
 TEST(AudioController, WithoutALibraryStartUpStillEnds) {
     ControllerRig rig;
-    AudioController::SetLibraryLoader(nullptr);  // the default: no library asset to load
+    AudioController::SetLibraryLoader(nullptr);  // the default: by resource path
     Engine::ScopedLogCapture log;
-    rig.controller->Initialize("Audio/AudioLibrary", nullptr);
-    rig.Frames(1);
+    rig.controller->Initialize("Audio/NoSuchLibrary", nullptr);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!rig.controller->Inited() && std::chrono::steady_clock::now() < deadline) {
+        rig.Frames(1);  // the file is looked for on a worker
+        std::this_thread::yield();
+    }
     EXPECT_TRUE(rig.controller->Inited());
     EXPECT_FALSE(rig.controller->Play(AudioId::IngameBallLaunch));
-    EXPECT_NE(log.Text().find("Audio library Audio/AudioLibrary could not be loaded"), std::string::npos);
+    EXPECT_NE(log.Text().find("Audio library Audio/NoSuchLibrary could not be loaded"), std::string::npos);
 }
 
 TEST(AudioController, SmallUsersReachTheController) {

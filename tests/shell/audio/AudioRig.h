@@ -10,6 +10,7 @@
 
 #include "base/MainThreadDispatcher.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/content/ContentScenes.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
@@ -52,6 +53,7 @@ struct Rig {
 
     // Frame-clocked by default, so clip ends follow the simulated clock.
     explicit Rig(Engine::AudioEngineOptions options = {.openDevice = false}) : audio(app, options) {
+        Engine::ContentScenes::Attach(app);  // asynchronous loads complete in the frame
         auto musicGroup = mixer->AddGroup("Music", "Master");
         auto sfxGroup = mixer->AddGroup("SFX", "Master");
         mixer->ExposeParameter("MasterVolume", "Master", Engine::AudioMixerSetting::Volume);
