@@ -29,6 +29,7 @@ struct AudioEngineOptions {
 
 class AudioEngine final : public IFrameSystem {
 public:
+    // Registers with `app`, which must outlive the engine.
     explicit AudioEngine(Application& app, AudioEngineOptions options = {});
     ~AudioEngine() override;
     AudioEngine(const AudioEngine&) = delete;
