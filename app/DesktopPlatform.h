@@ -35,11 +35,17 @@ public:
     void Render() override;
 
     bool drawing() const { return m_context != nullptr; }
+    SDL_Window* window() const { return m_window; }
+    SDL_GLContext glContext() const { return m_context; }
+    // Until a render system draws the frames, the platform clears and shows
+    // an empty one itself.
+    void SetClearsFrames(bool clears) { m_clearsFrames = clears; }
 
 private:
     Engine::Application* m_app = nullptr;
     SDL_Window* m_window = nullptr;
     SDL_GLContext m_context = nullptr;
     bool m_sdl = false;
+    bool m_clearsFrames = true;
     std::vector<std::function<void(const void*)>> m_listeners;
 };
