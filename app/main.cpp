@@ -11,6 +11,7 @@
 #include "engine/animation/AnimationContent.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/content/ContentScenes.h"
+#include "engine/input/InputContentTypes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderDevice.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     Corvane::Core::RegisterContentTypes();
     Engine::RegisterAnimationContent();
     Vitrel::Audio::RegisterContentTypes();
+    Engine::RegisterInputContentTypes();
 
     {
         Engine::Application app(options);
