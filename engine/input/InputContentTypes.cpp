@@ -38,57 +38,57 @@ struct ContentValue<InputControlScheme::DeviceRequirement> {
 };
 
 void RegisterInputContentTypes() {
-    ContentEnum<InputActionType>("Engine.InputActionType", {{"Value", InputActionType::Value},
+    ContentEnum<InputActionType>("InputActionType", {{"Value", InputActionType::Value},
                                                      {"Button", InputActionType::Button},
                                                      {"PassThrough", InputActionType::PassThrough}});
-    ContentEnum<InputInteraction>("Engine.InputInteraction", {{"Default", InputInteraction::Default},
+    ContentEnum<InputInteraction>("InputInteraction", {{"Default", InputInteraction::Default},
                                                        {"Press", InputInteraction::Press},
                                                        {"Release", InputInteraction::Release},
                                                        {"PressAndRelease", InputInteraction::PressAndRelease}});
     ContentEnum<PlayerJoinBehavior>(
-        "Engine.PlayerJoinBehavior",
+        "PlayerJoinBehavior",
         {{"JoinPlayersWhenButtonIsPressed", PlayerJoinBehavior::JoinPlayersWhenButtonIsPressed},
          {"JoinPlayersManually", PlayerJoinBehavior::JoinPlayersManually}});
 
     using Requirement = InputControlScheme::DeviceRequirement;
-    ContentType<Requirement>("Engine.InputControlScheme.DeviceRequirement")
+    ContentType<Requirement>("InputControlScheme.DeviceRequirement")
         .Field("controlPath", &Requirement::controlPath)
         .Field("isOptional", &Requirement::isOptional);
-    ContentType<InputControlScheme>("Engine.InputControlScheme")
+    ContentType<InputControlScheme>("InputControlScheme")
         .Field("name", &InputControlScheme::name)
         .Field("bindingGroup", &InputControlScheme::bindingGroup)
         .Field("deviceRequirements", &InputControlScheme::deviceRequirements);
 
-    ContentType<InputBindingPartRecord>("Engine.InputBindingPart")
+    ContentType<InputBindingPartRecord>("InputBindingPart")
         .Field("name", &InputBindingPartRecord::name)
         .Field("path", &InputBindingPartRecord::path);
-    ContentType<InputBindingRecord>("Engine.InputBinding")
+    ContentType<InputBindingRecord>("InputBinding")
         .Field("path", &InputBindingRecord::path)
         .Field("composite", &InputBindingRecord::composite)
         .Field("parts", &InputBindingRecord::parts)
         .Field("groups", &InputBindingRecord::groups)
         .Field("interaction", &InputBindingRecord::interaction);
-    ContentType<InputActionRecord>("Engine.InputAction")
+    ContentType<InputActionRecord>("InputAction")
         .Field("name", &InputActionRecord::name)
         .Field("type", &InputActionRecord::type)
         .Field("bindings", &InputActionRecord::bindings);
-    ContentType<InputActionMapRecord>("Engine.InputActionMap")
+    ContentType<InputActionMapRecord>("InputActionMap")
         .Field("name", &InputActionMapRecord::name)
         .Field("actions", &InputActionMapRecord::actions);
 
     // The maps are read whole into records, so reading starts from none.
-    ContentType<InputActionAsset>("Engine.InputActionAsset")
+    ContentType<InputActionAsset>("InputActionAsset")
         .Property("m_controlSchemes", &InputActionAsset::controlSchemes, &InputActionAsset::SetControlSchemes)
         .Property(
             "m_actionMaps", [](const InputActionAsset&) { return std::vector<InputActionMapRecord>{}; },
             [](InputActionAsset& asset, std::vector<InputActionMapRecord> maps) { BuildActionMaps(asset, maps); });
 
-    ContentType<PlayerInput>("Engine.PlayerInput")
+    ContentType<PlayerInput>("PlayerInput")
         .Property("m_actions", &PlayerInput::actions, &PlayerInput::SetActions)
         .Property("m_defaultControlScheme", &PlayerInput::defaultControlScheme, &PlayerInput::SetDefaultControlScheme)
         .Property("m_defaultActionMap", &PlayerInput::defaultActionMap, &PlayerInput::SetDefaultActionMap);
 
-    ContentType<PlayerInputManager>("Engine.PlayerInputManager")
+    ContentType<PlayerInputManager>("PlayerInputManager")
         .Property("m_playerTemplate", &PlayerInputManager::playerTemplate, &PlayerInputManager::SetPlayerTemplate)
         .Property("m_joinBehavior", &PlayerInputManager::joinBehavior, &PlayerInputManager::SetJoinBehavior)
         .Property("m_maxPlayerCount", &PlayerInputManager::maxPlayerCount, &PlayerInputManager::SetMaxPlayerCount)

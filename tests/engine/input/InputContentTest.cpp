@@ -175,7 +175,7 @@ const BrokenCase kBroken[] = {
     {"Broken/CompositeUnknownPart", "'forward' is not a part of a 2DVector"},
     {"Broken/CompositeNoParts", "the composite '1DAxis' has no parts"},
     {"Broken/CompositePartNotAPath", "'q' is not a control path"},
-    {"Broken/UnknownInteraction", "interaction: 'Hold' is not a value of Engine.InputInteraction"},
+    {"Broken/UnknownInteraction", "interaction: 'Hold' is not a value of InputInteraction"},
     {"Broken/RequirementNotALayout",
      "m_controlSchemes[0].deviceRequirements[0]: 'Keyboard' is not a device layout in angle brackets"},
 };
