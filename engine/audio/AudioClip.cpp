@@ -26,22 +26,22 @@ std::shared_ptr<AudioClipData> DecodeWav(std::span<const uint8_t> bytes, std::st
         error = SDL_GetError();
         return nullptr;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length)) {
         error = Base::Format("not a readable WAV file ({0})", SDL_GetError());
         return nullptr;
     }
-    if (spec.channels < 1 || spec.channels > 2 || spec.freq <= 0) {
+    if (format.channels < 1 || format.channels > 2 || format.freq <= 0) {
         SDL_FreeWAV(buffer);
         error = Base::Format("{0} channels at {1} Hz is not supported (mono or stereo only)",
-                             static_cast<int>(spec.channels), spec.freq);
+                             static_cast<int>(format.channels), format.freq);
         return nullptr;
     }
     // Convert to float at the same rate and channel count.
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, format.channels, format.freq) < 0) {
         SDL_FreeWAV(buffer);
         error = Base::Format("unsupported WAV sample format ({0})", SDL_GetError());
         return nullptr;
@@ -57,8 +57,8 @@ std::shared_ptr<AudioClipData> DecodeWav(std::span<const uint8_t> bytes, std::st
     }
     size_t bytesOut = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
     auto data = std::make_shared<AudioClipData>();
-    data->channels = spec.channels;
-    data->frequency = spec.freq;
+    data->channels = format.channels;
+    data->frequency = format.freq;
     data->samples.resize(bytesOut / sizeof(float));
     std::memcpy(data->samples.data(), work.data(), data->samples.size() * sizeof(float));
     return data;
