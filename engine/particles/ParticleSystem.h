@@ -109,7 +109,9 @@ public:
     ParticleMainModule& main() { return m_main; }
     const ParticleMainModule& main() const { return m_main; }
     ParticleEmissionModule& emission() { return m_emission; }
+    const ParticleEmissionModule& emission() const { return m_emission; }
     ParticleShapeModule& shape() { return m_shape; }
+    const ParticleShapeModule& shape() const { return m_shape; }
 
     // Seed used at each Play from the start; with useAutoRandomSeed a new
     // one is drawn every time.

@@ -15,7 +15,9 @@ float Sanitise(float v, const char* what) {
 }  // namespace
 
 PhysicsMaterial2D::PhysicsMaterial2D(std::string name, float friction, float bounciness)
-    : m_name(std::move(name)), m_friction(Sanitise(friction, "friction")), m_bounciness(Sanitise(bounciness, "bounciness")) {}
+    : m_friction(Sanitise(friction, "friction")), m_bounciness(Sanitise(bounciness, "bounciness")) {
+    SetName(std::move(name));
+}
 
 std::shared_ptr<PhysicsMaterial2D> PhysicsMaterial2D::Create(std::string name, float friction, float bounciness) {
     return std::make_shared<PhysicsMaterial2D>(std::move(name), friction, bounciness);

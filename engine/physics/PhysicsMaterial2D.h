@@ -1,13 +1,16 @@
 #pragma once
 // Surface properties shared by every collider (or body) that uses it:
 // changing a material changes all of its users from the next physics step.
+// A data asset, so content shares one by reference ({"$ref": path}).
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "engine/content/Asset.h"
+
 namespace Engine {
 
-class PhysicsMaterial2D {
+class PhysicsMaterial2D : public DataAsset {
 public:
     PhysicsMaterial2D() = default;
     explicit PhysicsMaterial2D(std::string name, float friction = 0.4f, float bounciness = 0.0f);
@@ -15,7 +18,6 @@ public:
     static std::shared_ptr<PhysicsMaterial2D> Create(std::string name = {}, float friction = 0.4f,
                                                      float bounciness = 0.0f);
 
-    const std::string& name() const { return m_name; }
     float friction() const { return m_friction; }
     void SetFriction(float friction);
     float bounciness() const { return m_bounciness; }
@@ -28,7 +30,6 @@ public:
     static const PhysicsMaterial2D& Default();
 
 private:
-    std::string m_name;
     float m_friction = 0.4f;
     float m_bounciness = 0.0f;
     uint32_t m_revision = 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/PropertyBag.h"
+#include "engine/render/RenderContentValues.h"
 #include "engine/render/Shader.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Vector2.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/RenderMath.h"
+#include "engine/render/RenderContentValues.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Rect.h"

@@ -6,9 +6,11 @@
 // device copy and makes every Ref read null.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "engine/render/RenderContentValues.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/runtime/Color.h"
 #include "engine/runtime/Object.h"
@@ -64,6 +66,12 @@ public:
     // The same, but a missing or broken file gives the visible placeholder
     // texture and a warning (once per path).
     static std::shared_ptr<Texture2D> LoadOrPlaceholder(const std::string& path);
+    // A texture content names by resource path: "Placeholder/<Name>" is
+    // the placeholder shape of that name (PlaceholderArt::Find), any other
+    // path the image Resources/<path>.png under the content root. Loaded
+    // images are shared while anyone holds them. Null with the reason in
+    // `error` when the path is refused or names no readable image.
+    static std::shared_ptr<Texture2D> LoadFromContent(std::string_view path, std::string* error = nullptr);
 
     // Replaces the pixels with a decoded PNG; false (pixels unchanged) when
     // the bytes are not an image.

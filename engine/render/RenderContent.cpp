@@ -1,0 +1,52 @@
+#include "engine/render/RenderContent.h"
+
+#include "engine/content/ContentType.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MaterialAsset.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteAsset.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Engine {
+
+void RegisterRenderContent() {
+    ContentType<SpriteAsset>("Sprite")
+        .Field("texture", &SpriteAsset::texture)
+        .Field("rect", &SpriteAsset::rect)
+        .Field("pivot", &SpriteAsset::pivot)
+        .Field("pixelsPerUnit", &SpriteAsset::pixelsPerUnit)
+        .Field("border", &SpriteAsset::border);
+    MaterialAsset::Register();
+
+    ContentEnum<CameraClearFlags>("CameraClearFlags", {{"Skybox", CameraClearFlags::Skybox},
+                                                       {"SolidColor", CameraClearFlags::SolidColor},
+                                                       {"Depth", CameraClearFlags::Depth},
+                                                       {"Nothing", CameraClearFlags::Nothing}});
+    ContentType<Camera>("Camera")
+        .Property("orthographic", &Camera::orthographic, &Camera::SetOrthographic)
+        .Property("orthographicSize", &Camera::orthographicSize, &Camera::SetOrthographicSize)
+        .Property("fieldOfView", &Camera::fieldOfView, &Camera::SetFieldOfView)
+        .Property("nearClipPlane", &Camera::nearClipPlane, &Camera::SetNearClipPlane)
+        .Property("farClipPlane", &Camera::farClipPlane, &Camera::SetFarClipPlane)
+        .Property("rect", &Camera::rect, &Camera::SetRect)
+        .Property("depth", &Camera::depth, &Camera::SetDepth)
+        .Property("cullingMask", &Camera::cullingMask, &Camera::SetCullingMask)
+        .Property("clearFlags", &Camera::clearFlags, &Camera::SetClearFlags)
+        .Property("backgroundColor", &Camera::backgroundColor, &Camera::SetBackgroundColor);
+
+    ContentType<Renderer>("Renderer")
+        .Property("sharedMaterial", &Renderer::sharedMaterial, &Renderer::SetSharedMaterial)
+        .Property("sharedMaterials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials)
+        .Property("sortingLayerName", &Renderer::sortingLayerName, &Renderer::SetSortingLayerName)
+        .Property("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder);
+    ContentType<SpriteRenderer>("SpriteRenderer")
+        .Base<Renderer>()
+        .Property("sprite", &SpriteRenderer::sprite, &SpriteRenderer::SetSprite)
+        .Property("color", &SpriteRenderer::color, &SpriteRenderer::SetColor)
+        .Property("flipX", &SpriteRenderer::flipX, &SpriteRenderer::SetFlipX)
+        .Property("flipY", &SpriteRenderer::flipY, &SpriteRenderer::SetFlipY);
+    ContentType<MeshFilter>("MeshFilter");
+    ContentType<MeshRenderer>("MeshRenderer").Base<Renderer>();
+}
+
+}  // namespace Engine
