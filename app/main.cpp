@@ -7,11 +7,9 @@
 #include <string>
 
 #include "app/DesktopPlatform.h"
-#include "core/CoreContentTypes.h"
-#include "engine/animation/AnimationContent.h"
+#include "app/GameContent.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/content/ContentScenes.h"
-#include "engine/input/InputContentTypes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderDevice.h"
@@ -19,9 +17,8 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/ApplicationOptions.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/text/TextInput.h"
-#include "shell/audio/AudioContentTypes.h"
 #include "engine/storage/Storage.h"
+#include "engine/text/TextInput.h"
 
 namespace {
 bool Set(const char* name) {
@@ -58,10 +55,7 @@ int main(int argc, char** argv) {
     }
 
     if (options.dataDir) Engine::Storage::SetDataFolderOverride(*options.dataDir);
-    Corvane::Core::RegisterContentTypes();
-    Engine::RegisterAnimationContent();
-    Vitrel::Audio::RegisterContentTypes();
-    Engine::RegisterInputContentTypes();
+    RegisterGameContent();
 
     {
         Engine::Application app(options);

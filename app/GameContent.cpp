@@ -1,0 +1,21 @@
+#include "app/GameContent.h"
+
+#include "core/CoreContentTypes.h"
+#include "engine/animation/AnimationContent.h"
+#include "engine/input/InputContentTypes.h"
+#include "engine/particles/ParticlesContent.h"
+#include "engine/physics/PhysicsContent.h"
+#include "engine/physics/PhysicsLayerTable.h"
+#include "engine/render/RenderContent.h"
+#include "shell/audio/AudioContentTypes.h"
+
+void RegisterGameContent() {
+    Corvane::Core::RegisterContentTypes();
+    Engine::RegisterAnimationContent();
+    Vitrel::Audio::RegisterContentTypes();
+    Engine::RegisterInputContentTypes();
+    Engine::RegisterPhysicsContent();
+    Engine::RegisterRenderContent();
+    Engine::RegisterParticlesContent();
+    Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
+}
