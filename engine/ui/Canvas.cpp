@@ -1,0 +1,91 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/CanvasScreen.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace Engine {
+
+Base::Event<> Canvas::willRenderCanvases;
+
+namespace {
+// Canvases below this object (itself included) have a new nearest canvas.
+void SendCanvasHierarchyChanged(GameObject* go) {
+    go->VisitTree([](GameObject* o) {
+        for (size_t i = 0; i < o->componentCount(); ++i)
+            if (auto* ui = dynamic_cast<UIBehaviour*>(o->GetComponentAt(i)); ui && ui->isLive())
+                ui->OnCanvasHierarchyChanged();
+    });
+}
+}  // namespace
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* t = transform() ? transform()->parent() : nullptr; t; t = t->parent())
+        for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
+            if (c->isActiveAndEnabled()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (Transform* t = transform() ? transform()->parent() : nullptr; t; t = t->parent())
+        for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
+            if (c->isActiveAndEnabled()) root = c;
+    return const_cast<Canvas*>(root);
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    m_renderMode = mode;
+    if (isActiveAndEnabled() && isRootCanvas()) UpdateRootRect();
+}
+
+float Canvas::scaleFactor() const {
+    if (!isRootCanvas()) return rootCanvas()->scaleFactor();
+    return m_scaleFactor;
+}
+
+void Canvas::SetScaleFactor(float value) {
+    m_scaleFactor = value > 0.0f ? value : 1.0f;
+    if (isActiveAndEnabled() && isRootCanvas()) UpdateRootRect();
+}
+
+void Canvas::UpdateRootRect() {
+    if (m_renderMode == RenderMode::WorldSpace) return;
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    float s = m_scaleFactor;
+    float w = static_cast<float>(CanvasScreen::width());
+    float h = static_cast<float>(CanvasScreen::height());
+    // Screen pixels: the rect spans the screen, its lower-left corner at the
+    // origin. A camera-mode canvas without its own camera draws the same way.
+    Vector2 size{w / s, h / s};
+    if (!(rt->sizeDelta() == size) || !(rt->anchorMin() == Vector2::zero()) || !(rt->anchorMax() == Vector2::zero()) ||
+        !(rt->pivot() == Vector2(0.5f, 0.5f)))
+        rt->SetAnchorsAndOffsets(Vector2::zero(), Vector2::zero(), rt->anchoredPosition(), size, {0.5f, 0.5f});
+    Vector3 position{w * 0.5f, h * 0.5f, 0.0f};
+    if (!(rt->localPosition() == position)) rt->SetLocalPosition(position);
+    Vector3 scale{s, s, s};
+    if (!(rt->localScale() == scale)) rt->SetLocalScale(scale);
+    if (!(rt->localRotation() == Quaternion::identity())) rt->SetLocalRotation(Quaternion::identity());
+}
+
+void Canvas::OnEnable() {
+    s_canvases.push_back(this);
+    CanvasSystem::instance().CanvasEnabled();
+    if (isRootCanvas()) UpdateRootRect();
+    if (gameObject()) SendCanvasHierarchyChanged(gameObject());
+}
+
+void Canvas::OnDisable() {
+    std::erase(s_canvases, this);
+    CanvasSystem::instance().CanvasDisabled();
+    if (gameObject()) SendCanvasHierarchyChanged(gameObject());
+}
+
+void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::instance().PerformUpdate(); }
+
+}  // namespace Engine
