@@ -54,11 +54,12 @@ bool CanvasUpdateRegistry::TryRegisterCanvasElementForLayoutRebuild(ICanvasEleme
 
 bool CanvasUpdateRegistry::TryRegisterCanvasElementForGraphicRebuild(ICanvasElement* element) {
     CanvasUpdateRegistry& r = instance();
-    if (!element || Contains(r.m_graphicQueue, element)) return false;
+    if (!element) return false;
     if (r.m_performingGraphicUpdate) {
         Debug::LogError("An element cannot be queued for a graphic rebuild while the graphic pass is running");
         return false;
     }
+    if (Contains(r.m_graphicQueue, element)) return false;
     r.m_graphicQueue.push_back(MakeEntry(element));
     return true;
 }
