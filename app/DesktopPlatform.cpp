@@ -1,5 +1,7 @@
 #include "app/DesktopPlatform.h"
 
+#include "engine/render/GLContext.h"
+
 #define SDL_MAIN_HANDLED
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -27,11 +29,7 @@ DesktopPlatform::Start DesktopPlatform::Open(bool headless) {
         return {};
     }
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    Engine::GLContext::RequestAttributes();  // what the render device needs
     Uint32 flags = SDL_WINDOW_OPENGL | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
     m_window = SDL_CreateWindow("Vitrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
     if (m_window) m_context = SDL_GL_CreateContext(m_window);
@@ -49,6 +47,7 @@ void DesktopPlatform::PollEvents() {
     if (!m_sdl || !m_app) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        for (const auto& listener : m_listeners) listener(&e);
         switch (e.type) {
             case SDL_QUIT:
                 m_app->Quit();
@@ -75,7 +74,7 @@ void DesktopPlatform::PollEvents() {
 }
 
 void DesktopPlatform::Render() {
-    if (!m_context) return;
+    if (!m_context || !m_clearsFrames) return;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(m_window, &w, &h);
     glViewport(0, 0, w, h);

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop platform under the engine: SDL video, a GL ES 3.0 context
 // cleared every frame, and SDL events turned into application events.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/Application.h"
 #include "engine/runtime/FrameSystem.h"
@@ -25,15 +27,25 @@ public:
     // simply draws nothing. A windowed run needs both.
     Start Open(bool headless);
     void Attach(Engine::Application* app) { m_app = app; }
+    // Every SDL event (an SDL_Event*, untyped) is offered to each listener in
+    // turn (input, text entry) before the platform handles it.
+    void AddEventListener(std::function<void(const void*)> listener) { m_listeners.push_back(std::move(listener)); }
 
     void PollEvents() override;
     void Render() override;
 
     bool drawing() const { return m_context != nullptr; }
+    SDL_Window* window() const { return m_window; }
+    SDL_GLContext glContext() const { return m_context; }
+    // Until a render system draws the frames, the platform clears and shows
+    // an empty one itself.
+    void SetClearsFrames(bool clears) { m_clearsFrames = clears; }
 
 private:
     Engine::Application* m_app = nullptr;
     SDL_Window* m_window = nullptr;
     SDL_GLContext m_context = nullptr;
     bool m_sdl = false;
+    bool m_clearsFrames = true;
+    std::vector<std::function<void(const void*)>> m_listeners;
 };

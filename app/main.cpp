@@ -3,11 +3,22 @@
 // closes (or for --frames N).
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/DesktopPlatform.h"
+#include "core/CoreContentTypes.h"
+#include "engine/animation/AnimationContent.h"
+#include "engine/content/ContentScenes.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLRenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/ApplicationOptions.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/text/TextInput.h"
+#include "engine/storage/Storage.h"
 
 namespace {
 bool Set(const char* name) {
@@ -42,15 +53,36 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (options.dataDir) Engine::Storage::SetDataFolderOverride(*options.dataDir);
+    Corvane::Core::RegisterContentTypes();
+    Engine::RegisterAnimationContent();
+
     {
         Engine::Application app(options);
         platform.Attach(&app);
         app.AddFrameSystem(&platform, -1000);  // events first, drawing before other render passes
-        // Content registers the real first scene; until then it is empty.
+        Engine::ContentScenes::Attach(app);  // scenes from content/Scenes, asynchronous loads
+        Engine::InputSystem input(app);
+        platform.AddEventListener([&input](const void* event) { input.HandleEvent(event); });
+        platform.AddEventListener([](const void* event) { Engine::TextInput::FeedSDLEvent(event); });
+        // Drawing: the render system takes over the platform's window and context.
+        std::unique_ptr<Engine::GLContext> gl;
+        std::unique_ptr<Engine::GLRenderDevice> device;
+        std::unique_ptr<Engine::RenderSystem> render;
+        if (platform.drawing()) {
+            gl = Engine::GLContext::Attach(platform.window(), platform.glContext());
+            device = std::make_unique<Engine::GLRenderDevice>(*gl);
+            render = std::make_unique<Engine::RenderSystem>(*device, Engine::RenderSystem::Options{.present = true});
+            render->Attach(app);
+            platform.SetClearsFrames(false);
+        }
+        // Without content the first scene is empty rather than missing.
         if (!app.scenes().HasScene("Entry")) app.scenes().RegisterScene("Entry", [](Engine::Scene&) {});
         app.scenes().LoadScene("Entry");
         app.Run(options.frames);
+        if (render) render->Detach();
         app.RemoveFrameSystem(&platform);
     }
+    Engine::PlayerPrefs::Save();
     return 0;
 }

@@ -496,13 +496,13 @@ void AppendFormatArray(std::string& out, std::string_view format, const FormatAr
             if (left) alignment = -alignment;
             while (i < n && format[i] == ' ') ++i;
         }
-        std::string spec;
+        std::string formatText;
         if (i < n && format[i] == ':') {
             ++i;
             while (i < n) {
                 if (format[i] == '}') {
                     if (i + 1 < n && format[i + 1] == '}') {
-                        spec.push_back('}');
+                        formatText.push_back('}');
                         i += 2;
                         continue;
                     }
@@ -510,13 +510,13 @@ void AppendFormatArray(std::string& out, std::string_view format, const FormatAr
                 }
                 if (format[i] == '{') {
                     if (i + 1 < n && format[i + 1] == '{') {
-                        spec.push_back('{');
+                        formatText.push_back('{');
                         i += 2;
                         continue;
                     }
                     fail();
                 }
-                spec.push_back(format[i++]);
+                formatText.push_back(format[i++]);
             }
         }
         if (i >= n || format[i] != '}') fail();
@@ -524,7 +524,7 @@ void AppendFormatArray(std::string& out, std::string_view format, const FormatAr
         if (index >= count)
             throw FormatException(
                 "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
-        std::string text = args[index].ToString(spec);
+        std::string text = args[index].ToString(formatText);
         size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
         if (text.size() < width && alignment > 0) out.append(width - text.size(), ' ');
         out += text;

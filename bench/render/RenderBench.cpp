@@ -1,0 +1,113 @@
+// Frame time of the render system on Mesa's software GL (offscreen): 2,000
+// sprites and a 5,000-particle system, simulated and drawn each frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/particles/ParticleRandom.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLRenderDevice.h"
+#include "engine/render/PlaceholderArt.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/GameObject.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 270;
+
+struct Scene {
+    std::unique_ptr<GLContext> context;
+    std::unique_ptr<GLRenderDevice> device;
+    std::unique_ptr<Application> app;
+    std::unique_ptr<RenderSystem> system;
+
+    bool Build(int sprites, int particles) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        setenv("GALLIUM_DRIVER", "llvmpipe", 0);
+        std::string error;
+        context = GLContext::CreateOffscreen(kWidth, kHeight, &error);
+        if (!context) {
+            std::fprintf(stderr, "no GL context: %s\n", error.c_str());
+            return false;
+        }
+        device = std::make_unique<GLRenderDevice>(*context);
+        Screen::SetNativeFacts(kWidth, kHeight, 160, {});
+        app = std::make_unique<Application>();
+        system = std::make_unique<RenderSystem>(*device);
+        system->Attach(*app);
+
+        GameObject* camObject = GameObject::Create("Camera");
+        camObject->transform()->SetPosition({0, 0, -10});
+        Camera* cam = camObject->AddComponent<Camera>();
+        cam->SetOrthographic(true);
+        cam->SetOrthographicSize(kHeight / 2.0f);
+        cam->SetClearFlags(CameraClearFlags::SolidColor);
+
+        ParticleRandom random(5);
+        auto sprite = Sprite::Create(PlaceholderArt::Circle(), 64.0f / 12.0f);
+        for (int i = 0; i < sprites; ++i) {
+            GameObject* go = GameObject::Create("Sprite");
+            go->transform()->SetPosition({random.Range(-kWidth / 2.0f, kWidth / 2.0f), random.Range(-kHeight / 2.0f, kHeight / 2.0f), 0});
+            auto* sr = go->AddComponent<SpriteRenderer>();
+            sr->SetSprite(sprite);
+            sr->SetColor({random.Value(), random.Value(), random.Value(), 1});
+        }
+        if (particles > 0) {
+            GameObject* fx = GameObject::Create("Particles");
+            auto* ps = fx->AddComponent<ParticleSystem>();
+            ps->Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
+            ps->SetUseAutoRandomSeed(false);
+            ps->main().maxParticles = particles;
+            ps->main().startLifetime = 1e9f;
+            ps->main().SetStartSpeed(20);
+            ps->main().SetStartSize(4);
+            ps->shape().shapeType = ParticleSystemShapeType::Sphere;
+            ps->shape().radius = 100;
+            ps->emission().enabled = false;
+            fx->AddComponent<ParticleSystemRenderer>();
+            ps->Play();
+            ps->Emit(particles);
+        }
+        app->RunFrames(2, 1.0 / 60.0);  // compile programs, upload textures
+        return true;
+    }
+};
+
+void Frame(benchmark::State& state, int sprites, int particles) {
+    Scene scene;
+    if (!scene.Build(sprites, particles)) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    for (auto _ : state) {
+        scene.app->RunFrames(1, 1.0 / 60.0);
+        // Wait for the software rasteriser to finish the frame.
+        Image one;
+        scene.device->ReadPixels(0, 0, 1, 1, one);
+    }
+    state.counters["draws"] = scene.system->lastFrameStats().drawCalls;
+    state.counters["renderers"] = scene.system->lastFrameRendererCount();
+}
+
+void BM_Frame_2000Sprites_5000Particles(benchmark::State& s) { Frame(s, 2000, 5000); }
+void BM_Frame_2000Sprites(benchmark::State& s) { Frame(s, 2000, 0); }
+void BM_Frame_5000Particles(benchmark::State& s) { Frame(s, 0, 5000); }
+
+BENCHMARK(BM_Frame_2000Sprites_5000Particles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame_2000Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame_5000Particles)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

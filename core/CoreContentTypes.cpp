@@ -1,0 +1,59 @@
+#include "core/CoreContentTypes.h"
+
+#include <mutex>
+
+#include "core/AutoConsoleLogInitializer.h"
+#include "core/ConfigManager.h"
+#include "core/ConsoleLogConfig.h"
+#include "core/LogConfigCollectionSO.h"
+#include "core/ProjectConfig.h"
+#include "engine/content/ContentType.h"
+
+namespace Corvane::Core {
+
+void RegisterContentTypes() {
+    static std::once_flag s_once;
+    std::call_once(s_once, [] {
+        Engine::ContentEnum<LogLevel>("LogLevel", {{"None", LogLevel::None},
+                                                   {"Verbose", LogLevel::Verbose},
+                                                   {"Info", LogLevel::Info},
+                                                   {"Warning", LogLevel::Warning},
+                                                   {"Error", LogLevel::Error},
+                                                   {"Exception", LogLevel::Exception},
+                                                   {"NoVerbose", LogLevel::NoVerbose},
+                                                   {"All", LogLevel::All}});
+
+        Engine::ContentType<LogColour>("Corvane.Core.LogColour")
+            .Field("r", &LogColour::r)
+            .Field("g", &LogColour::g)
+            .Field("b", &LogColour::b)
+            .Field("a", &LogColour::a);
+
+        Engine::ContentType<ConsoleLogConfig>("Corvane.Core.ConsoleLogConfig")
+            .Field("m_categoryName", &ConsoleLogConfig::m_categoryName)
+            .Field("m_includeTimestamp", &ConsoleLogConfig::m_includeTimestamp)
+            .Field("m_enabledLogLevels", &ConsoleLogConfig::m_enabledLogLevels)
+            .Field("m_color", &ConsoleLogConfig::m_color)
+            .Field("m_placeHolder", &ConsoleLogConfig::m_placeHolder);
+
+        Engine::ContentType<LogConfigCollectionSO>("Corvane.Core.LogConfigCollectionSO")
+            .Field("m_allConfigs", &LogConfigCollectionSO::m_allConfigs);
+
+        Engine::ContentType<ConfigManager>("Corvane.Core.ConfigManager").Field("AllConfigs", &ConfigManager::AllConfigs);
+
+        Engine::ContentType<ProjectConfig>("Corvane.Core.ProjectConfig")
+            .Field("m_appName", &ProjectConfig::m_appName)
+            .Field("m_appShortName", &ProjectConfig::m_appShortName)
+            .Field("m_buildNumber", &ProjectConfig::m_buildNumber)
+            .Field("m_buildTime", &ProjectConfig::m_buildTime)
+            .Field("m_buildBundleIdentifier", &ProjectConfig::m_buildBundleIdentifier)
+            .Field("m_buildVersion", &ProjectConfig::m_buildVersion)
+            .Field("m_iTunesApplicationIdentifier", &ProjectConfig::m_iTunesApplicationIdentifier)
+            .Field("m_googlePlayProjectIdentifier", &ProjectConfig::m_googlePlayProjectIdentifier)
+            .Field("Configs", &ProjectConfig::Configs);
+
+        Engine::ContentType<AutoConsoleLogInitializer>("Corvane.Core.AutoConsoleLogInitializer");
+    });
+}
+
+}  // namespace Corvane::Core

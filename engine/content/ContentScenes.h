@@ -1,0 +1,25 @@
+#pragma once
+// Scenes read from content: content/Scenes/<Name>.json holds
+//   {"$type": "Scene", "objects": [ ...root objects, see ContentTree.h... ]}
+// and is read each time the scene loads. Problems are logged naming the
+// file; what could be read is still built.
+#include <string>
+
+namespace Engine {
+
+class Application;
+class SceneManager;
+
+namespace ContentScenes {
+
+// Registers the scene of that name with the scene manager.
+void Register(SceneManager& scenes, const std::string& name);
+// Registers every scene file under the content root; returns how many.
+int RegisterAll(SceneManager& scenes);
+
+// Connects content to a running application: its scenes, and the per-frame
+// completion of asynchronous loads (at the start of every frame).
+void Attach(Application& app);
+
+}  // namespace ContentScenes
+}  // namespace Engine

@@ -1,0 +1,97 @@
+#pragma once
+// Resources by path. "Gameplay/GameplayResources" is the file
+// Resources/Gameplay/GameplayResources.json under the content root; a text
+// asset may also be .txt, .xml or .bytes.
+//
+//   auto config = Engine::Resources::Load<ProjectConfig>("ProjectConfig");   // null when absent
+//   auto request = Engine::Resources::LoadAsync<UIData>("UI/Data/UIData");
+//   request->completed += [](Engine::ResourceRequest& r) { auto data = r.Get<UIData>(); };
+//
+// Loaded assets are cached by path until no one holds them and
+// UnloadUnusedAssets runs. An asset of another type than the one asked for
+// counts as absent. Every failure (missing file, bad JSON, unknown "$type",
+// unresolved reference, path leaving the content root) is logged as an error
+// naming the file, and the load answers null.
+//
+// Asynchronous loads read and parse on worker threads and complete on the
+// main thread, in the order they were requested, when the frame calls
+// PumpAsyncLoads. Main thread only, except where noted.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "base/Event.h"
+#include "engine/content/Asset.h"
+#include "engine/content/TextAsset.h"
+
+namespace Engine {
+
+struct ResourceFile;
+
+class ResourceRequest {
+public:
+    bool isDone() const { return m_done; }
+    // The loaded asset once done; null when it failed or has another type.
+    const std::shared_ptr<Asset>& asset() const { return m_asset; }
+    template <typename T>
+    std::shared_ptr<T> Get() const {
+        return std::dynamic_pointer_cast<T>(m_asset);
+    }
+    const std::string& path() const { return m_path; }
+    // Raised once, on the main thread, when the request completes.
+    Base::Event<ResourceRequest&> completed;
+
+private:
+    friend class Resources;
+    std::string m_path;
+    bool m_text = false;
+    bool (*m_accepts)(const Asset&) = nullptr;
+    bool m_done = false;
+    std::shared_ptr<Asset> m_asset;
+};
+
+class Resources {
+public:
+    template <typename T = Asset>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        static_assert(std::is_base_of_v<Asset, T>, "resources are Engine::Asset types");
+        return std::dynamic_pointer_cast<T>(LoadAsset(path, std::is_base_of_v<TextAsset, T>));
+    }
+
+    template <typename T = Asset>
+    static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path) {
+        static_assert(std::is_base_of_v<Asset, T>, "resources are Engine::Asset types");
+        return Request(path, std::is_base_of_v<TextAsset, T>,
+                       [](const Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; });
+    }
+
+    // Completes the asynchronous requests whose files have been read, in
+    // request order, stopping at the first still being read. The frame
+    // calls it once per frame.
+    static void PumpAsyncLoads();
+    // Completes every pending asynchronous request, waiting for the readers
+    // (loading screens, shutdown, tests).
+    static void WaitForAsyncLoads();
+    static size_t pendingAsyncLoads();
+
+    // Releases every cached asset that nothing outside the cache holds
+    // (assets held only by other released assets go too). Returns how many.
+    static int UnloadUnusedAssets();
+    // Completes pending requests, then drops the whole cache.
+    static void UnloadAll();
+    static bool IsCached(std::string_view path);
+
+    // The asset a content reference names (non-text), for content readers;
+    // null with the reason when it does not resolve.
+    static std::shared_ptr<Asset> LoadReferenced(std::string_view path, std::string& problem);
+
+private:
+    static std::shared_ptr<Asset> LoadAsset(std::string_view path, bool text);
+    static std::shared_ptr<Asset> LoadInternal(std::string_view path, bool text, std::string& problem,
+                                               ResourceFile* alreadyRead);
+    static std::shared_ptr<ResourceRequest> Request(std::string_view path, bool text, bool (*accepts)(const Asset&));
+};
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+// Collects the solver's contact callbacks during a step and reports them to
+// the colliders' receivers after it, when the world may be changed again.
+// Also decides which fixtures collide (the layer matrix) and which contacts
+// get a response (the colliders' response masks). Internal.
+#include <box2d/box2d.h>
+
+#include <unordered_set>
+#include <vector>
+
+#include "engine/physics/Collision2D.h"
+#include "engine/runtime/Ref.h"
+
+namespace Engine {
+
+class Collider2D;
+
+class ContactBuffer final : public b2ContactListener, public b2ContactFilter {
+public:
+    // Marks the solver step so contacts begun in it get no stay report yet.
+    void BeginStep();
+    void EndStep();
+    // Delivers what was collected, then a stay report for every contact that
+    // touched before this step and still does.
+    void Dispatch(b2World& world);
+
+    static bool Responds(const b2Fixture* a, const b2Fixture* b);
+
+    // b2ContactFilter
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    // b2ContactListener
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+
+private:
+    enum class Kind { Enter, Stay, Exit, TriggerEnter, TriggerExit };
+    struct Event {
+        Kind kind = Kind::Enter;
+        Ref<Collider2D> a;
+        Ref<Collider2D> b;
+        bool enabled = true;
+        int count = 0;
+        Vector2 points[2];
+        float separations[2] = {0.0f, 0.0f};
+        Vector2 normal;  // from a toward b
+    };
+
+    static Event Capture(Kind kind, b2Contact* contact);
+    static void Deliver(const Event& e);
+    static void DeliverTo(Collider2D* receiver, Collider2D* other, const Event& e, bool receiverIsA);
+
+    std::vector<Event> m_events;
+    std::unordered_set<const b2Contact*> m_begunThisStep;
+    bool m_inStep = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,85 @@
+#pragma once
+// What the physics components hold of the solver. Internal to engine/physics.
+#include <box2d/box2d.h>
+
+#include <vector>
+
+#include "engine/runtime/Quaternion.h"
+#include "engine/runtime/Ref.h"
+#include "engine/runtime/Vector3.h"
+
+namespace Engine {
+class Collider2D;
+class Component;
+class Joint2D;
+class PhysicsMaterial2D;
+class Rigidbody2D;
+}  // namespace Engine
+
+namespace Engine::PhysicsDetail {
+
+// The transform pose physics last wrote or read. A transform that differs
+// from it at the start of a step was moved by game code and the body is
+// moved to it.
+struct SyncedPose {
+    Vector3 position;
+    Quaternion rotation;
+    bool valid = false;
+};
+
+struct BodyHandle {
+    b2Body* body = nullptr;
+    SyncedPose synced;
+    // Pose before the latest step (interpolation, and telling whether it moved).
+    b2Vec2 previousPosition{0.0f, 0.0f};
+    float previousAngle = 0.0f;
+    bool hasPrevious = false;
+};
+
+// The components that hear a collider's reports, kept until a component is
+// added to or removed from the objects involved.
+struct ReceiverCache {
+    std::vector<Ref<Component>> receivers;
+    size_t counts[2] = {0, 0};
+    int32_t lastIds[2] = {0, 0};
+    const void* objects[2] = {nullptr, nullptr};
+    bool valid = false;
+};
+
+struct ColliderHandle {
+    ReceiverCache receivers;
+    std::vector<b2Fixture*> fixtures;
+    b2Body* body = nullptr;        // the body that holds the fixtures
+    b2Body* staticBody = nullptr;  // own static body when there is no attached body
+    Rigidbody2D* attached = nullptr;
+    SyncedPose synced;             // for the own static body
+    int layer = 0;
+    const PhysicsMaterial2D* material = nullptr;
+    uint32_t materialRevision = 0;
+};
+
+struct JointHandle {
+    b2Joint* joint = nullptr;
+};
+
+struct JointBuild {
+    b2World* world = nullptr;
+    b2Body* bodyA = nullptr;
+    b2Body* bodyB = nullptr;
+    b2Vec2 localAnchorA{0.0f, 0.0f};
+    b2Vec2 localAnchorB{0.0f, 0.0f};
+    bool collideConnected = false;
+    b2Joint* result = nullptr;
+};
+
+inline Collider2D* ColliderOf(const b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+inline Rigidbody2D* BodyOf(const b2Body* b) {
+    return reinterpret_cast<Rigidbody2D*>(const_cast<b2Body*>(b)->GetUserData().pointer);
+}
+inline Joint2D* JointOf(const b2Joint* j) {
+    return reinterpret_cast<Joint2D*>(const_cast<b2Joint*>(j)->GetUserData().pointer);
+}
+
+}  // namespace Engine::PhysicsDetail

@@ -1,0 +1,74 @@
+#pragma once
+// A sprite: a rectangle of a texture (in pixels, from its bottom-left
+// corner) with a pivot, a nine-slice border and a pixels-per-unit scale. Its
+// geometry is the rectangle as a quad unless a mesh of its own is given
+// (OverrideGeometry). Local positions are in world units relative to the
+// pivot.
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderMath.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Object.h"
+#include "engine/runtime/Rect.h"
+#include "engine/runtime/Vector4.h"
+
+namespace Engine {
+
+class Sprite final : public Object {
+public:
+    // `pivot` is normalised within the rectangle ((0.5, 0.5) is the centre);
+    // `border` is left, bottom, right, top in pixels.
+    Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit = 100.0f,
+           Vector4 border = {});
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = 100.0f, Vector4 border = {}) {
+        return std::make_shared<Sprite>(std::move(texture), rect, pivot, pixelsPerUnit, border);
+    }
+    // A sprite covering the whole texture.
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f);
+
+    const std::string& name() const override { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    const std::shared_ptr<Texture>& texture() const { return m_texture; }
+    Rect rect() const { return m_rect; }
+    Rect textureRect() const { return m_rect; }
+    // Pivot in pixels from the rectangle's bottom-left corner.
+    Vector2 pivot() const { return {m_pivot.x * m_rect.width, m_pivot.y * m_rect.height}; }
+    Vector2 normalizedPivot() const { return m_pivot; }
+    Vector4 border() const { return m_border; }
+    float pixelsPerUnit() const { return m_pixelsPerUnit; }
+    // The rectangle in texture coordinates (0..1).
+    Rect uvRect() const;
+    // Local bounds in world units.
+    Bounds bounds() const;
+
+    // Geometry: local positions (world units), texture coordinates, triangles.
+    const std::vector<Vector2>& vertices() const { return m_vertices; }
+    const std::vector<Vector2>& uv() const { return m_uv; }
+    const std::vector<uint16_t>& triangles() const { return m_triangles; }
+    // Own mesh in pixel positions within the rectangle (as authored); the
+    // texture coordinates follow from them. Triangles must address the
+    // vertices given, else the quad stays and an error is logged.
+    bool OverrideGeometry(std::span<const Vector2> pixelVertices, std::span<const uint16_t> triangles);
+
+protected:
+    void DestroyNow() override { EndObjectLifetime(); }
+
+private:
+    void BuildQuad();
+
+    std::string m_name;
+    std::shared_ptr<Texture> m_texture;
+    Rect m_rect;
+    Vector2 m_pivot;
+    float m_pixelsPerUnit;
+    Vector4 m_border;
+    std::vector<Vector2> m_vertices;
+    std::vector<Vector2> m_uv;
+    std::vector<uint16_t> m_triangles;
+};
+
+}  // namespace Engine

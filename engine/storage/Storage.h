@@ -1,0 +1,24 @@
+#pragma once
+// The folders the game keeps its files in.
+//  - The persistent data folder (saves, stored settings): the folder set by
+//    SetDataFolderOverride (the app passes --data-dir), else VITREL_DATA_DIR,
+//    else $XDG_DATA_HOME/vitrel, else ~/.local/share/vitrel. It is created
+//    when asked for.
+//  - The streaming-assets folder: content/StreamingAssets, where content is
+//    VITREL_CONTENT_DIR, else "content" beside the executable or two folders
+//    up (the build tree), else in the working directory.
+#include <filesystem>
+
+namespace Engine {
+
+class Storage {
+public:
+    static std::filesystem::path PersistentDataPath();
+    static std::filesystem::path StreamingAssetsPath();
+
+    // Replaces the persistent data folder (empty restores the rule above).
+    // Stored settings are read again from the new folder on next use.
+    static void SetDataFolderOverride(const std::filesystem::path& folder);
+};
+
+}  // namespace Engine

@@ -1,0 +1,215 @@
+#include "engine/net/CurlWebTransport.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/net/RawEchoServer.h"
+#include "engine/net/WebRequest.h"
+#include "support/LocalHttpServer.h"
+
+using Engine::CurlWebTransport;
+using Engine::WebRequest;
+using Engine::WebRequestResult;
+
+namespace {
+
+// Polls until the request is done, waiting on the sockets between polls;
+// bounded so a broken transport fails the test instead of hanging it.
+void RunUntilDone(CurlWebTransport& transport, const WebRequest& request) {
+    for (int i = 0; i < 400 && !request.IsDone(); ++i) transport.WaitAndPoll(25);
+    ASSERT_TRUE(request.IsDone());
+}
+
+std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+// A local server whose "/slow" answer is held until the test lets it go
+// (for time-outs).
+class LocalServer {
+public:
+    LocalServer() {
+        auto& server = m_http.Server();
+        server.Get("/status/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = std::stoi(req.matches[1]);
+            res.set_header("X-Mixed-Case", "value");
+            res.set_content("{\"error\":\"nope\"}", "application/json");
+        });
+        server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(m_mutex);
+            m_released.wait(lock, [this] { return m_release; });
+            res.set_content("late", "text/plain");
+        });
+        m_http.Start();
+    }
+    ~LocalServer() {
+        Release();
+        m_http.Stop();
+    }
+    void Release() {
+        std::lock_guard lock(m_mutex);
+        m_release = true;
+        m_released.notify_all();
+    }
+    std::string Url(const std::string& path) const { return m_http.Url(path); }
+
+private:
+    Vitrel::Tests::LocalHttpServer m_http;
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_release = false;
+};
+
+struct VerbCase {
+    const char* verb;
+    const char* body;
+    bool bodyGoesOut;
+};
+
+}  // namespace
+
+TEST(CurlWebTransport, SendsEveryVerbWithItsBodyAndHeadersInOrder) {
+    RawEchoServer server;
+    CurlWebTransport transport;
+    const VerbCase cases[] = {
+        {"GET", "", false},          {"POST", "{\"a\":1}", true}, {"PUT", "put-body", true},
+        {"PATCH", "patch-body", true}, {"CREATE", "{\"c\":2}", true}, {"DELETE", "", false},
+    };
+    for (const VerbCase& c : cases) {
+        SCOPED_TRACE(c.verb);
+        WebRequest request(server.Url("/echo?x=1"), c.verb);
+        request.SetRequestBody(Bytes(c.body));
+        request.SetRequestHeader("content-type", "application/json");
+        request.SetRequestHeader("zeta", "1");
+        request.SetRequestHeader("alpha", "2");
+        request.SetTimeout(5);
+        int completions = 0;
+        request.Send(transport, [&](WebRequest&) { ++completions; });
+        RunUntilDone(transport, request);
+
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(request.Result(), WebRequestResult::Success);
+        EXPECT_EQ(request.ResponseCode(), 200);
+        const std::string echoed = request.DownloadedText();
+        EXPECT_EQ(echoed.rfind(std::string(c.verb) + " /echo?x=1 HTTP/1.1\r\n", 0), 0u) << echoed;
+        const size_t type = echoed.find("content-type: application/json\r\n");
+        const size_t zeta = echoed.find("zeta: 1\r\n");
+        const size_t alpha = echoed.find("alpha: 2\r\n");
+        ASSERT_NE(type, std::string::npos);
+        EXPECT_LT(type, zeta);
+        EXPECT_LT(zeta, alpha);
+        EXPECT_EQ(echoed.find("Expect:"), std::string::npos);
+        if (c.bodyGoesOut) {
+            EXPECT_EQ(echoed.substr(echoed.size() - std::string(c.body).size()), c.body);
+        }
+        ASSERT_NE(request.GetResponseHeader("x-echo"), nullptr);
+        EXPECT_EQ(*request.GetResponseHeader("X-ECHO"), "yes");
+    }
+    EXPECT_EQ(transport.ActiveCount(), 0u);
+}
+
+TEST(CurlWebTransport, HeadGetsHeadersWithoutBody) {
+    RawEchoServer server;
+    CurlWebTransport transport;
+    WebRequest request(server.Url("/h"), "HEAD");
+    request.Send(transport);
+    RunUntilDone(transport, request);
+    EXPECT_EQ(request.Result(), WebRequestResult::Success);
+    EXPECT_TRUE(request.DownloadedData().empty());
+    EXPECT_NE(request.GetResponseHeader("content-length"), nullptr);
+}
+
+TEST(CurlWebTransport, ErrorStatusIsProtocolErrorWithBodyKept) {
+    LocalServer server;
+    CurlWebTransport transport;
+    WebRequest request(server.Url("/status/502"), "GET");
+    request.Send(transport);
+    RunUntilDone(transport, request);
+    EXPECT_EQ(request.Result(), WebRequestResult::ProtocolError);
+    EXPECT_EQ(request.ResponseCode(), 502);
+    EXPECT_EQ(request.Error(), "HTTP/1.1 502 Bad Gateway");
+    EXPECT_EQ(request.DownloadedText(), "{\"error\":\"nope\"}");
+    ASSERT_NE(request.GetResponseHeader("x-mixed-case"), nullptr);
+}
+
+TEST(CurlWebTransport, RefusedConnectionIsConnectionErrorWithoutStatus) {
+    Vitrel::Tests::RefusingPort refusing;
+    CurlWebTransport transport;
+    WebRequest request("http://127.0.0.1:" + std::to_string(refusing.Port()) + "/", "GET");
+    request.Send(transport);
+    RunUntilDone(transport, request);
+    EXPECT_EQ(request.Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(request.ResponseCode(), 0);
+    EXPECT_EQ(request.Error(), "Cannot connect to destination host");
+}
+
+TEST(CurlWebTransport, ExceededTimeoutReportsRequestTimeout) {
+    LocalServer server;
+    CurlWebTransport transport;
+    WebRequest request(server.Url("/slow"), "GET");
+    request.SetTimeout(1);
+    request.Send(transport);
+    RunUntilDone(transport, request);
+    EXPECT_EQ(request.Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(request.Error(), "Request timeout");
+    EXPECT_EQ(request.ResponseCode(), 0);
+}
+
+TEST(CurlWebTransport, OnlyHttpAndHttpsAreSpoken) {
+    CurlWebTransport transport;
+    WebRequest request("file:///etc/passwd", "GET");
+    request.Send(transport);
+    RunUntilDone(transport, request);
+    EXPECT_EQ(request.Result(), WebRequestResult::ConnectionError);
+    EXPECT_TRUE(request.DownloadedData().empty());
+}
+
+TEST(CurlWebTransport, AbortAndDestructionStopARequestUnderWay) {
+    LocalServer server;
+    CurlWebTransport transport;
+    WebRequest aborted(server.Url("/slow"), "GET");
+    int completions = 0;
+    aborted.Send(transport, [&](WebRequest& r) {
+        ++completions;
+        EXPECT_EQ(r.Error(), "Request aborted");
+    });
+    auto dropped = std::make_unique<WebRequest>(server.Url("/slow"), "GET");
+    dropped->Send(transport, [&](WebRequest&) { ADD_FAILURE() << "a destroyed request must not complete"; });
+    transport.Poll();
+    EXPECT_EQ(transport.ActiveCount(), 2u);
+
+    aborted.Abort();
+    dropped.reset();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(aborted.Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(transport.ActiveCount(), 0u);
+    transport.Poll();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST(CurlWebTransport, CompletionHandlerMayStartTheNextRequest) {
+    LocalServer server;
+    CurlWebTransport transport;
+    WebRequest first(server.Url("/status/200"), "GET");
+    WebRequest second(server.Url("/status/201"), "GET");
+    first.Send(transport, [&](WebRequest&) { second.Send(transport); });
+    RunUntilDone(transport, first);
+    RunUntilDone(transport, second);
+    EXPECT_EQ(second.ResponseCode(), 201);
+}
+
+TEST(CurlWebTransport, RequestsOutlivingTheTransportEndAsAborted) {
+    LocalServer server;
+    WebRequest request(server.Url("/slow"), "GET");
+    {
+        CurlWebTransport transport;
+        request.Send(transport, [](WebRequest&) { ADD_FAILURE() << "no handler runs once the transport is gone"; });
+        transport.Poll();
+    }
+    EXPECT_EQ(request.Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(request.Error(), "Request aborted");
+    request.Abort();  // nothing left to cancel
+}
