@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/GameObject.h"
-#include "engine/ui/CanvasScreen.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/UIBehaviour.h"
@@ -58,8 +58,8 @@ void Canvas::UpdateRootRect() {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     float s = m_scaleFactor;
-    float w = static_cast<float>(CanvasScreen::width());
-    float h = static_cast<float>(CanvasScreen::height());
+    float w = static_cast<float>(Screen::width());
+    float h = static_cast<float>(Screen::height());
     // Screen pixels: the rect spans the screen, its lower-left corner at the
     // origin. A camera-mode canvas without its own camera draws the same way.
     Vector2 size{w / s, h / s};

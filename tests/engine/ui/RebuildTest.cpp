@@ -56,6 +56,7 @@ protected:
     void TearDown() override {
         Engine::Canvas::willRenderCanvases.Remove(willRender);
         g_log = nullptr;
+        UIScene::TearDown();
     }
     std::vector<std::string> log;
     Base::Delegate<void()> willRender;

@@ -8,7 +8,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScreen.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 
 namespace UITest {
@@ -28,10 +28,12 @@ inline Engine::GameObject* MakeRect(const std::string& name, Engine::Transform* 
 class UIScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::CanvasScreen::SetSize(800, 600);
+        Engine::Screen::SetNativeFacts(800, 600, 0.0f, {0, 0, 800, 600});
         canvasObject = Engine::GameObject::CreateWith<Engine::RectTransform>("Canvas");
         canvas = canvasObject->AddComponent<Engine::Canvas>();
     }
+
+    void TearDown() override { Engine::Screen::Reset(); }
 
     Engine::Transform* root() const { return canvasObject->transform(); }
     // Runs frames of 1/60 s.
