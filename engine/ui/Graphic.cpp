@@ -13,6 +13,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/MeshModifiers.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UIShader.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
@@ -86,7 +88,7 @@ std::shared_ptr<Material> Graphic::materialForRendering() const {
     return mat;
 }
 
-std::shared_ptr<Texture> Graphic::mainTexture() const { return s_WhiteTexture; }
+std::shared_ptr<Texture> Graphic::mainTexture() const { return s_WhiteTexture ? s_WhiteTexture : UIShader::whiteTexture(); }
 
 void Graphic::SetAllDirty() {
     if (m_SkipLayoutUpdate)
@@ -334,6 +336,6 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
     CrossFadeColor({1, 1, 1, alpha}, duration, ignoreTimeScale, true, false);
 }
 
-std::shared_ptr<Material> Graphic::defaultGraphicMaterial() { return nullptr; }
+std::shared_ptr<Material> Graphic::defaultGraphicMaterial() { return UIShader::defaultMaterial(); }
 
 }  // namespace Engine
