@@ -1,13 +1,11 @@
 #include "engine/ui/SpriteSwap.h"
 
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace Engine {
 
-// Images take over the override sprite once they are part of the canvas.
 void SpriteSwap::Apply(Graphic& target, const std::shared_ptr<Sprite>& sprite) {
-    (void)target;
-    (void)sprite;
+    if (auto* image = dynamic_cast<UI::Image*>(&target)) image->SetOverrideSprite(sprite);
 }
 
 }  // namespace Engine
