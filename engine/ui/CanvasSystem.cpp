@@ -2,7 +2,9 @@
 
 #include "engine/runtime/Application.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/render/RenderSystem.h"
 
 namespace Engine {
 
@@ -23,9 +25,18 @@ void CanvasSystem::CanvasDisabled() {
     if (m_liveCanvases == 0 || --m_liveCanvases > 0) return;
     if (m_app) m_app->RemoveFrameSystem(this);
     m_app = nullptr;
+    // A render system that is no longer current may be gone: leave it alone.
+    if (m_renderSystem && m_renderSystem == RenderSystem::Current()) m_renderSystem->RemoveOverlay(&CanvasBatcher::instance());
+    m_renderSystem = nullptr;
 }
 
 void CanvasSystem::CanvasWillRender() {
+    // Joining is cheap and repeated: a render system made later (or anew at
+    // the same address) gets the canvases too.
+    if (RenderSystem* rs = RenderSystem::Current()) {
+        rs->AddOverlay(&CanvasBatcher::instance());
+        m_renderSystem = rs;
+    }
     for (Canvas* c : Canvas::activeCanvases())
         if (c->isRootCanvas()) c->UpdateRootRect();
     Canvas::willRenderCanvases.Invoke();
@@ -33,8 +44,5 @@ void CanvasSystem::CanvasWillRender() {
 
 void CanvasSystem::CanvasRebuild() { CanvasUpdateRegistry::instance().PerformUpdate(); }
 
-void CanvasSystem::Render() {
-    if (m_drawer) m_drawer();
-}
 
 }  // namespace Engine
