@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestScene.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UIBehaviour.h"
 
 using namespace UITest;
@@ -120,4 +121,50 @@ TEST_F(UIScene, SizeWithCurrentAnchorsOnAStretchedAxis) {
     Rt(go)->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 500);
     EXPECT_EQ(Rt(go)->rect().width, 500);
     EXPECT_EQ(Rt(go)->sizeDelta(), Vector2(-300, 30));
+}
+
+namespace {
+// The game replaces the physical rule; this one halves it.
+struct HalfPhysicalScaler : Engine::CanvasScaler {
+    void HandleConstantPhysicalSize() override {
+        SetScaleFactor(Engine::Screen::dpi() / 72.0f * 0.5f);
+        SetReferencePixelsPerUnit(m_ReferencePixelsPerUnit);
+    }
+};
+}  // namespace
+
+TEST_F(UIScene, CanvasScalerModes) {
+    auto* scaler = canvasObject->AddComponent<Engine::CanvasScaler>();
+    struct Case {
+        Engine::CanvasScaler::ScaleMode mode;
+        Engine::CanvasScaler::ScreenMatchMode match;
+        float weight;
+        float expected;
+    } cases[] = {
+        // 800 x 600 against 400 x 400: width fits twice, height 1.5 times.
+        {Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize, Engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0, 2},
+        {Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize, Engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 1, 1.5f},
+        {Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize, Engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1.7320508f},
+        {Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize, Engine::CanvasScaler::ScreenMatchMode::Expand, 0, 1.5f},
+        {Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize, Engine::CanvasScaler::ScreenMatchMode::Shrink, 0, 2},
+        // The screen's density over 72 points per inch.
+        {Engine::CanvasScaler::ScaleMode::ConstantPhysicalSize, Engine::CanvasScaler::ScreenMatchMode::Expand, 0,
+         Engine::Screen::dpi() / 72.0f},
+    };
+    scaler->SetReferenceResolution({400, 400});
+    for (const Case& c : cases) {
+        scaler->SetUiScaleMode(c.mode);
+        scaler->SetScreenMatchMode(c.match);
+        scaler->SetMatchWidthOrHeight(c.weight);
+        Frames(1);
+        EXPECT_NEAR(canvas->scaleFactor(), c.expected, 1e-4f) << static_cast<int>(c.mode) << " " << c.weight;
+    }
+    EXPECT_EQ(Rt(canvasObject)->rect().size(), Vector2(800, 600) / (Engine::Screen::dpi() / 72.0f));
+
+    scaler->SetEnabled(false);
+    Engine::Screen::SetNativeFacts(800, 600, 144.0f, {0, 0, 800, 600});
+    auto* custom = canvasObject->AddComponent<HalfPhysicalScaler>();
+    custom->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ConstantPhysicalSize);
+    Frames(1);
+    EXPECT_NEAR(canvas->scaleFactor(), 1.0f, 1e-5f);
 }
