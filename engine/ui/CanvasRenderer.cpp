@@ -1,11 +1,35 @@
 #include "engine/ui/CanvasRenderer.h"
 
+#include "engine/render/Mesh.h"
 #include "engine/runtime/Debug.h"
 
 namespace Engine {
 
 void CanvasRenderer::SetMesh(const CanvasMesh& mesh) { m_mesh = mesh; }
 void CanvasRenderer::SetMesh(CanvasMesh&& mesh) { m_mesh = std::move(mesh); }
+void CanvasRenderer::SetMesh(const Mesh& mesh) {
+    m_mesh.Clear();
+    const auto& positions = mesh.vertices();
+    const auto& colors = mesh.colors();
+    const auto& normals = mesh.normals();
+    const auto& tangents = mesh.tangents();
+    std::vector<Vector2> uv0 = mesh.GetUVs(0), uv1 = mesh.GetUVs(1);
+    m_mesh.vertices.resize(positions.size());
+    for (size_t i = 0; i < positions.size(); ++i) {
+        UIVertex& v = m_mesh.vertices[i];
+        v.position = positions[i];
+        if (i < colors.size()) v.color = colors[i];
+        if (i < uv0.size()) v.uv0 = {uv0[i].x, uv0[i].y};
+        if (i < uv1.size()) v.uv1 = {uv1[i].x, uv1[i].y};
+        if (i < normals.size()) v.normal = normals[i];
+        if (i < tangents.size()) v.tangent = tangents[i];
+    }
+    for (int s = 0; s < mesh.subMeshCount(); ++s) {
+        const auto& indices = mesh.GetIndices(s);
+        m_mesh.subMeshes.emplace_back(indices.begin(), indices.end());
+    }
+}
+
 void CanvasRenderer::Clear() { m_mesh.Clear(); }
 
 void CanvasRenderer::SetMaterialCount(int count) { m_materials.resize(count > 0 ? static_cast<size_t>(count) : 0); }

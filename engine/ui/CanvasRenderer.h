@@ -15,12 +15,16 @@
 namespace Engine {
 
 class Material;
+class Mesh;
 class Texture;
 
 class CanvasRenderer : public Component {
 public:
     void SetMesh(const CanvasMesh& mesh);
     void SetMesh(CanvasMesh&& mesh);
+    // Takes the mesh's vertices, colours, first two texture channels,
+    // normals, tangents and sub-meshes.
+    void SetMesh(const Mesh& mesh);
     const CanvasMesh& mesh() const { return m_mesh; }
     // Forgets the mesh (materials stay).
     void Clear();

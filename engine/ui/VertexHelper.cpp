@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "engine/render/Mesh.h"
 #include "engine/runtime/Debug.h"
 
 namespace Engine {
@@ -97,6 +98,34 @@ void VertexHelper::FillMesh(CanvasMesh& mesh) const {
         }
     mesh.vertices = m_vertices;
     mesh.subMeshes.push_back(m_indices);
+}
+
+void VertexHelper::FillMesh(Mesh& mesh) const {
+    CanvasMesh checked;
+    FillMesh(checked);  // the same limits and checks
+    mesh.Clear();
+    if (checked.empty()) return;
+    std::vector<Vector3> positions, normals;
+    std::vector<Color> colors;
+    std::vector<Vector4> uv[4], tangents;
+    for (const UIVertex& v : checked.vertices) {
+        positions.push_back(v.position);
+        normals.push_back(v.normal);
+        colors.push_back(v.color);
+        tangents.push_back(v.tangent);
+        uv[0].push_back(v.uv0);
+        uv[1].push_back(v.uv1);
+        uv[2].push_back(v.uv2);
+        uv[3].push_back(v.uv3);
+    }
+    mesh.SetVertices(positions);
+    mesh.SetColors(colors);
+    for (int i = 0; i < 4; ++i) mesh.SetUVs(i, uv[i]);
+    mesh.SetNormals(normals);
+    mesh.SetTangents(tangents);
+    mesh.SetSubMeshCount(1);
+    mesh.SetTriangles(checked.subMeshes.front(), 0);
+    mesh.RecalculateBounds();
 }
 
 }  // namespace Engine

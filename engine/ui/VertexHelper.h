@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class Mesh;
+
 class VertexHelper {
 public:
     VertexHelper() = default;
@@ -43,6 +45,8 @@ public:
     // argument error; an index outside the vertices is logged and leaves the
     // mesh empty.
     void FillMesh(CanvasMesh& mesh) const;
+    // The same into an engine mesh (caret and effect meshes of game code).
+    void FillMesh(Mesh& mesh) const;
 
     std::span<const UIVertex> vertices() const { return m_vertices; }
     std::span<const int> indices() const { return m_indices; }
