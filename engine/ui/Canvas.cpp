@@ -1,8 +1,11 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Mathf.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
@@ -53,11 +56,41 @@ void Canvas::SetScaleFactor(float value) {
     if (isActiveAndEnabled() && isRootCanvas()) UpdateRootRect();
 }
 
+void Canvas::SetWorldCamera(Camera* camera) {
+    m_worldCamera = camera;
+    if (isActiveAndEnabled() && isRootCanvas()) UpdateRootRect();
+}
+
+Camera* Canvas::eventCamera() const {
+    Canvas* root = rootCanvas();
+    if (root->m_renderMode == RenderMode::ScreenSpaceCamera) return root->m_worldCamera.get();
+    if (root->m_renderMode == RenderMode::WorldSpace) return root->m_worldCamera ? root->m_worldCamera.get() : Camera::main();
+    return nullptr;
+}
+
 void Canvas::UpdateRootRect() {
     if (m_renderMode == RenderMode::WorldSpace) return;
     RectTransform* rt = rectTransform();
     if (!rt) return;
     float s = m_scaleFactor;
+    Camera* cam = m_renderMode == RenderMode::ScreenSpaceCamera ? m_worldCamera.get() : nullptr;
+    if (cam) {
+        // Spans the camera's view at the plane distance, facing it.
+        Rect px = cam->pixelRect();
+        Vector2 size{px.width / s, px.height / s};
+        float viewHeight = cam->orthographic()
+                               ? 2.0f * cam->orthographicSize()
+                               : 2.0f * m_planeDistance * std::tan(cam->fieldOfView() * 0.5f * Mathf::Deg2Rad);
+        float unit = px.height > 0.0f ? viewHeight / px.height * s : 1.0f;
+        Transform* ct = cam->transform();
+        rt->SetAnchorsAndOffsets(Vector2::zero(), Vector2::zero(), rt->anchoredPosition(), size, {0.5f, 0.5f});
+        rt->SetPosition(ct->position() + ct->forward() * m_planeDistance);
+        rt->SetRotation(ct->rotation());
+        Transform* parent = rt->parent();
+        Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
+        rt->SetLocalScale({unit / parentScale.x, unit / parentScale.y, unit / parentScale.z});
+        return;
+    }
     float w = static_cast<float>(Screen::width());
     float h = static_cast<float>(Screen::height());
     // Screen pixels: the rect spans the screen, its lower-left corner at the

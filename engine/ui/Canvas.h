@@ -10,9 +10,12 @@
 #include "base/Event.h"
 #include "base/Flags.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Ref.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
+
+class Camera;
 
 enum class RenderMode : int32_t { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
@@ -42,6 +45,13 @@ public:
     void SetOverrideSorting(bool value) { m_overrideSorting = value; }
     int sortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int value) { m_sortingOrder = value; }
+    // The camera a camera-mode canvas is drawn by (in front of it, at the
+    // plane distance); without one it draws as an overlay.
+    Camera* worldCamera() const { return m_worldCamera.get(); }
+    void SetWorldCamera(Camera* camera);
+    // The camera events on this canvas are seen through: the world camera
+    // in camera mode, none for an overlay.
+    Camera* eventCamera() const;
     float planeDistance() const { return m_planeDistance; }
     void SetPlaneDistance(float value) { m_planeDistance = value; }
     AdditionalCanvasShaderChannels additionalShaderChannels() const { return m_additionalShaderChannels; }
@@ -76,6 +86,7 @@ private:
     bool m_overrideSorting = false;
     int m_sortingOrder = 0;
     float m_planeDistance = 100.0f;
+    Ref<Camera> m_worldCamera;
     AdditionalCanvasShaderChannels m_additionalShaderChannels = AdditionalCanvasShaderChannels::None;
 
     static inline std::vector<Canvas*> s_canvases;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ShaderBinder.h"
@@ -67,6 +68,15 @@ void CanvasBatcher::DrawAll(IRenderDevice& device, int width, int height) {
 void CanvasBatcher::DrawCanvas(IRenderDevice& device, Canvas* canvas, std::vector<Canvas*>& sortedLater) {
     if (!canvas->gameObject()) return;
     m_root = canvas->rootCanvas();
+    // Camera-mode (and world) canvases are seen through their camera.
+    Camera* cam = m_root->renderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : m_root->eventCamera();
+    if (cam && cam->targetTexture()) cam = nullptr;
+    m_viewProjection = cam ? cam->projectionMatrix() * cam->worldToCameraMatrix() : m_projection;
+    if (cam) {
+        Rect px = cam->pixelRect();
+        device.SetViewport(static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.width),
+                           static_cast<int>(px.height));
+    }
     m_chunk = 0;
     m_vertices.clear();
     m_indices.clear();
@@ -74,6 +84,7 @@ void CanvasBatcher::DrawCanvas(IRenderDevice& device, Canvas* canvas, std::vecto
     float alpha = CanvasGroup::InheritedAlpha(canvas->transform()->parent());
     Walk(device, canvas->gameObject(), canvas, alpha, sortedLater);
     Flush(device);
+    if (cam) device.SetViewport(0, 0, m_width, m_height);
 }
 
 void CanvasBatcher::Walk(IRenderDevice& device, GameObject* go, Canvas* owner, float alpha,
@@ -170,8 +181,8 @@ void CanvasBatcher::Flush(IRenderDevice& device) {
     device.UploadMesh(res.Get(), upload);
 
     DrawMatrices matrices;
-    matrices.projection = m_projection;
-    matrices.viewProjection = m_projection;
+    matrices.projection = m_viewProjection;
+    matrices.viewProjection = m_viewProjection;
     matrices.screenParams = {static_cast<float>(m_width), static_cast<float>(m_height), 1.0f + 1.0f / m_width,
                              1.0f + 1.0f / m_height};
     PropertyBag block;

@@ -52,6 +52,7 @@ private:
     std::shared_ptr<Material> ClipVariant(const std::shared_ptr<Material>& material);
 
     Matrix4x4 m_projection;
+    Matrix4x4 m_viewProjection;
     int m_width = 0;
     int m_height = 0;
     Canvas* m_root = nullptr;

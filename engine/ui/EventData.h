@@ -82,8 +82,9 @@ public:
     bool dragging = false;
     InputButton button = InputButton::Left;
 
-    const Camera* enterEventCamera() const { return nullptr; }
-    const Camera* pressEventCamera() const { return nullptr; }
+    // The cameras of the raycasters that found what the pointer is over and what it pressed.
+    const Camera* enterEventCamera() const;
+    const Camera* pressEventCamera() const;
     bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
     bool IsScrolling() const { return scrollDelta.sqrMagnitude() > 0.0f; }
 

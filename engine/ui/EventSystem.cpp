@@ -22,6 +22,18 @@ void BaseEventData::SetSelectedObject(GameObject* go) {
     if (m_EventSystem) m_EventSystem->SetSelectedGameObject(go, this);
 }
 
+namespace {
+// A hit remembers its raycaster; one disabled or gone since gives no camera.
+const Camera* CameraOf(const BaseRaycaster* module) {
+    const auto& live = BaseRaycaster::GetRaycasters();
+    if (!module || std::find(live.begin(), live.end(), module) == live.end()) return nullptr;
+    return module->eventCamera();
+}
+}  // namespace
+
+const Camera* PointerEventData::enterEventCamera() const { return CameraOf(pointerCurrentRaycast.module); }
+const Camera* PointerEventData::pressEventCamera() const { return CameraOf(pointerPressRaycast.module); }
+
 EventSystem* EventSystem::current() { return s_EventSystems.empty() ? nullptr : s_EventSystems.back(); }
 
 void EventSystem::SetCurrent(EventSystem* system) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasHierarchy.h"
@@ -10,6 +11,11 @@
 #include "engine/ui/RectTransformUtility.h"
 
 namespace Engine {
+
+const Camera* GraphicRaycaster::eventCamera() const {
+    Canvas* c = canvas();
+    return c ? c->eventCamera() : nullptr;
+}
 
 Canvas* GraphicRaycaster::canvas() const { return gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr; }
 
@@ -59,12 +65,18 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     for (const auto& v : hits) {
         Transform* t = v.graphic->transform();
         Vector3 forward = t->rotation() * Vector3::forward();
-        // Seen from an overlay the view looks along +z: a graphic turned away faces -z.
-        if (m_IgnoreReversedGraphics && Vector3::Dot(Vector3::forward(), forward) <= 0.0f) continue;
+        // A graphic turned away from the view (+z for an overlay) is not hit.
+        Vector3 view = cam ? cam->transform()->forward() : Vector3::forward();
+        if (m_IgnoreReversedGraphics && Vector3::Dot(view, forward) <= 0.0f) continue;
         RaycastResult r;
         r.gameObject = v.graphic->gameObject();
         r.module = this;
         r.distance = 0.0f;
+        if (cam) {
+            Vector3 world;
+            RectTransformUtility::ScreenPointToWorldPointInRectangle(v.graphic->rectTransform(), point, cam, world);
+            r.distance = Vector3::Distance(cam->transform()->position(), world);
+        }
         r.index = static_cast<float>(results.size());
         r.depth = v.depth;
         r.sortingOrder = c->sortingOrder();

@@ -13,7 +13,7 @@ public:
     enum class BlockingObjects : int32_t { None = 0, TwoD = 1, ThreeD = 2, All = 3 };
 
     void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) override;
-    const Camera* eventCamera() const override { return nullptr; }
+    const Camera* eventCamera() const override;
     int sortOrderPriority() const override;
     int renderOrderPriority() const override;
     const BaseRaycaster* rootRaycaster() const override;

@@ -2,17 +2,17 @@
 
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
 namespace {
-struct Ray {
-    Vector3 origin;
-    Vector3 direction;
-};
-
-Ray ScreenRay(const Camera*, Vector2 sp) { return {{sp.x, sp.y, -1.0e5f}, {0.0f, 0.0f, 1.0f}}; }
+// Through a camera, or straight along +z onto an overlay in screen pixels.
+Ray ScreenRay(const Camera* cam, Vector2 sp) {
+    if (cam) return cam->ScreenPointToRay({sp.x, sp.y, 0.0f});
+    return {{sp.x, sp.y, -1.0e5f}, {0.0f, 0.0f, 1.0f}};
+}
 }  // namespace
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 sp, const Camera* cam,
@@ -48,10 +48,14 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rec
            local.y <= r.yMax() - padding.w;
 }
 
-Vector2 RectTransformUtility::WorldToScreenPoint(const Camera*, Vector3 worldPoint) { return worldPoint; }
+Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* cam, Vector3 worldPoint) {
+    return cam ? Vector2(cam->WorldToScreenPoint(worldPoint)) : Vector2(worldPoint);
+}
 
 Vector2 RectTransformUtility::PixelAdjustPoint(Vector2 point, const Transform* t, const Canvas* canvas) {
     if (!t || !canvas) return point;
+    // Snapping is for overlays, where world units are screen pixels.
+    if (canvas->eventCamera()) return point;
     Vector3 world = t->TransformPoint(point);
     Vector3 snapped{std::round(world.x), std::round(world.y), world.z};
     return t->InverseTransformPoint(snapped);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UITestScene.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderDevice.h"
 #include "engine/render/Material.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIShader.h"
 
 using namespace UITest;
@@ -197,4 +199,24 @@ TEST_F(CanvasDraw, SlicedAndFilledImages) {
     EXPECT_TRUE(Is(At(img, 55, 30), 255, 0, 0));   // right border
     EXPECT_TRUE(Is(At(img, 85, 20), 0, 0, 255));
     EXPECT_TRUE(Is(At(img, 85, 30), 0, 0, 0));     // above a quarter of the height
+}
+
+TEST_F(CanvasDraw, ACameraModeCanvasDrawsAndHitTestsThroughItsCamera) {
+    GameObject* camObject = GameObject::Create("Camera");
+    camObject->transform()->SetPosition({300, 0, -10});
+    auto* cam = camObject->AddComponent<Engine::Camera>();
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(5.0f);  // ten world units span the 100 pixels
+    cam->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    cam->SetBackgroundColor(Color::black());
+    canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetPlaneDistance(5.0f);
+    canvas->SetWorldCamera(cam);
+    UIImage* img = MakeImage("img", {10, 10, 30, 30}, Color::red());
+    Engine::Image pixels = Frame();
+    EXPECT_TRUE(Is(At(pixels, 20, 20), 255, 0, 0));
+    EXPECT_TRUE(Is(At(pixels, 50, 50), 0, 0, 0));
+    EXPECT_NEAR(canvas->transform()->position().x, 300.0f, 1e-4f);
+    EXPECT_TRUE(Engine::RectTransformUtility::RectangleContainsScreenPoint(img->rectTransform(), {20, 20}, cam));
+    EXPECT_FALSE(Engine::RectTransformUtility::RectangleContainsScreenPoint(img->rectTransform(), {50, 50}, cam));
 }
