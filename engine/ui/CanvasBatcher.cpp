@@ -44,7 +44,7 @@ void CanvasBatcher::DrawAll(IRenderDevice& device, int width, int height) {
     m_width = width;
     m_height = height;
     m_projection = Matrix4x4::Ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -10000.0f, 10000.0f);
-    m_batches_ = 0;
+    m_drawCount = 0;
     m_renderers = 0;
     std::vector<Canvas*> roots;
     for (Canvas* c : Canvas::activeCanvases())
@@ -59,13 +59,12 @@ void CanvasBatcher::DrawAll(IRenderDevice& device, int width, int height) {
             if (std::find(order.begin(), order.end(), n) == order.end()) order.push_back(n);
     }
     std::stable_sort(order.begin(), order.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    std::vector<Canvas*> unused;
-    for (Canvas* c : order) DrawCanvas(device, c, unused);
-    m_lastBatches = m_batches_;
+    for (Canvas* c : order) DrawCanvas(device, c);
+    m_lastBatches = m_drawCount;
     m_lastRenderers = m_renderers;
 }
 
-void CanvasBatcher::DrawCanvas(IRenderDevice& device, Canvas* canvas, std::vector<Canvas*>& sortedLater) {
+void CanvasBatcher::DrawCanvas(IRenderDevice& device, Canvas* canvas) {
     if (!canvas->gameObject()) return;
     m_root = canvas->rootCanvas();
     // Camera-mode (and world) canvases are seen through their camera.
@@ -82,13 +81,12 @@ void CanvasBatcher::DrawCanvas(IRenderDevice& device, Canvas* canvas, std::vecto
     m_indices.clear();
     m_batches.clear();
     float alpha = CanvasGroup::InheritedAlpha(canvas->transform()->parent());
-    Walk(device, canvas->gameObject(), canvas, alpha, sortedLater);
+    Walk(device, canvas->gameObject(), canvas, alpha);
     Flush(device);
     if (cam) device.SetViewport(0, 0, m_width, m_height);
 }
 
-void CanvasBatcher::Walk(IRenderDevice& device, GameObject* go, Canvas* owner, float alpha,
-                         std::vector<Canvas*>& sortedLater) {
+void CanvasBatcher::Walk(IRenderDevice& device, GameObject* go, Canvas* owner, float alpha) {
     if (!go->activeInHierarchy()) return;
     if (Canvas* c = go->GetComponent<Canvas>(); c && c != owner && c->isActiveAndEnabled() && c->overrideSorting())
         return;  // drawn in its own turn
@@ -109,7 +107,7 @@ void CanvasBatcher::Walk(IRenderDevice& device, GameObject* go, Canvas* owner, f
             }
         }
     }
-    for (size_t i = 0; i < go->childCount(); ++i) Walk(device, go->GetChildAt(i), owner, alpha, sortedLater);
+    for (size_t i = 0; i < go->childCount(); ++i) Walk(device, go->GetChildAt(i), owner, alpha);
     if (drawn && cr->hasPopInstruction())
         for (int k = 0; k < cr->popMaterialCount(); ++k)
             if (auto material = cr->GetPopMaterial(k)) Append(device, *cr, 0, material, nullptr, alpha);
@@ -197,7 +195,7 @@ void CanvasBatcher::Flush(IRenderDevice& device) {
             block.SetVector(kClipRect, {b.clipRect.xMin(), b.clipRect.yMin(), b.clipRect.xMax(), b.clipRect.yMax()});
         }
         ShaderBinder::Draw(device, *material, 0, &block, matrices, res.Get(), b.firstIndex, b.indexCount);
-        ++m_batches_;
+        ++m_drawCount;
     }
     m_vertices.clear();
     m_indices.clear();

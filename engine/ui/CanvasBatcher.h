@@ -44,8 +44,8 @@ private:
         int indexCount;
     };
 
-    void DrawCanvas(IRenderDevice& device, Canvas* canvas, std::vector<Canvas*>& sortedLater);
-    void Walk(IRenderDevice& device, GameObject* go, Canvas* owner, float alpha, std::vector<Canvas*>& sortedLater);
+    void DrawCanvas(IRenderDevice& device, Canvas* canvas);
+    void Walk(IRenderDevice& device, GameObject* go, Canvas* owner, float alpha);
     void Append(IRenderDevice& device, CanvasRenderer& cr, int subMesh, const std::shared_ptr<Material>& material,
                 const std::shared_ptr<Texture>& texture, float alpha);
     void Flush(IRenderDevice& device);
@@ -64,7 +64,7 @@ private:
     std::unordered_map<const Material*, std::pair<std::weak_ptr<Material>, std::shared_ptr<Material>>> m_clipVariants;
     int m_lastBatches = 0;
     int m_lastRenderers = 0;
-    int m_batches_ = 0;
+    int m_drawCount = 0;
     int m_renderers = 0;
 };
 

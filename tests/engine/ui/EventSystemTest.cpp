@@ -273,3 +273,22 @@ TEST_F(Events, AnElasticScrollRectReturnsInsideItsBounds) {
     EXPECT_NEAR(Rt(content)->anchoredPosition().y, 200.0f, 0.01f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-4f);
 }
+
+TEST_F(Events, TouchesPressClickAndLeave) {
+    Listener* l = Target("t", {100, 100, 100, 100});
+    Frames(1);
+    Engine::Touch touch;
+    touch.fingerId = 3;
+    touch.position = {150, 150};
+    touch.phase = Engine::TouchPhase::Began;
+    input->SetTouches({touch});
+    Frames(1);
+    EXPECT_EQ(l->events, (Events_{"enter", "down"}));
+    EXPECT_TRUE(system->IsPointerOverGameObject(3));
+    touch.phase = Engine::TouchPhase::Ended;
+    input->SetTouches({touch});
+    Frames(1);
+    // A lifted finger leaves what it was over.
+    EXPECT_EQ(l->events, (Events_{"enter", "down", "up", "click", "exit"}));
+    EXPECT_FALSE(system->IsPointerOverGameObject(3));
+}
