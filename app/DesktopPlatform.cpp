@@ -19,9 +19,7 @@ DesktopPlatform::Start DesktopPlatform::Open(bool headless) {
     if (SDL_Init(SDL_INIT_EVENTS) != 0) return {std::string("cannot start SDL: ") + SDL_GetError()};
     m_sdl = true;
 
-    // Sound is optional: the game runs silently without an audio device.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        std::fprintf(stderr, "vitrel: no audio device (%s); running without sound\n", SDL_GetError());
+    // Sound belongs to the audio engine, which runs silently without a device.
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (!headless) return {std::string("cannot open the display (") + SDL_GetError() + "); run with --headless"};

@@ -9,7 +9,9 @@
 #include "app/DesktopPlatform.h"
 #include "core/CoreContentTypes.h"
 #include "engine/animation/AnimationContent.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/content/ContentScenes.h"
+#include "engine/input/InputContentTypes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderDevice.h"
@@ -18,6 +20,7 @@
 #include "engine/runtime/ApplicationOptions.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/TextInput.h"
+#include "shell/audio/AudioContentTypes.h"
 #include "engine/storage/Storage.h"
 
 namespace {
@@ -41,6 +44,7 @@ int main(int argc, char** argv) {
 
     if (options.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);  // nobody listens to a headless run
     } else if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
         std::fputs("vitrel: no display found (DISPLAY/WAYLAND_DISPLAY unset); run with --headless\n", stderr);
         return 2;
@@ -56,6 +60,8 @@ int main(int argc, char** argv) {
     if (options.dataDir) Engine::Storage::SetDataFolderOverride(*options.dataDir);
     Corvane::Core::RegisterContentTypes();
     Engine::RegisterAnimationContent();
+    Vitrel::Audio::RegisterContentTypes();
+    Engine::RegisterInputContentTypes();
 
     {
         Engine::Application app(options);
@@ -63,6 +69,7 @@ int main(int argc, char** argv) {
         app.AddFrameSystem(&platform, -1000);  // events first, drawing before other render passes
         Engine::ContentScenes::Attach(app);  // scenes from content/Scenes, asynchronous loads
         Engine::InputSystem input(app);
+        Engine::AudioEngine audio(app);  // silent, with one warning, when no device opens
         platform.AddEventListener([&input](const void* event) { input.HandleEvent(event); });
         platform.AddEventListener([](const void* event) { Engine::TextInput::FeedSDLEvent(event); });
         // Drawing: the render system takes over the platform's window and context.

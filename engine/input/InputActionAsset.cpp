@@ -9,6 +9,11 @@ InputActionMap& InputActionAsset::AddActionMap(std::string name) {
     return *m_maps.back();
 }
 
+void InputActionAsset::RemoveAllActionMaps() {
+    Disable();
+    m_maps.clear();
+}
+
 InputActionMap* InputActionAsset::FindActionMap(std::string_view name) const {
     for (const auto& m : m_maps)
         if (m->name() == name) return m.get();
@@ -42,7 +47,7 @@ void InputActionAsset::Disable() {
 
 std::shared_ptr<InputActionAsset> InputActionAsset::Clone() const {
     auto copy = std::make_shared<InputActionAsset>();
-    copy->m_name = m_name;
+    copy->SetName(name());
     copy->m_schemes = m_schemes;
     for (const auto& m : m_maps) copy->m_maps.push_back(m->CloneInto(copy.get()));
     return copy;

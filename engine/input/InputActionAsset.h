@@ -2,12 +2,14 @@
 // The input-action asset: action maps, control schemes, and for a player's
 // copy the devices and binding mask that copy listens to. Each player gets
 // a copy (Clone) so enabling a map for one player leaves the others alone.
+// The authored asset is a data asset loaded by path (InputContentTypes.h).
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/content/Asset.h"
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputBinding.h"
 #include "engine/input/InputControlScheme.h"
@@ -17,18 +19,17 @@ namespace Engine {
 
 class InputDevice;
 
-class InputActionAsset {
+class InputActionAsset : public DataAsset {
 public:
     InputActionAsset() = default;
     ~InputActionAsset();
     InputActionAsset(const InputActionAsset&) = delete;
     InputActionAsset& operator=(const InputActionAsset&) = delete;
 
-    const std::string& name() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
-
     const std::vector<std::shared_ptr<InputActionMap>>& actionMaps() const { return m_maps; }
     InputActionMap& AddActionMap(std::string name);
+    // Disables and drops every map (content reading replaces them whole).
+    void RemoveAllActionMaps();
     // The map of that name, or null.
     InputActionMap* FindActionMap(std::string_view name) const;
     // An action by its name in any map (the first in map order), or by
@@ -37,6 +38,7 @@ public:
 
     const std::vector<InputControlScheme>& controlSchemes() const { return m_schemes; }
     void AddControlScheme(InputControlScheme scheme) { m_schemes.push_back(std::move(scheme)); }
+    void SetControlSchemes(std::vector<InputControlScheme> schemes) { m_schemes = std::move(schemes); }
     const InputControlScheme* FindControlScheme(std::string_view name) const;
 
     void Enable();
@@ -64,7 +66,6 @@ public:
     std::shared_ptr<InputActionAsset> Clone() const;
 
 private:
-    std::string m_name;
     std::vector<std::shared_ptr<InputActionMap>> m_maps;
     std::vector<InputControlScheme> m_schemes;
     std::optional<std::vector<std::shared_ptr<InputDevice>>> m_devices;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/Template.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Debug.h"
@@ -145,15 +146,32 @@ bool PlayerInput::SwitchCurrentControlScheme(const std::string& scheme,
 
 PlayerInput* PlayerInput::Instantiate(const GameObject& original, int playerIndex, std::string controlScheme,
                                       int splitScreenIndex, std::vector<std::shared_ptr<InputDevice>> pairWithDevices) {
+    return Spawn(original, [&] { return Object::Instantiate(original); }, playerIndex, std::move(controlScheme),
+                 splitScreenIndex, std::move(pairWithDevices));
+}
+
+PlayerInput* PlayerInput::Instantiate(const Template& playerTemplate, int playerIndex, std::string controlScheme,
+                                      int splitScreenIndex, std::vector<std::shared_ptr<InputDevice>> pairWithDevices) {
+    if (!playerTemplate.root()) {
+        Debug::LogError("PlayerInput.Instantiate: the template '" + playerTemplate.name() + "' is empty");
+        return nullptr;
+    }
+    return Spawn(*playerTemplate.root(), [&] { return playerTemplate.Instantiate(); }, playerIndex,
+                 std::move(controlScheme), splitScreenIndex, std::move(pairWithDevices));
+}
+
+PlayerInput* PlayerInput::Spawn(const GameObject& original, const std::function<GameObject*()>& clone,
+                                int playerIndex, std::string controlScheme, int splitScreenIndex,
+                                std::vector<std::shared_ptr<InputDevice>> pairWithDevices) {
     if (!original.GetComponentInChildren<PlayerInput>(true)) {
         Debug::LogError("PlayerInput.Instantiate: the template '" + original.name() + "' holds no PlayerInput");
         return nullptr;
     }
     s_pending = Pending{true, playerIndex, controlScheme, splitScreenIndex, pairWithDevices};
-    GameObject* clone = Object::Instantiate(original);
+    GameObject* copy = clone();
     bool taken = !s_pending.set;
     s_pending = Pending{};
-    PlayerInput* player = clone ? clone->GetComponentInChildren<PlayerInput>(true) : nullptr;
+    PlayerInput* player = copy ? copy->GetComponentInChildren<PlayerInput>(true) : nullptr;
     // An inactive template does not wake: the player keeps its set-up for
     // when it is enabled.
     if (player && !taken)

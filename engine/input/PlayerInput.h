@@ -3,6 +3,7 @@
 // asset, the player's index, control scheme and input user (the devices
 // paired to the player). Enabling it pairs its devices and enables its
 // actions; disabling it unpairs them and removes the user.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ namespace Engine {
 
 class GameObject;
 class InputDevice;
+class Template;
 
 class PlayerInput : public Cloneable<PlayerInput> {
 public:
@@ -54,6 +56,11 @@ public:
     static PlayerInput* Instantiate(const GameObject& original, int playerIndex = -1,
                                     std::string controlScheme = {}, int splitScreenIndex = -1,
                                     std::vector<std::shared_ptr<InputDevice>> pairWithDevices = {});
+    // The same from a content template, whose copy has its local references
+    // re-pointed into it before the player wakes.
+    static PlayerInput* Instantiate(const Template& playerTemplate, int playerIndex = -1,
+                                    std::string controlScheme = {}, int splitScreenIndex = -1,
+                                    std::vector<std::shared_ptr<InputDevice>> pairWithDevices = {});
     static const std::vector<PlayerInput*>& all();
     static PlayerInput* GetPlayerByIndex(int playerIndex);
 
@@ -71,6 +78,9 @@ private:
     void ApplyScheme(const std::string& scheme);
     void Pair(const std::vector<std::shared_ptr<InputDevice>>& devices);
     static int FreeIndex();
+    static PlayerInput* Spawn(const GameObject& original, const std::function<GameObject*()>& clone,
+                              int playerIndex, std::string controlScheme, int splitScreenIndex,
+                              std::vector<std::shared_ptr<InputDevice>> pairWithDevices);
 
     std::shared_ptr<InputActionAsset> m_actions;
     std::string m_defaultControlScheme;

@@ -1,5 +1,6 @@
 #include "engine/input/PlayerInputManager.h"
 
+#include "engine/content/Template.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PlayerInput.h"
 #include "engine/runtime/Debug.h"
@@ -12,9 +13,20 @@ PlayerInputManager* PlayerInputManager::s_instance = nullptr;
 PlayerInputManager::PlayerInputManager(const PlayerInputManager& other)
     : Cloneable<PlayerInputManager>(other),
       m_playerPrefab(other.m_playerPrefab),
+      m_playerTemplate(other.m_playerTemplate),
       m_joinBehavior(other.m_joinBehavior),
       m_maxPlayerCount(other.m_maxPlayerCount),
       m_joiningEnabled(other.m_joiningEnabled) {}
+
+void PlayerInputManager::SetPlayerPrefab(const GameObject* prefab) {
+    m_playerTemplate.reset();
+    m_playerPrefab = prefab;
+}
+
+void PlayerInputManager::SetPlayerTemplate(std::shared_ptr<Template> playerTemplate) {
+    m_playerTemplate = std::move(playerTemplate);
+    m_playerPrefab = m_playerTemplate ? m_playerTemplate->root() : nullptr;
+}
 
 int PlayerInputManager::playerCount() const { return static_cast<int>(PlayerInput::all().size()); }
 
@@ -32,6 +44,9 @@ PlayerInput* PlayerInputManager::JoinPlayer(int playerIndex, int splitScreenInde
     if (!m_joiningEnabled || (m_maxPlayerCount >= 0 && playerCount() >= m_maxPlayerCount)) return nullptr;
     std::vector<std::shared_ptr<InputDevice>> devices;
     if (pairWithDevice) devices.push_back(std::move(pairWithDevice));
+    if (m_playerTemplate)
+        return PlayerInput::Instantiate(*m_playerTemplate, playerIndex, std::move(controlScheme), splitScreenIndex,
+                                        std::move(devices));
     return PlayerInput::Instantiate(*m_playerPrefab, playerIndex, std::move(controlScheme), splitScreenIndex,
                                     std::move(devices));
 }

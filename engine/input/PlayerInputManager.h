@@ -13,6 +13,7 @@ namespace Engine {
 class GameObject;
 class InputDevice;
 class PlayerInput;
+class Template;
 
 enum class PlayerJoinBehavior { JoinPlayersWhenButtonIsPressed = 0, JoinPlayersManually = 2 };
 
@@ -25,12 +26,17 @@ public:
 
     // The player template: not owned, it must outlive the manager.
     const GameObject* playerPrefab() const { return m_playerPrefab; }
-    void SetPlayerPrefab(const GameObject* prefab) { m_playerPrefab = prefab; }
+    void SetPlayerPrefab(const GameObject* prefab);
+    // A player template from content, held by the manager; it replaces the
+    // prefab above (whose root it then is).
+    const std::shared_ptr<Template>& playerTemplate() const { return m_playerTemplate; }
+    void SetPlayerTemplate(std::shared_ptr<Template> playerTemplate);
     PlayerJoinBehavior joinBehavior() const { return m_joinBehavior; }
     void SetJoinBehavior(PlayerJoinBehavior behavior);
     int maxPlayerCount() const { return m_maxPlayerCount; }  // negative: no limit
     void SetMaxPlayerCount(int count) { m_maxPlayerCount = count; }
     bool joiningEnabled() const { return m_joiningEnabled; }
+    void SetJoiningEnabled(bool enabled) { m_joiningEnabled = enabled; }
     void EnableJoining() { m_joiningEnabled = true; }
     void DisableJoining() { m_joiningEnabled = false; }
     int playerCount() const;
@@ -47,6 +53,7 @@ private:
     void Listen();
 
     const GameObject* m_playerPrefab = nullptr;
+    std::shared_ptr<Template> m_playerTemplate;
     PlayerJoinBehavior m_joinBehavior = PlayerJoinBehavior::JoinPlayersWhenButtonIsPressed;
     int m_maxPlayerCount = -1;
     bool m_joiningEnabled = true;

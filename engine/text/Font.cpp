@@ -15,7 +15,8 @@ Font::Font(std::string name, const std::vector<FontFamilyFiles>& families, int f
       m_fontSize(fontSize > 0 ? fontSize : 16),
       m_settings(atlas),
       m_files(families),
-      m_atlas(std::max(1, std::min(atlas.initialWidth, atlas.maxSize)), std::max(1, std::min(atlas.initialHeight, atlas.maxSize))) {
+      m_atlas(std::max(1, std::min(atlas.initialWidth, atlas.maxSize)), std::max(1, std::min(atlas.initialHeight, atlas.maxSize))),
+      m_texture(m_name) {
     m_settings.maxSize = std::max({m_settings.maxSize, m_atlas.width(), m_atlas.height()});
     if (const FontFace* primary = m_files.primary()) {
         m_ascent = primary->Ascent(m_fontSize);
@@ -28,6 +29,7 @@ Font::Font(std::string name, const std::vector<FontFamilyFiles>& families, int f
 Font::~Font() = default;
 
 void Font::DestroyNow() {
+    m_texture.Destroy();
     m_glyphs.clear();
     m_missing.clear();
     EndObjectLifetime();
@@ -106,9 +108,11 @@ void Font::RequestCharactersInTexture(std::u16string_view characters, int size, 
         if (!m_atlas.Allocate(pending[i].bitmap.width, pending[i].bitmap.height, rect)) {
             pending.erase(pending.begin(), pending.begin() + static_cast<ptrdiff_t>(i));
             Repack(std::move(pending), characters, size, style);
+            m_texture.Update(m_atlas, m_atlasVersion);
             return;
         }
         m_atlas.WriteTopDown(rect, pending[i].bitmap.rows.data(), pending[i].bitmap.width);
+        m_texture.GlyphWritten(m_atlas, m_atlasVersion, rect);
         Place(pending[i].key, pending[i].info, rect);
     }
 }

@@ -5,7 +5,8 @@
 // glyph information. When the atlas has to be repacked (it grew, or was
 // cleared to make room) `textureRebuilt` is raised once for the font, and
 // every glyph information read earlier is stale: its texture coordinates
-// no longer hold.
+// no longer hold. The font's texture and material (for drawing) follow the
+// atlas.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/text/CharacterInfo.h"
 #include "engine/text/FontFallbackList.h"
 #include "engine/text/FontStyle.h"
+#include "engine/text/FontTexture.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace Engine {
@@ -64,6 +66,20 @@ public:
     // Grows by one at every repack.
     int atlasVersion() const { return m_atlasVersion; }
 
+    // The atlas as an engine texture: white, with the glyph coverage as
+    // alpha. Made when first asked for once a render device exists (null
+    // before that, and once the font is destroyed), then kept in step with
+    // the atlas by every request.
+    std::shared_ptr<Texture2D> texture() const {
+        return IsDestroyed() ? nullptr : m_texture.texture(m_atlas, m_atlasVersion);
+    }
+    // The material text is drawn with: the canvas shader over texture(). The
+    // same object across repacks, so graphics holding it stay valid; null
+    // while texture() is.
+    std::shared_ptr<Material> material() const {
+        return IsDestroyed() ? nullptr : m_texture.material(m_atlas, m_atlasVersion);
+    }
+
 protected:
     void DestroyNow() override;
 
@@ -95,6 +111,8 @@ private:
     std::unordered_map<uint64_t, Glyph> m_glyphs;
     std::unordered_set<uint64_t> m_missing;  // no file draws it, or it is too large
     bool m_warnedFull = false;
+    // Made lazily from the const accessors above.
+    mutable FontTexture m_texture;
 };
 
 }  // namespace Engine

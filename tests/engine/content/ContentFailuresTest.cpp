@@ -2,6 +2,8 @@
 // load answers null.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "ContentTestTypes.h"
 #include "engine/content/Template.h"
 #include "engine/runtime/Debug.h"
@@ -59,7 +61,14 @@ TEST_P(ContentFailures, LogsAnErrorAndAnswersNull) {
     EXPECT_FALSE(Engine::Resources::IsCached(c.path));
 }
 
-INSTANTIATE_TEST_SUITE_P(BrokenFiles, ContentFailures, ::testing::ValuesIn(kBroken));
+// Names from the fixture path, so test names are the same in every process.
+INSTANTIATE_TEST_SUITE_P(BrokenFiles, ContentFailures, ::testing::ValuesIn(kBroken),
+                         [](const ::testing::TestParamInfo<BrokenCase>& info) {
+                             std::string name;
+                             for (char ch : std::string(info.param.path))
+                                 if (std::isalnum(static_cast<unsigned char>(ch))) name.push_back(ch);
+                             return (name.empty() ? "EmptyPath" : name) + "_" + std::to_string(info.index);
+                         });
 
 TEST_F(FixtureContent, BrokenReferenceLeavesTheReferencingAssetAbsentButOthersLoad) {
     Engine::ScopedLogCapture log;

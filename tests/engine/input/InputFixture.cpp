@@ -80,50 +80,93 @@ PlayerInput* InputFixture::Join(int index, const std::string& scheme,
 
 std::shared_ptr<InputActionAsset> MakeGameAsset() {
     auto a = std::make_shared<InputActionAsset>();
-    a->SetName("VitrelInput");
+    a->SetName("VitrelInputActions");
     a->AddControlScheme({"PC-Player1", "", {{"<Keyboard>", false}, {"<Mouse>", true}}});
     a->AddControlScheme({"PC-Player2", "", {{"<Keyboard>", false}}});
+    // Before "Gamepad", so that a PlayStation pad picks its own scheme.
+    a->AddControlScheme({"PlayStation",
+                         "",
+                         {{"<DualShock4GamepadHID>", true},
+                          {"<DualSenseGamepadHID>", true},
+                          {"<DualShock3GamepadHID>", true}}});
     a->AddControlScheme({"Gamepad", "", {{"<Gamepad>", false}}});
     using I = InputInteraction;
+    const std::string keys = "PC-Player1;PC-Player2";
+    const std::string pads = "Gamepad;PlayStation";
+    const std::vector<std::pair<std::string, std::string>> arrows = {{"up", "<Keyboard>/upArrow"},
+                                                                     {"down", "<Keyboard>/downArrow"},
+                                                                     {"left", "<Keyboard>/leftArrow"},
+                                                                     {"right", "<Keyboard>/rightArrow"}};
+    const std::vector<std::pair<std::string, std::string>> wasd = {
+        {"up", "<Keyboard>/w"}, {"down", "<Keyboard>/s"}, {"left", "<Keyboard>/a"}, {"right", "<Keyboard>/d"}};
 
     InputActionMap& game = a->AddActionMap("Gameplay");
     InputAction& move = game.AddAction("Move", InputActionType::Value);
-    move.AddCompositeBinding("2DVector", {{"up", "<Keyboard>/upArrow"}, {"down", "<Keyboard>/downArrow"},
-                                          {"left", "<Keyboard>/leftArrow"}, {"right", "<Keyboard>/rightArrow"}},
-                             "PC-Player1");
-    move.AddCompositeBinding("2DVector", {{"up", "<Keyboard>/w"}, {"down", "<Keyboard>/s"},
-                                          {"left", "<Keyboard>/a"}, {"right", "<Keyboard>/d"}},
-                             "PC-Player2");
-    move.AddBinding("<Gamepad>/leftStick", "Gamepad;PlayStation");
+    move.AddCompositeBinding("2DVector", arrows, "PC-Player1");
+    move.AddCompositeBinding("2DVector", wasd, "PC-Player2");
+    move.AddBinding("<Gamepad>/leftStick", pads);
     game.AddAction("MouseMove", InputActionType::Value).AddBinding("<Mouse>/delta", "PC-Player1");
     InputAction& gust = game.AddAction("Gust", InputActionType::Value);
     gust.AddBinding("<Mouse>/rightButton", "PC-Player1");
     gust.AddBinding("<Keyboard>/k", "PC-Player2");
-    gust.AddBinding("<Gamepad>/rightTrigger", "Gamepad;PlayStation");
+    gust.AddBinding("<Gamepad>/rightTrigger", pads);
+    InputAction& vortex = game.AddAction("Vortex", InputActionType::Value);
+    vortex.AddBinding("<Mouse>/leftButton", "PC-Player1");
+    vortex.AddBinding("<Keyboard>/j", "PC-Player2");
+    vortex.AddBinding("<Gamepad>/leftShoulder", pads);
     InputAction& shield = game.AddAction("Shield", InputActionType::Value);
     shield.AddBinding("<Keyboard>/rightShift", "PC-Player1");
     shield.AddBinding("<Keyboard>/h", "PC-Player2");
-    shield.AddBinding("<Gamepad>/leftTrigger", "Gamepad;PlayStation");
+    shield.AddBinding("<Gamepad>/leftTrigger", pads);
     InputAction& launch = game.AddAction("LaunchBall");
     launch.AddBinding("<Keyboard>/slash", "PC-Player1", I::Press);
     launch.AddBinding("<Keyboard>/space", "PC-Player2", I::Press);
-    launch.AddBinding("<Gamepad>/buttonSouth", "Gamepad;PlayStation", I::Press);
+    launch.AddBinding("<Gamepad>/buttonSouth", pads, I::Press);
     InputAction& score = game.AddAction("Score");
-    score.AddBinding("<Keyboard>/tab", "PC-Player1;PC-Player2", I::PressAndRelease);
+    score.AddBinding("<Keyboard>/tab", keys, I::PressAndRelease);
+    score.AddBinding("<Gamepad>/select", pads, I::PressAndRelease);
     InputAction& pause = game.AddAction("Pause");
     pause.AddBinding("<Keyboard>/escape", "PC-Player1", I::Press);
-    pause.AddBinding("<Gamepad>/start", "Gamepad;PlayStation", I::Press);
+    pause.AddBinding("<Gamepad>/start", pads, I::Press);
     InputAction& storm = game.AddAction("ShardStorm");
     storm.AddBinding("<Keyboard>/rightCtrl", "PC-Player1", I::Release);
+    storm.AddBinding("<Keyboard>/y", "PC-Player2", I::Press);
+    storm.AddBinding("<Gamepad>/buttonNorth", pads, I::Press);
+    game.AddAction("Restart").AddBinding("<Keyboard>/r", keys, I::Press);
+    game.AddAction("Debug");
 
     InputActionMap& ui = a->AddActionMap("UI");
+    InputAction& uiMove = ui.AddAction("Move", InputActionType::Value);
+    uiMove.AddCompositeBinding("2DVector", arrows, "PC-Player1");
+    uiMove.AddCompositeBinding("2DVector", wasd, "PC-Player2");
+    uiMove.AddBinding("<Gamepad>/leftStick", pads);
+    uiMove.AddBinding("<Gamepad>/dpad", pads);
     InputAction& submit = ui.AddAction("Submit");
     submit.AddBinding("<Keyboard>/enter", "PC-Player1", I::Press);
     submit.AddBinding("<Keyboard>/space", "PC-Player2", I::Press);
-    submit.AddBinding("<Gamepad>/buttonSouth", "Gamepad;PlayStation", I::Press);
+    submit.AddBinding("<Gamepad>/buttonSouth", pads, I::Press);
     InputAction& cancel = ui.AddAction("Cancel");
     cancel.AddBinding("<Keyboard>/escape", "PC-Player1", I::Press);
-    cancel.AddBinding("<Gamepad>/buttonEast", "Gamepad;PlayStation", I::Press);
+    cancel.AddBinding("<Keyboard>/backspace", "PC-Player2", I::Press);
+    cancel.AddBinding("<Gamepad>/buttonEast", pads, I::Press);
+    const struct {
+        const char* action;
+        const char* key;
+        const char* pad;
+    } buttons[] = {
+        {"PageDown", "<Keyboard>/pageDown", "<Gamepad>/rightTrigger"},
+        {"PageUp", "<Keyboard>/pageUp", "<Gamepad>/leftTrigger"},
+        {"TabLeft", "<Keyboard>/q", "<Gamepad>/leftShoulder"},
+        {"TabRight", "<Keyboard>/e", "<Gamepad>/rightShoulder"},
+        {"Detail", "<Keyboard>/i", "<Gamepad>/buttonNorth"},
+        {"Pause", "<Keyboard>/p", "<Gamepad>/start"},
+    };
+    for (const auto& b : buttons) {
+        InputAction& action = ui.AddAction(b.action);
+        action.AddBinding(b.key, keys, I::Press);
+        action.AddBinding(b.pad, pads, I::Press);
+    }
+    ui.AddAction("Debug");
     return a;
 }
 

@@ -73,8 +73,10 @@ protected:
     std::unique_ptr<Engine::GameObject> playerTemplate;
 };
 
-// The game's two maps with keyboard layouts for two players, mouse, touch
-// (the on-screen pad) and gamepad bindings.
+// The game's action asset built in code: the content file
+// InputSystem/VitrelInputActions must give the same maps, actions and
+// bindings (keyboard layouts for two players, mouse, gamepads; touch arrives
+// through the on-screen pad's gamepad paths).
 std::shared_ptr<Engine::InputActionAsset> MakeGameAsset();
 
 }  // namespace VitrelTest

@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "@/env"},
                       FolderCase{nullptr, nullptr, "@/xdg", "@/home", "@/xdg/vitrel"},
                       FolderCase{nullptr, "", "relative/xdg", "@/home",
-                                 "@/home/.local/share/vitrel"}));
+                                 "@/home/.local/share/vitrel"}),
+    [](const ::testing::TestParamInfo<FolderCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(StreamingAssets, IsInsideTheContentFolder) {
     ScopedEnv env;

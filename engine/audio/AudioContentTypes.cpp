@@ -1,0 +1,40 @@
+#include "engine/audio/AudioContentTypes.h"
+
+#include <mutex>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixerGroupContent.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/content/ContentType.h"
+
+namespace Engine {
+
+void RegisterAudioContentTypes() {
+    static std::once_flag s_once;
+    std::call_once(s_once, [] {
+        ContentEnum<AudioMixerSetting>("AudioMixerSetting", {{"Volume", AudioMixerSetting::Volume},
+                                                             {"LowpassCutoff", AudioMixerSetting::LowpassCutoff}});
+        ContentType<AudioMixerGroupDesc>("AudioMixerGroupDesc")
+            .Field("name", &AudioMixerGroupDesc::name)
+            .Field("parent", &AudioMixerGroupDesc::parent);
+        ContentType<AudioMixerParameterDesc>("AudioMixerParameterDesc")
+            .Field("name", &AudioMixerParameterDesc::name)
+            .Field("group", &AudioMixerParameterDesc::group)
+            .Field("setting", &AudioMixerParameterDesc::setting);
+        // Groups before parameters: parameters name groups.
+        ContentType<AudioMixer>("AudioMixer")
+            .Property("m_groups", &AudioMixer::AuthoredGroups, &AudioMixer::SetAuthoredGroups)
+            .Property("m_exposedParameters", &AudioMixer::AuthoredParameters, &AudioMixer::SetAuthoredParameters);
+
+        ContentType<AudioSource>("AudioSource")
+            .Property("loop", &AudioSource::loop, &AudioSource::SetLoop)
+            .Property("pitch", &AudioSource::pitch, &AudioSource::SetPitch)
+            .Property("volume", &AudioSource::volume, &AudioSource::SetVolume)
+            .Property("mute", &AudioSource::mute, &AudioSource::SetMute)
+            .Property("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup,
+                      &AudioSource::SetOutputAudioMixerGroup);
+        ContentType<AudioListener>("AudioListener");
+    });
+}
+
+}  // namespace Engine

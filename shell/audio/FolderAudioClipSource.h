@@ -1,0 +1,23 @@
+#pragma once
+// Audio bundles as content folders: the bundle "audiobundle" is every .wav
+// and .ogg file of <root>/audiobundle, named by file name without extension.
+// Clips decode off the main thread.
+#include <filesystem>
+
+#include "shell/audio/IAudioClipSource.h"
+
+namespace Vitrel::Audio {
+
+class FolderAudioClipSource final : public IAudioClipSource {
+public:
+    explicit FolderAudioClipSource(std::filesystem::path root) : m_root(std::move(root)) {}
+    // The folder "Audio" of the game's content.
+    static std::filesystem::path DefaultRoot();
+
+    void LoadClips(const std::string& bundleName, Done done) override;
+
+private:
+    std::filesystem::path m_root;
+};
+
+}  // namespace Vitrel::Audio

@@ -1,0 +1,85 @@
+// The real mix, read back from SDL's disk driver (float stereo frames).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "AudioTestUtil.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/runtime/Application.h"
+
+using namespace AudioTest;
+
+namespace {
+
+constexpr int kRate = 48000;
+constexpr auto kTimeout = std::chrono::seconds(20);
+
+// Opens the disk device writing to a file in `dir`.
+std::unique_ptr<Engine::AudioEngine> OpenDisk(Engine::Application& app, const TempDir& dir) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (dir.path / "out.raw").c_str(), 1);
+    auto engine = std::make_unique<Engine::AudioEngine>(app, Engine::AudioEngineOptions{.sampleRate = kRate});
+    return engine;
+}
+
+// Left channel of frames [from, to) of the written output.
+std::vector<float> ReadLeft(const TempDir& dir, uint64_t from, uint64_t to) {
+    std::ifstream in(dir.path / "out.raw", std::ios::binary);
+    std::vector<float> frame(2), out;
+    in.seekg(static_cast<std::streamoff>(from * sizeof(float) * 2));
+    for (uint64_t i = from; i < to && in.read(reinterpret_cast<char*>(frame.data()), sizeof(float) * 2); ++i)
+        out.push_back(frame[0]);
+    return out;
+}
+
+}  // namespace
+
+TEST(AudioOutput, APlayedClipAppearsInTheMix) {
+    TempDir dir;
+    Engine::Application app;
+    auto audio = OpenDisk(app, dir);
+    ASSERT_TRUE(audio->hasDevice());
+    ASSERT_TRUE(audio->WaitForRenderedFrames(4096, kTimeout));
+    uint64_t before = audio->renderedFrames();
+
+    auto* source = Engine::GameObject::Create("speaker")->AddComponent<Engine::AudioSource>();
+    source->SetClip(ToneClip(1000.0f, 2.0f));
+    source->Play();
+    ASSERT_TRUE(audio->WaitForRenderedFrames(before + 16384, kTimeout));
+    audio.reset();  // closes the file
+
+    double silent = BandAmplitude(ReadLeft(dir, 0, before), 1000.0, kRate);
+    double played = BandAmplitude(ReadLeft(dir, before + 4096, before + 12288), 1000.0, kRate);
+    EXPECT_LT(silent, 1e-4);
+    EXPECT_NEAR(played, 0.5, 0.05);  // the tone's own amplitude, resampled from 22050 Hz
+}
+
+TEST(AudioOutput, LowpassOnAGroupAttenuatesHighTones) {
+    TempDir dir;
+    Engine::Application app;
+    auto mixer = Engine::AudioMixer::Create("Mixer");
+    auto music = mixer->AddGroup("Music", "Master");
+    ASSERT_TRUE(mixer->ExposeParameter("Lowpass", "Music", Engine::AudioMixerSetting::LowpassCutoff));
+    mixer->SetFloat("Lowpass", 22000.0f);
+
+    auto audio = OpenDisk(app, dir);
+    ASSERT_TRUE(audio->hasDevice());
+    auto* source = Engine::GameObject::Create("speaker")->AddComponent<Engine::AudioSource>();
+    source->SetClip(Engine::AudioClip::Create("tone", Tone(5000.0f, kRate, 1.0f), 1, kRate));
+    source->SetLoop(true);
+    source->SetOutputAudioMixerGroup(music);
+    source->Play();
+    ASSERT_TRUE(audio->WaitForRenderedFrames(audio->renderedFrames() + 16384, kTimeout));
+    uint64_t switched = audio->renderedFrames();
+    mixer->SetFloat("Lowpass", 440.0f);
+    ASSERT_TRUE(audio->WaitForRenderedFrames(switched + 16384, kTimeout));
+    audio.reset();
+
+    double open = BandAmplitude(ReadLeft(dir, switched - 8192, switched - 2048), 5000.0, kRate);
+    double filtered = BandAmplitude(ReadLeft(dir, switched + 6144, switched + 14336), 5000.0, kRate);
+    ASSERT_GT(open, 0.4);
+    EXPECT_GT(20.0 * std::log10(open / filtered), 20.0);
+}
