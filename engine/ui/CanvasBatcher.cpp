@@ -1,0 +1,205 @@
+#include "engine/ui/CanvasBatcher.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ShaderBinder.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/UIShader.h"
+
+namespace Engine {
+namespace {
+constexpr int kStride = 15;  // position 3, colour 4, uv0 4, uv1 4
+constexpr size_t kMaxChunkVertices = 65535;
+
+const VertexAttribute kAttributes[] = {
+    {VertexSlot::Position, 3, 0},
+    {VertexSlot::Color, 4, 3 * 4},
+    {VertexSlot::TexCoord0, 4, 7 * 4},
+    {VertexSlot::TexCoord1, 4, 11 * 4},
+};
+
+Rect WorldClip(const Rect& canvasSpace, Canvas* root) {
+    Matrix4x4 m = root->transform()->localToWorldMatrix();
+    Vector3 a = m.MultiplyPoint3x4({canvasSpace.xMin(), canvasSpace.yMin(), 0});
+    Vector3 b = m.MultiplyPoint3x4({canvasSpace.xMax(), canvasSpace.yMax(), 0});
+    return Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+}  // namespace
+
+CanvasBatcher& CanvasBatcher::instance() {
+    static CanvasBatcher s_instance;
+    return s_instance;
+}
+
+void CanvasBatcher::RenderOverlay(RenderSystem& system) { DrawAll(system.device(), Screen::width(), Screen::height()); }
+
+void CanvasBatcher::DrawAll(IRenderDevice& device, int width, int height) {
+    m_width = width;
+    m_height = height;
+    m_projection = Matrix4x4::Ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -10000.0f, 10000.0f);
+    m_drawCount = 0;
+    m_renderers = 0;
+    std::vector<Canvas*> roots;
+    for (Canvas* c : Canvas::activeCanvases())
+        if (c->isRootCanvas()) roots.push_back(c);
+    // Canvases that sort on their own join the roots, then all go by order.
+    std::vector<Canvas*> order = roots;
+    for (size_t i = 0; i < order.size(); ++i) {
+        std::vector<Canvas*> nested;
+        for (Canvas* c : Canvas::activeCanvases())
+            if (!c->isRootCanvas() && c->overrideSorting() && c->rootCanvas() == order[i]) nested.push_back(c);
+        for (Canvas* n : nested)
+            if (std::find(order.begin(), order.end(), n) == order.end()) order.push_back(n);
+    }
+    std::stable_sort(order.begin(), order.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    for (Canvas* c : order) DrawCanvas(device, c);
+    m_lastBatches = m_drawCount;
+    m_lastRenderers = m_renderers;
+}
+
+void CanvasBatcher::DrawCanvas(IRenderDevice& device, Canvas* canvas) {
+    if (!canvas->gameObject()) return;
+    m_root = canvas->rootCanvas();
+    // Camera-mode (and world) canvases are seen through their camera.
+    Camera* cam = m_root->renderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : m_root->eventCamera();
+    if (cam && cam->targetTexture()) cam = nullptr;
+    m_viewProjection = cam ? cam->projectionMatrix() * cam->worldToCameraMatrix() : m_projection;
+    if (cam) {
+        Rect px = cam->pixelRect();
+        device.SetViewport(static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.width),
+                           static_cast<int>(px.height));
+    }
+    m_chunk = 0;
+    m_vertices.clear();
+    m_indices.clear();
+    m_batches.clear();
+    float alpha = CanvasGroup::InheritedAlpha(canvas->transform()->parent());
+    Walk(device, canvas->gameObject(), canvas, alpha);
+    Flush(device);
+    if (cam) device.SetViewport(0, 0, m_width, m_height);
+}
+
+void CanvasBatcher::Walk(IRenderDevice& device, GameObject* go, Canvas* owner, float alpha) {
+    if (!go->activeInHierarchy()) return;
+    if (Canvas* c = go->GetComponent<Canvas>(); c && c != owner && c->isActiveAndEnabled() && c->overrideSorting())
+        return;  // drawn in its own turn
+    for (CanvasGroup* g : go->GetComponents<CanvasGroup>())
+        if (g->isActiveAndEnabled()) alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
+    CanvasRenderer* cr = go->GetComponent<CanvasRenderer>();
+    bool drawn = cr && !cr->cull() && !cr->mesh().empty();
+    if (drawn) {
+        cr->SetInheritedAlpha(alpha);
+        ++m_renderers;
+        if (!(cr->cullTransparentMesh() && alpha * cr->GetAlpha() <= 0.0f)) {
+            int subMeshes = static_cast<int>(cr->mesh().subMeshes.size());
+            for (int k = 0; k < subMeshes && k < cr->materialCount(); ++k) {
+                std::shared_ptr<Material> material = cr->GetMaterial(k);
+                if (!material) continue;
+                std::shared_ptr<Texture> texture = k == 0 && cr->texture() ? cr->texture() : material->mainTexture();
+                Append(device, *cr, k, material, texture, alpha);
+            }
+        }
+    }
+    for (size_t i = 0; i < go->childCount(); ++i) Walk(device, go->GetChildAt(i), owner, alpha);
+    if (drawn && cr->hasPopInstruction())
+        for (int k = 0; k < cr->popMaterialCount(); ++k)
+            if (auto material = cr->GetPopMaterial(k)) Append(device, *cr, 0, material, nullptr, alpha);
+}
+
+std::shared_ptr<Material> CanvasBatcher::ClipVariant(const std::shared_ptr<Material>& material) {
+    auto it = m_clipVariants.find(material.get());
+    if (it != m_clipVariants.end() && it->second.first.lock() == material) return it->second.second;
+    auto variant = Material::Copy(*material);
+    variant->EnableKeyword(UIShader::kClipRectKeyword);
+    m_clipVariants[material.get()] = {material, variant};
+    return variant;
+}
+
+void CanvasBatcher::Append(IRenderDevice& device, CanvasRenderer& cr, int subMesh,
+                           const std::shared_ptr<Material>& material, const std::shared_ptr<Texture>& texture,
+                           float alpha) {
+    const CanvasMesh& mesh = cr.mesh();
+    const std::vector<int>& indices = mesh.subMeshes[static_cast<size_t>(subMesh)];
+    if (indices.empty()) return;
+    if (m_vertices.size() / kStride + mesh.vertices.size() > kMaxChunkVertices) Flush(device);
+    if (mesh.vertices.size() > kMaxChunkVertices) return;
+
+    bool clip = cr.hasRectClipping();
+    Rect clipRect = clip ? WorldClip(cr.clipRect(), m_root) : Rect();
+    const uint16_t base = static_cast<uint16_t>(m_vertices.size() / kStride);
+    Matrix4x4 toWorld = cr.transform()->localToWorldMatrix();
+    Color tint = cr.GetColor();
+    tint.a *= alpha;
+    m_vertices.reserve(m_vertices.size() + mesh.vertices.size() * kStride);
+    for (const UIVertex& v : mesh.vertices) {
+        Vector3 p = toWorld.MultiplyPoint3x4(v.position);
+        Color c = Color(v.color) * tint;
+        const float data[kStride] = {p.x, p.y, p.z, c.r, c.g, c.b, c.a, v.uv0.x, v.uv0.y, v.uv0.z, v.uv0.w,
+                                     v.uv1.x, v.uv1.y, v.uv1.z, v.uv1.w};
+        m_vertices.insert(m_vertices.end(), data, data + kStride);
+    }
+    int first = static_cast<int>(m_indices.size());
+    for (int i : indices) m_indices.push_back(static_cast<uint16_t>(base + i));
+    int count = static_cast<int>(indices.size());
+
+    if (!m_batches.empty()) {
+        Batch& last = m_batches.back();
+        if (last.material == material.get() && last.texture == texture && last.clip == clip &&
+            (!clip || last.clipRect == clipRect) && last.firstIndex + last.indexCount == first) {
+            last.indexCount += count;
+            return;
+        }
+    }
+    m_batches.push_back({material.get(), material, texture, clip, clipRect, first, count});
+}
+
+void CanvasBatcher::Flush(IRenderDevice& device) {
+    if (m_batches.empty() || m_indices.empty()) {
+        m_vertices.clear();
+        m_indices.clear();
+        m_batches.clear();
+        return;
+    }
+    if (m_chunk >= m_meshes.size()) m_meshes.push_back(std::make_unique<DeviceResource>());
+    DeviceResource& res = *m_meshes[m_chunk++];
+    if (!res.Valid()) res.Assign(device.CreateMesh());
+    MeshUpload upload;
+    upload.vertices = m_vertices;
+    upload.strideFloats = kStride;
+    upload.attributes = kAttributes;
+    upload.indices = m_indices;
+    upload.dynamic = true;
+    device.UploadMesh(res.Get(), upload);
+
+    DrawMatrices matrices;
+    matrices.projection = m_viewProjection;
+    matrices.viewProjection = m_viewProjection;
+    matrices.screenParams = {static_cast<float>(m_width), static_cast<float>(m_height), 1.0f + 1.0f / m_width,
+                             1.0f + 1.0f / m_height};
+    PropertyBag block;
+    static const int kMainTex = Shader::PropertyToID("_MainTex");
+    static const int kClipRect = Shader::PropertyToID("_ClipRect");
+    for (const Batch& b : m_batches) {
+        block.Clear();
+        if (b.texture) block.SetTexture(kMainTex, b.texture);
+        std::shared_ptr<Material> material = b.materialRef;
+        if (b.clip) {
+            material = ClipVariant(material);
+            block.SetVector(kClipRect, {b.clipRect.xMin(), b.clipRect.yMin(), b.clipRect.xMax(), b.clipRect.yMax()});
+        }
+        ShaderBinder::Draw(device, *material, 0, &block, matrices, res.Get(), b.firstIndex, b.indexCount);
+        ++m_drawCount;
+    }
+    m_vertices.clear();
+    m_indices.clear();
+    m_batches.clear();
+}
+
+}  // namespace Engine

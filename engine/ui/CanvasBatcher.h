@@ -1,0 +1,71 @@
+#pragma once
+// Draws the canvases over everything the cameras drew: each root canvas
+// (and each nested canvas that sorts on its own) by sorting order, its
+// renderers in hierarchy order, parents before children, a mask's
+// after-children materials after its children. Neighbouring sub-meshes
+// with the same material, texture and clip rect are merged into one draw,
+// so a canvas costs a few draw calls, not one per graphic.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/Matrix4x4.h"
+#include "engine/runtime/Rect.h"
+
+namespace Engine {
+
+class Canvas;
+class CanvasRenderer;
+class GameObject;
+class Material;
+class Texture;
+
+class CanvasBatcher final : public IRenderOverlay {
+public:
+    static CanvasBatcher& instance();
+
+    void RenderOverlay(RenderSystem& system) override;
+    // Draws every canvas into the bound target of `device`, `width` x `height` pixels.
+    void DrawAll(IRenderDevice& device, int width, int height);
+
+    int lastBatchCount() const { return m_lastBatches; }
+    int lastRendererCount() const { return m_lastRenderers; }
+
+private:
+    struct Batch {
+        const Material* material;
+        std::shared_ptr<Material> materialRef;
+        std::shared_ptr<Texture> texture;
+        bool clip;
+        Rect clipRect;  // world space
+        int firstIndex;
+        int indexCount;
+    };
+
+    void DrawCanvas(IRenderDevice& device, Canvas* canvas);
+    void Walk(IRenderDevice& device, GameObject* go, Canvas* owner, float alpha);
+    void Append(IRenderDevice& device, CanvasRenderer& cr, int subMesh, const std::shared_ptr<Material>& material,
+                const std::shared_ptr<Texture>& texture, float alpha);
+    void Flush(IRenderDevice& device);
+    std::shared_ptr<Material> ClipVariant(const std::shared_ptr<Material>& material);
+
+    Matrix4x4 m_projection;
+    Matrix4x4 m_viewProjection;
+    int m_width = 0;
+    int m_height = 0;
+    Canvas* m_root = nullptr;
+    std::vector<float> m_vertices;
+    std::vector<uint16_t> m_indices;
+    std::vector<Batch> m_batches;
+    std::vector<std::unique_ptr<DeviceResource>> m_meshes;
+    size_t m_chunk = 0;
+    std::unordered_map<const Material*, std::pair<std::weak_ptr<Material>, std::shared_ptr<Material>>> m_clipVariants;
+    int m_lastBatches = 0;
+    int m_lastRenderers = 0;
+    int m_drawCount = 0;
+    int m_renderers = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,83 @@
+#include "engine/ui/CanvasRenderer.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/runtime/Debug.h"
+
+namespace Engine {
+
+void CanvasRenderer::SetMesh(const CanvasMesh& mesh) { m_mesh = mesh; }
+void CanvasRenderer::SetMesh(CanvasMesh&& mesh) { m_mesh = std::move(mesh); }
+void CanvasRenderer::SetMesh(const Mesh& mesh) {
+    m_mesh.Clear();
+    const auto& positions = mesh.vertices();
+    const auto& colors = mesh.colors();
+    const auto& normals = mesh.normals();
+    const auto& tangents = mesh.tangents();
+    std::vector<Vector2> uv0 = mesh.GetUVs(0), uv1 = mesh.GetUVs(1);
+    m_mesh.vertices.resize(positions.size());
+    for (size_t i = 0; i < positions.size(); ++i) {
+        UIVertex& v = m_mesh.vertices[i];
+        v.position = positions[i];
+        if (i < colors.size()) v.color = colors[i];
+        if (i < uv0.size()) v.uv0 = {uv0[i].x, uv0[i].y};
+        if (i < uv1.size()) v.uv1 = {uv1[i].x, uv1[i].y};
+        if (i < normals.size()) v.normal = normals[i];
+        if (i < tangents.size()) v.tangent = tangents[i];
+    }
+    for (int s = 0; s < mesh.subMeshCount(); ++s) {
+        const auto& indices = mesh.GetIndices(s);
+        m_mesh.subMeshes.emplace_back(indices.begin(), indices.end());
+    }
+}
+
+void CanvasRenderer::Clear() { m_mesh.Clear(); }
+
+void CanvasRenderer::SetMaterialCount(int count) { m_materials.resize(count > 0 ? static_cast<size_t>(count) : 0); }
+
+void CanvasRenderer::SetMaterial(std::shared_ptr<Material> material, int index) {
+    if (index < 0) {
+        Debug::LogError("Material index must not be negative");
+        return;
+    }
+    if (static_cast<size_t>(index) >= m_materials.size()) m_materials.resize(static_cast<size_t>(index) + 1);
+    m_materials[static_cast<size_t>(index)] = std::move(material);
+}
+
+void CanvasRenderer::SetMaterial(std::shared_ptr<Material> material, std::shared_ptr<Texture> texture) {
+    SetMaterialCount(1);
+    SetMaterial(std::move(material), 0);
+    SetTexture(std::move(texture));
+}
+
+std::shared_ptr<Material> CanvasRenderer::GetMaterial(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < m_materials.size() ? m_materials[static_cast<size_t>(index)]
+                                                                         : nullptr;
+}
+
+void CanvasRenderer::SetTexture(std::shared_ptr<Texture> texture) { m_texture = std::move(texture); }
+
+void CanvasRenderer::SetPopMaterialCount(int count) {
+    m_popMaterials.resize(count > 0 ? static_cast<size_t>(count) : 0);
+}
+
+void CanvasRenderer::SetPopMaterial(std::shared_ptr<Material> material, int index) {
+    if (index < 0) {
+        Debug::LogError("Material index must not be negative");
+        return;
+    }
+    if (static_cast<size_t>(index) >= m_popMaterials.size()) m_popMaterials.resize(static_cast<size_t>(index) + 1);
+    m_popMaterials[static_cast<size_t>(index)] = std::move(material);
+}
+
+std::shared_ptr<Material> CanvasRenderer::GetPopMaterial(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < m_popMaterials.size()
+               ? m_popMaterials[static_cast<size_t>(index)]
+               : nullptr;
+}
+
+void CanvasRenderer::EnableRectClipping(Rect rect) {
+    m_hasRectClipping = true;
+    m_clipRect = rect;
+}
+
+}  // namespace Engine
