@@ -5,6 +5,7 @@
 
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/PlaceholderArt.h"
+#include "engine/render/ShaderBinder.h"
 #include "engine/runtime/Ref.h"
 
 namespace Engine::Test {
@@ -107,6 +108,24 @@ TEST(Material, RenderQueueComesFromTheShaderUnlessSet) {
     EXPECT_EQ(m->renderQueue(), 3000);
     m->SetRenderQueue(1000);
     EXPECT_EQ(m->renderQueue(), 1000);
+}
+
+// Render states may be authored as ints or floats; both must reach the state.
+TEST(Material, StateSetAsIntOrFloatReachesThePassState) {
+    for (bool asInt : {true, false}) {
+        auto m = Material::Create(BuiltinShaders::kCanvas);
+        ASSERT_TRUE(m);
+        if (asInt) {
+            m->SetInt("_Stencil", 3);
+            m->SetInt("_ColorMask", 0);
+        } else {
+            m->SetFloat("_Stencil", 3);
+            m->SetFloat("_ColorMask", 0);
+        }
+        RenderState s = ShaderBinder::ResolveState(*m, 0, nullptr);
+        EXPECT_EQ(3, s.stencil.reference) << (asInt ? "int" : "float");
+        EXPECT_EQ(0, s.colorMask) << (asInt ? "int" : "float");
+    }
 }
 
 }  // namespace
