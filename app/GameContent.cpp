@@ -1,5 +1,6 @@
 #include "app/GameContent.h"
 
+#include "backend/ZephronContentTypes.h"
 #include "core/CoreContentTypes.h"
 #include "engine/animation/AnimationContent.h"
 #include "engine/input/InputContentTypes.h"
@@ -11,6 +12,7 @@
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
+    Corvane::Zephron::RegisterContentTypes();
     Engine::RegisterAnimationContent();
     Vitrel::Audio::RegisterContentTypes();
     Engine::RegisterInputContentTypes();

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/content/ContentScenes.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/WebRequestSystem.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         app.AddFrameSystem(&platform, -1000);  // events first, drawing before other render passes
         Engine::ContentScenes::Attach(app);  // scenes from content/Scenes, asynchronous loads
         Engine::InputSystem input(app);
+        Engine::WebRequestSystem web(app);  // web requests advance once per frame
         Engine::AudioEngine audio(app);  // silent, with one warning, when no device opens
         platform.AddEventListener([&input](const void* event) { input.HandleEvent(event); });
         platform.AddEventListener([](const void* event) { Engine::TextInput::FeedSDLEvent(event); });

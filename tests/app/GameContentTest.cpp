@@ -1,11 +1,17 @@
-// The game's own content files read cleanly with the core library's types.
+// The game's own content files read cleanly with every library's types registered.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/GameContent.h"
+#include "backend/ConnectionConfig.h"
 
 #include "core/AutoConsoleLogInitializer.h"
 #include "core/ConfigManager.h"
-#include "core/CoreContentTypes.h"
 #include "core/LogConfigCollectionSO.h"
 #include "core/ProjectConfig.h"
+#include "engine/content/ContentPaths.h"
 #include "engine/content/ContentScenes.h"
 #include "engine/content/Resources.h"
 #include "engine/runtime/Application.h"
@@ -18,7 +24,7 @@ namespace {
 class ContentFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterContentTypes();
+        RegisterGameContent();
         ConfigManager::s_instance.reset();
         ProjectConfig::s_instance.reset();
     }
@@ -38,6 +44,7 @@ TEST_F(ContentFiles, RegistriesLoadWithoutProblems) {
     EXPECT_EQ(logs->AllConfigs()[0].EnabledLogLevels(), LogLevel::NoVerbose);
     EXPECT_FALSE(logs->AllConfigs()[0].PlaceHolder());
     EXPECT_EQ(ProjectConfig::Instance()->m_appName, "Vitrel");
+    EXPECT_NE(ConfigManager::Instance()->GetConfig<Corvane::Zephron::ConnectionConfig>(), nullptr);
     EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Warning), 0) << log.Text();
 }
 
@@ -51,6 +58,22 @@ TEST_F(ContentFiles, EntrySceneLoads) {
     EXPECT_TRUE(op->succeeded());
     EXPECT_NE(Engine::FindObjectOfType<AutoConsoleLogInitializer>(), nullptr);
     EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Warning), 0) << log.Text();
+}
+
+// Every shipped resource file loads without an error or a warning. The
+// Unicode data has a reader of its own.
+TEST_F(ContentFiles, EveryResourceFileLoads) {
+    const std::filesystem::path root = std::filesystem::path(std::getenv("VITREL_CONTENT_DIR")) / "Resources";
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".json" || entry.path().stem() == "UnicodeData") continue;
+        std::string path = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
+        Engine::ScopedLogCapture log;
+        EXPECT_NE(Engine::Resources::Load<Engine::Asset>(path), nullptr) << path << "\n" << log.Text();
+        EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Warning), 0) << path << "\n" << log.Text();
+        ++files;
+    }
+    EXPECT_GT(files, 10);
 }
 
 }  // namespace
