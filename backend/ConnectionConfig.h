@@ -1,8 +1,10 @@
 #pragma once
 // The backend connection settings: the server address, the app key, the
 // app secret and the key-mixing constant the server shares. They are
-// authored data (the "ConnectionConfig" asset) and can be overridden from
-// the environment; none of them is ever written to a log.
+// authored data (the "ConnectionConfig" asset, held by the ConfigManager;
+// byte arrays are written as hexadecimal text) and can be overridden from
+// the environment, which is applied whenever the asset is loaded; none of
+// them is ever written to a log.
 //
 //   VITREL_BACKEND_URL            server address, no trailing "/"
 //   VITREL_BACKEND_APP_KEY        app key
@@ -14,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/Asset.h"
+
 namespace Corvane::Zephron {
 
 // A byte array kept in a data asset.
@@ -21,7 +25,7 @@ struct SpecialByteArray {
     std::vector<uint8_t> Bytes;
 };
 
-class ConnectionConfig {
+class ConnectionConfig : public Engine::DataAsset {
 public:
     static constexpr size_t ControlBytesLength = 16;
 

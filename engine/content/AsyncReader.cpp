@@ -48,7 +48,7 @@ void AsyncReader::Work() {
             job = std::move(m_queue.front());
             m_queue.pop_front();
         }
-        ResourceFile result = ResourceFile::Read(job->root, job->path, job->text);
+        ResourceFile result = ResourceFile::Read(job->root, job->path, job->text, job->loaderExtensions);
         {
             std::lock_guard lock(m_mutex);
             job->result = std::move(result);

@@ -21,6 +21,7 @@ public:
         std::filesystem::path root;
         std::string path;
         bool text = false;
+        std::vector<std::string> loaderExtensions;  // as registered when requested
         ResourceFile result;
         bool ready = false;  // guarded by the reader's mutex
     };

@@ -19,7 +19,8 @@ bool ReadWhole(const std::filesystem::path& file, std::string& out) {
 
 }  // namespace
 
-ResourceFile ResourceFile::Read(const std::filesystem::path& root, const std::string& normalPath, bool text) {
+ResourceFile ResourceFile::Read(const std::filesystem::path& root, const std::string& normalPath, bool text,
+                                const std::vector<std::string>& loaderExtensions) {
     static const char* const kTextExtensions[] = {".txt", ".json", ".xml", ".bytes"};
     static const char* const kTypedExtensions[] = {".json"};
     ResourceFile result;
@@ -27,11 +28,13 @@ ResourceFile ResourceFile::Read(const std::filesystem::path& root, const std::st
     result.file = base.string() + ".json";
     std::error_code ec;
     bool found = false;
+    std::string matched;
     auto tryExtensions = [&](const auto& extensions) {
-        for (const char* ext : extensions) {
+        for (const auto& ext : extensions) {
             std::filesystem::path candidate = base.string() + ext;
             if (std::filesystem::is_regular_file(candidate, ec)) {
                 result.file = candidate;
+                matched = ext;
                 found = true;
                 return;
             }
@@ -39,6 +42,10 @@ ResourceFile ResourceFile::Read(const std::filesystem::path& root, const std::st
     };
     if (text) tryExtensions(kTextExtensions);
     else tryExtensions(kTypedExtensions);
+    if (!text && !found) {
+        tryExtensions(loaderExtensions);
+        if (found) result.extension = matched;
+    }
     if (!found) {
         result.status = Status::Missing;
         return result;
@@ -49,7 +56,7 @@ ResourceFile ResourceFile::Read(const std::filesystem::path& root, const std::st
         result.error = "the file cannot be read";
         return result;
     }
-    if (text) {
+    if (text || !result.extension.empty()) {
         result.text = std::move(bytes);
         result.status = Status::Read;
         return result;

@@ -3,7 +3,10 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
+#include "base/Assert.h"
 #include "base/Format.h"
 #include "engine/content/AsyncReader.h"
 #include "engine/content/ContentLog.h"
@@ -25,6 +28,7 @@ struct State {
     std::set<std::string, std::less<>> loading;  // being built now (reference cycles)
     std::deque<Pending> pending;
     bool pumping = false;
+    std::vector<std::pair<std::string, FileLoader>> loaders;  // by extension, in registration order
 };
 
 State& S() {
@@ -34,6 +38,26 @@ State& S() {
 
 // Text and typed loads of one path are different assets.
 std::string CacheKey(const std::string& normal, bool text) { return (text ? "t:" : "o:") + normal; }
+
+std::vector<std::string> LoaderExtensions() {
+    std::vector<std::string> extensions;
+    for (const auto& [extension, loader] : S().loaders) extensions.push_back(extension);
+    return extensions;
+}
+
+const FileLoader* FindLoader(std::string_view extension) {
+    for (const auto& [registered, loader] : S().loaders)
+        if (registered == extension) return &loader;
+    return nullptr;
+}
+
+// An asset is in use while anyone holds it or, for a wrapped engine object,
+// the object.
+bool HeldOnlyByCache(const std::shared_ptr<Asset>& asset) {
+    if (asset.use_count() > 1) return false;
+    auto* wrapper = dynamic_cast<const ObjectAsset*>(asset.get());
+    return !wrapper || wrapper->object().use_count() <= 1;
+}
 
 std::string Relative(const std::filesystem::path& file) {
     std::error_code ec;
@@ -63,6 +87,17 @@ std::shared_ptr<Asset> Build(const std::string& path, ResourceFile& file, bool t
     std::shared_ptr<Asset> asset;
     if (text) {
         asset = std::make_shared<TextAsset>(std::move(file.text));
+    } else if (!file.extension.empty()) {
+        const FileLoader* loader = FindLoader(file.extension);
+        std::string error;
+        if (loader) asset = (*loader)(path, file.text, error);
+        else error = "no loader reads " + file.extension + " files";
+        if (!asset) {
+            problem = "it cannot be loaded";
+            ContentLog::Error(Base::Format("Content '{0}': {1} cannot be loaded: {2}", path, Relative(file.file),
+                                           error.empty() ? std::string("its loader gave nothing") : error));
+            return nullptr;
+        }
     } else {
         ContentReader reader(path);
         const ContentNode& root = file.root;
@@ -110,7 +145,8 @@ std::shared_ptr<Asset> Resources::LoadInternal(std::string_view path, bool text,
         ContentLog::Error(Base::Format("Content '{0}' is part of a reference cycle", normal));
         return nullptr;
     }
-    ResourceFile file = alreadyRead ? std::move(*alreadyRead) : ResourceFile::Read(ContentPaths::Root(), normal, text);
+    ResourceFile file =
+        alreadyRead ? std::move(*alreadyRead) : ResourceFile::Read(ContentPaths::Root(), normal, text, LoaderExtensions());
     s.loading.insert(key);
     std::shared_ptr<Asset> asset = Build(normal, file, text, problem);
     s.loading.erase(key);
@@ -130,8 +166,19 @@ std::shared_ptr<Asset> Resources::LoadReferenced(std::string_view path, std::str
     return LoadInternal(path, false, problem, nullptr);
 }
 
+void Resources::RegisterFileLoader(std::string_view extension, FileLoader loader) {
+    if (!VITREL_CHECK(extension.size() > 1 && extension.front() == '.' && extension != ".json" && loader)) return;
+    for (auto& [registered, existing] : S().loaders) {
+        if (registered == extension) {
+            existing = std::move(loader);
+            return;
+        }
+    }
+    S().loaders.emplace_back(std::string(extension), std::move(loader));
+}
+
 std::shared_ptr<ResourceRequest> Resources::Request(std::string_view path, bool text,
-                                                    bool (*accepts)(const Asset&)) {
+                                                    bool (*accepts)(const std::shared_ptr<Asset>&)) {
     auto request = std::make_shared<ResourceRequest>();
     request->m_path = std::string(path);
     request->m_text = text;
@@ -145,6 +192,7 @@ std::shared_ptr<ResourceRequest> Resources::Request(std::string_view path, bool 
         p.job->root = ContentPaths::Root();
         p.job->path = normal;
         p.job->text = text;
+        if (!text) p.job->loaderExtensions = LoaderExtensions();
         AsyncReader::Instance().Submit(p.job);
     }
     S().pending.push_back(std::move(p));
@@ -163,7 +211,7 @@ void Resources::PumpAsyncLoads() {
         std::string problem;
         std::shared_ptr<Asset> asset =
             LoadInternal(p.request->m_path, p.request->m_text, problem, p.job ? &p.job->result : nullptr);
-        if (asset && !p.request->m_accepts(*asset)) asset.reset();
+        if (asset && !p.request->m_accepts(asset)) asset.reset();
         p.request->m_asset = std::move(asset);
         p.request->m_done = true;
         p.request->completed.Invoke(*p.request);
@@ -189,7 +237,7 @@ int Resources::UnloadUnusedAssets() {
     for (bool again = true; again;) {
         again = false;
         for (auto it = s.cache.begin(); it != s.cache.end();) {
-            if (it->second.use_count() == 1) {
+            if (HeldOnlyByCache(it->second)) {
                 it = s.cache.erase(it);
                 ++released;
                 again = true;

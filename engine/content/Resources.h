@@ -1,16 +1,21 @@
 #pragma once
 // Resources by path. "Gameplay/GameplayResources" is the file
 // Resources/Gameplay/GameplayResources.json under the content root; a text
-// asset may also be .txt, .xml or .bytes.
+// asset may also be .txt, .xml or .bytes. Files that are not JSON (images,
+// sounds, fonts) keep their own extension and are read by the file loader
+// registered for it, when the path has no .json file.
 //
 //   auto config = Engine::Resources::Load<ProjectConfig>("ProjectConfig");   // null when absent
+//   auto brick = Engine::Resources::Load<Texture2D>("Art/Brick");             // Art/Brick.png
 //   auto request = Engine::Resources::LoadAsync<UIData>("UI/Data/UIData");
 //   request->completed += [](Engine::ResourceRequest& r) { auto data = r.Get<UIData>(); };
 //
 // Loaded assets are cached by path until no one holds them and
 // UnloadUnusedAssets runs. An asset of another type than the one asked for
-// counts as absent. Every failure (missing file, bad JSON, unknown "$type",
-// unresolved reference, path leaving the content root) is logged as an error
+// counts as absent. Engine objects a file loader makes (textures) are asked
+// for by their own type and cached wrapped in an ObjectAsset. Every failure
+// (missing file, bad JSON, unknown "$type", unresolved reference, a file its
+// loader cannot read, path leaving the content root) is logged as an error
 // naming the file, and the load answers null.
 //
 // Asynchronous loads read and parse on worker threads and complete on the
@@ -24,6 +29,8 @@
 
 #include "base/Event.h"
 #include "engine/content/Asset.h"
+#include "engine/content/FileLoader.h"
+#include "engine/content/ObjectAsset.h"
 #include "engine/content/TextAsset.h"
 
 namespace Engine {
@@ -37,7 +44,7 @@ public:
     const std::shared_ptr<Asset>& asset() const { return m_asset; }
     template <typename T>
     std::shared_ptr<T> Get() const {
-        return std::dynamic_pointer_cast<T>(m_asset);
+        return AssetAs<T>(m_asset);
     }
     const std::string& path() const { return m_path; }
     // Raised once, on the main thread, when the request completes.
@@ -47,25 +54,29 @@ private:
     friend class Resources;
     std::string m_path;
     bool m_text = false;
-    bool (*m_accepts)(const Asset&) = nullptr;
+    bool (*m_accepts)(const std::shared_ptr<Asset>&) = nullptr;
     bool m_done = false;
     std::shared_ptr<Asset> m_asset;
 };
 
 class Resources {
 public:
+    // T is an asset type or an engine object type a file loader makes.
     template <typename T = Asset>
     static std::shared_ptr<T> Load(std::string_view path) {
-        static_assert(std::is_base_of_v<Asset, T>, "resources are Engine::Asset types");
-        return std::dynamic_pointer_cast<T>(LoadAsset(path, std::is_base_of_v<TextAsset, T>));
+        return AssetAs<T>(LoadAsset(path, std::is_base_of_v<TextAsset, T>));
     }
 
     template <typename T = Asset>
     static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path) {
-        static_assert(std::is_base_of_v<Asset, T>, "resources are Engine::Asset types");
         return Request(path, std::is_base_of_v<TextAsset, T>,
-                       [](const Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; });
+                       [](const std::shared_ptr<Asset>& a) { return AssetAs<T>(a) != nullptr; });
     }
+
+    // Reads typed loads of files with `extension` (".png") through `loader`
+    // when the path has no .json file; extensions are tried in the order
+    // registered. Registering an extension again replaces its loader.
+    static void RegisterFileLoader(std::string_view extension, FileLoader loader);
 
     // Completes the asynchronous requests whose files have been read, in
     // request order, stopping at the first still being read. The frame
@@ -91,7 +102,8 @@ private:
     static std::shared_ptr<Asset> LoadAsset(std::string_view path, bool text);
     static std::shared_ptr<Asset> LoadInternal(std::string_view path, bool text, std::string& problem,
                                                ResourceFile* alreadyRead);
-    static std::shared_ptr<ResourceRequest> Request(std::string_view path, bool text, bool (*accepts)(const Asset&));
+    static std::shared_ptr<ResourceRequest> Request(std::string_view path, bool text,
+                                                    bool (*accepts)(const std::shared_ptr<Asset>&));
 };
 
 }  // namespace Engine

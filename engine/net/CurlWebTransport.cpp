@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <exception>
 #include <map>
 #include <mutex>
 #include <string>
@@ -235,7 +236,18 @@ size_t CurlWebTransport::Poll() {
         auto* transfer = reinterpret_cast<Impl::Transfer*>(data);
         if (transfer != nullptr) done.push_back({transfer->request, transfer->id, message->data.result});
     }
-    for (const Impl::Ended& ended : done) m_impl->FinishTransfer(ended);
+    // These ended transfers are no longer reported by libcurl, so a handler
+    // that throws must not keep the rest from finishing: the first failure
+    // is passed on once every one has run.
+    std::exception_ptr failure;
+    for (const Impl::Ended& ended : done) {
+        try {
+            m_impl->FinishTransfer(ended);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
     return done.size();
 }
 

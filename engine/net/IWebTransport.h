@@ -17,7 +17,10 @@ public:
     // Forgets a request under way without finishing it.
     virtual void Cancel(WebRequest& request) = 0;
     // Advances every exchange without blocking and finishes those that have
-    // ended; returns how many finished. Called once per frame.
+    // ended; returns how many finished. Called once per frame (by the
+    // WebRequestSystem in a running application). A completion handler that
+    // throws does not keep the others from running; the first exception is
+    // passed on after them.
     virtual size_t Poll() = 0;
     // Waits up to timeoutMs for network activity (never past the next due
     // time-out), then polls. For loops that have nothing else to do.

@@ -6,10 +6,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureContent.h"
 
 namespace Engine {
 
 void RegisterRenderContent() {
+    RegisterTextureFileLoader();
     ContentType<SpriteAsset>("Sprite")
         .Field("texture", &SpriteAsset::texture)
         .Field("rect", &SpriteAsset::rect)

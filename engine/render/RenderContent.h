@@ -9,8 +9,10 @@
 // that shape one world unit across, centred; a texture member (a sprite
 // asset's texture, a material's textures) is the shape's texture. No file
 // backs these paths. Any other texture path is a PNG image under
-// content/Resources (Texture2D::LoadFromContent); other sprite and material
-// paths are "Sprite" and "Material" assets (SpriteAsset.h, MaterialAsset.h).
+// content/Resources, loaded and cached by Resources (registered here as the
+// ".png" file loader, so Resources::Load<Texture2D>(path) reads it too);
+// other sprite and material paths are "Sprite" and "Material" assets
+// (SpriteAsset.h, MaterialAsset.h).
 //
 // Authored names ("$type" and members):
 //   Camera: orthographic, orthographicSize, fieldOfView, nearClipPlane,

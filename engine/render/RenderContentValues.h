@@ -3,7 +3,8 @@
 // and materials are engine objects rather than content assets, so each has
 // its own reader; a member is null or a reference {"$ref": path}:
 //   Texture, Texture2D  "Placeholder/<Name>" (PlaceholderArt::Find), else the
-//                       image Resources/<path>.png (Texture2D::LoadFromContent)
+//                       image Resources/<path>.png through Resources
+//                       (Texture2D::LoadFromContent)
 //   Sprite              "Placeholder/<Name>": the whole placeholder texture as
 //                       one world unit; else a "Sprite" asset (SpriteAsset.h)
 //   Material            a "Material" asset (MaterialAsset.h)

@@ -68,9 +68,9 @@ public:
     static std::shared_ptr<Texture2D> LoadOrPlaceholder(const std::string& path);
     // A texture content names by resource path: "Placeholder/<Name>" is
     // the placeholder shape of that name (PlaceholderArt::Find), any other
-    // path the image Resources/<path>.png under the content root. Loaded
-    // images are shared while anyone holds them. Null with the reason in
-    // `error` when the path is refused or names no readable image.
+    // path Resources::Load<Texture2D>(path), the image Resources/<path>.png
+    // cached by Resources. Null with the reason in `error` when the path is
+    // refused or names no readable image.
     static std::shared_ptr<Texture2D> LoadFromContent(std::string_view path, std::string* error = nullptr);
 
     // Replaces the pixels with a decoded PNG; false (pixels unchanged) when

@@ -1,10 +1,13 @@
 // Textures named by content: placeholder shapes by name and PNG images
-// under the content root, and the readers of texture members.
-#include <map>
+// under the content root, read through the resource cache, and the readers
+// of texture members.
+#include "engine/render/TextureContent.h"
+
 #include <string_view>
 
 #include "base/Format.h"
 #include "engine/content/ContentPaths.h"
+#include "engine/content/Resources.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/Texture.h"
 
@@ -13,10 +16,13 @@ namespace {
 
 constexpr std::string_view kPlaceholderFolder = "Placeholder/";
 
-// Images already loaded, by file: one texture per image while held.
-std::map<std::string, std::weak_ptr<Texture2D>, std::less<>>& LoadedImages() {
-    static std::map<std::string, std::weak_ptr<Texture2D>, std::less<>> s_images;
-    return s_images;
+std::shared_ptr<Asset> LoadPng(std::string_view path, const std::string& bytes, std::string& error) {
+    Image image = Image::DecodePNG(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &error);
+    if (image.empty()) return nullptr;
+    auto texture = Texture2D::FromImage(std::move(image));
+    size_t slash = path.rfind('/');
+    texture->SetName(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
+    return std::make_shared<ObjectAsset>(std::move(texture));
 }
 
 void SetError(std::string* error, std::string message) {
@@ -58,20 +64,18 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromContent(std::string_view path, std
         SetError(error, Base::Format("there is no placeholder '{0}' (Solid, Circle, RoundedRect, SoftGlow, Ring)", shape));
         return nullptr;
     }
-    std::filesystem::path file = ContentPaths::Root() / "Resources" / (normal + ".png");
-    auto& loaded = LoadedImages();
-    if (auto it = loaded.find(file.string()); it != loaded.end()) {
-        if (auto texture = it->second.lock()) return texture;
-    }
     std::string problem;
-    auto texture = LoadFromFile(file.string(), &problem);
-    if (!texture) {
-        SetError(error, problem.empty() ? "no image " + file.string() : problem);
+    std::shared_ptr<Asset> asset = Resources::LoadReferenced(normal, problem);
+    if (!asset) {
+        SetError(error, problem);
         return nullptr;
     }
-    loaded[file.string()] = texture;
+    auto texture = AssetAs<Texture2D>(asset);
+    if (!texture) SetError(error, "it is not an image");
     return texture;
 }
+
+void RegisterTextureFileLoader() { Resources::RegisterFileLoader(".png", LoadPng); }
 
 void ContentValue<std::shared_ptr<Texture2D>>::Read(const ContentNode& node, std::shared_ptr<Texture2D>& value,
                                                     ContentReader& reader) {

@@ -1,12 +1,19 @@
 #include "backend/ConnectionConfig.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "backend/BackendTestSupport.h"
+#include "backend/ZephronContentTypes.h"
+#include "core/ConfigManager.h"
+#include "engine/content/ContentPaths.h"
+#include "engine/content/Resources.h"
+#include "engine/runtime/Debug.h"
 
 using Corvane::Zephron::ConnectionConfig;
 
@@ -45,18 +52,96 @@ TEST(ConnectionConfig, MalformedSecretsAreRefusedWithoutShowingThem) {
     EXPECT_EQ(log.All().find("SECRETVALUE"), std::string::npos);
 }
 
-TEST(ConnectionConfig, ShippedAssetIsComplete) {
-    const char* contentDir = std::getenv("VITREL_CONTENT_DIR");
-    ASSERT_NE(contentDir, nullptr);
-    std::ifstream file(std::string(contentDir) + "/Resources/Zephron/ConnectionConfig.json");
-    ASSERT_TRUE(file.good());
-    const nlohmann::json asset = nlohmann::json::parse(file);
-    EXPECT_EQ(asset["$type"], "ConnectionConfig");
-    ConnectionConfig config;
-    config.AppKey = asset["AppKey"];
-    config.ServerURL = asset["ServerURL"];
-    config.AppSecretBytes.Bytes = ConnectionConfig::ParseHex(asset["AppSecretBytes"]["Bytes"].get<std::string>()).value();
-    config.ControlBytes.Bytes = ConnectionConfig::ParseHex(asset["ControlBytes"]["Bytes"].get<std::string>()).value();
-    EXPECT_TRUE(config.IsComplete());
-    EXPECT_NE(config.ServerURL.back(), '/');
+// The settings as the game reads them: the shipped file through the
+// content system and the configuration registry.
+class ConnectionConfigAsset : public ::testing::Test {
+protected:
+    static constexpr const char* kPath = "Zephron/ConnectionConfig";
+
+    void SetUp() override {
+        Corvane::Zephron::RegisterContentTypes();
+        Corvane::Core::ConfigManager::s_instance.reset();
+    }
+    void TearDown() override {
+        Corvane::Core::ConfigManager::s_instance.reset();
+        Engine::Resources::UnloadAll();
+        if (!m_root.empty()) {
+            Engine::ContentPaths::SetRootOverride({});
+            std::filesystem::remove_all(m_root);
+        }
+    }
+
+    // Moves the content root to an empty temporary folder.
+    void UseTemporaryRoot() {
+        char pattern[] = "/tmp/vitrel-connection-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_root = pattern;
+        std::filesystem::create_directories(m_root / "Resources/Zephron");
+        Engine::ContentPaths::SetRootOverride(m_root);
+    }
+    void Write(const std::string& file, const std::string& text) { std::ofstream(m_root / "Resources" / file) << text; }
+    static std::string ShippedText() {
+        const char* contentDir = std::getenv("VITREL_CONTENT_DIR");
+        std::ifstream file(std::string(contentDir ? contentDir : "") + "/Resources/Zephron/ConnectionConfig.json");
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    std::filesystem::path m_root;
+};
+
+TEST_F(ConnectionConfigAsset, ShippedFileLoadsComplete) {
+    Engine::ScopedLogCapture log;
+    auto config = Engine::Resources::Load<ConnectionConfig>(kPath);
+    ASSERT_NE(config, nullptr) << log.Text();
+    EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Warning), 0) << log.Text();
+    EXPECT_TRUE(config->IsComplete());
+    EXPECT_EQ(config->ControlBytes.Bytes.size(), ConnectionConfig::ControlBytesLength);
+    EXPECT_NE(config->ServerURL.back(), '/');
+    EXPECT_EQ(config->name(), "ConnectionConfig");
 }
+
+// The registry list naming the shipped file, as the game's registry will.
+TEST_F(ConnectionConfigAsset, ConfigManagerHoldsTheShippedSettings) {
+    const std::string shipped = ShippedText();
+    ASSERT_FALSE(shipped.empty());
+    UseTemporaryRoot();
+    Write("Zephron/ConnectionConfig.json", shipped);
+    Write("ConfigManagerData.json", R"({"$type": "Corvane.Core.ConfigManager",
+                                        "AllConfigs": [{"$ref": "Zephron/ConnectionConfig"}]})");
+    Engine::ScopedLogCapture log;
+    auto config = Corvane::Core::ConfigManager::Instance()->GetConfig<ConnectionConfig>();
+    ASSERT_NE(config, nullptr) << log.Text();
+    EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Warning), 0) << log.Text();
+    EXPECT_EQ(config, Engine::Resources::Load<ConnectionConfig>(kPath));
+    EXPECT_TRUE(config->IsComplete());
+}
+
+TEST_F(ConnectionConfigAsset, EnvironmentWinsOverTheFile) {
+    ScopedEnv url("VITREL_BACKEND_URL", "http://127.0.0.1:8080/");
+    ScopedEnv constant("VITREL_BACKEND_CONTROL_BYTES", "000102030405060708090a0b0c0d0e0f");
+    auto config = Engine::Resources::Load<ConnectionConfig>(kPath);
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->ServerURL, "http://127.0.0.1:8080");
+    EXPECT_EQ(config->ControlBytes.Bytes, *ConnectionConfig::ParseHex("000102030405060708090a0b0c0d0e0f"));
+    EXPECT_EQ(config->AppKey, "vitrel-android");  // not overridden: the file's value
+}
+
+// A byte array that is not hexadecimal text fails the load, and the
+// message does not repeat the (secret) text.
+class MalformedBytes : public ConnectionConfigAsset, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MalformedBytes, FailTheLoadWithoutShowingTheValue) {
+    UseTemporaryRoot();
+    Write("Zephron/ConnectionConfig.json",
+          std::string(R"({"$type": "ConnectionConfig", "AppKey": "k", "ServerURL": "http://127.0.0.1:1",
+                          "AppSecretBytes": {"$type": "SpecialByteArray", "Bytes": )") +
+              GetParam() + R"(}, "ControlBytes": {"Bytes": "e5f1f6a44ea4a59c71794dc52561c358"}})");
+    Engine::ScopedLogCapture log;
+    EXPECT_EQ(Engine::Resources::Load<ConnectionConfig>(kPath), nullptr);
+    EXPECT_GT(log.Count(Engine::LogType::Error), 0);
+    EXPECT_NE(log.Text().find("AppSecretBytes"), std::string::npos) << log.Text();
+    EXPECT_EQ(log.Text().find("SECRET"), std::string::npos) << log.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(ConnectionConfigAsset, MalformedBytes,
+                         ::testing::Values(R"("f063SECRETdb")", R"("f063SECRET0")", "[240, 99]"));

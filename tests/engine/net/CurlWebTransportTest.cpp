@@ -213,3 +213,58 @@ TEST(CurlWebTransport, RequestsOutlivingTheTransportEndAsAborted) {
     EXPECT_EQ(request.Error(), "Request aborted");
     request.Abort();  // nothing left to cancel
 }
+
+// Requests that end together are finished in one poll; a handler that
+// throws there must not strand the others, which libcurl reports only once.
+TEST(CurlWebTransport, AThrowingHandlerDoesNotStrandRequestsEndingWithIt) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int entered = 0, written = 0;
+    bool release = false;
+    Vitrel::Tests::LocalHttpServer http;
+    http.Server().Get("/held", [&](const httplib::Request&, httplib::Response& res) {
+        std::unique_lock lock(mutex);
+        ++entered;
+        changed.notify_all();
+        changed.wait(lock, [&] { return release; });
+        res.set_content("done", "text/plain");
+    });
+    // Runs once an answer has been written out.
+    http.Server().set_logger([&](const httplib::Request&, const httplib::Response&) {
+        std::lock_guard lock(mutex);
+        ++written;
+        changed.notify_all();
+    });
+    http.Start();
+
+    CurlWebTransport transport;
+    WebRequest first(http.Url("/held"), "GET");
+    WebRequest second(http.Url("/held"), "GET");
+    first.Send(transport, [](WebRequest&) { throw std::runtime_error("handler failed"); });
+    second.Send(transport);
+    auto count = [&](const int& value) {
+        std::lock_guard lock(mutex);
+        return value;
+    };
+    for (int i = 0; i < 400 && count(entered) < 2; ++i) transport.WaitAndPoll(25);
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_EQ(entered, 2);
+        release = true;
+        changed.notify_all();
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return written == 2; }));
+    }
+
+    int failures = 0;
+    for (int i = 0; i < 400 && !(first.IsDone() && second.IsDone()); ++i) {
+        try {
+            transport.WaitAndPoll(25);
+        } catch (const std::runtime_error&) {
+            ++failures;
+        }
+    }
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(first.IsDone());
+    ASSERT_TRUE(second.IsDone());
+    EXPECT_EQ(second.DownloadedText(), "done");
+}

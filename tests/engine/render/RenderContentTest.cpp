@@ -143,6 +143,7 @@ TEST_F(RenderContentFiles, SpriteOutsideItsTextureFallsBackToTheWholeTexture) {
 class ContentImages : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterRenderContent();
         char pattern[] = "/tmp/vitrel-render-content-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_root = pattern;
@@ -150,6 +151,7 @@ protected:
         ContentPaths::SetRootOverride(m_root);
     }
     void TearDown() override {
+        Resources::UnloadAll();
         ContentPaths::SetRootOverride({});
         std::filesystem::remove_all(m_root);
     }
@@ -173,7 +175,7 @@ TEST_F(ContentImages, PngUnderResourcesLoadsByPathAndIsShared) {
         const char* path;
         const char* reason;
     };
-    const Case refused[] = {{"Art/Missing", "Missing"}, {"../Art/Dot", "refused"}, {"Placeholder/Star", "Star"}};
+    const Case refused[] = {{"Art/Missing", "missing"}, {"../Art/Dot", "refused"}, {"Placeholder/Star", "Star"}};
     for (const Case& c : refused) {
         SCOPED_TRACE(c.path);
         std::string error;
