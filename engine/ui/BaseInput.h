@@ -3,7 +3,8 @@
 // touches, navigation axes, submit and cancel, and the input method's
 // composition. The platform's input layer (or a test) writes it before the
 // frame's update; presses, releases, scroll and button-downs last for one
-// event-system update and are then cleared.
+// event-system update and are then cleared. Positions are screen pixels
+// from the bottom-left corner, as the raycasters take them.
 #include <array>
 #include <map>
 #include <string>
@@ -57,6 +58,10 @@ public:
     void PressButton(const std::string& buttonName) { m_buttonsDown[buttonName] = true; }
     void SetCompositionString(std::u16string s) { m_composition = std::move(s); }
 
+    // Called by the event system at the start of its update, before any
+    // module reads. The base class keeps what its setters wrote; a subclass
+    // fed by devices copies their state here.
+    virtual void BeginUpdate() {}
     // Clears what lasts one update (called by the event system).
     void ConsumeFrame();
 

@@ -7,6 +7,7 @@
 #include "engine/ui/BaseInput.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/InputSystemInput.h"
 
 namespace Engine {
 
@@ -15,7 +16,7 @@ BaseInput* BaseInputModule::input() const {
     GameObject* go = gameObject();
     if (!go) return nullptr;
     if (auto* in = go->GetComponent<BaseInput>()) return in;
-    return go->AddComponent<BaseInput>();
+    return go->AddComponent<InputSystemInput>();
 }
 
 EventSystem* BaseInputModule::eventSystem() const { return gameObject() ? gameObject()->GetComponent<EventSystem>() : nullptr; }

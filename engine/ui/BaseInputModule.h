@@ -17,7 +17,7 @@ class EventSystem;
 class BaseInputModule : public UIBehaviour {
 public:
     // The input read: the override when set, else a BaseInput on this object
-    // (added when missing).
+    // (when missing, one fed by the input system is added).
     BaseInput* input() const;
     void SetInputOverride(BaseInput* input) { m_InputOverride = input; }
     EventSystem* eventSystem() const;

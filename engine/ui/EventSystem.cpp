@@ -126,6 +126,8 @@ void EventSystem::OnDisable() {
 void EventSystem::Update() {
     if (current() != this) return;
     UpdateModules();
+    for (BaseInputModule* m : m_SystemInputModules)
+        if (BaseInput* in = m->input()) in->BeginUpdate();
     for (BaseInputModule* m : m_SystemInputModules) m->UpdateModule();
 
     bool changedModule = false;

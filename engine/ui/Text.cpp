@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/Unicode.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/text/DefaultFonts.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/ImageGeometry.h"
 
 namespace Engine {
@@ -22,6 +29,41 @@ std::vector<std::vector<bool>> Lines(const std::string& text) {
     }
     return lines;
 }
+
+// Lines of the text as UTF-16 units, without line breaks.
+std::vector<std::u16string> Lines16(const std::string& text) {
+    std::vector<std::u16string> lines(1);
+    for (char16_t c : Base::Utf8ToUtf16(text)) {
+        if (c == u'\n')
+            lines.emplace_back();
+        else if (c != u'\r')
+            lines.back().push_back(c);
+    }
+    return lines;
+}
+
+float Width(const Font& font, std::u16string_view line, int size) {
+    float width = 0.0f;
+    for (char16_t c : line) {
+        CharacterInfo info;
+        if (font.GetCharacterInfo(c, info, size)) width += info.advance;
+    }
+    return width;
+}
+
+// One font for every label that uses the default fonts, alive while one
+// of them holds it.
+std::shared_ptr<Font> DefaultFont() {
+    static std::weak_ptr<Font> s_font;
+    std::shared_ptr<Font> font = s_font.lock();
+    if (!font || font->IsDestroyed()) {
+        font = DefaultFonts::Create();
+        s_font = font;
+    }
+    return font;
+}
+
+float AdvanceOfBox(int fontSize) { return static_cast<float>(fontSize) * 0.6f; }
 }  // namespace
 
 void Text::SetText(std::string value) {
@@ -52,10 +94,105 @@ void Text::SetLineSpacing(float value) {
     SetLayoutDirty();
 }
 
+const std::shared_ptr<Font>& Text::font() const {
+    if (!m_Font) m_Font = DefaultFont();
+    return m_Font;
+}
+
+void Text::SetFont(std::shared_ptr<Font> value) {
+    if (!value) value = DefaultFont();
+    if (m_Font == value) return;
+    m_Font = std::move(value);
+    SetAllDirty();
+}
+
+Font* Text::GlyphFont() const {
+    Font* f = font().get();
+    // A font without a usable file has no line height.
+    return f && !f->IsDestroyed() && f->lineHeight() > 0.0f ? f : nullptr;
+}
+
+void Text::RequestGlyphs() const {
+    Font* f = GlyphFont();
+    if (!f || m_Text.empty() || m_FontSize <= 0) return;
+    // A repack this request causes is no news to this label: it reads its
+    // glyphs afterwards.
+    m_Requesting = true;
+    f->RequestCharactersInTexture(Base::Utf8ToUtf16(m_Text), m_FontSize);
+    m_Requesting = false;
+}
+
+std::shared_ptr<Texture> Text::mainTexture() const {
+    if (Font* f = GlyphFont())
+        if (auto t = f->texture()) return t;
+    return MaskableGraphic::mainTexture();
+}
+
+std::shared_ptr<Material> Text::defaultMaterial() const {
+    if (Font* f = GlyphFont())
+        if (auto m = f->material()) return m;
+    return MaskableGraphic::defaultMaterial();
+}
+
+void Text::SetVerticesDirty() {
+    // Requesting now, outside the graphic pass, lets other labels hear of a
+    // repack while they can still be queued for a rebuild.
+    if (IsActive()) RequestGlyphs();
+    MaskableGraphic::SetVerticesDirty();
+}
+
+void Text::OnEnable() {
+    MaskableGraphic::OnEnable();
+    Font::textureRebuilt.Add(Base::Delegate<void(Font*)>(this, &Text::OnFontTextureRebuilt));
+}
+
+void Text::OnDisable() {
+    Font::textureRebuilt.Remove(Base::Delegate<void(Font*)>(this, &Text::OnFontTextureRebuilt));
+    if (m_WaitingForNextRebuild) {
+        Canvas::willRenderCanvases.Remove(Base::Action(this, &Text::RebuildAfterFontChange));
+        m_WaitingForNextRebuild = false;
+    }
+    MaskableGraphic::OnDisable();
+}
+
+void Text::OnFontTextureRebuilt(Font* rebuilt) {
+    if (rebuilt != m_Font.get() || m_Requesting) return;
+    // The texture coordinates held in the mesh are stale. During the
+    // graphic pass nothing can be queued, so wait for the next one.
+    if (CanvasUpdateRegistry::IsRebuildingGraphics()) {
+        if (!m_WaitingForNextRebuild) {
+            m_WaitingForNextRebuild = true;
+            Canvas::willRenderCanvases.Add(Base::Action(this, &Text::RebuildAfterFontChange));
+        }
+        return;
+    }
+    MaskableGraphic::SetVerticesDirty();
+    SetMaterialDirty();
+}
+
+void Text::RebuildAfterFontChange() {
+    Canvas::willRenderCanvases.Remove(Base::Action(this, &Text::RebuildAfterFontChange));
+    m_WaitingForNextRebuild = false;
+    SetVerticesDirty();
+    SetMaterialDirty();
+}
+
+float Text::lineHeight() const {
+    if (Font* f = GlyphFont())
+        return f->lineHeight() * static_cast<float>(m_FontSize) / static_cast<float>(f->fontSize()) * m_LineSpacing;
+    return static_cast<float>(m_FontSize) * m_LineSpacing;
+}
+
 float Text::preferredWidth() const {
+    if (Font* f = GlyphFont()) {
+        RequestGlyphs();
+        float widest = 0.0f;
+        for (const auto& line : Lines16(m_Text)) widest = std::max(widest, Width(*f, line, m_FontSize));
+        return widest;
+    }
     size_t longest = 0;
     for (const auto& line : Lines(m_Text)) longest = std::max(longest, line.size());
-    return static_cast<float>(longest) * advance();
+    return static_cast<float>(longest) * AdvanceOfBox(m_FontSize);
 }
 
 float Text::preferredHeight() const {
@@ -65,23 +202,67 @@ float Text::preferredHeight() const {
 void Text::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
     if (m_Text.empty() || m_FontSize <= 0) return;
-    Rect r = GetPixelAdjustedRect();
-    auto lines = Lines(m_Text);
-    int a = static_cast<int>(m_Alignment);
-    float column = (a % 3) * 0.5f;  // 0 left, 0.5 centre, 1 right
-    float row = (a / 3) * 0.5f;     // 0 upper, 0.5 middle, 1 lower
-    float blockHeight = static_cast<float>(lines.size()) * lineHeight();
-    float top = r.yMax() - (r.height - blockHeight) * row;
-    Color32 c = m_Color;
+    if (Font* f = GlyphFont())
+        PopulateGlyphs(vh, *f);
+    else
+        PopulateBoxes(vh);
+}
+
+void Text::PopulateGlyphs(VertexHelper& vh, Font& font) {
+    RequestGlyphs();
+    const Rect r = GetPixelAdjustedRect();
+    const auto lines = Lines16(m_Text);
+    const int a = static_cast<int>(m_Alignment);
+    const float column = (a % 3) * 0.5f;  // 0 left, 0.5 centre, 1 right
+    const float row = (a / 3) * 0.5f;     // 0 upper, 0.5 middle, 1 lower
+    const float ascent = font.ascent() * static_cast<float>(m_FontSize) / static_cast<float>(font.fontSize());
+    const float step = lineHeight();
+    const float top = r.yMax() - (r.height - static_cast<float>(lines.size()) * step) * row;
+    const Color32 c = m_Color;
     for (size_t l = 0; l < lines.size(); ++l) {
-        float width = static_cast<float>(lines[l].size()) * advance();
+        float x = r.x + (r.width - Width(font, lines[l], m_FontSize)) * column;
+        const float baseline = top - ascent - step * static_cast<float>(l);
+        for (char16_t ch : lines[l]) {
+            CharacterInfo info;
+            if (!font.GetCharacterInfo(ch, info, m_FontSize)) continue;
+            if (info.maxX > info.minX && info.maxY > info.minY) {
+                const float x0 = x + info.minX, x1 = x + info.maxX;
+                const float y0 = baseline + info.minY, y1 = baseline + info.maxY;
+                const Vector2 bl = info.uvBottomLeft(), tl = info.uvTopLeft(), tr = info.uvTopRight(),
+                              br = info.uvBottomRight();
+                const int i = vh.currentVertCount();
+                vh.AddVert({x0, y0, 0}, c, {bl.x, bl.y, 0, 0});
+                vh.AddVert({x0, y1, 0}, c, {tl.x, tl.y, 0, 0});
+                vh.AddVert({x1, y1, 0}, c, {tr.x, tr.y, 0, 0});
+                vh.AddVert({x1, y0, 0}, c, {br.x, br.y, 0, 0});
+                vh.AddTriangle(i, i + 1, i + 2);
+                vh.AddTriangle(i + 2, i + 3, i);
+            }
+            x += info.advance;
+        }
+    }
+}
+
+void Text::PopulateBoxes(VertexHelper& vh) {
+    const Rect r = GetPixelAdjustedRect();
+    const auto lines = Lines(m_Text);
+    const int a = static_cast<int>(m_Alignment);
+    const float column = (a % 3) * 0.5f;
+    const float row = (a / 3) * 0.5f;
+    const float size = static_cast<float>(m_FontSize);
+    const float step = lineHeight();
+    const float blockHeight = static_cast<float>(lines.size()) * step;
+    const float top = r.yMax() - (r.height - blockHeight) * row;
+    const Color32 c = m_Color;
+    for (size_t l = 0; l < lines.size(); ++l) {
+        const float width = static_cast<float>(lines[l].size()) * AdvanceOfBox(m_FontSize);
         float x = r.x + (r.width - width) * column;
-        float baseline = top - lineHeight() * static_cast<float>(l + 1) + m_FontSize * 0.15f;
+        const float baseline = top - step * static_cast<float>(l + 1) + size * 0.15f;
         for (bool visible : lines[l]) {
             if (visible)
-                ImageGeometry::AddQuad(vh, {x + m_FontSize * 0.05f, baseline}, {x + m_FontSize * 0.55f, baseline + m_FontSize * 0.7f},
-                                       c, {0, 0}, {1, 1});
-            x += advance();
+                ImageGeometry::AddQuad(vh, {x + size * 0.05f, baseline}, {x + size * 0.55f, baseline + size * 0.7f}, c,
+                                       {0, 0}, {1, 1});
+            x += AdvanceOfBox(m_FontSize);
         }
     }
 }

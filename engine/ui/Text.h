@@ -1,9 +1,12 @@
 #pragma once
-// A plain text label for debugging and placeholders. Until the font layer
-// draws glyphs it shows every visible character as a solid box on a
-// monospace grid (advance 0.6 x font size, box 0.5 x 0.7, lines of font
-// size x line spacing), aligned in its rect, so layouts and sizes are right
-// even though the letters are not readable.
+// A plain text label for debugging and placeholders. It draws one glyph
+// quad per UTF-16 unit, left to right, from a dynamic font (the default
+// fonts unless another is set), aligned in its rect; no shaping, no
+// bidirectional reordering, no wrapping. When the font has no usable file
+// it shows every visible character as a solid box on a monospace grid
+// (advance 0.6 x font size, box 0.5 x 0.7, lines of font size x line
+// spacing), so layouts and sizes stay right even without letters.
+#include <memory>
 #include <string>
 
 #include "engine/ui/LayoutInterfaces.h"
@@ -11,6 +14,8 @@
 #include "engine/ui/TextAnchor.h"
 
 namespace Engine {
+
+class Font;
 
 class Text : public MaskableGraphic, public ILayoutElement {
 public:
@@ -22,8 +27,17 @@ public:
     void SetAlignment(TextAnchor value);
     float lineSpacing() const { return m_LineSpacing; }
     void SetLineSpacing(float value);
+    // The font drawn with: the one set, else the default fonts (shared by
+    // every label that uses them).
+    const std::shared_ptr<Font>& font() const;
+    void SetFont(std::shared_ptr<Font> value);
 
+    std::shared_ptr<Texture> mainTexture() const override;
+    std::shared_ptr<Material> defaultMaterial() const override;
+    void SetVerticesDirty() override;
     void OnPopulateMesh(VertexHelper& vh) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     void CalculateLayoutInputHorizontal() override {}
     void CalculateLayoutInputVertical() override {}
@@ -36,13 +50,23 @@ public:
     int layoutPriority() const override { return 0; }
 
 private:
-    float advance() const { return m_FontSize * 0.6f; }
-    float lineHeight() const { return m_FontSize * m_LineSpacing; }
+    // The font when it can draw, else null (boxes).
+    Font* GlyphFont() const;
+    // Puts the text's glyphs into the font's atlas.
+    void RequestGlyphs() const;
+    float lineHeight() const;
+    void OnFontTextureRebuilt(Font* rebuilt);
+    void RebuildAfterFontChange();
+    void PopulateGlyphs(VertexHelper& vh, Font& font);
+    void PopulateBoxes(VertexHelper& vh);
 
     std::string m_Text;
     int m_FontSize = 14;
     TextAnchor m_Alignment = TextAnchor::UpperLeft;
     float m_LineSpacing = 1.0f;
+    mutable std::shared_ptr<Font> m_Font;
+    mutable bool m_Requesting = false;
+    bool m_WaitingForNextRebuild = false;
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/Text.h"
+#include "engine/text/Font.h"
 #include "engine/ui/VertexHelper.h"
 
 using namespace UITest;
@@ -53,13 +54,33 @@ TEST(VertexHelper, RefusesMeshesItCannotIndex) {
     EXPECT_EQ(capture.Count(Engine::LogType::Error), 1);
 }
 
-TEST_F(UIScene, DebugLabelsSizeLikeMonospaceText) {
+TEST_F(UIScene, DebugLabelsWithoutAUsableFontSizeLikeMonospaceText) {
+    Engine::ScopedLogCapture capture;  // the font reports its missing file
+    auto missing = Engine::Font::CreateDynamicFont("Missing", {{"/nonexistent/font.ttf", "", "", "", {}}});
     Engine::GameObject* go = MakeRect("label", root(), {0, 0, 200, 100});
     auto* text = go->AddComponent<Engine::Text>();
+    text->SetFont(missing);
     text->SetFontSize(10);
     text->SetText("ab c\nde");
     EXPECT_FLOAT_EQ(Engine::LayoutUtility::GetPreferredWidth(Rt(go)), 24.0f);   // 4 columns of 6
     EXPECT_FLOAT_EQ(Engine::LayoutUtility::GetPreferredHeight(Rt(go)), 20.0f);  // 2 lines of 10
     Frames(1);
     EXPECT_EQ(text->canvasRenderer()->mesh().vertices.size(), 5u * 4u);  // the space draws nothing
+}
+
+TEST_F(UIScene, DebugLabelsSizeByTheirGlyphs) {
+    Engine::GameObject* go = MakeRect("label", root(), {0, 0, 200, 100});
+    auto* text = go->AddComponent<Engine::Text>();
+    text->SetFontSize(20);
+    text->SetText("III");
+    const float narrow = Engine::LayoutUtility::GetPreferredWidth(Rt(go));
+    text->SetText("WWW");
+    const float wide = Engine::LayoutUtility::GetPreferredWidth(Rt(go));
+    EXPECT_GT(narrow, 0.0f);
+    EXPECT_GT(wide, narrow * 1.5f);
+    text->SetText("W\nW");
+    EXPECT_FLOAT_EQ(Engine::LayoutUtility::GetPreferredWidth(Rt(go)), wide / 3.0f);
+    EXPECT_GT(Engine::LayoutUtility::GetPreferredHeight(Rt(go)), 2.0f * 20.0f);  // two lines of the font's height
+    Frames(1);
+    EXPECT_EQ(text->canvasRenderer()->mesh().vertices.size(), 2u * 4u);
 }
