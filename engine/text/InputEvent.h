@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/Flags.h"
-#include "engine/text/TextKeyCode.h"
+#include "engine/runtime/KeyCode.h"
 
 namespace Engine {
 
@@ -18,7 +18,7 @@ VITREL_FLAGS(EventModifiers)
 class InputEvent {
 public:
     EventType type = EventType::Ignore;
-    TextKeyCode keyCode = TextKeyCode::None;
+    KeyCode keyCode = KeyCode::None;
     char16_t character = 0;
     EventModifiers modifiers = EventModifiers::None;
     std::string commandName;
@@ -28,7 +28,7 @@ public:
     bool alt() const { return HasFlag(modifiers, EventModifiers::Alt); }
     bool command() const { return HasFlag(modifiers, EventModifiers::Command); }
 
-    static InputEvent KeyboardEvent(TextKeyCode key, char16_t character = 0, EventModifiers modifiers = EventModifiers::None) {
+    static InputEvent KeyboardEvent(KeyCode key, char16_t character = 0, EventModifiers modifiers = EventModifiers::None) {
         InputEvent e;
         e.type = EventType::KeyDown;
         e.keyCode = key;

@@ -39,40 +39,40 @@ EventModifiers FromSDL(Uint16 mod) {
     return m;
 }
 
-TextKeyCode FromSDL(SDL_Keycode key) {
+KeyCode FromSDL(SDL_Keycode key) {
     // Printable keys and the ASCII control keys share their codes.
     if ((key >= 32 && key < 127) || key == SDLK_BACKSPACE || key == SDLK_TAB || key == SDLK_RETURN ||
         key == SDLK_ESCAPE || key == SDLK_DELETE)
-        return static_cast<TextKeyCode>(key);
+        return static_cast<KeyCode>(key);
     switch (key) {
-        case SDLK_KP_ENTER: return TextKeyCode::KeypadEnter;
-        case SDLK_UP: return TextKeyCode::UpArrow;
-        case SDLK_DOWN: return TextKeyCode::DownArrow;
-        case SDLK_RIGHT: return TextKeyCode::RightArrow;
-        case SDLK_LEFT: return TextKeyCode::LeftArrow;
-        case SDLK_INSERT: return TextKeyCode::Insert;
-        case SDLK_HOME: return TextKeyCode::Home;
-        case SDLK_END: return TextKeyCode::End;
-        case SDLK_PAGEUP: return TextKeyCode::PageUp;
-        case SDLK_PAGEDOWN: return TextKeyCode::PageDown;
-        case SDLK_LSHIFT: return TextKeyCode::LeftShift;
-        case SDLK_RSHIFT: return TextKeyCode::RightShift;
-        case SDLK_LCTRL: return TextKeyCode::LeftControl;
-        case SDLK_RCTRL: return TextKeyCode::RightControl;
-        case SDLK_LALT: return TextKeyCode::LeftAlt;
-        case SDLK_RALT: return TextKeyCode::RightAlt;
-        case SDLK_LGUI: return TextKeyCode::LeftCommand;
-        case SDLK_RGUI: return TextKeyCode::RightCommand;
-        default: return TextKeyCode::None;
+        case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_INSERT: return KeyCode::Insert;
+        case SDLK_HOME: return KeyCode::Home;
+        case SDLK_END: return KeyCode::End;
+        case SDLK_PAGEUP: return KeyCode::PageUp;
+        case SDLK_PAGEDOWN: return KeyCode::PageDown;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_LALT: return KeyCode::LeftAlt;
+        case SDLK_RALT: return KeyCode::RightAlt;
+        case SDLK_LGUI: return KeyCode::LeftCommand;
+        case SDLK_RGUI: return KeyCode::RightCommand;
+        default: return KeyCode::None;
     }
 }
 
 // Keys that type a control character SDL sends no text for.
-char16_t CharacterOf(TextKeyCode key) {
+char16_t CharacterOf(KeyCode key) {
     switch (key) {
-        case TextKeyCode::Return:
-        case TextKeyCode::KeypadEnter: return u'\n';
-        case TextKeyCode::Tab: return u'\t';
+        case KeyCode::Return:
+        case KeyCode::KeypadEnter: return u'\n';
+        case KeyCode::Tab: return u'\t';
         default: return 0;
     }
 }
@@ -99,7 +99,7 @@ void TextInput::FeedSDLEvent(const void* sdlEvent) {
     switch (e.type) {
         case SDL_KEYDOWN: {
             s.modifiers = FromSDL(e.key.keysym.mod);
-            const TextKeyCode key = FromSDL(e.key.keysym.sym);
+            const KeyCode key = FromSDL(e.key.keysym.sym);
             if (TouchScreenKeyboard::RouteKey(key)) break;
             PushEvent(InputEvent::KeyboardEvent(key, CharacterOf(key), s.modifiers));
             break;
@@ -112,7 +112,7 @@ void TextInput::FeedSDLEvent(const void* sdlEvent) {
             s.compositionCursor = 0;
             const std::u16string text = Base::Utf8ToUtf16(e.text.text);
             if (TouchScreenKeyboard::RouteText(text)) break;
-            for (char16_t c : text) PushEvent(InputEvent::KeyboardEvent(TextKeyCode::None, c, s.modifiers));
+            for (char16_t c : text) PushEvent(InputEvent::KeyboardEvent(KeyCode::None, c, s.modifiers));
             break;
         }
         case SDL_TEXTEDITING: SetComposition(e.edit.text, e.edit.start); break;

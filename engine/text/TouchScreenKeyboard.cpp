@@ -81,22 +81,22 @@ void TouchScreenKeyboard::Finish(Status status) {
     m_active = false;
 }
 
-bool TouchScreenKeyboard::RouteKey(TextKeyCode key) {
+bool TouchScreenKeyboard::RouteKey(KeyCode key) {
     if (!TakesInput()) return false;
     auto k = s_active.lock();
     switch (key) {
-        case TextKeyCode::Backspace:
+        case KeyCode::Backspace:
             if (k->m_selection.length == 0 && k->m_selection.start > 0) k->m_selection = {k->m_selection.start - 1, 1};
             k->Insert(u"");
             break;
-        case TextKeyCode::Return:
-        case TextKeyCode::KeypadEnter:
+        case KeyCode::Return:
+        case KeyCode::KeypadEnter:
             if (k->m_multiline)
                 k->Insert(u"\n");
             else
                 k->Finish(Status::Done);
             break;
-        case TextKeyCode::Escape: k->Finish(Status::Canceled); break;
+        case KeyCode::Escape: k->Finish(Status::Canceled); break;
         default: break;
     }
     return true;

@@ -69,7 +69,7 @@ public:
     static void SetInPlaceEditingAllowed(bool allowed) { s_inPlaceEditingAllowed = allowed; }
 
     // Input routed by TextInput: true when the active keyboard took it.
-    static bool RouteKey(TextKeyCode key);
+    static bool RouteKey(KeyCode key);
     static bool RouteText(const std::u16string& text);
     static void RouteFocusLost();
     // Closes every keyboard (tests, shutdown).

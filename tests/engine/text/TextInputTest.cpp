@@ -85,23 +85,23 @@ TEST_F(TextInputTest, KeyAndTextEventsArriveInOrderWithModifiers) {
     Pump();
 
     struct Expected {
-        TextKeyCode key;
+        KeyCode key;
         char16_t character;
         EventModifiers mods;
     };
     using M = EventModifiers;
     const Expected table[] = {
-        {TextKeyCode::LeftControl, 0, M::Control},
-        {TextKeyCode::A, 0, M::Control},
-        {static_cast<TextKeyCode>('h'), 0, M::None},
-        {TextKeyCode::None, u'h', M::None},
-        {TextKeyCode::LeftShift, 0, M::Shift},
-        {TextKeyCode::None, u'\u00C9', M::Shift},
-        {TextKeyCode::None, u'\u4E2D', M::Shift},
-        {TextKeyCode::Insert, 0, M::Shift},
-        {TextKeyCode::Return, u'\n', M::None},
-        {TextKeyCode::V, 0, M::Command | M::Alt},
-        {TextKeyCode::LeftArrow, 0, M::Shift | M::Control},
+        {KeyCode::LeftControl, 0, M::Control},
+        {KeyCode::A, 0, M::Control},
+        {static_cast<KeyCode>('h'), 0, M::None},
+        {KeyCode::None, u'h', M::None},
+        {KeyCode::LeftShift, 0, M::Shift},
+        {KeyCode::None, u'\u00C9', M::Shift},
+        {KeyCode::None, u'\u4E2D', M::Shift},
+        {KeyCode::Insert, 0, M::Shift},
+        {KeyCode::Return, u'\n', M::None},
+        {KeyCode::V, 0, M::Command | M::Alt},
+        {KeyCode::LeftArrow, 0, M::Shift | M::Control},
     };
     const std::vector<InputEvent> got = PopAll();
     ASSERT_EQ(got.size(), std::size(table));
@@ -131,7 +131,7 @@ TEST_F(TextInputTest, EventsNotPoppedInTheirFrameAreDropped) {
     app.RunFrames(1, 0.02);
     const std::vector<InputEvent> got = PopAll();
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].keyCode, static_cast<TextKeyCode>('y'));
+    EXPECT_EQ(got[0].keyCode, static_cast<KeyCode>('y'));
 }
 
 TEST_F(TextInputTest, CommandEventsAreQueuedWithTheKeys) {

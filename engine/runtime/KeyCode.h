@@ -1,12 +1,13 @@
 #pragma once
-// Key codes of the text-entry events (the same numbering as the keyboard's key codes). Printable keys carry the ASCII code
-// of their unshifted character ('a' for A), as the key tables of editors
-// expect; the others follow.
+// Keyboard key codes shared by the input system and text entry. Printable
+// keys carry the ASCII code of their unshifted character ('a' for A), as key
+// tables of editors expect; the others follow. Any code of the keyboard table
+// is valid, not only the named ones.
 #include <cstdint>
 
 namespace Engine {
 
-enum class TextKeyCode : int32_t {
+enum class KeyCode : int32_t {
     None = 0,
     Backspace = 8,
     Tab = 9,
@@ -14,10 +15,14 @@ enum class TextKeyCode : int32_t {
     Escape = 27,
     Space = 32,
     Alpha0 = 48,
+    Alpha1 = 49,
     Alpha9 = 57,
     A = 97,
     C = 99,
+    D = 100,
+    S = 115,
     V = 118,
+    W = 119,
     X = 120,
     Z = 122,
     Delete = 127,
@@ -37,8 +42,8 @@ enum class TextKeyCode : int32_t {
     LeftControl = 306,
     RightAlt = 307,
     LeftAlt = 308,
-    LeftCommand = 310,
     RightCommand = 309,
+    LeftCommand = 310,
 };
 
 }  // namespace Engine
