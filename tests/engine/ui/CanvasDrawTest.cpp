@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "CanvasGLFixture.h"
 #include "UITestScene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLContext.h"
@@ -36,48 +37,16 @@ std::shared_ptr<Engine::Texture2D> Solid(Color c) {
     return t;
 }
 
-class CanvasDraw : public ::testing::Test {
+class CanvasDraw : public CanvasGLFixture<kSize> {
 protected:
-    void SetUp() override {
-        std::string error;
-        context = Engine::GLContext::CreateOffscreen(kSize, kSize, &error);
-        ASSERT_TRUE(context) << error;
-        device = std::make_unique<Engine::GLRenderDevice>(*context);
-        Engine::Screen::Reset();
-        Engine::Screen::SetNativeFacts(kSize, kSize, 160.0f, {0, 0, kSize, kSize});
-        app = std::make_unique<Engine::Application>();
-        system = std::make_unique<Engine::RenderSystem>(*device);
-        system->Attach(*app);
-        GameObject* go = GameObject::CreateWith<Engine::RectTransform>("Canvas");
-        canvas = go->AddComponent<Engine::Canvas>();
-    }
-    void TearDown() override {
-        system.reset();
-        app.reset();
-        device.reset();
-        context.reset();
-        Engine::Screen::Reset();
-    }
-
-    Engine::Transform* root() { return canvas->transform(); }
     UIImage* MakeImage(const char* name, Engine::Rect r, Color c, Engine::Transform* parent = nullptr) {
         GameObject* go = MakeRect(name, parent ? parent : root(), r);
         auto* img = go->AddComponent<UIImage>();
         img->SetColor(c);
         return img;
     }
-    Engine::Image Frame() {
-        app->RunFrames(1, 1.0 / 60.0);
-        return system->ReadScreen();
-    }
     // The pixel at (x, y) from the screen's bottom-left corner.
     static Rgba8 At(const Engine::Image& img, int x, int y) { return img.GetPixel(x, kSize - 1 - y); }
-
-    std::unique_ptr<Engine::GLContext> context;
-    std::unique_ptr<Engine::GLRenderDevice> device;
-    std::unique_ptr<Engine::Application> app;
-    std::unique_ptr<Engine::RenderSystem> system;
-    Engine::Canvas* canvas = nullptr;
 };
 
 ::testing::AssertionResult Is(Rgba8 p, int r, int g, int b) {

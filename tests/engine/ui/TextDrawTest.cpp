@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CanvasGLFixture.h"
 #include "UITestScene.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderDevice.h"
@@ -22,37 +23,20 @@ namespace {
 constexpr int kSize = 100;
 const Engine::Rect kLabel{20, 20, 60, 60};
 
-class TextDraw : public ::testing::Test {
+class TextDraw : public CanvasGLFixture<kSize> {
 protected:
     void SetUp() override {
-        std::string error;
-        context = Engine::GLContext::CreateOffscreen(kSize, kSize, &error);
-        ASSERT_TRUE(context) << error;
-        device = std::make_unique<Engine::GLRenderDevice>(*context);
-        Engine::Screen::Reset();
-        Engine::Screen::SetNativeFacts(kSize, kSize, 160.0f, {0, 0, kSize, kSize});
-        app = std::make_unique<Engine::Application>();
-        system = std::make_unique<Engine::RenderSystem>(*device);
-        system->Attach(*app);
-        GameObject* go = GameObject::CreateWith<Engine::RectTransform>("Canvas");
-        go->AddComponent<Engine::Canvas>();
+        CanvasGLFixture::SetUp();
+        if (HasFatalFailure()) return;
+        GameObject* go = canvas->gameObject();
         label = MakeRect("label", go->transform(), kLabel)->AddComponent<Engine::Text>();
         label->SetFontSize(48);
         label->SetAlignment(Engine::TextAnchor::MiddleCenter);
     }
-    void TearDown() override {
-        system.reset();
-        app.reset();
-        device.reset();
-        context.reset();
-        Engine::Screen::Reset();
-    }
-
     // Which pixels the label inks (white over black), from the bottom-left;
     // ink outside the label's rect fails the test.
     std::vector<bool> Ink() {
-        app->RunFrames(1, 1.0 / 60.0);
-        Engine::Image img = system->ReadScreen();
+        Engine::Image img = Frame();
         std::vector<bool> ink(kSize * kSize);
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x) {
@@ -65,10 +49,6 @@ protected:
     }
     static int Count(const std::vector<bool>& ink) { return static_cast<int>(std::count(ink.begin(), ink.end(), true)); }
 
-    std::unique_ptr<Engine::GLContext> context;
-    std::unique_ptr<Engine::GLRenderDevice> device;
-    std::unique_ptr<Engine::Application> app;
-    std::unique_ptr<Engine::RenderSystem> system;
     Engine::Text* label = nullptr;
 };
 
