@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/render/TextureContent.h"
 
 namespace Engine {
@@ -18,6 +19,7 @@ void RegisterRenderContent() {
         .Field("pivot", &SpriteAsset::pivot)
         .Field("pixelsPerUnit", &SpriteAsset::pixelsPerUnit)
         .Field("border", &SpriteAsset::border);
+    SpriteSheet::Register();
     MaterialAsset::Register();
 
     ContentEnum<CameraClearFlags>("CameraClearFlags", {{"Skybox", CameraClearFlags::Skybox},
