@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "core/kvs/DefaultSave.h"
 #include "core/kvs/FailingFileOperations.h"
 #include "core/kvs/KVSSerializer.h"
 #include "core/kvs/KVSTestSupport.h"
 #include "core/kvs/KeyValueSaveFileStream.h"
+#include "engine/runtime/ApplicationOptions.h"
+#include "engine/storage/Storage.h"
 
 namespace {
 
@@ -262,16 +267,60 @@ TEST_F(KeyValueSaveTest, FailedWriteIsReportedAndKeepsTheStoreUnsaved) {
     EXPECT_EQ(Open()->GetInt("v"), 2);
 }
 
-TEST_F(KeyValueSaveTest, DefaultSaveLivesInTheConfiguredFolder) {
-    DefaultSave::SetPersistentDataPath(m_folder.Path());
+// How a player names the data folder: on the command line or in the
+// environment. The game hands the command line's choice to the engine's
+// storage, as main() does.
+struct DataFolderCase {
+    const char* name;
+    bool onCommandLine;
+};
+
+class DefaultSaveFolder : public KeyValueSaveTest, public ::testing::WithParamInterface<DataFolderCase> {
+protected:
+    void SetUp() override {
+        const char* previous = std::getenv("VITREL_DATA_DIR");
+        if (previous) m_previousEnv = previous;
+    }
+    void TearDown() override {
+        if (m_previousEnv) setenv("VITREL_DATA_DIR", m_previousEnv->c_str(), 1);
+        else unsetenv("VITREL_DATA_DIR");
+        Engine::Storage::SetDataFolderOverride({});
+    }
+    void StartWith(const std::filesystem::path& folder) {
+        const std::string dir = folder.string();
+        if (GetParam().onCommandLine) {
+            unsetenv("VITREL_DATA_DIR");
+            const char* argv[] = {"vitrel", "--headless", "--data-dir", dir.c_str()};
+            const auto cl = Engine::CommandLine::Parse(4, argv, std::getenv("VITREL_DATA_DIR"));
+            ASSERT_TRUE(cl.error.empty()) << cl.error;
+            ASSERT_TRUE(cl.options.dataDir.has_value());
+            Engine::Storage::SetDataFolderOverride(*cl.options.dataDir);
+        } else {
+            setenv("VITREL_DATA_DIR", dir.c_str(), 1);
+            Engine::Storage::SetDataFolderOverride({});
+        }
+    }
+    std::optional<std::string> m_previousEnv;
+};
+
+TEST_P(DefaultSaveFolder, IsTheEnginesDataFolder) {
+    const std::filesystem::path data = m_folder / "data";
+    StartWith(data);
+    EXPECT_EQ(KeyValueSaveFileStream("Profile").FilePath(), data / "Profile.sav");
+
+    DefaultSave::SetCustomDefaultSave(std::make_unique<KeyValueSaveFileStream>(DefaultSave::SAVE_NAME));
     DefaultSave::Instance().SetInt("param:sc", 3);
     DefaultSave::Instance().Save();
-    EXPECT_TRUE(std::filesystem::exists(m_folder / "CoreSave.sav"));
+    EXPECT_TRUE(std::filesystem::exists(data / "CoreSave.sav"));
 
-    DefaultSave::SetCustomDefaultSave(std::make_unique<KeyValueSaveFileStream>("Profile", m_folder.Path()));
+    DefaultSave::SetCustomDefaultSave(std::make_unique<KeyValueSaveFileStream>("Profile"));
     EXPECT_EQ(DefaultSave::Instance().GetInt("param:sc"), 0);
     DefaultSave::SetCustomDefaultSave(std::make_unique<KeyValueSaveFileStream>(DefaultSave::SAVE_NAME));
     EXPECT_EQ(DefaultSave::Instance().GetInt("param:sc"), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Given, DefaultSaveFolder,
+                         ::testing::Values(DataFolderCase{"CommandLine", true}, DataFolderCase{"Environment", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
