@@ -8,6 +8,7 @@
 
 #include "app/DesktopPlatform.h"
 #include "app/GameContent.h"
+#include "core/Application.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/content/ContentScenes.h"
 #include "engine/input/InputSystem.h"
@@ -29,6 +30,7 @@ bool Set(const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Corvane::Core::Application::UseInvariantCulture();
     Engine::CommandLine cl = Engine::CommandLine::Parse(argc, argv, std::getenv("VITREL_DATA_DIR"));
     if (!cl.error.empty()) {
         std::fprintf(stderr, "vitrel: %s\n%s", cl.error.c_str(), Engine::CommandLine::Usage());
