@@ -140,6 +140,33 @@ TEST_F(KeyValueSaveTest, MissingMainFileRestoresTheBackup) {
     EXPECT_EQ(KVSTest::ReadFile(Main()), KVSTest::ReadFile(Backup()));
 }
 
+TEST_F(KeyValueSaveTest, EmptyMainFileBesideABackupRestoresTheBackup) {
+    SaveVersion(1);
+    SaveVersion(2);
+    KVSTest::WriteFile(Main(), {});
+    m_log.Clear();
+    auto store = Open();
+    for (uint16_t chunk = 0; chunk < 3; ++chunk) EXPECT_EQ(store->GetInt("v", 0, chunk), 1);
+    EXPECT_EQ(m_log.Lines(), (std::vector<std::string>{
+                                 "Kept a copy of the damaged save file as " + (m_folder / "Save.sav.corrupt").string(),
+                                 "Restoring backup!", "Backup restored, saving back to disk."}));
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "Save.sav.corrupt"));
+    // The next save keeps the restored contents as its backup.
+    store->SetInt("v", 3);
+    store->Save();
+    std::filesystem::rename(Backup(), m_folder / "Previous.sav");
+    EXPECT_EQ(KeyValueSave(std::make_unique<KeyValueSaveFileStream>("Previous", m_folder.Path())).GetInt("v", 0, 0), 1);
+}
+
+TEST_F(KeyValueSaveTest, AnErasedStoreStaysErased) {
+    SaveVersion(1);
+    Open()->EraseAll(true);
+    EXPECT_FALSE(KVSTest::ReadFile(Main()).empty());  // an empty file would read as damage
+    m_log.Clear();
+    EXPECT_EQ(Open()->GetInt("v", -1, 0), -1);
+    EXPECT_TRUE(m_log.Lines().empty());
+}
+
 TEST_F(KeyValueSaveTest, NoFilesGiveAnEmptyStoreSilently) {
     auto store = Open();
     EXPECT_TRUE(m_log.Lines().empty());
@@ -173,10 +200,11 @@ TEST_F(KeyValueSaveTest, TruncatedFilesNeverThrow) {
         KVSTest::WriteFile(Backup(), backup);
         std::unique_ptr<KeyValueSave> store;
         ASSERT_NO_THROW(store = Open()) << cut;
-        // A cut at a record boundary reads as a shorter, complete file.
-        const int expected = cut % recordSize == 0 ? (cut == 0 ? 0 : 2) : 1;
+        // A cut at a record boundary reads as a shorter, complete file; a
+        // cut before the first record leaves an empty file, which is damage.
+        const int expected = cut % recordSize == 0 && cut != 0 ? 2 : 1;
         EXPECT_EQ(store->GetInt("v", 0, 0), expected) << cut;
-        if (cut % recordSize != 0) {
+        if (cut % recordSize != 0 || cut == 0) {
             EXPECT_TRUE(m_log.Contains("Restoring backup!")) << cut;
         }
         m_log.Clear();
