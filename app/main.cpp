@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);  // nobody listens to a headless run
     } else if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
-        std::fputs("vitrel: no display found (DISPLAY/WAYLAND_DISPLAY unset); run with --headless\n", stderr);
+        std::fprintf(stderr, "vitrel: %s\n", DesktopPlatform::kNoDisplay);
         return 2;
     }
 
