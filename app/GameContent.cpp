@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsLayerTable.h"
 #include "engine/render/RenderContent.h"
 #include "shell/audio/AudioContentTypes.h"
+#include "shell/visuals/VisualsContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
@@ -21,5 +22,6 @@ void RegisterGameContent() {
     Engine::RegisterPhysicsContent();
     Engine::RegisterRenderContent();
     Engine::RegisterParticlesContent();
+    Vitrel::RegisterVisualsContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }
