@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "PoolTestSupport.h"
+#include "engine/content/ContentType.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Time.h"
 
@@ -20,6 +21,26 @@ GameObject* MakeSource(const char* name = "Spark") {
     GameObject* source = GameObject::Create(name);
     source->AddComponent<Marker>()->value = 7;
     GameObject::Create("Glow", source->transform());
+    return source;
+}
+
+// Names a child and a sibling component of its own tree.
+class Holder : public Engine::Cloneable<Holder> {
+public:
+    Engine::Ref<GameObject> m_glow;
+    Marker* m_marker = nullptr;
+};
+
+GameObject* MakeSourceWithReferences() {
+    static const bool registered = [] {
+        Engine::ContentType<Holder>("PoolTest.Holder").Field("m_glow", &Holder::m_glow).Field("m_marker", &Holder::m_marker);
+        return true;
+    }();
+    (void)registered;
+    GameObject* source = MakeSource();
+    auto* holder = source->AddComponent<Holder>();
+    holder->m_glow = source->GetChildAt(0);
+    holder->m_marker = source->GetComponent<Marker>();
     return source;
 }
 
@@ -272,6 +293,22 @@ const Case kCases[] = {
          EXPECT_TRUE(f.Logged("Delayed despawning to invalid scope 3! Destroying instance instead. Ignoring delay!"));
          f.Frames(1);
          EXPECT_EQ(nullptr, ref.get());
+     }},
+    {"CopiesReferToThemselves",
+     [](PoolFixture& f) {
+         GameObject* source = MakeSourceWithReferences();
+         GameObject* first = f.pool->SpawnGeneric(source, nullptr);
+         GameObject* second = f.pool->SpawnGeneric(source, nullptr);
+         auto* templ = dynamic_cast<GameObject*>(Generic(*f.pool).FindSet(source)->Template.get());
+         for (const GameObject* copy : {templ, first, second}) {
+             ASSERT_NE(nullptr, copy);
+             const auto* holder = copy->GetComponent<Holder>();
+             EXPECT_EQ(copy->GetChildAt(0), holder->m_glow.get()) << copy->name();
+             EXPECT_EQ(copy->GetComponent<Marker>(), holder->m_marker) << copy->name();
+         }
+         // Component sources copy their whole object the same way.
+         Holder* h = f.pool->SpawnGeneric(source->GetComponent<Holder>(), nullptr);
+         EXPECT_EQ(h->gameObject()->GetChildAt(0), h->m_glow.get());
      }},
     {"IdleInstanceDestroyedElsewhereIsSkipped",
      [](PoolFixture& f) {
