@@ -13,13 +13,6 @@ std::string ProfileName(const AObjectPoolPrewarmerProfile* profile) {
     return profile ? profile->name() : std::string("null");
 }
 
-void DestroyObjectOf(Engine::Object* o) {
-    Engine::GameObject* go = dynamic_cast<Engine::GameObject*>(o);
-    if (!go)
-        if (auto* c = dynamic_cast<Engine::Component*>(o)) go = c->gameObject();
-    if (go) Engine::Object::Destroy(go);
-}
-
 }  // namespace
 
 // A copy takes the authored settings only; its scopes are its own.
@@ -118,7 +111,7 @@ ObjectPoolScope* ObjectPoolManager::ScopeForReturn(int scopeID, Engine::Object* 
         Log::Error(LogID::GAME_OBJECT_POOL(), "Despawning to invalid scope {0}! Destroying instance instead.",
                    GetScopeName(scopeID));
     }
-    DestroyObjectOf(instance);
+    ObjectPoolScope::DestroyInstance(instance);
     return nullptr;
 }
 

@@ -21,11 +21,6 @@ Engine::GameObject* ObjectOf(Engine::Object* o) {
     return nullptr;
 }
 
-void DestroyObjectOf(Engine::Object* o) {
-    Engine::GameObject* go = ObjectOf(o);
-    if (go && Engine::Application::Current()) Engine::Object::Destroy(go);
-}
-
 // The component of `object` of the same class as `like`, so that a set of
 // components holds components whatever form it was returned in.
 Engine::Component* MatchingComponent(Engine::GameObject& object, const Engine::Object& like) {
@@ -49,6 +44,11 @@ Engine::Object* Copy(Engine::Object& original, const SpawnPlacement* placement, 
 }
 
 }  // namespace
+
+void ObjectPoolScope::DestroyInstance(Engine::Object* instance) {
+    Engine::GameObject* go = ObjectOf(instance);
+    if (go && Engine::Application::Current()) Engine::Object::Destroy(go);
+}
 
 size_t ObjectPoolScope::PooledSet::IdleCount() const {
     return static_cast<size_t>(std::count_if(instances.begin(), instances.end(), [](const auto& r) { return r.get(); }));
@@ -212,7 +212,7 @@ void ObjectPoolScope::Despawn(Engine::Object& instance, PooledKind kind) {
                          "Attempting to return non registered object to pool.Did you forget to spawn from ObjectPool or "
                          "did you rename it by accident? Use Poolable if you have to rename.");
         }
-        DestroyObjectOf(object);
+        DestroyInstance(object);
         return;
     }
 
@@ -307,10 +307,10 @@ void ObjectPoolScope::Dispose(bool destroyObjects) {
     if (m_prewarmerProfile) m_prewarmerProfile->ActiveScopeID = InvalidScopeID;
     if (destroyObjects) {
         for (auto& [key, set] : m_poolSets) {
-            for (auto& idle : set.instances) DestroyObjectOf(idle.get());
-            DestroyObjectOf(set.Template.get());
+            for (auto& idle : set.instances) DestroyInstance(idle.get());
+            DestroyInstance(set.Template.get());
         }
-        for (auto& d : m_delayedDespawnList) DestroyObjectOf(d.Target.get());
+        for (auto& d : m_delayedDespawnList) DestroyInstance(d.Target.get());
     }
     m_poolSets.clear();
     m_delayedDespawnList.clear();

@@ -152,6 +152,10 @@ public:
     static std::string TemplateName(int32_t sourceID);
     static int32_t ParseTemplateName(std::string_view name);
 
+    // Destroys (at the end of the frame) the scene object of an instance: the
+    // object itself, or the object a component belongs to.
+    static void DestroyInstance(Engine::Object* instance);
+
     // Used by the manager.
     void IncrementCounter() { ++m_scopeCounter; }
     int DecrementCounter() { return --m_scopeCounter; }
