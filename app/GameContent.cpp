@@ -2,6 +2,7 @@
 
 #include "backend/ZephronContentTypes.h"
 #include "core/CoreContentTypes.h"
+#include "core/pool/PoolContentTypes.h"
 #include "engine/animation/AnimationContent.h"
 #include "engine/input/InputContentTypes.h"
 #include "engine/particles/ParticlesContent.h"
@@ -9,10 +10,12 @@
 #include "engine/physics/PhysicsLayerTable.h"
 #include "engine/render/RenderContent.h"
 #include "shell/audio/AudioContentTypes.h"
+#include "shell/visuals/MaterialHelpersContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
+    Corvane::Core::RegisterPoolContentTypes();
     Corvane::Zephron::RegisterContentTypes();
     Engine::RegisterAnimationContent();
     Vitrel::Audio::RegisterContentTypes();
@@ -21,5 +24,6 @@ void RegisterGameContent() {
     Engine::RegisterRenderContent();
     Engine::RegisterParticlesContent();
     Vitrel::RegisterVisualsContentTypes();
+    Vitrel::RegisterMaterialHelpersContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }
