@@ -240,8 +240,8 @@ std::vector<std::string> StaleOutputs(const std::filesystem::path& folder, const
     std::vector<std::string> stale;
     for (const PackedOutput& output : outputs) {
         std::string existing;
-        if (!ReadFile(folder / output.name, existing) ||
-            !std::equal(existing.begin(), existing.end(), output.bytes.begin(), output.bytes.end()))
+        if (!ReadFile(folder / output.name, existing) || existing.size() != output.bytes.size() ||
+            !std::equal(output.bytes.begin(), output.bytes.end(), reinterpret_cast<const uint8_t*>(existing.data())))
             stale.push_back(output.name);
     }
     return stale;

@@ -178,7 +178,7 @@ TEST_F(Packer, BrokenListsAndSourcesAreRefusedWithAReason) {
 }
 
 TEST_F(Packer, WritesOnlyWhatChangedAndReportsStaleFiles) {
-    std::vector<PackedOutput> outputs{{"one", {1, 2, 3}}, {"two", {4}}};
+    std::vector<PackedOutput> outputs{{"one", {1, 0x80, 0xFF}}, {"two", {4}}};
     EXPECT_EQ(VitrelTools::StaleOutputs(m_dir / "out", outputs), (std::vector<std::string>{"one", "two"}));
     std::string error;
     ASSERT_TRUE(VitrelTools::WriteOutputs(m_dir / "out", outputs, error)) << error;
