@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsLayerTable.h"
 #include "engine/render/RenderContent.h"
 #include "shell/audio/AudioContentTypes.h"
+#include "shell/visuals/MaterialHelpersContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
 
 void RegisterGameContent() {
@@ -23,5 +24,6 @@ void RegisterGameContent() {
     Engine::RegisterRenderContent();
     Engine::RegisterParticlesContent();
     Vitrel::RegisterVisualsContentTypes();
+    Vitrel::RegisterMaterialHelpersContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }
