@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsContent.h"
 #include "engine/physics/PhysicsLayerTable.h"
 #include "engine/render/RenderContent.h"
+#include "engine/ui/UIContent.h"
 #include "shell/audio/AudioContentTypes.h"
 
 void RegisterGameContent() {
@@ -19,5 +20,6 @@ void RegisterGameContent() {
     Engine::RegisterPhysicsContent();
     Engine::RegisterRenderContent();
     Engine::RegisterParticlesContent();
+    Engine::UI::RegisterUIContent();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }

@@ -28,6 +28,7 @@ bool RemapPointer(T*& value, const ContentRemap& remap) {
     auto it = remap.find(AsObject(value));
     if (it == remap.end()) return false;
     value = dynamic_cast<T*>(it->second);
+    CountRemap();
     return true;
 }
 }  // namespace ContentDetail
