@@ -10,6 +10,7 @@
 #include "engine/render/RenderContent.h"
 #include "engine/ui/UIContent.h"
 #include "shell/audio/AudioContentTypes.h"
+#include "shell/visuals/VisualsContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
@@ -21,5 +22,6 @@ void RegisterGameContent() {
     Engine::RegisterRenderContent();
     Engine::RegisterParticlesContent();
     Engine::UI::RegisterUIContent();
+    Vitrel::RegisterVisualsContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/runtime/CloneMap.h"
+
 namespace Engine {
 
 class ContentNode;
@@ -25,7 +27,7 @@ class Scene;
 class Transform;
 
 // Original-to-copy map used to re-point local references after a clone.
-using ContentRemap = std::map<const Object*, Object*>;
+using ContentRemap = CloneMap;
 
 struct ContentField {
     std::string name;
