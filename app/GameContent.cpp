@@ -2,6 +2,7 @@
 
 #include "backend/ZephronContentTypes.h"
 #include "core/CoreContentTypes.h"
+#include "core/pool/PoolContentTypes.h"
 #include "engine/animation/AnimationContent.h"
 #include "engine/input/InputContentTypes.h"
 #include "engine/particles/ParticlesContent.h"
@@ -14,6 +15,7 @@
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
+    Corvane::Core::RegisterPoolContentTypes();
     Corvane::Zephron::RegisterContentTypes();
     Engine::RegisterAnimationContent();
     Vitrel::Audio::RegisterContentTypes();
