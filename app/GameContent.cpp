@@ -11,6 +11,7 @@
 #include "engine/render/RenderContent.h"
 #include "engine/ui/UIContent.h"
 #include "shell/audio/AudioContentTypes.h"
+#include "shell/visuals/MaterialHelpersContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
 
 void RegisterGameContent() {
@@ -25,5 +26,6 @@ void RegisterGameContent() {
     Engine::RegisterParticlesContent();
     Engine::UI::RegisterUIContent();
     Vitrel::RegisterVisualsContentTypes();
+    Vitrel::RegisterMaterialHelpersContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }
