@@ -127,6 +127,20 @@ const uint8_t* SkipPlainRun(const uint8_t* p, const uint8_t* end) {
     return p;
 }
 
+// A number text reads as a double when it has a point, or when its digits
+// are followed by an exponent (1E-5, 1E+15: what the writer writes for small
+// and large doubles); otherwise it is an integer.
+bool IsDoubleText(const char* first, const char* last) {
+    if (std::memchr(first, '.', static_cast<size_t>(last - first)) != nullptr) return true;
+    const char* p = first + (*first == '-' ? 1 : 0);
+    const char* digits = p;
+    while (p < last && IsDigit(static_cast<uint8_t>(*p))) ++p;
+    if (p == digits || p == last || (*p != 'e' && *p != 'E')) return false;
+    ++p;
+    if (p < last && (*p == '+' || *p == '-')) ++p;
+    return p < last && IsDigit(static_cast<uint8_t>(*p));
+}
+
 }  // namespace
 
 // ---- StringIterator ------------------------------------------------------
@@ -245,7 +259,7 @@ bool JSON::Parser::StringIterator::ReadNumberInWord(JSONValue& number) {
     const char* first = reinterpret_cast<const char*>(start);
     const char* last = reinterpret_cast<const char*>(wordEnd);
 
-    if (std::memchr(first, '.', static_cast<size_t>(last - first)) != nullptr) {
+    if (IsDoubleText(first, last)) {
         double value = 0;
         const char* end = nullptr;
         if (!ReadDouble(first, last, value, end)) {

@@ -16,20 +16,6 @@ namespace ContentDetail {
 // The engine object a {"$local": id} names; null after an error (or for null).
 Object* ReadLocal(const ContentNode& node, ContentReader& reader, bool& isNull);
 
-template <typename T>
-Object* AsObject(T* value) {
-    if constexpr (std::is_base_of_v<Object, T>) return value;
-    else return dynamic_cast<Object*>(value);
-}
-
-template <typename T>
-bool RemapPointer(T*& value, const ContentRemap& remap) {
-    if (!value) return false;
-    auto it = remap.find(AsObject(value));
-    if (it == remap.end()) return false;
-    value = dynamic_cast<T*>(it->second);
-    return true;
-}
 }  // namespace ContentDetail
 
 template <typename T>
@@ -50,7 +36,7 @@ struct ContentValue<T*> {
         }
         value = typed;
     }
-    static void Remap(T*& value, const ContentRemap& remap) { ContentDetail::RemapPointer(value, remap); }
+    static void Remap(T*& value, const ContentRemap& remap) { RepointClone(value, remap); }
 };
 
 template <typename T>
@@ -60,10 +46,7 @@ struct ContentValue<Ref<T>> {
         ContentValue<T*>::Read(node, raw, reader);
         value = Ref<T>(raw);
     }
-    static void Remap(Ref<T>& value, const ContentRemap& remap) {
-        T* raw = value.get();
-        if (ContentDetail::RemapPointer(raw, remap)) value = Ref<T>(raw);
-    }
+    static void Remap(Ref<T>& value, const ContentRemap& remap) { RepointClone(value, remap); }
 };
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include "engine/content/ContentNode.h"
 #include "engine/content/ContentReader.h"
 #include "engine/content/EngineContentTypes.h"
+#include "engine/runtime/Component.h"
 
 namespace Engine {
 namespace {
@@ -31,6 +32,15 @@ void EnsureEngineTypes() {
     std::call_once(s_once, RegisterEngineContentTypes);
 }
 
+// Instantiate re-points the registered local-reference fields of each
+// copied component; components of unregistered classes have none.
+void RepointRegisteredFields(Component& copy, const CloneMap& map) {
+    const ContentTypeInfo* info = ContentRegistry::FindByType(typeid(copy));
+    if (!info || !info->componentFromObject) return;
+    if (void* typed = info->componentFromObject(static_cast<Object*>(&copy)))
+        ContentRegistry::RemapMembers(*info, typed, map);
+}
+
 const ContentField* FindField(const ContentTypeInfo& info, std::string_view name) {
     for (const ContentField& f : info.fields)
         if (f.name == name) return &f;
@@ -40,6 +50,9 @@ const ContentField* FindField(const ContentTypeInfo& info, std::string_view name
 }  // namespace
 
 ContentTypeInfo& ContentRegistry::Add(std::string_view name, std::type_index type) {
+    // Fields to re-point exist from the first registration on.
+    static std::once_flag s_hook;
+    std::call_once(s_hook, [] { Object::SetCloneReferenceHook(&RepointRegisteredFields); });
     Tables& t = Registry();
     auto it = t.byName.find(name);
     if (it == t.byName.end()) it = t.byName.emplace(std::string(name), std::make_unique<ContentTypeInfo>()).first;

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/runtime/CloneMap.h"
+
 namespace Engine {
 
 class ContentNode;
@@ -22,7 +24,7 @@ class ContentReader;
 class Object;
 
 // Original-to-copy map used to re-point local references after a clone.
-using ContentRemap = std::map<const Object*, Object*>;
+using ContentRemap = CloneMap;
 
 struct ContentField {
     std::string name;

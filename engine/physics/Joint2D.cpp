@@ -69,6 +69,11 @@ void Joint2D::SetAutoConfigureConnectedAnchor(bool value) {
 
 bool Joint2D::isActive() const { return m_handle->joint != nullptr; }
 
+void Joint2D::RepointClonedReferences(const CloneMap& map) {
+    // The copy has no solver joint yet: changing the reference is enough.
+    RepointClone(m_connectedBody, map);
+}
+
 void Joint2D::OnEnable() {
     PhysicsWorld::Acquire().Add(this);
     TryBuild();

@@ -43,6 +43,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // A copied joint connects the copy's body when the original connected one
+    // of its own tree.
+    void RepointClonedReferences(const CloneMap& map) override;
 
     // Engine internal: builds the solver's joint when it is missing and can
     // exist; returns whether it exists afterwards.

@@ -16,7 +16,7 @@ namespace {
 
 // The connected body is a local reference that must go through the setter
 // (it rebuilds the solver's joint), so it gets a field of its own: read
-// through SetConnectedBody, and re-pointed into a template copy the same way.
+// through SetConnectedBody. Copies re-point it themselves (Joint2D).
 void AddConnectedBodyField(ContentTypeInfo& joint) {
     ContentField f;
     f.name = "connectedBody";
@@ -26,12 +26,6 @@ void AddConnectedBodyField(ContentTypeInfo& joint) {
         int before = r.errorCount();
         ContentValue<Rigidbody2D*>::Read(n, body, r);
         if (r.errorCount() == before) self.SetConnectedBody(body);
-    };
-    f.remap = [](void* o, const ContentRemap& m) {
-        auto& self = *static_cast<Joint2D*>(o);
-        Rigidbody2D* body = self.connectedBody();
-        ContentValue<Rigidbody2D*>::Remap(body, m);
-        if (body != self.connectedBody()) self.SetConnectedBody(body);
     };
     joint.fields.push_back(std::move(f));
 }

@@ -121,7 +121,10 @@ void Application::RunPendingStarts() {
 
 void Application::FixedSteps() {
     if (m_physicsFrozen) return;
-    m_clock.fixedAccumulator += m_clock.deltaTime;
+    // At most maximumDeltaTime of scaled time per frame: a long frame at a
+    // high time scale slows the simulation down instead of running hundreds
+    // of steps in one frame.
+    m_clock.fixedAccumulator += std::min(m_clock.deltaTime, static_cast<double>(m_clock.maximumDeltaTime));
     for (;;) {
         double step = m_clock.fixedDeltaTime;
         // A tiny tolerance keeps dt == fixedDeltaTime at one step per frame

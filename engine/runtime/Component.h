@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/Routine.h"
+#include "engine/runtime/CloneMap.h"
 #include "engine/runtime/ComponentType.h"
 #include "engine/runtime/Coroutine.h"
 #include "engine/runtime/Object.h"
@@ -59,6 +60,11 @@ public:
     // A copy of this component for Instantiate; null when the class cannot
     // be copied (derive from Engine::Cloneable to get it for free).
     virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
+    // Called on each component of a fresh copy, before any of the copy's
+    // hooks: re-points references that the class keeps outside its
+    // registered content fields (those the content layer re-points itself)
+    // from the original tree into the copy. `map` pairs originals with copies.
+    virtual void RepointClonedReferences(const CloneMap& map) { (void)map; }
 
     // Handlers for messages sent to this object by name
     // (Application::SendMessage). A method may have one handler per component;

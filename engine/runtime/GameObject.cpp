@@ -234,13 +234,15 @@ void GameObject::DestroyComponentNow(Component* c) {
     if (it != m_components.end()) m_components.erase(it);
 }
 
-std::unique_ptr<GameObject> GameObject::CloneTree() const {
+std::unique_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {
     std::unique_ptr<Component> t = m_transform->CloneComponent();
     auto* transform = dynamic_cast<Transform*>(t.get());
     if (!VITREL_CHECK(transform != nullptr)) return nullptr;
     t.release();
     std::unique_ptr<GameObject> copy(new GameObject(m_name, std::unique_ptr<Transform>(transform)));
     transform->m_type = m_transform->m_type;
+    map[this] = copy.get();
+    map[m_transform] = transform;
     copy->m_tag = m_tag;
     copy->m_layer = m_layer;
     copy->m_activeSelf = m_activeSelf;
@@ -253,11 +255,12 @@ std::unique_ptr<GameObject> GameObject::CloneTree() const {
                                            original.m_type->name, m_name));
             continue;
         }
+        map[&original] = c.get();
         copy->Attach(std::move(c), *original.m_type);
     }
     for (const auto& child : m_children) {
         if (child->m_destroying) continue;
-        std::unique_ptr<GameObject> childCopy = child->CloneTree();
+        std::unique_ptr<GameObject> childCopy = child->CloneTree(map);
         if (!childCopy) continue;
         childCopy->m_parent = copy.get();
         copy->m_children.push_back(std::move(childCopy));
@@ -265,18 +268,39 @@ std::unique_ptr<GameObject> GameObject::CloneTree() const {
     return copy;
 }
 
-GameObject* Object::Instantiate(const GameObject& original, Transform* parent) {
-    std::unique_ptr<GameObject> copy = original.CloneTree();
+namespace {
+CloneReferenceHook s_cloneReferenceHook = nullptr;
+}  // namespace
+
+void Object::SetCloneReferenceHook(CloneReferenceHook hook) { s_cloneReferenceHook = hook; }
+
+// The copy is not placed yet, so none of its hooks has run while its
+// references are re-pointed.
+std::unique_ptr<GameObject> GameObject::CloneForInstantiate() const {
+    CloneMap map;
+    std::unique_ptr<GameObject> copy = CloneTree(map);
     if (!copy) return nullptr;
+    copy->VisitTree([&](GameObject* object) {
+        for (size_t i = 0; i < object->componentCount(); ++i) {
+            Component* c = object->GetComponentAt(i);
+            if (s_cloneReferenceHook) s_cloneReferenceHook(*c, map);
+            c->RepointClonedReferences(map);
+        }
+    });
     copy->m_name += "(Clone)";
+    return copy;
+}
+
+GameObject* Object::Instantiate(const GameObject& original, Transform* parent) {
+    std::unique_ptr<GameObject> copy = original.CloneForInstantiate();
+    if (!copy) return nullptr;
     return GameObject::Place(std::move(copy), parent, nullptr);
 }
 
 GameObject* Object::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
                                 Transform* parent) {
-    std::unique_ptr<GameObject> copy = original.CloneTree();
+    std::unique_ptr<GameObject> copy = original.CloneForInstantiate();
     if (!copy) return nullptr;
-    copy->m_name += "(Clone)";
     return GameObject::Place(std::move(copy), parent, nullptr, &position, &rotation);
 }
 

@@ -104,7 +104,10 @@ private:
                              const Vector3* position = nullptr, const Quaternion* rotation = nullptr);
 
     void Attach(std::unique_ptr<Component> component, const ComponentType& type);
-    std::unique_ptr<GameObject> CloneTree() const;
+    // Copies the tree, recording each original object and component with its copy.
+    std::unique_ptr<GameObject> CloneTree(CloneMap& map) const;
+    // The tree copied for Instantiate, its references re-pointed into the copy.
+    std::unique_ptr<GameObject> CloneForInstantiate() const;
     std::unique_ptr<GameObject> TakeFromOwner();
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
     void SetSceneRecursive(Scene* scene);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Lifetime.h"
+#include "engine/runtime/CloneMap.h"
 #include "engine/runtime/Quaternion.h"
 
 namespace Engine {
@@ -36,11 +37,17 @@ public:
     static void DontDestroyOnLoad(Object* obj);
 
     // Clones an object tree under `parent` keeping its local values (a
-    // null parent makes a root in the active scene).
+    // null parent makes a root in the active scene). References inside the
+    // copied tree that name objects or components of the original tree are
+    // re-pointed at their copies before the copy's hooks run; references to
+    // anything outside the tree are kept.
     static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
     // Clones an object tree and places its root at a world pose.
     static GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
                                    Transform* parent = nullptr);
+    // The content layer's re-pointing of registered fields (one hook; null
+    // removes it).
+    static void SetCloneReferenceHook(CloneReferenceHook hook);
 
 protected:
     Object();

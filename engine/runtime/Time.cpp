@@ -33,6 +33,10 @@ double Time::realtimeSinceStartupAsDouble() {
 }
 float Time::fixedTime() { return static_cast<float>(Clock().fixedTime); }
 float Time::fixedDeltaTime() { return Clock().fixedDeltaTime; }
+float Time::fixedUnscaledDeltaTime() {
+    const FrameClock& c = Clock();
+    return c.timeScale > 0.0f ? c.fixedDeltaTime / c.timeScale : c.fixedDeltaTime;
+}
 float Time::maximumDeltaTime() { return Clock().maximumDeltaTime; }
 float Time::timeScale() { return Clock().timeScale; }
 bool Time::inFixedTimeStep() { return Clock().inFixedStep; }

@@ -32,7 +32,11 @@ public:
     static float fixedTime();
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);  // > 0, else refused with an error
-    static float fixedUnscaledDeltaTime() { return fixedDeltaTime(); }
+    // The real time one fixed step stands for: the step over the time scale
+    // (the step itself while the time scale is 0 and no steps run).
+    static float fixedUnscaledDeltaTime();
+    // The most scaled time one frame may feed to the fixed steps, so a long
+    // frame at a high time scale runs a bounded number of steps.
     static float maximumDeltaTime();
     static void SetMaximumDeltaTime(float seconds);
     static float timeScale();

@@ -91,6 +91,33 @@ TEST_F(Templates, InstancesAreIndependentCopiesWithTheirOwnLocalReferences) {
     EXPECT_EQ(b.hinge->m_partner, b.tipHinge);
 }
 
+TEST_F(Templates, CopiesOfSceneObjectsRepointRegisteredFieldsIntoTheCopy) {
+    Engine::Application app;
+    GameObject* outside = GameObject::Create("Lamp");
+    auto* outsideHinge = outside->AddComponent<Hinge>();
+    GameObject* original = GameObject::Create("Door");
+    GameObject* knob = GameObject::Create("Knob", original->transform());
+    auto* hinge = original->AddComponent<Hinge>();
+    auto* sibling = original->AddComponent<Hinge>();
+    hinge->m_target = knob;
+    hinge->m_partner = sibling;
+    hinge->m_anchor = outside->transform();
+    hinge->m_all = {hinge, sibling, outsideHinge};
+
+    GameObject* copy = Engine::Object::Instantiate(*original);
+    auto hinges = copy->GetComponents<Hinge>();
+    ASSERT_EQ(hinges.size(), 2u);
+    EXPECT_EQ(hinges[0]->m_target.get(), copy->GetChildAt(0));
+    EXPECT_EQ(hinges[0]->m_partner, hinges[1]);
+    EXPECT_TRUE(hinges[0]->partnerInOwnTreeAtAwake);
+    EXPECT_EQ(hinges[0]->m_anchor, outside->transform());  // outside the tree: kept
+    ASSERT_EQ(hinges[0]->m_all.size(), 3u);
+    EXPECT_EQ(hinges[0]->m_all[0].get(), hinges[0]);
+    EXPECT_EQ(hinges[0]->m_all[1].get(), hinges[1]);
+    EXPECT_EQ(hinges[0]->m_all[2].get(), outsideHinge);
+    EXPECT_EQ(hinge->m_target.get(), knob);  // the original is untouched
+}
+
 TEST_F(Templates, AreReleasedWithTheirAssetsOnceUnused) {
     auto paddle = Resources::Load<Template>("Templates/Paddle");
     ASSERT_NE(paddle, nullptr);

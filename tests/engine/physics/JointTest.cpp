@@ -43,6 +43,37 @@ TEST_F(Joints, MotorTurnsTheConnectedBodyAtItsSpeed) {
     EXPECT_NEAR(end.y, 0.0f, 0.02f);
 }
 
+TEST_F(Joints, ACopiedHingeConnectsTheCopysBodiesAndKeepsOutsideOnes) {
+    // A hub with a bar as its child, and a second hinge to a body outside.
+    Rigidbody2D* post = Box("post", {0.0f, -5.0f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+    hub = Box("hub", {0.0f, 0.0f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+    GameObject* barObject = GameObject::Create("bar", hub->transform());
+    barObject->transform()->SetLocalPosition({2.0f, 0.0f, 0.0f});
+    bar = barObject->AddComponent<Rigidbody2D>();
+    barObject->AddComponent<BoxCollider2D>()->SetSize({4.0f, 0.5f});
+    auto* inner = hub->gameObject()->AddComponent<HingeJoint2D>();
+    inner->SetConnectedBody(bar);
+    inner->SetConnectedAnchor({-2.0f, 0.0f});
+    auto* toPost = hub->gameObject()->AddComponent<HingeJoint2D>();
+    toPost->SetConnectedBody(post);
+
+    GameObject* copy = Object::Instantiate(*hub->gameObject(), Vector3(10.0f, 0.0f, 0.0f), Quaternion::identity());
+    auto joints = copy->GetComponents<HingeJoint2D>();
+    ASSERT_EQ(joints.size(), 2u);
+    Rigidbody2D* copiedBar = copy->transform()->GetChild(0)->gameObject()->GetComponent<Rigidbody2D>();
+    EXPECT_EQ(joints[0]->connectedBody(), copiedBar);
+    EXPECT_EQ(joints[1]->connectedBody(), post);
+    EXPECT_TRUE(joints[0]->isActive());
+    EXPECT_EQ(inner->connectedBody(), bar);
+
+    // The copy's motor turns the copy's bar, not the original's.
+    joints[0]->SetMotor({90.0f, HingeJoint2D::kUnlimitedTorque});
+    joints[0]->SetUseMotor(true);
+    Steps(50);
+    EXPECT_NEAR(copiedBar->rotation(), 90.0f, 2.0f);
+    EXPECT_NEAR(bar->rotation(), 0.0f, 1e-3f);
+}
+
 TEST_F(Joints, AngleIsConnectedMinusOwnAndIsNotWrapped) {
     HingeJoint2D* hinge = Hinge();
     hinge->SetMotor({360.0f, HingeJoint2D::kUnlimitedTorque});

@@ -94,7 +94,7 @@ TEST_F(Motion, TimeScaleSlowsTheWorldWithTheSameStepLength) {
 }
 
 // A breakout-like scene: bouncing balls among dynamic and static bricks.
-std::vector<float> RunScene(int steps) {
+std::vector<float> RunScene(int frames, double dt = kStep) {
     for (int i = 0; i < 6; ++i) {
         GameObject* brick = GameObject::Create("brick");
         brick->transform()->SetPosition(Vector3(-25.0f + 10.0f * static_cast<float>(i), 20.0f, 0.0f));
@@ -111,7 +111,7 @@ std::vector<float> RunScene(int steps) {
         rb->SetVelocity(Vector2(40.0f + static_cast<float>(i), 90.0f - 3.0f * static_cast<float>(i)));
         balls.push_back(rb);
     }
-    Application::Current()->RunFrames(steps, kStep);
+    Application::Current()->RunFrames(frames, dt);
     std::vector<float> out;
     for (GameObject* root : Application::Current()->scenes().GetActiveScene()->GetRootGameObjects())
         if (auto* rb = root->GetComponent<Rigidbody2D>()) {
@@ -131,6 +131,17 @@ TEST_F(Motion, SameSceneTwiceGivesIdenticalPositionsBitForBit) {
     std::vector<float> second = RunScene(400);
     ASSERT_EQ(first.size(), second.size());
     ASSERT_FALSE(first.empty());
+    EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
+}
+
+TEST_F(Motion, LongFramesAtAHighTimeScaleStayBoundedAndDeterministic) {
+    Time::SetTimeScale(20.0f);
+    Field(40.0f, 30.0f);
+    std::vector<float> first = RunScene(6, 0.5);
+    EXPECT_NEAR(Time::fixedTime(), 6 * Time::maximumDeltaTime(), 0.02f);  // 16 or 17 steps a frame, not 333
+    Field(40.0f, 30.0f);
+    std::vector<float> second = RunScene(6, 0.5);
+    ASSERT_EQ(first.size(), second.size());
     EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
 }
 

@@ -75,6 +75,7 @@ TEST(Frame, FixedStepsPerFrameFollowAccumulatedScaledTime) {
         float timeScale;
         int frames;
         int expectedSteps;
+        float maximumDelta = 1.0f / 3.0f;
     };
     const Case cases[] = {
         {0.02, 0.02f, 1.0f, 10, 10},   // one per frame
@@ -84,16 +85,37 @@ TEST(Frame, FixedStepsPerFrameFollowAccumulatedScaledTime) {
         {0.02, 0.02f, 0.0f, 10, 0},    // time scale 0 stops fixed steps
         {0.02, 0.02f, 2.0f, 10, 20},
         {1.0, 0.02f, 1.0f, 3, 50},     // long frames count as maximumDeltaTime (1/3 s) each
+        // A long frame at a high time scale feeds at most maximumDeltaTime of
+        // scaled time (16 steps here, not the 333 the frame's 6.7 s would give).
+        {0.5, 0.02f, 20.0f, 1, 16},
+        {0.5, 0.02f, 20.0f, 3, 50},
+        {1.0 / 60, 0.02f, 20.0f, 60, 1000},  // 1/3 s of scaled time per frame is not cut
+        {0.5, 0.02f, 20.0f, 2, 10, 0.1f},    // the cap is settable
     };
     for (const Case& k : cases) {
         Log log;
         Application app;
         Engine::Time::SetFixedDeltaTime(k.fixed);
         Engine::Time::SetTimeScale(k.timeScale);
+        Engine::Time::SetMaximumDeltaTime(k.maximumDelta);
         MakeRecorder(log, "c");
         app.RunFrames(k.frames, k.dt);
         EXPECT_EQ(static_cast<int>(Only(log, "c.FixedUpdate").size()), k.expectedSteps)
             << "dt " << k.dt << " scale " << k.timeScale;
+    }
+}
+
+TEST(Frame, FixedUnscaledDeltaTimeIsTheRealTimeOfOneStep) {
+    struct Case {
+        float timeScale;
+        float expected;
+    };
+    const Case cases[] = {{1.0f, 0.02f}, {0.5f, 0.04f}, {2.0f, 0.01f}, {0.0f, 0.02f}};
+    for (const Case& k : cases) {
+        Application app;
+        Engine::Time::SetTimeScale(k.timeScale);
+        EXPECT_FLOAT_EQ(Engine::Time::fixedDeltaTime(), 0.02f);
+        EXPECT_FLOAT_EQ(Engine::Time::fixedUnscaledDeltaTime(), k.expected) << "scale " << k.timeScale;
     }
 }
 

@@ -209,3 +209,45 @@ TEST(Object, InstantiateClonesTheTreeWithLocalValues) {
     EXPECT_EQ(placed->transform()->position(), Engine::Vector3(5, 5, 0));
     EXPECT_EQ(placed->transform()->GetChild(0)->position(), Engine::Vector3(4, 5, 0));
 }
+
+namespace {
+// Keeps its references outside any content field table and re-points them
+// itself; notes in Awake where its link pointed.
+struct Linked : Engine::Cloneable<Linked> {
+    Ref<GameObject> child;
+    Linked* sibling = nullptr;
+    Ref<GameObject> outside;
+    bool childWasOwnAtAwake = false;
+    void Awake() override { childWasOwnAtAwake = child && child->transform()->root() == transform()->root(); }
+    void RepointClonedReferences(const Engine::CloneMap& map) override {
+        Engine::RepointClone(child, map);
+        Engine::RepointClone(sibling, map);
+        Engine::RepointClone(outside, map);
+    }
+};
+}  // namespace
+
+TEST(Object, InstantiateOfASceneObjectRepointsReferencesIntoTheCopy) {
+    Application app;
+    GameObject* outside = GameObject::Create("Outside");
+    GameObject* original = GameObject::Create("Ball");
+    GameObject* child = GameObject::Create("Trail", original->transform());
+    auto* a = original->AddComponent<Linked>();
+    auto* b = original->AddComponent<Linked>();
+    a->child = child;
+    a->sibling = b;
+    a->outside = outside;
+    b->sibling = a;
+
+    GameObject* copy = Object::Instantiate(*original);
+    auto links = copy->GetComponents<Linked>();
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0]->child.get(), copy->transform()->GetChild(0)->gameObject());
+    EXPECT_EQ(links[0]->sibling, links[1]);
+    EXPECT_EQ(links[1]->sibling, links[0]);
+    EXPECT_EQ(links[0]->outside.get(), outside);
+    EXPECT_TRUE(links[0]->childWasOwnAtAwake);  // re-pointed before the copy's hooks
+    // The original is untouched.
+    EXPECT_EQ(a->child.get(), child);
+    EXPECT_EQ(a->sibling, b);
+}
