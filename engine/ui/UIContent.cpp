@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderContentValues.h"
+#include "engine/text/FontAsset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -199,6 +200,11 @@ void RegisterGraphics() {
     ContentType<Text>("Text")
         .Base<MaskableGraphic>()
         .Property("text", &Text::text, &Text::SetText)
+        // Read without asking the label for its font, which would load the default ones.
+        .Property("font", [](const Text&) { return std::shared_ptr<Font>(); },
+                  [](Text& text, std::shared_ptr<Font> font) {
+                      if (font) text.SetFont(std::move(font));
+                  })
         .Property("fontSize", &Text::fontSize, &Text::SetFontSize)
         .Property("alignment", &Text::alignment, &Text::SetAlignment)
         .Property("lineSpacing", &Text::lineSpacing, &Text::SetLineSpacing);
