@@ -2,16 +2,22 @@
 
 #include "backend/ZephronContentTypes.h"
 #include "core/CoreContentTypes.h"
+#include "core/pool/PoolContentTypes.h"
 #include "engine/animation/AnimationContent.h"
 #include "engine/input/InputContentTypes.h"
 #include "engine/particles/ParticlesContent.h"
 #include "engine/physics/PhysicsContent.h"
 #include "engine/physics/PhysicsLayerTable.h"
 #include "engine/render/RenderContent.h"
+#include "engine/text/TextContent.h"
+#include "engine/ui/UIContent.h"
 #include "shell/audio/AudioContentTypes.h"
+#include "shell/visuals/MaterialHelpersContentTypes.h"
+#include "shell/visuals/VisualsContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
+    Corvane::Core::RegisterPoolContentTypes();
     Corvane::Zephron::RegisterContentTypes();
     Engine::RegisterAnimationContent();
     Vitrel::Audio::RegisterContentTypes();
@@ -19,5 +25,9 @@ void RegisterGameContent() {
     Engine::RegisterPhysicsContent();
     Engine::RegisterRenderContent();
     Engine::RegisterParticlesContent();
+    Engine::RegisterTextContent();
+    Engine::UI::RegisterUIContent();
+    Vitrel::RegisterVisualsContentTypes();
+    Vitrel::RegisterMaterialHelpersContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }

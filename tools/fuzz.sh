@@ -5,13 +5,13 @@
 # in build/fuzz/corpus/<program>. Not part of tools/test.sh: the tests run
 # a deterministic mutation loop of each instead.
 #   tools/fuzz.sh [seconds per program, default 60] [program...]
-# Programs: json_reader core_kvs markup_parser content_files.
+# Programs: json_reader core_kvs markup_parser content_files engine_content_bundles.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 programs=("$@")
-[ ${#programs[@]} -eq 0 ] && programs=(json_reader core_kvs markup_parser content_files)
+[ ${#programs[@]} -eq 0 ] && programs=(json_reader core_kvs markup_parser content_files engine_content_bundles)
 
 command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is needed (apt-get install clang)" >&2; exit 2; }
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
@@ -28,6 +28,7 @@ for program in "${programs[@]}"; do
     core_kvs) seeds=tests/fixtures/kvs ;;
     markup_parser) seeds=tests/fixtures/markup ;;
     content_files) seeds=build/fuzz/seeds/content_files; export VITREL_FUZZ_SEEDS=$PWD/$seeds ;;
+    engine_content_bundles) seeds=build/fuzz/seeds/engine_content_bundles ;;  # starts from nothing
     *) echo "fuzz.sh: unknown program $program" >&2; exit 2 ;;
   esac
   mkdir -p "$seeds"

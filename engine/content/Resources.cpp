@@ -29,6 +29,7 @@ struct State {
     std::deque<Pending> pending;
     bool pumping = false;
     std::vector<std::pair<std::string, FileLoader>> loaders;  // by extension, in registration order
+    std::vector<IReferenceResolver*> resolvers;               // open reference scopes, innermost last
 };
 
 State& S() {
@@ -65,22 +66,26 @@ std::string Relative(const std::filesystem::path& file) {
     return ec || rel.empty() ? file.string() : rel.string();
 }
 
+// Where the bytes came from, for messages: the file under the content root,
+// or the label of bytes read elsewhere (a bundle entry).
+std::string Source(const ResourceFile& file) { return file.label.empty() ? Relative(file.file) : file.label; }
+
 // Turns a file read from disk into an asset, logging every problem. Any
 // error makes the load fail; warnings (unknown members) do not.
 std::shared_ptr<Asset> Build(const std::string& path, ResourceFile& file, bool text, std::string& problem) {
     switch (file.status) {
         case ResourceFile::Status::Missing:
             problem = "it is missing";
-            ContentLog::Error(Base::Format("Content '{0}' is missing: no file {1}", path, Relative(file.file)));
+            ContentLog::Error(Base::Format("Content '{0}' is missing: no file {1}", path, Source(file)));
             return nullptr;
         case ResourceFile::Status::Unreadable:
             problem = "it cannot be read";
-            ContentLog::Error(Base::Format("Content '{0}': {1} cannot be read", path, Relative(file.file)));
+            ContentLog::Error(Base::Format("Content '{0}': {1} cannot be read", path, Source(file)));
             return nullptr;
         case ResourceFile::Status::BadJson:
             problem = "it is not valid JSON";
             ContentLog::Error(
-                Base::Format("Content '{0}': {1} is not valid JSON: {2}", path, Relative(file.file), file.error));
+                Base::Format("Content '{0}': {1} is not valid JSON: {2}", path, Source(file), file.error));
             return nullptr;
         case ResourceFile::Status::Read: break;
     }
@@ -94,7 +99,7 @@ std::shared_ptr<Asset> Build(const std::string& path, ResourceFile& file, bool t
         else error = "no loader reads " + file.extension + " files";
         if (!asset) {
             problem = "it cannot be loaded";
-            ContentLog::Error(Base::Format("Content '{0}': {1} cannot be loaded: {2}", path, Relative(file.file),
+            ContentLog::Error(Base::Format("Content '{0}': {1} cannot be loaded: {2}", path, Source(file),
                                            error.empty() ? std::string("its loader gave nothing") : error));
             return nullptr;
         }
@@ -104,7 +109,7 @@ std::shared_ptr<Asset> Build(const std::string& path, ResourceFile& file, bool t
         std::string_view type = root.FindString("$type");
         const ContentTypeInfo* info = nullptr;
         if (!root.IsObject() || type.empty()) {
-            reader.Error(Base::Format("{0} has no \"$type\"", Relative(file.file)));
+            reader.Error(Base::Format("{0} has no \"$type\"", Source(file)));
         } else if (!(info = ContentRegistry::FindByName(type))) {
             reader.Error(Base::Format("\"$type\" '{0}' is not a registered type", type));
         } else if (!info->create || !info->toObject) {
@@ -148,7 +153,12 @@ std::shared_ptr<Asset> Resources::LoadInternal(std::string_view path, bool text,
     ResourceFile file =
         alreadyRead ? std::move(*alreadyRead) : ResourceFile::Read(ContentPaths::Root(), normal, text, LoaderExtensions());
     s.loading.insert(key);
-    std::shared_ptr<Asset> asset = Build(normal, file, text, problem);
+    std::shared_ptr<Asset> asset;
+    {
+        // A resource's own references never resolve into a bundle.
+        ReferenceScope resourcesOnly(nullptr);
+        asset = Build(normal, file, text, problem);
+    }
     s.loading.erase(key);
     if (asset) {
         asset->m_resourcePath = normal;
@@ -163,7 +173,33 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, bool text) {
 }
 
 std::shared_ptr<Asset> Resources::LoadReferenced(std::string_view path, std::string& problem) {
+    State& s = S();
+    if (!s.resolvers.empty() && s.resolvers.back()) {
+        std::string normal, reason;
+        if (ContentPaths::Normalise(path, normal, reason)) {
+            if (auto asset = s.resolvers.back()->ResolveReference(normal, problem)) return asset;
+            if (!problem.empty()) return nullptr;
+        }
+    }
     return LoadInternal(path, false, problem, nullptr);
+}
+
+Resources::ReferenceScope::ReferenceScope(IReferenceResolver* resolver) { S().resolvers.push_back(resolver); }
+
+Resources::ReferenceScope::~ReferenceScope() { S().resolvers.pop_back(); }
+
+std::shared_ptr<Asset> Resources::BuildFromBytes(const std::string& path, const std::string& fileLabel,
+                                                 std::string_view extension, std::string bytes, std::string& problem) {
+    ResourceFile file;
+    file.label = fileLabel;
+    file.extension = std::string(extension);
+    file.status = ResourceFile::Status::Read;
+    if (extension.empty()) {
+        if (!ParseContentText(bytes, file.root, file.error)) file.status = ResourceFile::Status::BadJson;
+    } else {
+        file.text = std::move(bytes);
+    }
+    return Build(path, file, false, problem);
 }
 
 void Resources::RegisterFileLoader(std::string_view extension, FileLoader loader) {

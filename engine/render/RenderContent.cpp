@@ -4,8 +4,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcessContent.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/render/TextureContent.h"
 
 namespace Engine {
@@ -18,6 +20,7 @@ void RegisterRenderContent() {
         .Field("pivot", &SpriteAsset::pivot)
         .Field("pixelsPerUnit", &SpriteAsset::pixelsPerUnit)
         .Field("border", &SpriteAsset::border);
+    SpriteSheet::Register();
     MaterialAsset::Register();
 
     ContentEnum<CameraClearFlags>("CameraClearFlags", {{"Skybox", CameraClearFlags::Skybox},
@@ -49,6 +52,7 @@ void RegisterRenderContent() {
         .Property("flipY", &SpriteRenderer::flipY, &SpriteRenderer::SetFlipY);
     ContentType<MeshFilter>("MeshFilter");
     ContentType<MeshRenderer>("MeshRenderer").Base<Renderer>();
+    RegisterPostProcessContent();
 }
 
 }  // namespace Engine

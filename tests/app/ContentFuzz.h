@@ -83,14 +83,17 @@ public:
     Rig() {
         std::string pattern = (std::filesystem::temp_directory_path() / "vitrel-content-fuzz-XXXXXX").string();
         m_root = ::mkdtemp(pattern.data());
-        for (const char* folder : {"Resources", "Scenes"}) {
-            std::filesystem::create_directories(m_root / folder);
-            std::error_code error;
-            for (const auto& entry : std::filesystem::directory_iterator(ShippedContent() / folder, error))
-                std::filesystem::create_symlink(entry.path(), m_root / folder / entry.path().filename());
+        std::error_code error;
+        for (const auto& top : std::filesystem::directory_iterator(ShippedContent(), error)) {
+            const std::string name = top.path().filename().string();
+            if (name != "Resources" && name != "Scenes") {
+                std::filesystem::create_symlink(top.path(), m_root / name);
+                continue;
+            }
+            std::filesystem::create_directories(m_root / name);
+            for (const auto& entry : std::filesystem::directory_iterator(top.path(), error))
+                std::filesystem::create_symlink(entry.path(), m_root / name / entry.path().filename());
         }
-        for (const char* folder : {"Audio", "Fonts", "StreamingAssets"})
-            std::filesystem::create_symlink(ShippedContent() / folder, m_root / folder);
         Engine::ContentPaths::SetRootOverride(m_root);
         m_engineSink = Engine::Debug::SetSink([](Engine::LogType, std::string_view) {});
         m_consoleSink = Corvane::Core::Console::SetSink([](Corvane::Core::ConsoleSeverity, const std::string&) {});
