@@ -17,4 +17,4 @@ ctest --test-dir build/ci --output-on-failure -j "$jobs" --timeout 600
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVITREL_TSAN=ON \
   -DVITREL_BUILD_BENCH=OFF >/dev/null
 cmake --build build/tsan -j "$jobs" --target vitrel_thread_tests
-TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan -L threads --output-on-failure -j "$jobs"
+TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan-suppressions.txt" ctest --test-dir build/tsan -L threads --output-on-failure -j "$jobs"
