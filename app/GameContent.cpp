@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsLayerTable.h"
 #include "engine/render/RenderContent.h"
 #include "engine/ui/UIContent.h"
+#include "platform/sdk/SdkContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
 #include "shell/visuals/MaterialHelpersContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
@@ -25,6 +26,7 @@ void RegisterGameContent() {
     Engine::RegisterRenderContent();
     Engine::RegisterParticlesContent();
     Engine::UI::RegisterUIContent();
+    Lumora::Games::RegisterContentTypes();
     Vitrel::RegisterVisualsContentTypes();
     Vitrel::RegisterMaterialHelpersContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
