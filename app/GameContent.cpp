@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsContent.h"
 #include "engine/physics/PhysicsLayerTable.h"
 #include "engine/render/RenderContent.h"
+#include "engine/text/TextContent.h"
 #include "engine/ui/UIContent.h"
 #include "platform/sdk/SdkContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
@@ -25,6 +26,7 @@ void RegisterGameContent() {
     Engine::RegisterPhysicsContent();
     Engine::RegisterRenderContent();
     Engine::RegisterParticlesContent();
+    Engine::RegisterTextContent();
     Engine::UI::RegisterUIContent();
     Lumora::Games::RegisterContentTypes();
     Vitrel::RegisterVisualsContentTypes();
