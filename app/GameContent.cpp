@@ -12,6 +12,7 @@
 #include "engine/text/TextContent.h"
 #include "engine/ui/UIContent.h"
 #include "gameplay/entities/EntitiesContentTypes.h"
+#include "platform/sdk/SdkContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
 #include "shell/visuals/MaterialHelpersContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
@@ -28,6 +29,7 @@ void RegisterGameContent() {
     Engine::RegisterParticlesContent();
     Engine::RegisterTextContent();
     Engine::UI::RegisterUIContent();
+    Lumora::Games::RegisterContentTypes();
     Vitrel::RegisterVisualsContentTypes();
     Vitrel::RegisterMaterialHelpersContentTypes();
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
