@@ -3,12 +3,16 @@
 
 #include "UIContentTestSupport.h"
 #include "UITestScene.h"
+#include "engine/content/ContentScenes.h"
 #include "engine/content/Template.h"
 #include "engine/runtime/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextContent.h"
 
 namespace UITest {
 namespace {
@@ -101,6 +105,47 @@ TEST_F(UIContent, ATemplateBuildsRectTransformsAndPointsItsReferencesIntoEachCop
     EXPECT_EQ(second->GetComponent<ScrollRect>()->content(), second->GetChildAt(0)->transform());
     EXPECT_EQ(second->GetChildAt(1)->GetComponent<Button>()->navigation().selectOnDown,
               second->GetChildAt(2)->GetComponent<Button>());
+}
+
+TEST_F(UIContent, SceneObjectsTakeRectTransformsAndDisabledComponentsToo) {
+    std::filesystem::create_directories(content.root / "Scenes");
+    std::ofstream(content.root / "Scenes" / "Menu.json") << R"({"$type": "Scene", "objects": [
+        {"name": "Hud", "rectTransform": {"$id": 1, "sizeDelta": {"x": 300, "y": 200}}, "components": [
+          {"$type": "ScrollRect", "viewport": {"$local": 1}}],
+         "children": [{"name": "Badge", "rectTransform": {"anchorMin": {"x": 1, "y": 1}, "anchorMax": {"x": 1, "y": 1}},
+                       "components": [{"$type": "Image", "enabled": false}]}]}]})";
+    Engine::ContentScenes::Register(app.scenes(), "Menu");
+    Engine::ScopedLogCapture log;
+    app.scenes().LoadScene("Menu", Engine::LoadSceneMode::Additive);
+    Frames();
+    GameObject* hud = GameObject::Find("Hud");
+    ASSERT_NE(hud, nullptr) << log.Text();
+    auto* rect = dynamic_cast<RectTransform*>(hud->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->sizeDelta(), Vector2(300, 200));
+    EXPECT_EQ(hud->GetComponent<ScrollRect>()->viewport(), rect);
+    GameObject* badge = hud->GetChildAt(0);
+    ASSERT_NE(dynamic_cast<RectTransform*>(badge->transform()), nullptr);
+    EXPECT_EQ(Rt(badge)->anchorMin(), Vector2(1, 1));
+    EXPECT_FALSE(badge->GetComponent<Engine::UI::Image>()->enabled());
+    EXPECT_FALSE(badge->GetComponent<Engine::UI::Image>()->isLive());
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
+}
+
+TEST_F(UIContent, ALabelDrawsWithTheFontItReferences) {
+    Engine::RegisterTextContent();
+    std::filesystem::create_directories(content.root / "Resources" / "Fonts");
+    std::filesystem::create_symlink(
+        std::filesystem::path(std::getenv("VITREL_SOURCE_DIR")) / "content" / "Resources" / "Fonts" / "DejaVuSans.ttf",
+        content.root / "Resources" / "Fonts" / "DejaVuSans.ttf");
+    content.Write("UI/Label.json", R"({"$type": "Template", "root": {"name": "L", "rectTransform": {}, "components": [
+        {"$type": "Text", "text": "Hi", "font": {"$ref": "Fonts/DejaVuSans"}, "fontSize": 20}]}})");
+    auto label = Engine::Resources::Load<Engine::Template>("UI/Label");
+    ASSERT_NE(label, nullptr);
+    auto* text = label->Instantiate(root())->GetComponent<Engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->font(), Engine::Resources::Load<Engine::Font>("Fonts/DejaVuSans"));
+    EXPECT_EQ(text->fontSize(), 20);
 }
 
 struct BrokenCase {
