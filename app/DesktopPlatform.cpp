@@ -1,6 +1,7 @@
 #include "app/DesktopPlatform.h"
 
 #include "engine/render/GLContext.h"
+#include "engine/runtime/Application.h"
 
 #define SDL_MAIN_HANDLED
 #include <GLES3/gl3.h>
@@ -18,6 +19,10 @@ DesktopPlatform::Start DesktopPlatform::Open(bool headless) {
     SDL_SetMainReady();
     if (SDL_Init(SDL_INIT_EVENTS) != 0) return {std::string("cannot start SDL: ") + SDL_GetError()};
     m_sdl = true;
+    // Store and support links open in the system's browser.
+    Engine::Application::SetURLOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) std::fprintf(stderr, "vitrel: cannot open %s (%s)\n", url.c_str(), SDL_GetError());
+    });
 
     // Sound belongs to the audio engine, which runs silently without a device.
 

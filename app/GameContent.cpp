@@ -1,6 +1,7 @@
 #include "app/GameContent.h"
 
 #include "backend/ZephronContentTypes.h"
+#include "backend/manager/ZephronManager.h"
 #include "core/CoreContentTypes.h"
 #include "core/platform/LinksConfig.h"
 #include "core/pool/PoolContentTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameContent() {
     Corvane::Core::RegisterPoolContentTypes();
     Corvane::Core::RegisterPlatformContentTypes();
     Corvane::Zephron::RegisterContentTypes();
+    Corvane::Zephron::ZephronManager::RegisterContent();
     Engine::RegisterAnimationContent();
     Vitrel::Audio::RegisterContentTypes();
     Engine::RegisterInputContentTypes();

@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "backend/ConnectionConfig.h"
+#include "backend/ForceUpgradeHandler.h"
+#include "backend/ServiceVersionConfig.h"
 #include "engine/content/ContentType.h"
 
 namespace Corvane::Zephron {
@@ -42,6 +44,13 @@ void RegisterContentTypes() {
             static_cast<ConnectionConfig*>(object)->ApplyEnvironmentOverrides();
             return reader.errorCount() == 0;
         };
+
+        Engine::ContentType<ServiceVersionConfig::ServiceVersion>("Corvane.Zephron.ServiceVersionConfig.ServiceVersion")
+            .Field("Service", &ServiceVersionConfig::ServiceVersion::Service)
+            .Field("Version", &ServiceVersionConfig::ServiceVersion::Version);
+        Engine::ContentType<ServiceVersionConfig>("Corvane.Zephron.ServiceVersionConfig")
+            .Field("SelectedServices", &ServiceVersionConfig::SelectedServices);
+        ForceUpgradeHandler::RegisterContent();
     });
 }
 

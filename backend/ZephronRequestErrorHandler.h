@@ -1,29 +1,31 @@
 #pragma once
 // The backend's error policy: network failures and time-outs go on to the
 // caller, the "old app version" code aborts through the forced-upgrade
-// handler, everything else goes on to the caller.
+// handler, everything else goes on to the caller. The handler is the
+// scene's component; once it is gone the code goes on to the caller too.
 #include <memory>
 
 #include "backend/Error.h"
 #include "backend/ErrorHandling.h"
 #include "backend/ForceUpgradeHandler.h"
+#include "engine/runtime/Ref.h"
 
 namespace Corvane::Zephron {
 
 class ZephronErrorRegistry : public RequestManager::IErrorRegistry<Error> {
 public:
-    explicit ZephronErrorRegistry(std::shared_ptr<ForceUpgradeHandler> forceUpgradeHandler)
-        : m_forceUpgradeHandler(std::move(forceUpgradeHandler)) {}
+    explicit ZephronErrorRegistry(ForceUpgradeHandler* forceUpgradeHandler)
+        : m_forceUpgradeHandler(forceUpgradeHandler) {}
     void RegisterError(RequestManager::ErrorConsumerMap<Error>& map) override;
 
 private:
-    std::shared_ptr<ForceUpgradeHandler> m_forceUpgradeHandler;
+    Engine::Ref<ForceUpgradeHandler> m_forceUpgradeHandler;
 };
 
 class ZephronRequestErrorHandler : public RequestManager::ARequestErrorHandler<Error> {
 public:
-    explicit ZephronRequestErrorHandler(std::shared_ptr<ForceUpgradeHandler> forceUpgradeHandler)
-        : m_forceUpgradeHandler(std::move(forceUpgradeHandler)) {}
+    explicit ZephronRequestErrorHandler(ForceUpgradeHandler* forceUpgradeHandler)
+        : m_forceUpgradeHandler(forceUpgradeHandler) {}
 
 protected:
     void RegisterErrorHandlers() override;
@@ -31,7 +33,7 @@ protected:
                                                                       RequestManager::IResponse<Error>&) override;
 
 private:
-    std::shared_ptr<ForceUpgradeHandler> m_forceUpgradeHandler;
+    Engine::Ref<ForceUpgradeHandler> m_forceUpgradeHandler;
 };
 
 }  // namespace Corvane::Zephron

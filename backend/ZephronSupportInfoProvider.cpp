@@ -5,7 +5,9 @@
 namespace Corvane::Zephron {
 
 void ZephronSupportInfoProvider::AppendSupportArgs(Core::SupportArgs& args) const {
-    const User* user = m_userService != nullptr ? m_userService->CurrentUser() : nullptr;
+    const std::shared_ptr<const ICurrentUserProvider> shared = m_sharedUserService.lock();
+    const ICurrentUserProvider* users = shared ? shared.get() : m_userService;
+    const User* user = users != nullptr ? users->CurrentUser() : nullptr;
     if (user == nullptr) return;
     args.Set("currentid", std::to_string(user->ZephronID));
     const auto& primary = user->PrimaryAuthService();

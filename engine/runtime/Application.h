@@ -15,6 +15,7 @@
 //  8. end-of-frame routines, deferred destroys, end-of-frame systems.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,14 @@ public:
     // The application's identifier (its package name on a device).
     static const std::string& identifier();
     static void SetIdentifier(std::string identifier);
+    // Opens a web address in the system's browser or store. Only absolute
+    // http and https addresses are handed on; anything else is refused with a
+    // warning (false). Without an installed opener the address is only logged.
+    static bool OpenURL(const std::string& url);
+    // The platform's opener (the app installs the system's); answers the
+    // previous one. Tests install one that records.
+    using URLOpener = std::function<void(const std::string& url)>;
+    static URLOpener SetURLOpener(URLOpener opener);
 
     const ApplicationOptions& options() const { return m_options; }
     SceneManager& scenes() { return *m_scenes; }

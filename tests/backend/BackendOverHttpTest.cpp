@@ -32,16 +32,17 @@ protected:
     std::shared_ptr<Vitrel::Tests::FakeAlertView::Counters> alert =
         std::make_shared<Vitrel::Tests::FakeAlertView::Counters>();
     SignedIn users;
+    std::vector<std::unique_ptr<ForceUpgradeHandler>> upgrades;
     std::unique_ptr<ZephronRequestManager> manager;
 
     void SetUp() override { manager = MakeManager(config); }
 
     std::unique_ptr<ZephronRequestManager> MakeManager(ConnectionConfig settings) {
         settings.ServerURL = backend.Url();
-        auto upgrade = std::make_shared<ForceUpgradeHandler>(
-            [this] { return std::make_unique<Vitrel::Tests::FakeAlertView>(alert); }, nullptr);
+        upgrades.push_back(std::make_unique<ForceUpgradeHandler>(
+            [this] { return std::make_unique<Vitrel::Tests::FakeAlertView>(alert); }, nullptr));
         auto made = std::make_unique<ZephronRequestManager>(
-            transport, settings, std::make_shared<ZephronRequestErrorHandler>(upgrade), "2.3.1");
+            transport, settings, std::make_shared<ZephronRequestErrorHandler>(upgrades.back().get()), "2.3.1");
         made->SetUserServiceLookup([this] { return &users; });
         return made;
     }

@@ -54,7 +54,8 @@ private:
 };
 
 std::shared_ptr<ZephronRequestErrorHandler> DefaultPolicy() {
-    return std::make_shared<ZephronRequestErrorHandler>(std::make_shared<ForceUpgradeHandler>(nullptr, nullptr));
+    static ForceUpgradeHandler handler(nullptr, nullptr);
+    return std::make_shared<ZephronRequestErrorHandler>(&handler);
 }
 
 struct ZephronRequestManagerTest : ::testing::Test {

@@ -24,7 +24,7 @@ struct ZephronResponseTest : ::testing::Test {
         [this] { return std::make_unique<Vitrel::Tests::FakeAlertView>(alert); },
         [this](const std::string& url) { opened.push_back(url); });
     ZephronRequestManager manager{transport, Vitrel::Tests::TestConfig(),
-                                  std::make_shared<ZephronRequestErrorHandler>(upgrade), "1.0"};
+                                  std::make_shared<ZephronRequestErrorHandler>(upgrade.get()), "1.0"};
 
     Base::Task<ZephronRequestManager::ResponsePtr> Send(FakeWebReply reply) {
         transport.Enqueue(std::move(reply));

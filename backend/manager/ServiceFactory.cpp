@@ -1,0 +1,30 @@
+#include "backend/manager/ServiceFactory.h"
+
+namespace Corvane::Zephron {
+
+ServiceFactory& ServiceFactory::Instance() {
+    static ServiceFactory s_instance;
+    return s_instance;
+}
+
+ServiceFactory::ServiceFactory() {
+    // One row per service class, as each is built:
+    //   m_constructors[{"Time", "1.0"}] = [] { return std::make_shared<TimeService>(); };
+}
+
+std::shared_ptr<OnlineService> ServiceFactory::ConstructService(const ServiceVersion& key) const {
+    auto it = m_constructors.find(key);
+    if (it == m_constructors.end() || !it->second) return nullptr;
+    return it->second();
+}
+
+std::shared_ptr<OnlineService> ServiceFactory::ConstructService(const std::string& serviceName,
+                                                                const std::string& version) const {
+    return ConstructService(ServiceVersion{serviceName, version});
+}
+
+void ServiceFactory::RegisterServiceConstructor(const ServiceVersion& key, Constructor constructor) {
+    m_constructors[key] = std::move(constructor);
+}
+
+}  // namespace Corvane::Zephron
