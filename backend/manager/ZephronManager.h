@@ -58,6 +58,9 @@ public:
     std::string GetServerURL() const;
     ZephronRequestManager* RequestManager() const { return m_requestManager.get(); }
     const std::vector<std::shared_ptr<OnlineService>>& Services() const { return m_services; }
+    // The services to build; read when the component is enabled (scenes
+    // set it from content). None: the built-in default list.
+    void SetServicesUsed(std::shared_ptr<ServiceVersionConfig> config) { m_servicesUsed = std::move(config); }
 
     // Retired: the language header follows the current language.
     void SetLanguageAcceptHeader(const std::string& header);

@@ -1,0 +1,62 @@
+#include "backend/manager/ServiceFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace Corvane::Zephron {
+namespace {
+
+struct VersionedService : OnlineService {
+    std::optional<std::string> ServiceURLName() const override { return "poll"; }
+    std::optional<std::string> ServiceVersionString() const override { return "v1.2"; }
+};
+struct FixedPathService : OnlineService {};
+struct Replacement : OnlineService {};
+
+TEST(ServiceFactory, PairsMatchAsExactText) {
+    ServiceFactory factory;
+    factory.RegisterServiceConstructor({"Leaderboard", "2.0"}, [] { return std::make_shared<FixedPathService>(); });
+    factory.RegisterServiceConstructor({"User", "1.0"}, [] { return std::make_shared<FixedPathService>(); });
+    struct Case {
+        const char* service;
+        const char* version;
+        bool built;
+    };
+    const Case cases[] = {
+        {"Leaderboard", "2.0", true}, {"Leaderboard", "2", false},  {"User", "1.0", true},
+        {"user", "1.0", false},       {"User ", "1.0", false},      {"ScoreSubmission", "1.0", false},
+        {"", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(factory.ConstructService(c.service, c.version) != nullptr, c.built) << c.service << "/" << c.version;
+}
+
+TEST(ServiceFactory, EachCallMakesANewServiceAndRegisteringAgainReplaces) {
+    ServiceFactory factory;
+    factory.RegisterServiceConstructor({"Poll", "1.2"}, [] { return std::make_shared<VersionedService>(); });
+    auto first = factory.ConstructService({"Poll", "1.2"});
+    EXPECT_NE(first, factory.ConstructService({"Poll", "1.2"}));
+    factory.RegisterServiceConstructor({"Poll", "1.2"}, [] { return std::make_shared<Replacement>(); });
+    EXPECT_NE(dynamic_cast<Replacement*>(factory.ConstructService("Poll", "1.2").get()), nullptr);
+}
+
+TEST(OnlineService, PathsComeFromTheUrlNameAndVersionOrAreFixed) {
+    EXPECT_EQ(VersionedService().GetServiceURL("get"), "/poll/v1.2/get");
+    EXPECT_EQ(FixedPathService().GetServiceURL("get"), "get");
+    EXPECT_EQ(FixedPathService().GetServiceURL("/time"), "/time");
+}
+
+TEST(ServiceVersionConfig, TheDefaultListIsAFreshAssetEachTime) {
+    auto a = ServiceVersionConfig::DefaultConfig();
+    auto b = ServiceVersionConfig::DefaultConfig();
+    ASSERT_NE(a, b);
+    a->SelectedServices.clear();
+    ASSERT_EQ(b->SelectedServices.size(), 18u);
+    EXPECT_EQ(b->SelectedServices.front(), (ServiceVersionConfig::ServiceVersion{"User", "1.0"}));
+    EXPECT_EQ(b->SelectedServices[6], (ServiceVersionConfig::ServiceVersion{"ScoreSubmission", "1.0"}));
+}
+
+}  // namespace
+}  // namespace Corvane::Zephron
