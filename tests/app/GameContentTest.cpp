@@ -6,6 +6,7 @@
 
 #include "app/GameContent.h"
 #include "backend/ConnectionConfig.h"
+#include "backend/manager/ZephronManager.h"
 
 #include "core/AutoConsoleLogInitializer.h"
 #include "core/ConfigManager.h"
@@ -70,6 +71,10 @@ TEST_F(ContentFiles, EntrySceneLoads) {
     EXPECT_TRUE(op->succeeded());
     EXPECT_NE(Engine::FindObjectOfType<AutoConsoleLogInitializer>(), nullptr);
     EXPECT_NE(Engine::FindObjectOfType<Lumora::Games::SdkProvider>(), nullptr);
+    auto* backend = Engine::FindObjectOfType<Corvane::Zephron::ZephronManager>();
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(backend->ReconnectRetryWait(), 10.0f);
+    EXPECT_EQ(backend->RequestTimeout(), 15.0f);
     EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Warning), 0) << log.Text();
 }
 
