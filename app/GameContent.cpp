@@ -15,6 +15,7 @@
 #include "shell/audio/AudioContentTypes.h"
 #include "shell/visuals/MaterialHelpersContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
+#include "ui/framework/text/UIContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
@@ -28,6 +29,7 @@ void RegisterGameContent() {
     Engine::RegisterParticlesContent();
     Engine::RegisterTextContent();
     Engine::UI::RegisterUIContent();
+    Corvane::UI::RegisterContentTypes();
     Lumora::Games::RegisterContentTypes();
     Vitrel::RegisterVisualsContentTypes();
     Vitrel::RegisterMaterialHelpersContentTypes();
