@@ -26,6 +26,11 @@ DesktopPlatform::Start DesktopPlatform::Open(bool headless) {
         std::fprintf(stderr, "vitrel: no offscreen video (%s); running without drawing\n", SDL_GetError());
         return {};
     }
+    // With an unreachable display SDL falls back to its offscreen driver; a
+    // windowed run would then go on for ever with nothing to see.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!headless && driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0))
+        return {kNoDisplay};
 
     Engine::GLContext::RequestAttributes();  // what the render device needs
     Uint32 flags = SDL_WINDOW_OPENGL | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);

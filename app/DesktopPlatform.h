@@ -18,13 +18,18 @@ public:
         std::string error;
     };
 
+    // What a windowed run says when there is no display to open a window on.
+    static constexpr const char* kNoDisplay =
+        "no display found (DISPLAY/WAYLAND_DISPLAY unset or unreachable); run with --headless";
+
     DesktopPlatform() = default;
     ~DesktopPlatform() override;
     DesktopPlatform(const DesktopPlatform&) = delete;
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
     // Headless runs never fail: without video or a GL context the frame loop
-    // simply draws nothing. A windowed run needs both.
+    // simply draws nothing. A windowed run needs both, on a real display:
+    // SDL's offscreen and dummy drivers are refused.
     Start Open(bool headless);
     void Attach(Engine::Application* app) { m_app = app; }
     // Every SDL event (an SDL_Event*, untyped) is offered to each listener in

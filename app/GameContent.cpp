@@ -2,6 +2,7 @@
 
 #include "backend/ZephronContentTypes.h"
 #include "core/CoreContentTypes.h"
+#include "core/pool/PoolContentTypes.h"
 #include "engine/animation/AnimationContent.h"
 #include "engine/input/InputContentTypes.h"
 #include "engine/particles/ParticlesContent.h"
@@ -9,9 +10,12 @@
 #include "engine/physics/PhysicsLayerTable.h"
 #include "engine/render/RenderContent.h"
 #include "shell/audio/AudioContentTypes.h"
+#include "shell/visuals/MaterialHelpersContentTypes.h"
+#include "shell/visuals/VisualsContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
+    Corvane::Core::RegisterPoolContentTypes();
     Corvane::Zephron::RegisterContentTypes();
     Engine::RegisterAnimationContent();
     Vitrel::Audio::RegisterContentTypes();
@@ -19,5 +23,7 @@ void RegisterGameContent() {
     Engine::RegisterPhysicsContent();
     Engine::RegisterRenderContent();
     Engine::RegisterParticlesContent();
+    Vitrel::RegisterVisualsContentTypes();
+    Vitrel::RegisterMaterialHelpersContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }

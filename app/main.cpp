@@ -8,6 +8,7 @@
 
 #include "app/DesktopPlatform.h"
 #include "app/GameContent.h"
+#include "core/Application.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/content/ContentScenes.h"
 #include "engine/input/InputSystem.h"
@@ -29,6 +30,7 @@ bool Set(const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Corvane::Core::Application::UseInvariantCulture();
     Engine::CommandLine cl = Engine::CommandLine::Parse(argc, argv, std::getenv("VITREL_DATA_DIR"));
     if (!cl.error.empty()) {
         std::fprintf(stderr, "vitrel: %s\n%s", cl.error.c_str(), Engine::CommandLine::Usage());
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);  // nobody listens to a headless run
     } else if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
-        std::fputs("vitrel: no display found (DISPLAY/WAYLAND_DISPLAY unset); run with --headless\n", stderr);
+        std::fprintf(stderr, "vitrel: %s\n", DesktopPlatform::kNoDisplay);
         return 2;
     }
 

@@ -10,9 +10,4 @@ void Application::UseInvariantCulture() {
     std::locale::global(std::locale::classic());
 }
 
-namespace {
-// Before main(): every thread then starts from the classic locale.
-const bool s_invariant = (Application::UseInvariantCulture(), true);
-}  // namespace
-
 }  // namespace Corvane::Core

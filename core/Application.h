@@ -16,7 +16,8 @@ public:
     static void RemoveApplicationQuit(const Base::Action& handler) { Instance()->m_applicationQuit.Remove(handler); }
 
     // Numbers, dates and texts format without regional settings unless a
-    // call names a culture. Done once at process start.
+    // call names a culture. The game calls it first thing in main(), before
+    // any other thread starts.
     static void UseInvariantCulture();
 
     void OnApplicationPause(bool paused) override { m_applicationPaused.Invoke(paused); }

@@ -6,6 +6,7 @@
 #include "core/ConfigManager.h"
 #include "core/ConsoleLogConfig.h"
 #include "core/LogConfigCollectionSO.h"
+#include "core/PlatformUtility.h"
 #include "core/ProjectConfig.h"
 #include "engine/content/ContentType.h"
 
@@ -22,6 +23,21 @@ void RegisterContentTypes() {
                                                    {"Exception", LogLevel::Exception},
                                                    {"NoVerbose", LogLevel::NoVerbose},
                                                    {"All", LogLevel::All}});
+
+        // Masks are authored as numbers (-1 for every platform) or by one name.
+        using Platform = PlatformUtility::Platform;
+        Engine::ContentEnum<Platform>("Corvane.Core.PlatformUtility.Platform",
+                                      {{"Unknown", Platform::Unknown},
+                                       {"Android", Platform::Android},
+                                       {"iOS", Platform::iOS},
+                                       {"XBoxOne", Platform::XBoxOne},
+                                       {"PS4", Platform::PS4},
+                                       {"PC", Platform::PC},
+                                       {"Switch", Platform::Switch},
+                                       {"tvOS", Platform::tvOS},
+                                       {"PS5", Platform::PS5},
+                                       {"XBoxSeries", Platform::XBoxSeries},
+                                       {"Everything", Platform::Everything}});
 
         Engine::ContentType<LogColour>("Corvane.Core.LogColour")
             .Field("r", &LogColour::r)

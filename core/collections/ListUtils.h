@@ -19,6 +19,7 @@
 #include "base/Exceptions.h"
 #include "base/Random.h"
 #include "core/collections/FastRemoveScope.h"
+#include "engine/runtime/GameObject.h"
 
 namespace Corvane::Core {
 
@@ -80,6 +81,27 @@ struct DefaultCompare {
         }
     }
 };
+
+// The scene object an element of a list of scene objects or components
+// stands for; null for absent and destroyed elements. Raw pointers are read
+// as long as the engine still holds the object; lists that outlive their
+// objects hold Engine::Ref, which reads null once the object is gone.
+template <typename T>
+Engine::GameObject* SceneObjectOf(const T& element) {
+    auto* raw = [&] {
+        if constexpr (std::is_pointer_v<T>) return element;
+        else return element.get();
+    }();
+    using P = std::remove_cv_t<std::remove_pointer_t<decltype(raw)>>;
+    static_assert(std::is_base_of_v<Engine::GameObject, P> || std::is_base_of_v<Engine::Component, P>,
+                  "SetActive takes lists of scene objects or components");
+    if (!raw || raw->IsDestroyed()) return nullptr;
+    if constexpr (std::is_base_of_v<Engine::GameObject, P>) {
+        return const_cast<Engine::GameObject*>(static_cast<const Engine::GameObject*>(raw));
+    } else {
+        return raw->gameObject();
+    }
+}
 
 }  // namespace ListUtilsDetail
 
@@ -325,6 +347,16 @@ public:
             } else {
                 list.push_back(T{});
             }
+        }
+    }
+
+    // Activates or deactivates, in index order, the scene object of every
+    // element (scene objects, or components whose objects are switched);
+    // absent and destroyed elements are skipped.
+    template <typename L>
+    static void SetActive(const L& list, bool active) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (Engine::GameObject* object = ListUtilsDetail::SceneObjectOf(list[i])) object->SetActive(active);
         }
     }
 

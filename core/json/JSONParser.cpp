@@ -98,6 +98,20 @@ bool IsLargeMagnitude(const char* text, const char* end) {
     return lead + (negative ? -exponent : exponent) > 0;
 }
 
+// A number text reads as a double when it has a point, or when its digits
+// are followed by an exponent (1E-5, 1E+15: what the writer writes for small
+// and large doubles); otherwise it is an integer.
+bool IsDoubleText(const char* first, const char* last) {
+    if (std::memchr(first, '.', static_cast<size_t>(last - first)) != nullptr) return true;
+    const char* p = first + (*first == '-' ? 1 : 0);
+    const char* digits = p;
+    while (p < last && IsDigit(static_cast<uint8_t>(*p))) ++p;
+    if (p == digits || p == last || (*p != 'e' && *p != 'E')) return false;
+    ++p;
+    if (p < last && (*p == '+' || *p == '-')) ++p;
+    return p < last && IsDigit(static_cast<uint8_t>(*p));
+}
+
 }  // namespace
 
 // ---- StringIterator ------------------------------------------------------
@@ -119,7 +133,7 @@ bool JSON::Parser::StringIterator::ReadNumber(JSONValue& number) {
     const char* first = reinterpret_cast<const char*>(m_data + start);
     const char* last = reinterpret_cast<const char*>(m_data + wordEnd);
 
-    if (std::memchr(first, '.', static_cast<size_t>(last - first)) != nullptr) {
+    if (IsDoubleText(first, last)) {
         // A double: the longest prefix that forms a decimal number. Only
         // digits or a point may follow the sign, which keeps out the
         // infinity and NaN words the conversion would otherwise accept.

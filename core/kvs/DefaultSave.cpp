@@ -21,8 +21,4 @@ void DefaultSave::SetCustomDefaultSave(std::unique_ptr<IKeyValueSaveFileStream> 
     s_instance() = std::move(replacement);
 }
 
-void DefaultSave::SetPersistentDataPath(std::filesystem::path folder) {
-    KeyValueSaveFileStream::SetPersistentDataPath(std::move(folder));
-}
-
 }  // namespace Corvane::Core::KVS

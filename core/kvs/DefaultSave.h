@@ -1,7 +1,6 @@
 #pragma once
 // The program-wide save store: "CoreSave.sav" in the persistent data folder
 // until start-up switches it to the current profile's own file.
-#include <filesystem>
 #include <memory>
 
 #include "core/kvs/KeyValueSave.h"
@@ -17,8 +16,6 @@ public:
     // Makes a store over fileStream (loading it) the instance; the previous
     // one is dropped without being saved.
     static void SetCustomDefaultSave(std::unique_ptr<IKeyValueSaveFileStream> fileStream);
-    // The folder the default file lives in; set at start-up before Instance.
-    static void SetPersistentDataPath(std::filesystem::path folder);
 
 private:
     explicit DefaultSave(std::unique_ptr<IKeyValueSaveFileStream> fileStream) : KeyValueSave(std::move(fileStream)) {}

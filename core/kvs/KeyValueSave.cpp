@@ -30,9 +30,12 @@ void KeyValueSave::Load(bool forceLoad) {
         if (m_fileStream->BackupExists()) RestoreBackup();
         return;
     }
-    const bool complete = ReadFile(*m_fileStream, false);
+    size_t records = 0;
+    const bool complete = ReadFile(*m_fileStream, false, &records);
     m_isModified = false;
-    if (complete) return;
+    // Every save writes at least one record, so an empty main file is what
+    // a crash or a full disk left behind: damage, when a backup can help.
+    if (complete && (records > 0 || !m_fileStream->BackupExists())) return;
     KeepDamagedMainFile();
     if (m_fileStream->BackupExists()) {
         RestoreBackup();
@@ -42,24 +45,25 @@ void KeyValueSave::Load(bool forceLoad) {
     }
 }
 
-bool KeyValueSave::ReadFile(IKeyValueSaveFileStream& stream, bool backup) {
+bool KeyValueSave::ReadFile(IKeyValueSaveFileStream& stream, bool backup, size_t* records) {
     // A damaged file must not stop start-up: any read or decode error is
     // treated like a digest mismatch at that record.
     try {
         const auto reader = backup ? stream.OpenBackupRead() : stream.OpenRead();
-        return ReadFromStream(*reader);
+        return ReadFromStream(*reader, records);
     } catch (const std::exception& error) {
         Log::Error(LogID::KVS(), "Exception when reading from disk! {0}", std::string(error.what()));
         return false;
     }
 }
 
-bool KeyValueSave::ReadFromStream(IKeyValueSaveReader& reader) {
+bool KeyValueSave::ReadFromStream(IKeyValueSaveReader& reader, size_t* records) {
     Digest128 digest;
     uint32_t chunkId = 0;
     std::vector<uint8_t> data;
     while (reader.ReadChunk(digest, chunkId, data)) {
         if (!ValidateHash(digest, data)) return false;
+        if (records != nullptr) ++*records;
         if (chunkId < CUSTOM_CHUNKS_START) {
             const auto id = static_cast<uint16_t>(chunkId);
             if (auto it = m_chunks.find(id); it != m_chunks.end()) {
@@ -121,6 +125,9 @@ void KeyValueSave::Save() {
 }
 
 void KeyValueSave::WriteToStream(IKeyValueSaveWriter& writer) {
+    // An empty store is written as one empty chunk: a file without records
+    // reads as damage.
+    if (m_chunks.empty() && (!m_customChunks || m_customChunks->empty())) GetOrCreateChunk(DEFAULT_CHUNK);
     for (auto& [id, chunk] : m_chunks) {
         const auto& bytes = chunk.ToBytes(false);
         writer.WriteChunk(GenerateHash(bytes), bytes, id);

@@ -127,10 +127,11 @@ public:
 
 private:
     // False when a record failed its digest check or the file could not be
-    // read or decoded; the records before it stay loaded.
-    bool ReadFromStream(IKeyValueSaveReader& reader);
+    // read or decoded; the records before it stay loaded. records, when
+    // given, counts the records read.
+    bool ReadFromStream(IKeyValueSaveReader& reader, size_t* records = nullptr);
     // Opens and reads the main or backup file, logging any read error.
-    bool ReadFile(IKeyValueSaveFileStream& stream, bool backup);
+    bool ReadFile(IKeyValueSaveFileStream& stream, bool backup, size_t* records = nullptr);
     void WriteToStream(IKeyValueSaveWriter& writer);
     void WriteCustomChunks(IKeyValueSaveWriter& writer, bool forceReserialize);
     void RestoreBackup();

@@ -3,17 +3,12 @@
 #include <fstream>
 #include <limits>
 
-#include "base/Assert.h"
 #include "base/Exceptions.h"
 #include "core/kvs/KVSFormatException.h"
+#include "engine/storage/Storage.h"
 
 namespace Corvane::Core::KVS {
 namespace {
-
-std::filesystem::path& DataPath() {
-    static std::filesystem::path s_path;
-    return s_path;
-}
 
 void AppendLittleEndian32(std::vector<uint8_t>& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -22,19 +17,11 @@ void AppendLittleEndian32(std::vector<uint8_t>& out, uint32_t v) {
 }  // namespace
 
 KeyValueSaveFileStream::KeyValueSaveFileStream(const std::string& fileName)
-    : KeyValueSaveFileStream(fileName, PersistentDataPath()) {}
+    : KeyValueSaveFileStream(fileName, Engine::Storage::PersistentDataPath()) {}
 
 KeyValueSaveFileStream::KeyValueSaveFileStream(const std::string& fileName, const std::filesystem::path& basePath,
                                                std::shared_ptr<IFileOperations> fileOperations)
     : m_filePath(basePath / (fileName + EXTENSION)), m_fileOperations(std::move(fileOperations)) {}
-
-void KeyValueSaveFileStream::SetPersistentDataPath(std::filesystem::path folder) { DataPath() = std::move(folder); }
-
-const std::filesystem::path& KeyValueSaveFileStream::PersistentDataPath() {
-    // Start-up sets the folder before the first save is opened.
-    VITREL_CHECK(!DataPath().empty());
-    return DataPath();
-}
 
 std::unique_ptr<IKeyValueSaveReader> KeyValueSaveFileStream::OpenRead() { return std::make_unique<Reader>(m_filePath); }
 

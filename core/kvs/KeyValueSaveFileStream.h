@@ -21,14 +21,11 @@ public:
     // A digest text longer than this is damage, not a digest.
     static constexpr size_t MaxDigestTextLength = 255;
 
-    // In the persistent data folder (see SetPersistentDataPath).
+    // In the engine's persistent data folder (Engine::Storage: --data-dir,
+    // VITREL_DATA_DIR, else the user's data folder).
     explicit KeyValueSaveFileStream(const std::string& fileName);
     KeyValueSaveFileStream(const std::string& fileName, const std::filesystem::path& basePath,
                            std::shared_ptr<IFileOperations> fileOperations = IFileOperations::Real());
-
-    // The folder saves live in, set once at start-up.
-    static void SetPersistentDataPath(std::filesystem::path folder);
-    static const std::filesystem::path& PersistentDataPath();
 
     const std::filesystem::path& FilePath() const { return m_filePath; }
 

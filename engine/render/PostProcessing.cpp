@@ -72,7 +72,14 @@ void PostProcessRenderContext::Draw(const PostProcessTarget& source, const PostP
         Graphics::BlitToTarget(src, destination.texture->DeviceTarget(), destination.texture->width(),
                                destination.texture->height(), material, pass, block);
     }
-    ++m_blits;
+    PostProcessDraw record;
+    record.source = src;
+    record.target = destination.isDestination ? nullptr : destination.texture.get();
+    record.toDestination = destination.isDestination;
+    record.isCopy = material == nullptr;
+    record.pass = pass;
+    if (block) record.properties = *block;
+    m_draws.push_back(std::move(record));
 }
 
 void PostProcessRenderContext::BlitFullscreenTriangle(const PostProcessTarget& source,

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Asset.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
@@ -26,7 +27,9 @@ namespace Engine {
 class PostProcessEffectRenderer;
 class PostProcessRenderContext;
 
-class PostProcessEffectSettings {
+// Read from content as an inline "$type" of a profile's settings list
+// (PostProcessContent.h).
+class PostProcessEffectSettings : public ContentObject {
 public:
     virtual ~PostProcessEffectSettings() = default;
     bool enabled = true;
@@ -61,6 +64,9 @@ public:
         T& ref = *s;
         m_settings.push_back(std::move(s));
         return ref;
+    }
+    void AddSettings(std::shared_ptr<PostProcessEffectSettings> settings) {
+        if (settings) m_settings.push_back(std::move(settings));
     }
     template <typename T>
     T* TryGetSettings() const {
@@ -125,6 +131,16 @@ private:
     MaterialPropertyBlock m_properties;
 };
 
+// One full-screen draw of a context, as issued (for diagnostics and tests).
+struct PostProcessDraw {
+    const Texture* source = nullptr;
+    const RenderTexture* target = nullptr;  // null when drawn into the destination
+    bool toDestination = false;
+    bool isCopy = false;  // a plain texture copy, no sheet
+    int pass = 0;
+    PropertyBag properties;  // the sheet's values at the time of the draw
+};
+
 class PostProcessRenderContext {
 public:
     PostProcessRenderContext(Camera& camera, std::shared_ptr<RenderTexture> source, GpuHandle destination, int width,
@@ -146,7 +162,8 @@ public:
     void CopyTexture(const PostProcessTarget& source, const PostProcessTarget& destination);
     void SetGlobalTexture(int id, const PostProcessTarget& texture);
     // Full-screen draws issued so far.
-    int blitCount() const { return m_blits; }
+    int blitCount() const { return static_cast<int>(m_draws.size()); }
+    const std::vector<PostProcessDraw>& draws() const { return m_draws; }
 
     // Used by the layer between effects.
     void SwapSource(std::shared_ptr<RenderTexture> source) { m_source = std::move(source); }
@@ -162,7 +179,7 @@ private:
     int m_width, m_height;
     std::vector<std::pair<int, std::shared_ptr<RenderTexture>>> m_temporaries;
     std::vector<std::pair<std::string, std::unique_ptr<PropertySheet>>> m_sheets;
-    int m_blits = 0;
+    std::vector<PostProcessDraw> m_draws;
 };
 
 // On a camera's object: the camera's image goes through the active

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcessContent.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureContent.h"
@@ -49,6 +50,7 @@ void RegisterRenderContent() {
         .Property("flipY", &SpriteRenderer::flipY, &SpriteRenderer::SetFlipY);
     ContentType<MeshFilter>("MeshFilter");
     ContentType<MeshRenderer>("MeshRenderer").Base<Renderer>();
+    RegisterPostProcessContent();
 }
 
 }  // namespace Engine

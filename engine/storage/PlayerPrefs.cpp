@@ -74,6 +74,17 @@ bool ReadInto(const std::filesystem::path& file, Values& out) {
     return AtomicFile::Read(file, text) && Parse(text, out);
 }
 
+// Moves a settings file that cannot be read or parsed aside, so that no
+// later save replaces it and the player's settings can still be recovered.
+void KeepUnreadable(const std::filesystem::path& file) {
+    const std::filesystem::path kept = file.string() + ".corrupt";
+    std::error_code ec;
+    std::filesystem::rename(file, kept, ec);
+    if (ec) Debug::LogError(Base::Format("Stored settings {0} could not be kept as {1}: {2}", file.string(),
+                                         kept.filename().string(), ec.message()));
+    else Debug::LogWarning(Base::Format("Kept the unreadable stored settings as {0}", kept.string()));
+}
+
 void EnsureLoaded(State& s) {
     if (s.loaded) return;
     s.loaded = true;
@@ -85,6 +96,7 @@ void EnsureLoaded(State& s) {
     std::filesystem::remove(AtomicFile::TempPath(file), ec);
     if (ReadInto(file, s.values)) return;
     bool hadFile = std::filesystem::exists(file, ec);
+    if (hadFile) KeepUnreadable(file);
     std::filesystem::path backup = AtomicFile::BackupPath(file);
     if (ReadInto(backup, s.values)) {
         Debug::LogWarning(Base::Format("Stored settings {0} {1}; restored from {2}", file.string(),

@@ -176,8 +176,9 @@ void AudioController::TurnOffLowpassOnMusic(float transitionTime) {
 }
 
 void AudioController::UpdateAudioVolumeBySavedSettings() {
-    Engine::Debug::Log(Base::Format("Music volume {0}, sound volume {1}", _musicSystem ? _musicSystem->Volume() : 0.0f,
-                                    _soundSystem ? _soundSystem->Volume() : 0.0f));
+    // The volumes in force before the saved ones apply: music's, then sound's.
+    for (const AudioSystem* system : {static_cast<const AudioSystem*>(_musicSystem), static_cast<const AudioSystem*>(_soundSystem)})
+        if (system) Engine::Debug::Log(Base::Format("{0}", system->Volume()));
     IVolumeSettings& s = Settings();
     SetVolume(AudioType::Music, s.MusicMute(), s.MusicVolume());
     SetVolume(AudioType::Sound, s.SFXMute(), s.SFXVolume());

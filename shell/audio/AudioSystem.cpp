@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "engine/runtime/Debug.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "shell/audio/AudioElement.h"
 
 namespace Vitrel::Audio {
@@ -17,6 +18,11 @@ void AudioSystem::SetVolume(float v) {
         Engine::Debug::LogWarning(
             Base::Format("Audio system {0}: no mixer parameter '{1}' to set the volume", name(), VolumeParamName()));
     m_volume = v;
+}
+
+int AudioSystem::VolumeChanger::Read(int& cached, const char* key) {
+    if (cached == kUnread) cached = Engine::PlayerPrefs::GetInt(key, 0);
+    return cached;
 }
 
 std::shared_ptr<AudioSpeaker> AudioSystem::Play(const AudioElement& element, bool loop, float pitch) {

@@ -31,6 +31,23 @@ public:
     void Initialize(float volume) { SetVolume(volume); }
     static float VolumeToDecibels(float v);
 
+    // Volume steps kept in the stored settings under "snd_vol_key" and
+    // "msc_vol_key", read on first use (0 when absent); setting one changes
+    // only the cached value.
+    class VolumeChanger {
+    public:
+        static constexpr int kUnread = -666;
+        int SoundVolume() { return Read(m_soundVolume, "snd_vol_key"); }
+        void SetSoundVolume(int value) { m_soundVolume = value; }
+        int MusicVolume() { return Read(m_musicVolume, "msc_vol_key"); }
+        void SetMusicVolume(int value) { m_musicVolume = value; }
+
+    private:
+        static int Read(int& cached, const char* key);
+        int m_soundVolume = kUnread;
+        int m_musicVolume = kUnread;
+    };
+
     std::shared_ptr<Engine::AudioMixerGroup> _masterMixerGroup;
     float _minFadeoutTime = 0.2f;
     std::string _masterVolumeParamName = "MasterVolume";

@@ -22,7 +22,12 @@ void InitQueue::TryDequeue() {
         _currentTask = _queue.front();
         _queue.pop_front();
         _currentTask->Error().Add(m_errorHandler);
-        StartCoroutine(_currentTask->Start([this] { OnTaskEnded(); }));
+        // A task that raised its error may still end its routine; by then it
+        // is no longer the current task and its end must not start the next.
+        IInitTask* task = _currentTask.get();
+        StartCoroutine(_currentTask->Start([this, task] {
+            if (task == _currentTask.get()) OnTaskEnded();
+        }));
         return;
     }
     if (Finished.HasHandlers()) Finished.Invoke();

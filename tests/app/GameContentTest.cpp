@@ -17,6 +17,11 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "shell/visuals/KawaseBlur.h"
+#include "shell/visuals/QualitySettingsManager.h"
 
 namespace Corvane::Core {
 namespace {
@@ -57,6 +62,50 @@ TEST_F(ContentFiles, EntrySceneLoads) {
     ASSERT_TRUE(op->isDone());
     EXPECT_TRUE(op->succeeded());
     EXPECT_NE(Engine::FindObjectOfType<AutoConsoleLogInitializer>(), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Warning), 0) << log.Text();
+}
+
+TEST_F(ContentFiles, EntrySceneHoldsTheQualityManagerWithAProfilePerTier) {
+    using Tier = Vitrel::QualitySettingsManager::QualitySetting;
+    Engine::ScopedLogCapture log;
+    Engine::Application app;
+    Engine::ContentScenes::Attach(app);
+    app.scenes().LoadScene("Entry");
+    app.Frame(0.0);
+    ASSERT_TRUE(Vitrel::QualitySettingsManager::Exists()) << log.Text();
+    auto* manager = Vitrel::QualitySettingsManager::Instance();
+    ASSERT_NE(manager->m_volume.get(), nullptr);
+    EXPECT_TRUE(manager->m_volume->isGlobal);
+    ASSERT_EQ(manager->m_platformQualitySettings.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const auto& entry = manager->m_platformQualitySettings[i];
+        EXPECT_EQ(entry.QualityLevel, static_cast<Tier>(i));
+        EXPECT_TRUE(Corvane::Core::PlatformUtility::IsValidForActivePlatform(entry.Platforms));
+        ASSERT_NE(entry.PostProcessProfile, nullptr) << i;
+        EXPECT_EQ(entry.PostProcessProfile->name(), Vitrel::QualitySettingsManager::EngineQualityName(static_cast<Tier>(i)));
+        auto* blur = entry.PostProcessProfile->TryGetSettings<Vitrel::KawaseBlur>();
+        EXPECT_EQ(blur != nullptr, i == 2) << i;  // High carries the blur
+        if (blur) {
+            EXPECT_FALSE(blur->CopyToFramebuffer);  // for materials that sample the blurred screen
+            EXPECT_EQ(blur->BlurPasses, 3);
+        }
+    }
+    manager->SetQuality(Tier::High, false);
+    EXPECT_EQ(Engine::PostProcessVolume::ActiveProfile(), manager->m_platformQualitySettings[2].PostProcessProfile.get());
+    EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Warning), 0) << log.Text();
+}
+
+TEST_F(ContentFiles, BenchmarkSceneDrawsManySpritesAndParticles) {
+    Engine::ScopedLogCapture log;
+    Engine::Application app;
+    Engine::ContentScenes::Attach(app);
+    auto op = app.scenes().LoadSceneAdditive("Benchmark");
+    app.Frame(0.0);
+    ASSERT_TRUE(op->isDone());
+    EXPECT_TRUE(op->succeeded());
+    EXPECT_EQ(app.FindObjectsOfType<Engine::Camera>().size(), 1u);
+    EXPECT_GE(app.FindObjectsOfType<Engine::SpriteRenderer>().size(), 300u);
+    EXPECT_EQ(app.FindObjectsOfType<Engine::ParticleSystem>().size(), 1u);
     EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Warning), 0) << log.Text();
 }
 

@@ -10,6 +10,8 @@
 
 #include "base/Exceptions.h"
 #include "base/Random.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Ref.h"
 
 using Corvane::Core::FastRemoveScope;
 using Corvane::Core::ListUtils;
@@ -321,6 +323,35 @@ TEST(ListUtils, ReferenceValueAndCastQueries) {
     EXPECT_TRUE(ListUtils::EmptyOrNull(absent));
     EXPECT_THROW(ListUtils::Empty(absent), Base::ArgumentNullException);
     EXPECT_TRUE(ListUtils::Empty(std::vector<int>{}));
+}
+
+class Lamp : public Engine::Cloneable<Lamp> {};
+
+// Absent and destroyed elements are passed over; the rest switch in order.
+TEST(ListUtilsSetActive, SwitchesSceneObjectsAndTheObjectsOfComponents) {
+    Engine::Application app;
+    Engine::GameObject* a = Engine::GameObject::Create("A");
+    Engine::GameObject* b = Engine::GameObject::Create("B");
+    Engine::GameObject* gone = Engine::GameObject::Create("Gone");
+    std::vector<Engine::Ref<Engine::GameObject>> objects = {a, nullptr, gone, b};
+    Engine::Object::DestroyImmediate(gone);
+    ListUtils::SetActive(objects, false);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_FALSE(b->activeSelf());
+    std::vector<Engine::GameObject*> raw = {b, nullptr};
+    ListUtils::SetActive(raw, true);
+    EXPECT_TRUE(b->activeSelf());
+    EXPECT_FALSE(a->activeSelf());
+
+    Lamp* lamp = a->AddComponent<Lamp>();
+    Lamp* removed = b->AddComponent<Lamp>();
+    std::vector<Engine::Ref<Lamp>> lamps = {lamp, removed};
+    Engine::Object::DestroyImmediate(removed);
+    ListUtils::SetActive(lamps, true);
+    EXPECT_TRUE(a->activeSelf());
+    ListUtils::SetActive(std::vector<Lamp*>{lamp}, false);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_TRUE(b->activeSelf());
 }
 
 }  // namespace

@@ -51,8 +51,11 @@ TEST(JSON, ReadsLeniently) {
         {"double", "1.5", 1.5},
         {"integer", "15", 15},
         {"negative zero integer", "-0", 0},
-        {"exponent without point stops", "1e5", 1},
-        {"exponent without point in array", "[1e5]", JSONValue()},
+        {"exponent without point", "1e5", 100000.0},
+        {"exponents without point in array", "[1e5,1E-5,1E+15,0e1,-2e2]", Array({100000.0, 1e-5, 1e15, 0.0, -200.0})},
+        {"exponent without digits stops", "1e", 1},
+        {"exponent without digits in array", "[1e]", JSONValue()},
+        {"signed exponent without digits in array", "[1E+]", JSONValue()},
         {"exponent after point", "[1.5e3,2.5E-1]", Array({1500.0, 0.25})},
         {"double beyond range", "[1.5e999,-1.0e999,1.0e-999]", Array({inf, -inf, 0.0})},
         {"integer wraps", "9223372036854775808", std::numeric_limits<int64_t>::min()},
@@ -144,6 +147,16 @@ TEST(JSON, WritesExactBytes) {
 
 TEST(JSON, WholeDoubleReadsBackAsInteger) {
     EXPECT_EQ(JSON::Deserialise(JSON::Serialise(100.0)), JSONValue(100));
+}
+
+// The writer's exponent forms read back as the same doubles, and the
+// members beside them are kept.
+TEST(JSON, ExponentNumbersRoundTripInsideAnObject) {
+    const JSONValue document = Object({{"before", "x"}, {"small", 1E-5}, {"large", 1E+15}, {"list", Array({1.5e20, -1.25e-7})}, {"after", 3}});
+    for (const bool formatted : {false, true}) {
+        SCOPED_TRACE(formatted);
+        EXPECT_EQ(JSON::Deserialise(JSON::Serialise(document, formatted)), document);
+    }
 }
 
 TEST(JSON, StringThatIsNotUtf8IsAnArgumentError) {

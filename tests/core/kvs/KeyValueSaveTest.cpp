@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "core/kvs/DefaultSave.h"
 #include "core/kvs/FailingFileOperations.h"
 #include "core/kvs/KVSSerializer.h"
 #include "core/kvs/KVSTestSupport.h"
 #include "core/kvs/KeyValueSaveFileStream.h"
+#include "engine/runtime/ApplicationOptions.h"
+#include "engine/storage/Storage.h"
 
 namespace {
 
@@ -135,6 +140,33 @@ TEST_F(KeyValueSaveTest, MissingMainFileRestoresTheBackup) {
     EXPECT_EQ(KVSTest::ReadFile(Main()), KVSTest::ReadFile(Backup()));
 }
 
+TEST_F(KeyValueSaveTest, EmptyMainFileBesideABackupRestoresTheBackup) {
+    SaveVersion(1);
+    SaveVersion(2);
+    KVSTest::WriteFile(Main(), {});
+    m_log.Clear();
+    auto store = Open();
+    for (uint16_t chunk = 0; chunk < 3; ++chunk) EXPECT_EQ(store->GetInt("v", 0, chunk), 1);
+    EXPECT_EQ(m_log.Lines(), (std::vector<std::string>{
+                                 "Kept a copy of the damaged save file as " + (m_folder / "Save.sav.corrupt").string(),
+                                 "Restoring backup!", "Backup restored, saving back to disk."}));
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "Save.sav.corrupt"));
+    // The next save keeps the restored contents as its backup.
+    store->SetInt("v", 3);
+    store->Save();
+    std::filesystem::rename(Backup(), m_folder / "Previous.sav");
+    EXPECT_EQ(KeyValueSave(std::make_unique<KeyValueSaveFileStream>("Previous", m_folder.Path())).GetInt("v", 0, 0), 1);
+}
+
+TEST_F(KeyValueSaveTest, AnErasedStoreStaysErased) {
+    SaveVersion(1);
+    Open()->EraseAll(true);
+    EXPECT_FALSE(KVSTest::ReadFile(Main()).empty());  // an empty file would read as damage
+    m_log.Clear();
+    EXPECT_EQ(Open()->GetInt("v", -1, 0), -1);
+    EXPECT_TRUE(m_log.Lines().empty());
+}
+
 TEST_F(KeyValueSaveTest, NoFilesGiveAnEmptyStoreSilently) {
     auto store = Open();
     EXPECT_TRUE(m_log.Lines().empty());
@@ -168,10 +200,11 @@ TEST_F(KeyValueSaveTest, TruncatedFilesNeverThrow) {
         KVSTest::WriteFile(Backup(), backup);
         std::unique_ptr<KeyValueSave> store;
         ASSERT_NO_THROW(store = Open()) << cut;
-        // A cut at a record boundary reads as a shorter, complete file.
-        const int expected = cut % recordSize == 0 ? (cut == 0 ? 0 : 2) : 1;
+        // A cut at a record boundary reads as a shorter, complete file; a
+        // cut before the first record leaves an empty file, which is damage.
+        const int expected = cut % recordSize == 0 && cut != 0 ? 2 : 1;
         EXPECT_EQ(store->GetInt("v", 0, 0), expected) << cut;
-        if (cut % recordSize != 0) {
+        if (cut % recordSize != 0 || cut == 0) {
             EXPECT_TRUE(m_log.Contains("Restoring backup!")) << cut;
         }
         m_log.Clear();
@@ -262,16 +295,60 @@ TEST_F(KeyValueSaveTest, FailedWriteIsReportedAndKeepsTheStoreUnsaved) {
     EXPECT_EQ(Open()->GetInt("v"), 2);
 }
 
-TEST_F(KeyValueSaveTest, DefaultSaveLivesInTheConfiguredFolder) {
-    DefaultSave::SetPersistentDataPath(m_folder.Path());
+// How a player names the data folder: on the command line or in the
+// environment. The game hands the command line's choice to the engine's
+// storage, as main() does.
+struct DataFolderCase {
+    const char* name;
+    bool onCommandLine;
+};
+
+class DefaultSaveFolder : public KeyValueSaveTest, public ::testing::WithParamInterface<DataFolderCase> {
+protected:
+    void SetUp() override {
+        const char* previous = std::getenv("VITREL_DATA_DIR");
+        if (previous) m_previousEnv = previous;
+    }
+    void TearDown() override {
+        if (m_previousEnv) setenv("VITREL_DATA_DIR", m_previousEnv->c_str(), 1);
+        else unsetenv("VITREL_DATA_DIR");
+        Engine::Storage::SetDataFolderOverride({});
+    }
+    void StartWith(const std::filesystem::path& folder) {
+        const std::string dir = folder.string();
+        if (GetParam().onCommandLine) {
+            unsetenv("VITREL_DATA_DIR");
+            const char* argv[] = {"vitrel", "--headless", "--data-dir", dir.c_str()};
+            const auto cl = Engine::CommandLine::Parse(4, argv, std::getenv("VITREL_DATA_DIR"));
+            ASSERT_TRUE(cl.error.empty()) << cl.error;
+            ASSERT_TRUE(cl.options.dataDir.has_value());
+            Engine::Storage::SetDataFolderOverride(*cl.options.dataDir);
+        } else {
+            setenv("VITREL_DATA_DIR", dir.c_str(), 1);
+            Engine::Storage::SetDataFolderOverride({});
+        }
+    }
+    std::optional<std::string> m_previousEnv;
+};
+
+TEST_P(DefaultSaveFolder, IsTheEnginesDataFolder) {
+    const std::filesystem::path data = m_folder / "data";
+    StartWith(data);
+    EXPECT_EQ(KeyValueSaveFileStream("Profile").FilePath(), data / "Profile.sav");
+
+    DefaultSave::SetCustomDefaultSave(std::make_unique<KeyValueSaveFileStream>(DefaultSave::SAVE_NAME));
     DefaultSave::Instance().SetInt("param:sc", 3);
     DefaultSave::Instance().Save();
-    EXPECT_TRUE(std::filesystem::exists(m_folder / "CoreSave.sav"));
+    EXPECT_TRUE(std::filesystem::exists(data / "CoreSave.sav"));
 
-    DefaultSave::SetCustomDefaultSave(std::make_unique<KeyValueSaveFileStream>("Profile", m_folder.Path()));
+    DefaultSave::SetCustomDefaultSave(std::make_unique<KeyValueSaveFileStream>("Profile"));
     EXPECT_EQ(DefaultSave::Instance().GetInt("param:sc"), 0);
     DefaultSave::SetCustomDefaultSave(std::make_unique<KeyValueSaveFileStream>(DefaultSave::SAVE_NAME));
     EXPECT_EQ(DefaultSave::Instance().GetInt("param:sc"), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Given, DefaultSaveFolder,
+                         ::testing::Values(DataFolderCase{"CommandLine", true}, DataFolderCase{"Environment", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

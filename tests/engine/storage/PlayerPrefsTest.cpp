@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -130,6 +132,50 @@ TEST_F(PlayerPrefsTest, DamagedWithoutBackupStartsEmptyAndSays) {
     PlayerPrefs::SetInt("v", 5);
     EXPECT_TRUE(PlayerPrefs::Save());
 }
+
+struct UnreadableCase {
+    const char* name;
+    const char* contents;
+    bool readable;  // else the file's permissions forbid reading it
+};
+
+class UnreadableSettings : public PlayerPrefsTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+// Two runs that each save at exit must not wear the unreadable file away
+// through the backup: it is kept aside before anything replaces it.
+TEST_P(UnreadableSettings, AreKeptAsideBeforeAnySave) {
+    const UnreadableCase& c = GetParam();
+    WriteRaw(File(), c.contents);
+    if (!c.readable) std::filesystem::permissions(File(), std::filesystem::perms::none);
+    // Permissions do not stop root; the runs then happen as an ordinary user.
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(m_folder.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(File().c_str(), 65534, 65534), 0);
+    }
+    const auto twoRuns = [&] {
+        if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+        for (int run = 0; run < 2; ++run) {
+            Restart();
+            if (PlayerPrefs::HasKey("v")) std::_Exit(4);
+            PlayerPrefs::SetInt("run", run);
+            if (!PlayerPrefs::Save()) std::_Exit(5);
+        }
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(twoRuns(), ::testing::ExitedWithCode(0), "Kept the unreadable stored settings as");
+    std::string kept;
+    ASSERT_TRUE(AtomicFile::Read(m_folder / "storedsettings.json.corrupt", kept));
+    EXPECT_EQ(kept, c.contents);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("run", -1), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableSettings,
+    ::testing::Values(UnreadableCase{"Unparsable", "not json", true},
+                      UnreadableCase{"NoReadPermission", R"({"version": 1, "settings": [{"key": "v", "int": 7}]})", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerPrefsTest, ASaveThatCannotBeWrittenIsReported) {
     std::filesystem::path blocker = m_folder / "file";

@@ -109,6 +109,21 @@ TEST(AudioController, VolumesAreAppliedAndSaved) {
     EXPECT_FLOAT_EQ(rig.settings.SFXVolume(), 0.1f);
 }
 
+TEST(AudioController, SavedVolumesApplyAfterTheCurrentOnesAreLogged) {
+    ControllerRig rig;
+    rig.Start();
+    rig.music->SetVolume(0.25f);
+    rig.sound->SetVolume(0.5f);
+    rig.settings.SetMusicVolume(0.7f);
+    rig.settings.SetSFXMute(true);
+    Engine::ScopedLogCapture log;
+    rig.controller->UpdateAudioVolumeBySavedSettings();
+    EXPECT_EQ(log.Text(), "0.25\n0.5\n");  // music's volume, then sound's
+    EXPECT_FLOAT_EQ(rig.music->Volume(), 0.7f);
+    EXPECT_EQ(rig.sound->Volume(), 0.0f);
+    EXPECT_EQ(rig.Param("SFXVolume"), -144.0f);
+}
+
 TEST(AudioController, PauseAllLeavesTheMusicPlaying) {
     ControllerRig rig;
     rig.Start();

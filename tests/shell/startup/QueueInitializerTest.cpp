@@ -21,7 +21,9 @@ struct Environment : Common::IEnvironmental {
 // A task that waits `frames` frames, then optionally fails or throws.
 class StepTask : public InitTask, public IContextable {
 public:
-    enum class Ending { Finish, RaiseError, Throw };
+    // RaiseError waits a frame after raising; RaiseErrorAndEnd ends its
+    // routine in the same step.
+    enum class Ending { Finish, RaiseError, RaiseErrorAndEnd, Throw };
 
     StepTask(std::string name, std::string& log, int frames = 1, Ending ending = Ending::Finish)
         : name(std::move(name)), m_log(log), m_frames(frames), m_ending(ending) {}
@@ -46,6 +48,8 @@ private:
             RaiseError(std::make_exception_ptr(std::runtime_error(name + " failed")));
             co_yield Base::NextFrame{};  // the queue has already moved on
         }
+        if (m_ending == Ending::RaiseErrorAndEnd)
+            RaiseError(std::make_exception_ptr(std::runtime_error(name + " failed")));
         if (m_ending == Ending::Throw) throw std::runtime_error(name + " threw");
         m_done = true;
         m_log += "end:" + name + " ";
@@ -138,6 +142,7 @@ TEST_F(StartUp, ProgressStepsByOneSeventh) {
 struct FailureCase {
     StepTask::Ending ending;
     const char* message;
+    const char* name;
 };
 
 class StartUpFailure : public StartUp, public ::testing::WithParamInterface<FailureCase> {};
@@ -157,11 +162,10 @@ TEST_P(StartUpFailure, StopsTheQueueAndReportsTheTask) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, StartUpFailure,
-                         ::testing::Values(FailureCase{StepTask::Ending::RaiseError, "bad failed"},
-                                           FailureCase{StepTask::Ending::Throw, "bad threw"}),
-                         [](const auto& info) {
-                             return info.param.ending == StepTask::Ending::Throw ? "Throw" : "RaiseError";
-                         });
+                         ::testing::Values(FailureCase{StepTask::Ending::RaiseError, "bad failed", "RaiseError"},
+                                           FailureCase{StepTask::Ending::RaiseErrorAndEnd, "bad failed", "RaiseErrorAndEnd"},
+                                           FailureCase{StepTask::Ending::Throw, "bad threw", "Throw"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, NullRoutineFinishesOneFrameLater) {
     data.m_order.push_back(std::make_shared<NullTask>());

@@ -1,0 +1,13 @@
+#include "engine/platform/DefaultStandIns.h"
+
+#include "engine/platform/EnginePlayerStandIn.h"
+#include "engine/platform/PlatformSdkStandIn.h"
+
+namespace Engine {
+
+void InstallDefaultStandIns(InProcessJavaBridge& bridge) {
+    EnginePlayerStandIn::Install(bridge);
+    PlatformSdkStandIn::Install(bridge);
+}
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+// A Kawase blur for the per-tier post-processing profiles. Each pass samples
+// four texels around every pixel at a growing distance, ping-ponging between
+// two temporary targets. The result either replaces the frame (blended over
+// it by FrameBufferAlpha) or, without CopyToFramebuffer, is bound as the
+// global texture "_KawaseBlurScreenTex" for materials that sample the
+// blurred screen while the frame passes through unchanged.
+#include <memory>
+
+#include "engine/render/PostProcessing.h"
+
+namespace Vitrel {
+
+class KawaseBlur : public Engine::PostProcessEffectSettings {
+public:
+    int DownSample = 1;  // values below 1 are taken as 1
+    int BlurPasses = 2;
+    bool CopyToFramebuffer = true;
+    float FrameBufferAlpha = 1.0f;
+
+    std::unique_ptr<Engine::PostProcessEffectRenderer> CreateRenderer() const override;
+};
+
+class KawaseBlurRenderer : public Engine::PostProcessEffectRendererOf<KawaseBlur> {
+public:
+    void Render(Engine::PostProcessRenderContext& context) override;
+
+    static int TmpBlurRT1ID();
+    static int TmpBlurRT2ID();
+    static int OffsetPropertyID();
+    static int SourceTexPropertyID();
+    static int AlphaPropertyID();
+    static int ScreenTexPropertyID();
+};
+
+}  // namespace Vitrel
