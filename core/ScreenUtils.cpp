@@ -16,9 +16,14 @@ Base::Event<>& Changed() {
     return s_changed;
 }
 
-void RecordNativeSize() {
+// Records the native size once, so later caps are computed from the true
+// screen and never compound, then renders at width x height.
+void SetScaledResolution(int width, int height, float dpiScale) {
     if (s_state.nativeWidth == -1) s_state.nativeWidth = Engine::Screen::width();
     if (s_state.nativeHeight == -1) s_state.nativeHeight = Engine::Screen::height();
+    Engine::Screen::SetResolution(width, height, true);
+    s_state.dpiScale = dpiScale;
+    Changed().Invoke();
 }
 }  // namespace
 
@@ -31,27 +36,19 @@ void ScreenUtils::SetMaxHeightScreenResolution(int maxHeight) {
     if (maxHeight >= NativeHeight()) return;
     const int width = static_cast<int>(static_cast<float>(NativeWidth()) / static_cast<float>(NativeHeight()) *
                                        static_cast<float>(maxHeight));
-    RecordNativeSize();
-    Engine::Screen::SetResolution(width, maxHeight, true);
-    s_state.dpiScale = static_cast<float>(width) / static_cast<float>(NativeWidth());
-    Changed().Invoke();
+    SetScaledResolution(width, maxHeight, static_cast<float>(width) / static_cast<float>(NativeWidth()));
 }
 
 void ScreenUtils::SetMaxWidthScreenResolution(int maxWidth) {
     if (maxWidth >= NativeWidth()) return;
     const int height = static_cast<int>(static_cast<float>(NativeHeight()) / static_cast<float>(NativeWidth()) *
                                         static_cast<float>(maxWidth));
-    RecordNativeSize();
-    Engine::Screen::SetResolution(maxWidth, height, true);
-    s_state.dpiScale = static_cast<float>(maxWidth) / static_cast<float>(NativeWidth());
-    Changed().Invoke();
+    SetScaledResolution(maxWidth, height, static_cast<float>(maxWidth) / static_cast<float>(NativeWidth()));
 }
 
 void ScreenUtils::ResetToNativeResolution() {
     if (NativeWidth() == Engine::Screen::width()) return;
-    Engine::Screen::SetResolution(NativeWidth(), NativeHeight(), true);
-    s_state.dpiScale = 1.0f;
-    Changed().Invoke();
+    SetScaledResolution(NativeWidth(), NativeHeight(), 1.0f);
 }
 
 Base::Event<>& ScreenUtils::OnScreenResolutionChanged() { return Changed(); }

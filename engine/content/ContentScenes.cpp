@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/Format.h"
+#include "engine/content/AssetBundleRequest.h"
 #include "engine/content/ContentLog.h"
 #include "engine/content/ContentNode.h"
 #include "engine/content/ContentPaths.h"
@@ -34,6 +35,22 @@ void Build(Scene& scene, const std::string& name) {
         ContentLog::Error(Base::Format("Scene '{0}' is missing: no file {1}", name, label));
         return;
     }
+    BuildFromText(scene, text, name, label);
+}
+
+// Completes asynchronous loads and bundle requests before the frame's
+// callbacks run.
+class AsyncPump final : public IFrameSystem {
+public:
+    void PollEvents() override {
+        Resources::PumpAsyncLoads();
+        AssetBundleRequest::PumpAll();
+    }
+};
+
+}  // namespace
+
+void BuildFromText(Scene& scene, std::string_view text, const std::string& name, const std::string& label) {
     ContentNode root;
     std::string error;
     if (!ParseContentText(text, root, error)) {
@@ -50,14 +67,6 @@ void Build(Scene& scene, const std::string& name) {
             reader.Warning("unknown member '" + member + "' of a scene is ignored");
     if (const ContentNode* objects = root.Find("objects")) ContentTree::BuildScene(*objects, scene, reader);
 }
-
-// Completes asynchronous loads before the frame's callbacks run.
-class AsyncPump final : public IFrameSystem {
-public:
-    void PollEvents() override { Resources::PumpAsyncLoads(); }
-};
-
-}  // namespace
 
 void Register(SceneManager& scenes, const std::string& name) {
     scenes.RegisterScene(name, [name](Scene& scene) { Build(scene, name); });

@@ -36,6 +36,26 @@ void ReadStruct(const ContentNode& node, std::type_index type, void* object, Con
 std::shared_ptr<void> CreateInline(const ContentNode& node, std::type_index declared, const ContentTypeInfo*& info,
                                    ContentReader& reader);
 void ReportWrongType(std::string_view what, std::type_index declared, ContentReader& reader);
+
+// For members whose engine object comes from an asset of class A named by
+// {"$ref": path}: the asset, or null for a null node (`isNull` set) and after
+// an error, which names `what` ("material") and `typeName` ("Material").
+template <typename A>
+A* ReadAssetReference(const ContentNode& node, ContentReader& reader, std::string_view what,
+                      std::string_view typeName, bool& isNull) {
+    isNull = node.IsNull();
+    if (isNull) return nullptr;
+    const ContentNode* ref = node.IsObject() ? node.Find("$ref") : nullptr;
+    if (!ref || !ref->IsString()) {
+        reader.Error("a " + std::string(what) + " is null or {\"$ref\": path}");
+        return nullptr;
+    }
+    std::shared_ptr<Asset> asset = reader.ResolveReference(ref->AsString());
+    if (!asset) return nullptr;
+    auto* typed = dynamic_cast<A*>(asset.get());
+    if (!typed) reader.Error("'" + std::string(ref->AsString()) + "' is not a " + std::string(typeName));
+    return typed;
+}
 }  // namespace ContentDetail
 
 template <typename T, typename Enable = void>

@@ -1,5 +1,6 @@
 #include "engine/content/EngineContentTypes.h"
 
+#include "engine/content/AssetBundleManifest.h"
 #include "engine/content/ContentType.h"
 #include "engine/content/Template.h"
 #include "engine/runtime/Color.h"
@@ -34,6 +35,7 @@ void RegisterEngineContentTypes() {
         .Property("localEulerAngles", &Transform::localEulerAngles, &Transform::SetLocalEulerAngles)
         .Property("localScale", &Transform::localScale, &Transform::SetLocalScale);
     Template::Register();
+    AssetBundleManifest::Register();
 }
 
 }  // namespace Engine

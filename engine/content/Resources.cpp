@@ -29,6 +29,7 @@ struct State {
     std::deque<Pending> pending;
     bool pumping = false;
     std::vector<std::pair<std::string, FileLoader>> loaders;  // by extension, in registration order
+    std::vector<IReferenceResolver*> resolvers;               // open reference scopes, innermost last
 };
 
 State& S() {
@@ -60,6 +61,7 @@ bool HeldOnlyByCache(const std::shared_ptr<Asset>& asset) {
 }
 
 std::string Relative(const std::filesystem::path& file) {
+    if (file.is_relative()) return file.string();  // already a label (a bundle entry)
     std::error_code ec;
     std::filesystem::path rel = std::filesystem::relative(file, ContentPaths::Root(), ec);
     return ec || rel.empty() ? file.string() : rel.string();
@@ -148,7 +150,12 @@ std::shared_ptr<Asset> Resources::LoadInternal(std::string_view path, bool text,
     ResourceFile file =
         alreadyRead ? std::move(*alreadyRead) : ResourceFile::Read(ContentPaths::Root(), normal, text, LoaderExtensions());
     s.loading.insert(key);
-    std::shared_ptr<Asset> asset = Build(normal, file, text, problem);
+    std::shared_ptr<Asset> asset;
+    {
+        // A resource's own references never resolve into a bundle.
+        ReferenceScope resourcesOnly(nullptr);
+        asset = Build(normal, file, text, problem);
+    }
     s.loading.erase(key);
     if (asset) {
         asset->m_resourcePath = normal;
@@ -163,7 +170,33 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, bool text) {
 }
 
 std::shared_ptr<Asset> Resources::LoadReferenced(std::string_view path, std::string& problem) {
+    State& s = S();
+    if (!s.resolvers.empty() && s.resolvers.back()) {
+        std::string normal, reason;
+        if (ContentPaths::Normalise(path, normal, reason)) {
+            if (auto asset = s.resolvers.back()->ResolveReference(normal, problem)) return asset;
+            if (!problem.empty()) return nullptr;
+        }
+    }
     return LoadInternal(path, false, problem, nullptr);
+}
+
+Resources::ReferenceScope::ReferenceScope(IReferenceResolver* resolver) { S().resolvers.push_back(resolver); }
+
+Resources::ReferenceScope::~ReferenceScope() { S().resolvers.pop_back(); }
+
+std::shared_ptr<Asset> Resources::BuildFromBytes(const std::string& path, const std::string& fileLabel,
+                                                 std::string_view extension, std::string bytes, std::string& problem) {
+    ResourceFile file;
+    file.file = fileLabel;
+    file.extension = std::string(extension);
+    file.status = ResourceFile::Status::Read;
+    if (extension.empty()) {
+        if (!ParseContentText(bytes, file.root, file.error)) file.status = ResourceFile::Status::BadJson;
+    } else {
+        file.text = std::move(bytes);
+    }
+    return Build(path, file, false, problem);
 }
 
 void Resources::RegisterFileLoader(std::string_view extension, FileLoader loader) {

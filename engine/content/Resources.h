@@ -39,6 +39,16 @@ namespace Engine {
 
 struct ResourceFile;
 
+// Resolves content references before the resources do, while a
+// Resources::ReferenceScope holding it is open (an asset bundle resolving
+// "$ref"s to its own entries first). Null when it has no such asset; set
+// `problem` to fail the reference instead of falling back.
+class IReferenceResolver {
+public:
+    virtual ~IReferenceResolver() = default;
+    virtual std::shared_ptr<Asset> ResolveReference(const std::string& normalPath, std::string& problem) = 0;
+};
+
 class ResourceRequest {
 public:
     bool isDone() const { return m_done; }
@@ -107,8 +117,29 @@ public:
     static bool IsCached(std::string_view path);
 
     // The asset a content reference names (non-text), for content readers;
-    // null with the reason when it does not resolve.
+    // null with the reason when it does not resolve. The innermost open
+    // ReferenceScope is asked first.
     static std::shared_ptr<Asset> LoadReferenced(std::string_view path, std::string& problem);
+
+    // While it lives, references resolve through `resolver` first (null:
+    // through the resources only, as while a resource itself is built).
+    // Main thread only; scopes nest.
+    class ReferenceScope {
+    public:
+        explicit ReferenceScope(IReferenceResolver* resolver);
+        ~ReferenceScope();
+        ReferenceScope(const ReferenceScope&) = delete;
+        ReferenceScope& operator=(const ReferenceScope&) = delete;
+    };
+
+    // Builds an asset from the bytes of a content file read elsewhere (an
+    // asset bundle's entry) exactly as a load by path would: JSON when
+    // `extension` is empty, else through the file loader registered for it.
+    // `path` is what its loader and messages call it (its name is the last
+    // segment), `fileLabel` where the bytes came from; nothing is cached.
+    // Logs every failure and answers null with the reason.
+    static std::shared_ptr<Asset> BuildFromBytes(const std::string& path, const std::string& fileLabel,
+                                                 std::string_view extension, std::string bytes, std::string& problem);
 
 private:
     static std::shared_ptr<Asset> LoadAsset(std::string_view path, bool text);

@@ -48,23 +48,10 @@ void MaterialAsset::Register() {
 
 void ContentValue<std::shared_ptr<Material>>::Read(const ContentNode& node, std::shared_ptr<Material>& value,
                                                    ContentReader& reader) {
-    if (node.IsNull()) {
-        value.reset();
-        return;
-    }
-    const ContentNode* ref = node.IsObject() ? node.Find("$ref") : nullptr;
-    if (!ref || !ref->IsString()) {
-        reader.Error("a material is null or {\"$ref\": path}");
-        return;
-    }
-    std::shared_ptr<Asset> asset = reader.ResolveReference(ref->AsString());
-    if (!asset) return;
-    auto* definition = dynamic_cast<MaterialAsset*>(asset.get());
-    if (!definition) {
-        reader.Error(Base::Format("'{0}' is not a Material", ref->AsString()));
-        return;
-    }
-    value = definition->material();
+    bool isNull = false;
+    auto* definition = ContentDetail::ReadAssetReference<MaterialAsset>(node, reader, "material", "Material", isNull);
+    if (isNull) value.reset();
+    else if (definition) value = definition->material();
 }
 
 }  // namespace Engine

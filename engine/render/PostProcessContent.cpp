@@ -1,6 +1,5 @@
 #include "engine/render/PostProcessContent.h"
 
-#include "base/Format.h"
 #include "engine/content/ContentType.h"
 
 namespace Engine {
@@ -16,23 +15,11 @@ std::shared_ptr<PostProcessProfile> PostProcessProfileAsset::profile() {
 void ContentValue<std::shared_ptr<PostProcessProfile>>::Read(const ContentNode& node,
                                                              std::shared_ptr<PostProcessProfile>& value,
                                                              ContentReader& reader) {
-    if (node.IsNull()) {
-        value.reset();
-        return;
-    }
-    const ContentNode* ref = node.IsObject() ? node.Find("$ref") : nullptr;
-    if (!ref || !ref->IsString()) {
-        reader.Error("a post-processing profile is null or {\"$ref\": path}");
-        return;
-    }
-    std::shared_ptr<Asset> asset = reader.ResolveReference(ref->AsString());
-    if (!asset) return;
-    auto* definition = dynamic_cast<PostProcessProfileAsset*>(asset.get());
-    if (!definition) {
-        reader.Error(Base::Format("'{0}' is not a PostProcessProfile", ref->AsString()));
-        return;
-    }
-    value = definition->profile();
+    bool isNull = false;
+    auto* definition = ContentDetail::ReadAssetReference<PostProcessProfileAsset>(
+        node, reader, "post-processing profile", "PostProcessProfile", isNull);
+    if (isNull) value.reset();
+    else if (definition) value = definition->profile();
 }
 
 void RegisterPostProcessContent() {

@@ -7,6 +7,7 @@
 #include "engine/render/PostProcessContent.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/render/TextureContent.h"
 
 namespace Engine {
@@ -19,6 +20,7 @@ void RegisterRenderContent() {
         .Field("pivot", &SpriteAsset::pivot)
         .Field("pixelsPerUnit", &SpriteAsset::pixelsPerUnit)
         .Field("border", &SpriteAsset::border);
+    SpriteSheet::Register();
     MaterialAsset::Register();
 
     ContentEnum<CameraClearFlags>("CameraClearFlags", {{"Skybox", CameraClearFlags::Skybox},

@@ -25,6 +25,8 @@ public:
 
     // The sprite, made on first use; null without a texture.
     std::shared_ptr<Sprite> sprite();
+    // Asked for as an Engine::Sprite, the asset answers its sprite.
+    std::shared_ptr<Object> engineObject() const override { return const_cast<SpriteAsset*>(this)->sprite(); }
 
     // The sprite that stands for a placeholder shape: the whole texture, one
     // world unit across, centred (the rounded rectangle sliced at its

@@ -3,22 +3,17 @@
 // camera's whole post-processing layer is switched off.
 #include "engine/render/PostProcessing.h"
 #include "engine/runtime/Ref.h"
-#include "shell/visuals/QualitySettingsManager.h"
+#include "shell/visuals/QualitySettingsListener.h"
 
 namespace Vitrel {
 
-class AntialiasingHandler : public Engine::Behaviour {
+class AntialiasingHandler : public QualitySettingsListener {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
-    void Apply(const QualitySettingsManager::PlatformQualitySetting* entry);
+    void Apply(const Entry* entry) override;
 
     Engine::Ref<Engine::PostProcessLayer> m_postProcessLayer;  // authored; may be missing
 
     static void RegisterContent();
-
-private:
-    Base::Delegate<void(const QualitySettingsManager::PlatformQualitySetting*)> m_handler{this, &AntialiasingHandler::Apply};
 };
 
 }  // namespace Vitrel

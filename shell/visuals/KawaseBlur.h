@@ -25,12 +25,11 @@ class KawaseBlurRenderer : public Engine::PostProcessEffectRendererOf<KawaseBlur
 public:
     void Render(Engine::PostProcessRenderContext& context) override;
 
-    static int TmpBlurRT1ID();
-    static int TmpBlurRT2ID();
-    static int OffsetPropertyID();
-    static int SourceTexPropertyID();
-    static int AlphaPropertyID();
-    static int ScreenTexPropertyID();
+    // Shader property ids, looked up once on first use.
+    struct PropertyIds {
+        int TmpBlurRT1ID, TmpBlurRT2ID, OffsetPropertyID, SourceTexPropertyID, AlphaPropertyID, ScreenTexPropertyID;
+    };
+    static const PropertyIds& Ids();
 };
 
 }  // namespace Vitrel

@@ -4,24 +4,18 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Ref.h"
-#include "shell/visuals/QualitySettingsManager.h"
+#include "shell/visuals/QualitySettingsListener.h"
 
 namespace Vitrel {
 
-class QualitySettingsRendererHandler : public Engine::Behaviour {
+class QualitySettingsRendererHandler : public QualitySettingsListener {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
-    void Apply(const QualitySettingsManager::PlatformQualitySetting* entry);
+    void Apply(const Entry* entry) override;
 
     QualitySettingsManager::QualitySetting m_disableIfLowerThanQualitySetting = QualitySettingsManager::QualitySetting::Medium;
     std::vector<Engine::Ref<Engine::Renderer>> m_renderers;
 
     static void RegisterContent();
-
-private:
-    Base::Delegate<void(const QualitySettingsManager::PlatformQualitySetting*)> m_handler{
-        this, &QualitySettingsRendererHandler::Apply};
 };
 
 }  // namespace Vitrel

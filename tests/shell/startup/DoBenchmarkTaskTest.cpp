@@ -111,6 +111,17 @@ TEST_F(DoBenchmarkTaskTest, AStoredResultSkipsTheMeasurementAndStillInitialises)
     EXPECT_FLOAT_EQ(task->Progress(), 1.0f);
 }
 
+TEST_F(DoBenchmarkTaskTest, AMissingBenchmarkSceneStillEndsWithATier) {
+    app.reset();
+    app = std::make_unique<Engine::Application>();  // one that has no "Benchmark" scene
+    Engine::ScopedLogCapture log;  // the failed load is reported; the measurement goes on
+    MakeManager(Tier::Low);
+    Run([](Tier tier, int) { return tier == Tier::High ? kSlow : kFast; });
+    EXPECT_EQ(manager->BenchmarkedQualitySetting(), Tier::Medium);
+    EXPECT_FALSE(BenchmarkLoaded());
+    EXPECT_NE(log.Text().find("'Benchmark' couldn't be loaded"), std::string::npos) << log.Text();
+}
+
 TEST_F(DoBenchmarkTaskTest, TheMeasurementWaitsForTheManager) {
     int frames = 0;
     task = std::make_shared<DoBenchmarkTask>();

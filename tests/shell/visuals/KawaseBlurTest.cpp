@@ -33,15 +33,15 @@ protected:
             renderer->baseSettings = &settings;
             renderer->Render(context);
             draws = context.draws();
-            screenTex = Shader::globals().GetTexture(KawaseBlurRenderer::ScreenTexPropertyID()).get();
-            sourceTex = Shader::globals().GetTexture(KawaseBlurRenderer::SourceTexPropertyID()).get();
+            screenTex = Shader::globals().GetTexture(KawaseBlurRenderer::Ids().ScreenTexPropertyID).get();
+            sourceTex = Shader::globals().GetTexture(KawaseBlurRenderer::Ids().SourceTexPropertyID).get();
         }
         RenderTexture::ReleaseTemporary(source);
         RenderTexture::ReleaseTemporary(destination);
         return draws;
     }
 
-    static float Offset(const PostProcessDraw& d) { return d.properties.GetFloat(KawaseBlurRenderer::OffsetPropertyID()); }
+    static float Offset(const PostProcessDraw& d) { return d.properties.GetFloat(KawaseBlurRenderer::Ids().OffsetPropertyID); }
 
     std::shared_ptr<RenderTexture> source, destination;
     const Texture* screenTex = nullptr;
@@ -96,7 +96,7 @@ TEST_F(KawaseBlurTest, PassesGrowTheOffsetAndTheLastOneReachesTheDestination) {
         EXPECT_TRUE(draws.back().toDestination);
         EXPECT_EQ(draws.back().pass, c.lastPass);
         if (c.alpha < 1.0f) {
-            EXPECT_FLOAT_EQ(draws.back().properties.GetFloat(KawaseBlurRenderer::AlphaPropertyID()), c.alpha);
+            EXPECT_FLOAT_EQ(draws.back().properties.GetFloat(KawaseBlurRenderer::Ids().AlphaPropertyID), c.alpha);
             EXPECT_EQ(sourceTex, source.get());
         }
     }
