@@ -36,7 +36,9 @@ struct ContentValue<T*> {
         }
         value = typed;
     }
-    static void Remap(T*& value, const ContentRemap& remap) { RepointClone(value, remap); }
+    static void Remap(T*& value, const ContentRemap& remap) {
+        if (RepointClone(value, remap)) ContentDetail::CountRemap();
+    }
 };
 
 template <typename T>
@@ -46,7 +48,9 @@ struct ContentValue<Ref<T>> {
         ContentValue<T*>::Read(node, raw, reader);
         value = Ref<T>(raw);
     }
-    static void Remap(Ref<T>& value, const ContentRemap& remap) { RepointClone(value, remap); }
+    static void Remap(Ref<T>& value, const ContentRemap& remap) {
+        if (RepointClone(value, remap)) ContentDetail::CountRemap();
+    }
 };
 
 }  // namespace Engine

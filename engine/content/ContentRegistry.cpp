@@ -130,6 +130,22 @@ void ContentRegistry::ReadMembers(const ContentTypeInfo& info, void* object, con
         ContentReader::Scope scope(reader, member);
         field->read(target, node.Items()[m], reader);
     }
+    // Hooks run base first, as a base's derived values may feed the type's own.
+    std::vector<std::pair<const ContentTypeInfo*, void*>> chain;
+    void* target = object;
+    for (const ContentTypeInfo* i = &info; i; i = BaseOf(*i)) {
+        chain.emplace_back(i, target);
+        if (!i->toBase) break;
+        target = i->toBase(target);
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (it->first->afterRead) it->first->afterRead(it->second, reader);
+}
+
+bool ContentRegistry::Remaps(const ContentTypeInfo& info) {
+    for (const ContentTypeInfo* i = &info; i; i = BaseOf(*i))
+        if (i->remaps) return true;
+    return false;
 }
 
 void ContentRegistry::RemapMembers(const ContentTypeInfo& info, void* object, const ContentRemap& remap) {

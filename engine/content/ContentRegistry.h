@@ -21,7 +21,10 @@ namespace Engine {
 class ContentNode;
 class ContentObject;
 class ContentReader;
+class GameObject;
 class Object;
+class Scene;
+class Transform;
 
 // Original-to-copy map used to re-point local references after a clone.
 using ContentRemap = CloneMap;
@@ -54,11 +57,24 @@ struct ContentTypeInfo {
     // the whole file into the new object; false when it failed.
     std::function<bool(void* object, const ContentNode& file, ContentReader& reader)> readFile;
 
+    // Runs after every member of an object of this type has been read (and
+    // after its bases' hooks): values derived from or clamped by others.
+    std::function<void(void* object, ContentReader& reader)> afterRead;
+
     // Component types: whether the type is one, and how to make and attach it.
     bool isComponent = false;
     std::function<void*(void* gameObject)> addComponent;
     void* (*componentToObject)(void*) = nullptr;    // T* to Engine::Object*
     void* (*componentFromObject)(void*) = nullptr;  // Engine::Object* of this class to T*
+
+    // Transform types: makes a scene object with a transform of this type,
+    // placed under `parent`, as a root of `scene`, or (both null) as an
+    // inert template root handed to `owned`.
+    std::function<GameObject*(std::string name, Transform* parent, Scene* scene, std::unique_ptr<GameObject>* owned)>
+        createObject;
+    // Whether some field re-points local references (directly or inside a
+    // registered value type), so clones need to visit values of this type.
+    bool remaps = false;
 };
 
 class ContentRegistry {
@@ -82,6 +98,8 @@ public:
     static void ReadMembers(const ContentTypeInfo& info, void* object, const ContentNode& node, ContentReader& reader);
     // Re-points every local reference held by `object` (of type `info`).
     static void RemapMembers(const ContentTypeInfo& info, void* object, const ContentRemap& remap);
+    // Whether the type or one of its registered bases holds local references.
+    static bool Remaps(const ContentTypeInfo& info);
 
     // A readable name of a C++ type for messages.
     static std::string TypeName(std::type_index type);

@@ -19,16 +19,52 @@ public:
     explicit Builder(ContentReader& reader) : m_reader(reader) { m_reader.EnableLocals(); }
 
     // Exactly one of parent, scene and owned says where the object goes.
-    GameObject* Create(const ContentNode& node, const std::string& where, GameObject* parent, Scene* scene,
-                       std::unique_ptr<GameObject>* owned) {
-        ContentReader::Scope scope(m_reader, where);
+    // `at` is the object's place in the file ("root", "children[2]" below
+    // `parentPath`); messages name it with the object's name, so a problem
+    // reads "root(Menu).children[2](Slider).components[0].value: ...".
+    GameObject* Create(const ContentNode& node, const std::string& parentPath, const std::string& at,
+                       GameObject* parent, Scene* scene, std::unique_ptr<GameObject>* owned) {
+        std::string where = parentPath.empty() ? at : parentPath + "." + at;
         if (!node.IsObject()) {
+            ContentReader::Scope scope(m_reader, where);
             m_reader.Error(std::string("expected an object, found ") + ContentNode::KindName(node.kind()));
             return nullptr;
         }
         std::string name = node.Find("name") ? std::string(node.FindString("name")) : "GameObject";
+        if (node.Find("name") && node.Find("name")->IsString()) where += "(" + name + ")";
+        const ContentNode* children = nullptr;
+        GameObject* object = CreateObject(node, name, where, parent, scene, owned, children);
+        if (!object || !children) return object;
+        // Children are made outside this object's scope: their paths are whole.
+        for (size_t i = 0; i < children->size(); ++i)
+            Create(children->Items()[i], where, Base::Format("children[{0}]", i), object, nullptr, nullptr);
+        return object;
+    }
+
+    void ReadFields() {
+        for (const Pending& p : m_pending) {
+            ContentReader::Scope scope(m_reader, p.where);
+            ContentRegistry::ReadMembers(*p.info, p.target, *p.node, m_reader);
+        }
+    }
+
+private:
+    struct Pending {
+        void* target;
+        const ContentTypeInfo* info;
+        const ContentNode* node;
+        std::string where;
+    };
+
+    GameObject* CreateObject(const ContentNode& node, const std::string& name, const std::string& where,
+                             GameObject* parent, Scene* scene, std::unique_ptr<GameObject>* owned,
+                             const ContentNode*& children) {
+        ContentReader::Scope scope(m_reader, where);
         GameObject* object = nullptr;
-        if (owned) {
+        if (const ContentTypeInfo* transform = TransformType(node)) {
+            object = transform->createObject(name, parent ? parent->transform() : nullptr, parent ? nullptr : scene,
+                                             owned);
+        } else if (owned) {
             *owned = GameObject::CreateTemplate(name);
             object = owned->get();
         } else if (parent) {
@@ -57,17 +93,13 @@ public:
             } else if (member == "tag") {
                 if (value.IsString()) object->SetTag(value.AsString());
                 else m_reader.Error("\"tag\" must be a string");
-            } else if (member == "transform") {
-                AddTransform(value, object, where + ".transform");
+            } else if (member == "transform" || member == "rectTransform") {
+                AddTransform(value, object, where + "." + member);
             } else if (member == "components") {
-                AddComponents(value, object, where + ".components");
+                AddComponents(value, object, where);
             } else if (member == "children") {
-                if (!value.IsArray()) {
-                    m_reader.Error("\"children\" must be a list");
-                    continue;
-                }
-                for (size_t i = 0; i < value.size(); ++i)
-                    Create(value.Items()[i], Base::Format("children[{0}]", i), object, nullptr, nullptr);
+                if (value.IsArray()) children = &value;
+                else m_reader.Error("\"children\" must be a list");
             } else {
                 m_reader.Warning(Base::Format("unknown member '{0}' of an object is ignored", member));
             }
@@ -75,20 +107,21 @@ public:
         return object;
     }
 
-    void ReadFields() {
-        for (const Pending& p : m_pending) {
-            ContentReader::Scope scope(m_reader, p.where);
-            ContentRegistry::ReadMembers(*p.info, p.target, *p.node, m_reader);
+    // The transform type an object asks for other than the plain one, or
+    // null. "rectTransform" makes it a RectTransform, registered by the UI.
+    const ContentTypeInfo* TransformType(const ContentNode& node) {
+        if (!node.Find("rectTransform")) return nullptr;
+        if (node.Find("transform")) {
+            m_reader.Error("an object has either a \"transform\" or a \"rectTransform\", not both");
+            return nullptr;
         }
+        const ContentTypeInfo* info = ContentRegistry::FindByName("RectTransform");
+        if (!info || !info->createObject) {
+            m_reader.Error("\"rectTransform\" needs the UI content types to be registered");
+            return nullptr;
+        }
+        return info;
     }
-
-private:
-    struct Pending {
-        void* target;
-        const ContentTypeInfo* info;
-        const ContentNode* node;
-        std::string where;
-    };
 
     void DefineId(const ContentNode& value, Object* object) {
         if (value.IsInteger()) m_reader.DefineLocal(value.AsInteger(), object);
@@ -97,14 +130,16 @@ private:
 
     void AddTransform(const ContentNode& node, GameObject* object, const std::string& where) {
         if (!node.IsObject()) {
-            m_reader.Error("\"transform\" must be an object");
+            m_reader.Error("a transform must be an object");
             return;
         }
         if (const ContentNode* id = node.Find("$id")) DefineId(*id, object->transform());
-        const ContentTypeInfo* info = ContentRegistry::FindByType(typeid(Transform));
+        const Transform& transform = *object->transform();
+        const ContentTypeInfo* info = ContentRegistry::FindByType(typeid(transform));
         if (info) m_pending.push_back({object->transform(), info, &node, where});
     }
 
+    // `where` is the object's path; messages given now sit in its scope.
     void AddComponents(const ContentNode& list, GameObject* object, const std::string& where) {
         if (!list.IsArray()) {
             m_reader.Error("\"components\" must be a list");
@@ -112,8 +147,9 @@ private:
         }
         for (size_t i = 0; i < list.size(); ++i) {
             const ContentNode& node = list.Items()[i];
-            std::string at = Base::Format("{0}[{1}]", where, i);
-            ContentReader::Scope scope(m_reader, at);
+            std::string item = Base::Format("components[{0}]", i);
+            std::string at = where + "." + item;
+            ContentReader::Scope scope(m_reader, item);
             std::string_view type = node.FindString("$type");
             const ContentTypeInfo* info = type.empty() ? nullptr : ContentRegistry::FindByName(type);
             if (type.empty()) {
@@ -143,7 +179,7 @@ private:
 std::unique_ptr<GameObject> BuildTemplate(const ContentNode& object, ContentReader& reader) {
     Builder builder(reader);
     std::unique_ptr<GameObject> root;
-    builder.Create(object, "root", nullptr, nullptr, &root);
+    builder.Create(object, "", "root", nullptr, nullptr, &root);
     builder.ReadFields();
     return root;
 }
@@ -155,7 +191,7 @@ void BuildScene(const ContentNode& objects, Scene& scene, ContentReader& reader)
     }
     Builder builder(reader);
     for (size_t i = 0; i < objects.size(); ++i)
-        builder.Create(objects.Items()[i], Base::Format("objects[{0}]", i), nullptr, &scene, nullptr);
+        builder.Create(objects.Items()[i], "", Base::Format("objects[{0}]", i), nullptr, &scene, nullptr);
     builder.ReadFields();
 }
 

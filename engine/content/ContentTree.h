@@ -3,6 +3,7 @@
 // An object is authored as
 //   {"name": "Bat", "$id": 1, "active": true, "layer": 0, "tag": "Untagged",
 //    "transform": {"$id": 2, "localPosition": {"x": 0, "y": -4, "z": 0}},
+//    or "rectTransform": {"anchorMin": ..., "sizeDelta": ...} (canvas objects),
 //    "components": [{"$type": "BatMono", "$id": 3, "m_speed": 4}],
 //    "children": [ ...objects... ]}
 // Every member is optional. "$id"s name objects, transforms and components

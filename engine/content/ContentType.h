@@ -22,6 +22,13 @@
 // Components (types derived from Engine::Component) are registered the same
 // way and appear in the "components" list of template and scene objects;
 // members pointing inside the template are T* or Engine::Ref<T> (ContentLocal.h).
+// Every behaviour also reads "enabled" (false: authored disabled). A
+// transform type registered here can be the transform content objects are
+// created with (ContentTree.h).
+//
+// A hook run once all members of an object have been read, for values that
+// are clamped or derived from others:
+//       .AfterRead([](Slider& s, Engine::ContentReader& r) { s.Clamp(); })
 //
 // Types held through std::shared_ptr of a base (polymorphic members, data
 // assets) derive from Engine::ContentObject (Asset.h); data assets loaded by
@@ -29,6 +36,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -65,6 +73,19 @@ public:
                 return std::static_pointer_cast<ContentObject>(std::static_pointer_cast<T>(p));
             };
         }
+        if constexpr (std::is_base_of_v<Transform, T> && std::is_default_constructible_v<T> &&
+                      !std::is_abstract_v<T>) {
+            m_info.createObject = [](std::string name, Transform* parent, Scene* scene,
+                                     std::unique_ptr<GameObject>* owned) -> GameObject* {
+                if (owned) {
+                    *owned = GameObject::CreateTemplateWith<T>(std::move(name));
+                    return owned->get();
+                }
+                if (scene) return GameObject::CreateWith<T>(std::move(name), *scene);
+                return GameObject::CreateWith<T>(std::move(name), parent);
+            };
+        }
+        if constexpr (std::is_base_of_v<Behaviour, T>) Property("enabled", &Behaviour::enabled, &Behaviour::SetEnabled);
     }
 
     // Fields of the registered type B are read before T's own.
@@ -88,6 +109,7 @@ public:
             f.remap = [member](void* o, const ContentRemap& m) {
                 ContentValue<M>::Remap(static_cast<C*>(static_cast<T*>(o))->*member, m);
             };
+            m_info.remaps = true;
         }
         m_info.fields.push_back(std::move(f));
         return *this;
@@ -106,7 +128,26 @@ public:
             ContentValue<V>::Read(n, value, r);
             if (r.errorCount() == before) std::invoke(setter, object, std::move(value));
         };
+        if constexpr (RemappableContent<V>) {
+            // The setter runs only when a reference actually moved into the copy.
+            f.remap = [getter, setter](void* o, const ContentRemap& m) {
+                T& object = *static_cast<T*>(o);
+                if constexpr (requires { ContentValue<V>::HoldsLocals(); }) {
+                    if (!ContentValue<V>::HoldsLocals()) return;
+                }
+                V value = std::invoke(getter, std::as_const(object));
+                const int before = ContentDetail::RemapCount();
+                ContentValue<V>::Remap(value, m);
+                if (ContentDetail::RemapCount() != before) std::invoke(setter, object, std::move(value));
+            };
+            m_info.remaps = true;
+        }
         m_info.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    ContentType& AfterRead(std::function<void(T&, ContentReader&)> hook) {
+        m_info.afterRead = [hook = std::move(hook)](void* o, ContentReader& r) { hook(*static_cast<T*>(o), r); };
         return *this;
     }
 

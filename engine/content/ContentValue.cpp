@@ -59,6 +59,23 @@ void ReadStruct(const ContentNode& node, std::type_index type, void* object, Con
     ContentRegistry::ReadMembers(*info, object, node, reader);
 }
 
+bool StructRemaps(std::type_index type) {
+    const ContentTypeInfo* info = ContentRegistry::FindByType(type);
+    return info && ContentRegistry::Remaps(*info);
+}
+
+void RemapStruct(std::type_index type, void* object, const ContentRemap& remap) {
+    const ContentTypeInfo* info = ContentRegistry::FindByType(type);
+    if (info && ContentRegistry::Remaps(*info)) ContentRegistry::RemapMembers(*info, object, remap);
+}
+
+namespace {
+int s_remapCount = 0;  // main thread only, as instantiation is
+}
+
+int RemapCount() { return s_remapCount; }
+void CountRemap() { ++s_remapCount; }
+
 std::shared_ptr<void> CreateInline(const ContentNode& node, std::type_index declared, const ContentTypeInfo*& info,
                                    ContentReader& reader) {
     if (const ContentNode* type = node.Find("$type")) {

@@ -31,6 +31,12 @@ namespace ContentDetail {
 bool ReadInteger(const ContentNode& node, int64_t min, uint64_t max, int64_t& out, ContentReader& reader);
 bool ReadEnum(const ContentNode& node, std::type_index type, int64_t& out, ContentReader& reader);
 void ReadStruct(const ContentNode& node, std::type_index type, void* object, ContentReader& reader);
+void RemapStruct(std::type_index type, void* object, const ContentRemap& remap);
+bool StructRemaps(std::type_index type);
+// Counts the local references re-pointed so far, so a caller can tell
+// whether remapping a value changed it.
+int RemapCount();
+void CountRemap();
 // Makes the object an inline node describes: the type named by its "$type",
 // else `declared`. Returns the object and its entry; null after an error.
 std::shared_ptr<void> CreateInline(const ContentNode& node, std::type_index declared, const ContentTypeInfo*& info,
@@ -65,6 +71,9 @@ struct ContentValue {
                       "no content reader for this member type: specialise Engine::ContentValue");
         ContentDetail::ReadStruct(node, typeid(T), &value, reader);
     }
+    // Registered value types may hold local references (a navigation's neighbours).
+    static void Remap(T& value, const ContentRemap& remap) { ContentDetail::RemapStruct(typeid(T), &value, remap); }
+    static bool HoldsLocals() { return ContentDetail::StructRemaps(typeid(T)); }
 };
 
 template <>
@@ -133,6 +142,9 @@ struct ContentValue<std::vector<X, A>> {
     static void Remap(std::vector<X, A>& value, const ContentRemap& remap)
         requires RemappableContent<X>
     {
+        if constexpr (requires { ContentValue<X>::HoldsLocals(); }) {
+            if (value.empty() || !ContentValue<X>::HoldsLocals()) return;
+        }
         for (auto& item : value) ContentValue<X>::Remap(item, remap);
     }
 };

@@ -20,7 +20,9 @@ CurrentBridge& S() {
 
 }  // namespace
 
-JavaBridge& JavaBridge::Current() {
+JavaBridge& JavaBridge::Current() { return *CurrentShared(); }
+
+std::shared_ptr<JavaBridge> JavaBridge::CurrentShared() {
     CurrentBridge& s = S();
     std::lock_guard lock(s.mutex);
     if (!s.bridge) {
@@ -28,7 +30,7 @@ JavaBridge& JavaBridge::Current() {
         InstallDefaultStandIns(*bridge);
         s.bridge = std::move(bridge);
     }
-    return *s.bridge;
+    return s.bridge;
 }
 
 std::shared_ptr<JavaBridge> JavaBridge::SetCurrent(std::shared_ptr<JavaBridge> bridge) {

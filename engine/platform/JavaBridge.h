@@ -24,6 +24,9 @@ public:
     virtual ~JavaBridge() = default;
 
     static JavaBridge& Current();
+    // The same, held: what a call from another thread uses, so a bridge
+    // replaced meanwhile lives until the call is over.
+    static std::shared_ptr<JavaBridge> CurrentShared();
     // Replaces the process's bridge and returns the previous one (null
     // restores the default on the next Current()). Let go of the previous
     // one to shut it down; its threads are joined when it is destroyed.
@@ -66,25 +69,25 @@ template <class T> T From(const JavaValue& value) {
 }
 
 template <class... A> JavaObject New(std::string_view className, A&&... arguments) {
-    return JavaBridge::Current().NewObject(className, JavaArgs{JavaValue(std::forward<A>(arguments))...});
+    return JavaBridge::CurrentShared()->NewObject(className, JavaArgs{JavaValue(std::forward<A>(arguments))...});
 }
 
 template <class R = void, class... A> R Call(const JavaObject& target, std::string_view method, A&&... arguments) {
-    return From<R>(JavaBridge::Current().CallMethod(target, method, TypeOf<R>::value,
+    return From<R>(JavaBridge::CurrentShared()->CallMethod(target, method, TypeOf<R>::value,
                                                     JavaArgs{JavaValue(std::forward<A>(arguments))...}));
 }
 
 template <class R = void, class... A> R CallStatic(std::string_view className, std::string_view method, A&&... arguments) {
-    return From<R>(JavaBridge::Current().CallStatic(className, method, TypeOf<R>::value,
+    return From<R>(JavaBridge::CurrentShared()->CallStatic(className, method, TypeOf<R>::value,
                                                     JavaArgs{JavaValue(std::forward<A>(arguments))...}));
 }
 
 template <class R> R Get(const JavaObject& target, std::string_view field) {
-    return From<R>(JavaBridge::Current().GetField(target, field, TypeOf<R>::value));
+    return From<R>(JavaBridge::CurrentShared()->GetField(target, field, TypeOf<R>::value));
 }
 
 template <class R> R GetStatic(std::string_view className, std::string_view field) {
-    return From<R>(JavaBridge::Current().GetStaticField(className, field, TypeOf<R>::value));
+    return From<R>(JavaBridge::CurrentShared()->GetStaticField(className, field, TypeOf<R>::value));
 }
 
 }  // namespace Java

@@ -74,10 +74,10 @@ void PlatformSdkMethods::BindFamilies(JavaStandInClass& cls, const std::weak_ptr
         Board board;
         auto it = s.m_leaderboards.find(name);
         if (it == s.m_leaderboards.end()) {
-            board.error = Outcome{Error{R::Codes::LeaderboardNotFound, "Leaderboard not found"}, {}};
+            board.error = PlatformSdkMethods::Failed(R::Codes::LeaderboardNotFound, "Leaderboard not found");
         } else if (option != 0) {
             // Boards here have only their current edition.
-            board.error = Outcome{Error{R::Codes::LeaderboardVersionNotFound, "Leaderboard version not found"}, {}};
+            board.error = PlatformSdkMethods::Failed(R::Codes::LeaderboardVersionNotFound, "Leaderboard version not found");
         } else {
             board.entries = &it->second;
         }
@@ -116,7 +116,7 @@ void PlatformSdkMethods::BindFamilies(JavaStandInClass& cls, const std::weak_ptr
             try {
                 at = std::stoul(cursor);
             } catch (const std::exception&) {
-                return Outcome{Error{R::Codes::Internal, "Invalid cursor"}, {}};
+                return PlatformSdkMethods::Failed(R::Codes::Internal, "Invalid cursor");
             }
             size_t n = static_cast<size_t>(count);
             if (direction == 1) return Outcome{std::nullopt, Page(*board.entries, at + 1, at + 1 + n)};
@@ -177,7 +177,7 @@ void PlatformSdkMethods::BindFamilies(JavaStandInClass& cls, const std::weak_ptr
         std::string name = Required(call, 0);
         return s.Answer(call, 1, [&] {
             auto it = s.m_stats.find(name);
-            if (it == s.m_stats.end()) return Outcome{Error{R::Codes::StatNameNotFound, "Stat name not found"}, {}};
+            if (it == s.m_stats.end()) return PlatformSdkMethods::Failed(R::Codes::StatNameNotFound, "Stat name not found");
             return Outcome{std::nullopt, R::Stat(name, Clamp(it->second))};
         });
     });
@@ -186,7 +186,7 @@ void PlatformSdkMethods::BindFamilies(JavaStandInClass& cls, const std::weak_ptr
     Bind(cls, sdk, "unlockAchievement", 2, [](S& s, JavaStandInCall& call) {
         std::optional<std::string> name = call.String(0);
         return s.Answer(call, 1, [&] {
-            if (!name || name->empty()) return Outcome{Error{R::Codes::AchievementNotFound, "Achievement not found"}, {}};
+            if (!name || name->empty()) return PlatformSdkMethods::Failed(R::Codes::AchievementNotFound, "Achievement not found");
             auto& unlocked = s.m_achievements;
             if (std::find(unlocked.begin(), unlocked.end(), *name) == unlocked.end()) unlocked.push_back(*name);
             return Outcome{std::nullopt, R::Achievement(*name, false)};
@@ -213,7 +213,7 @@ void PlatformSdkMethods::BindFamilies(JavaStandInClass& cls, const std::weak_ptr
         std::optional<std::string> name = call.String(0);
         std::optional<std::string> base64 = call.String(1);
         return s.Answer(call, 2, [&] {
-            if (!IsBlobName(name)) return Outcome{Error{R::Codes::BlobNameInvalid, "Blob name invalid"}, {}};
+            if (!IsBlobName(name)) return PlatformSdkMethods::Failed(R::Codes::BlobNameInvalid, "Blob name invalid");
             s.m_blobs[*name] = S::Blob{base64, UtcNow()};
             return Outcome{std::nullopt, R::ConflictResult(JavaValue::NullObject())};
         });
@@ -222,7 +222,7 @@ void PlatformSdkMethods::BindFamilies(JavaStandInClass& cls, const std::weak_ptr
         std::optional<std::string> name = call.String(0);
         return s.Answer(call, 1, [&] {
             auto it = name ? s.m_blobs.find(*name) : s.m_blobs.end();
-            if (it == s.m_blobs.end()) return Outcome{Error{R::Codes::BlobNameNotFound, "Blob name not found"}, {}};
+            if (it == s.m_blobs.end()) return PlatformSdkMethods::Failed(R::Codes::BlobNameNotFound, "Blob name not found");
             JavaValue container = R::BlobContainer(it->second.base64, it->second.timestamp);
             return Outcome{std::nullopt, R::ReadBlobResult(JavaValue::NullObject(), container)};
         });
@@ -231,7 +231,7 @@ void PlatformSdkMethods::BindFamilies(JavaStandInClass& cls, const std::weak_ptr
         std::optional<std::string> name = call.String(0);
         return s.Answer(call, 1, [&] {
             if (!name || !s.m_blobs.erase(*name)) {
-                return Outcome{Error{R::Codes::BlobNameNotFound, "Blob name not found"}, {}};
+                return PlatformSdkMethods::Failed(R::Codes::BlobNameNotFound, "Blob name not found");
             }
             return Outcome{std::nullopt, R::ConflictResult(JavaValue::NullObject())};
         });
@@ -240,9 +240,9 @@ void PlatformSdkMethods::BindFamilies(JavaStandInClass& cls, const std::weak_ptr
         std::optional<std::string> name = call.String(0);
         int32_t resolution = call.Int(1);
         return s.Answer(call, 2, [&] {
-            if (resolution != 0 && resolution != 1) return Outcome{Error{R::Codes::Internal, "Unknown resolution"}, {}};
+            if (resolution != 0 && resolution != 1) return PlatformSdkMethods::Failed(R::Codes::Internal, "Unknown resolution");
             if (!name || !s.m_blobs.count(*name)) {
-                return Outcome{Error{R::Codes::BlobNameNotFound, "Blob name not found"}, {}};
+                return PlatformSdkMethods::Failed(R::Codes::BlobNameNotFound, "Blob name not found");
             }
             return Outcome{std::nullopt, JavaValue::NullObject()};  // nothing is ever in conflict here
         });

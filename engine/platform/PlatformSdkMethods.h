@@ -12,6 +12,11 @@ struct PlatformSdkMethods {
 
     // Binds a Java method to a function of the stand-in; calls after the
     // stand-in has gone fail with a JavaException.
+    // The answer of a call the platform refuses.
+    static PlatformSdkStandIn::Outcome Failed(int32_t code, const char* message) {
+        return {PlatformSdkStandIn::Error{code, message}, {}};
+    }
+
     static void Bind(JavaStandInClass& cls, const std::weak_ptr<PlatformSdkStandIn>& sdk, const char* name,
                      int argumentCount, Member member);
 

@@ -152,7 +152,7 @@ std::optional<PlatformSdkStandIn::Outcome> PlatformSdkStandIn::Scripted(const st
         if (it->second.error) return Outcome{it->second.error, JavaValue::NullObject()};
         if (it->second.missingData) return Outcome{std::nullopt, JavaValue::NullObject()};
     }
-    if (!m_initialised) return Outcome{Error{R::Codes::PlatformNotInitialized, "Platform not initialized"}, {}};
+    if (!m_initialised) return PlatformSdkMethods::Failed(R::Codes::PlatformNotInitialized, "Platform not initialized");
     return std::nullopt;
 }
 
@@ -198,10 +198,10 @@ JavaValue PlatformSdkStandIn::LegacyResult(const JavaStandInCall& call, const st
     if (!outcome) {
         const StandInProfile* profile = Profile();
         if (!profile) {
-            outcome = Outcome{Error{R::Codes::PlayerNotSelected, "Player not selected"}, {}};
+            outcome = PlatformSdkMethods::Failed(R::Codes::PlayerNotSelected, "Player not selected");
         } else if (profile->playerId != playerId) {
             // A profile object of a player who is no longer the current one.
-            outcome = Outcome{Error{R::Codes::InterruptedByPlayerSwitch, "Interrupted by player switch"}, {}};
+            outcome = PlatformSdkMethods::Failed(R::Codes::InterruptedByPlayerSwitch, "Interrupted by player switch");
         } else {
             outcome = Outcome{std::nullopt, JavaValue(token ? profile->legacyGamerAccessToken : profile->legacyGamerProfileId)};
         }
@@ -369,13 +369,13 @@ void PlatformSdkMethods::BindCore(JavaStandInClass& cls, const std::weak_ptr<Pla
                 s.ShowScreenLocked(true);
                 s.SignInFromScreen();
             }
-            if (!s.Profile()) return Outcome{Error{R::Codes::PlayerNotSelected, "Player not selected"}, {}};
+            if (!s.Profile()) return PlatformSdkMethods::Failed(R::Codes::PlayerNotSelected, "Player not selected");
             return Outcome{std::nullopt, R::AccessInfo(s.Profile()->playerId)};
         });
     });
     Bind(cls, sdk, "getPlayerAuthorizationCode", 1, [](S& s, JavaStandInCall& call) {
         return s.Answer(call, 0, [&s] {
-            if (!s.Profile()) return Outcome{Error{R::Codes::PlayerNotSelected, "Player not selected"}, {}};
+            if (!s.Profile()) return PlatformSdkMethods::Failed(R::Codes::PlayerNotSelected, "Player not selected");
             return Outcome{std::nullopt, JavaValue(RandomCode())};
         });
     });
@@ -383,7 +383,7 @@ void PlatformSdkMethods::BindCore(JavaStandInClass& cls, const std::weak_ptr<Pla
     // Profiles.
     Bind(cls, sdk, "getCurrentProfile", 0, [](S& s, JavaStandInCall& call) {
         return s.AnswerNow(call, [&s] {
-            if (!s.Profile()) return Outcome{Error{R::Codes::PlayerNotSelected, "Player not selected"}, {}};
+            if (!s.Profile()) return PlatformSdkMethods::Failed(R::Codes::PlayerNotSelected, "Player not selected");
             return Outcome{std::nullopt, s.ProfileObject(*s.Profile())};
         });
     });
@@ -406,9 +406,9 @@ void PlatformSdkMethods::BindCore(JavaStandInClass& cls, const std::weak_ptr<Pla
         std::optional<std::string> language = call.String(0);
         return s.Answer(call, 1, [&s, &language] {
             if (!IsLanguageTag(language)) {
-                return Outcome{Error{R::Codes::PreferredLanguageInvalid, "Preferred language invalid"}, {}};
+                return PlatformSdkMethods::Failed(R::Codes::PreferredLanguageInvalid, "Preferred language invalid");
             }
-            if (!s.Profile()) return Outcome{Error{R::Codes::PlayerNotSelected, "Player not selected"}, {}};
+            if (!s.Profile()) return PlatformSdkMethods::Failed(R::Codes::PlayerNotSelected, "Player not selected");
             s.Profile()->preferredLanguage = *language;
             s.m_known[s.Profile()->playerId] = *s.Profile();
             LocalProfile::SavePreferredLanguage(s.Profile()->playerId, *language);
@@ -417,7 +417,7 @@ void PlatformSdkMethods::BindCore(JavaStandInClass& cls, const std::weak_ptr<Pla
     });
     Bind(cls, sdk, "resetPreferredLanguage", 1, [](S& s, JavaStandInCall& call) {
         return s.Answer(call, 0, [&s] {
-            if (!s.Profile()) return Outcome{Error{R::Codes::PlayerNotSelected, "Player not selected"}, {}};
+            if (!s.Profile()) return PlatformSdkMethods::Failed(R::Codes::PlayerNotSelected, "Player not selected");
             s.Profile()->preferredLanguage = LocalProfile::LocaleLanguage();
             s.m_known[s.Profile()->playerId] = *s.Profile();
             LocalProfile::SavePreferredLanguage(s.Profile()->playerId, "");

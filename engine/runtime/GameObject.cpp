@@ -46,10 +46,10 @@ GameObject* GameObject::Create(std::string name, Scene& scene) {
 }
 
 GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
-                                            const ComponentType& type, Transform* parent) {
+                                            const ComponentType& type, Transform* parent, Scene* scene) {
     if (transform) transform->m_type = &type;
     std::unique_ptr<GameObject> object(new GameObject(std::move(name), std::move(transform)));
-    return Place(std::move(object), parent, nullptr);
+    return Place(std::move(object), parent, scene);
 }
 
 std::unique_ptr<GameObject> GameObject::CreateTemplate(std::string name) {

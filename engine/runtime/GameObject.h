@@ -26,6 +26,8 @@ public:
     // A new object whose transform is of class TTransform (e.g. a rect transform).
     template <typename TTransform>
     static GameObject* CreateWith(std::string name, Transform* parent = nullptr);
+    template <typename TTransform>
+    static GameObject* CreateWith(std::string name, Scene& scene);
     // An inert object outside every scene, owned by the caller (templates).
     static std::unique_ptr<GameObject> CreateTemplate(std::string name);
     template <typename TTransform>
@@ -97,7 +99,7 @@ private:
 
     GameObject(std::string name, std::unique_ptr<Transform> transform);
     static GameObject* CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
-                                           const ComponentType& type, Transform* parent);
+                                           const ComponentType& type, Transform* parent, Scene* scene = nullptr);
     static std::unique_ptr<GameObject> CreateTemplateWithTransform(std::string name, std::unique_ptr<Transform> transform,
                                                                    const ComponentType& type);
     static GameObject* Place(std::unique_ptr<GameObject> object, Transform* parent, Scene* scene,
@@ -138,6 +140,13 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent) {
     static_assert(std::is_base_of_v<Transform, TTransform>);
     return CreateWithTransform(std::move(name), std::unique_ptr<Transform>(new TTransform()),
                                ComponentType::Of<TTransform>(), parent);
+}
+
+template <typename TTransform>
+GameObject* GameObject::CreateWith(std::string name, Scene& scene) {
+    static_assert(std::is_base_of_v<Transform, TTransform>);
+    return CreateWithTransform(std::move(name), std::unique_ptr<Transform>(new TTransform()),
+                               ComponentType::Of<TTransform>(), nullptr, &scene);
 }
 
 template <typename TTransform>

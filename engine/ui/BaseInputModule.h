@@ -16,6 +16,7 @@ class EventSystem;
 
 class BaseInputModule : public UIBehaviour {
 public:
+    BaseInputModule() = default;
     // The input read: the override when set, else a BaseInput on this object
     // (when missing, one fed by the input system is added).
     BaseInput* input() const;
@@ -50,6 +51,11 @@ private:
     BaseInput* m_InputOverride = nullptr;
     std::unique_ptr<AxisEventData> m_AxisEventData;
     std::unique_ptr<BaseEventData> m_BaseEventData;
+
+protected:
+    // Copies the authored settings only; the copy starts with none of the
+    // original's run-time state.
+    BaseInputModule(const BaseInputModule& other) : UIBehaviour(other) {}
 };
 
 }  // namespace Engine

@@ -9,6 +9,8 @@ namespace Engine {
 
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
+    Button() = default;
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new Button(*this)); }
     using ButtonClickedEvent = Base::Event<>;
 
     ButtonClickedEvent& onClick() { return m_OnClick; }
@@ -21,6 +23,11 @@ private:
     Base::Routine OnFinishSubmit();
 
     ButtonClickedEvent m_OnClick;
+
+protected:
+    // Copies the authored settings only; the copy starts with none of the
+    // original's run-time state.
+    Button(const Button& other) : Selectable(other) {}
 };
 
 }  // namespace Engine

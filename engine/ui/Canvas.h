@@ -32,6 +32,7 @@ VITREL_FLAGS(AdditionalCanvasShaderChannels)
 
 class Canvas : public Behaviour {
 public:
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new Canvas(*this)); }
     RenderMode renderMode() const { return m_renderMode; }
     void SetRenderMode(RenderMode mode);
     // Canvas units to screen pixels (screen-space roots); 1 elsewhere unless set.

@@ -10,6 +10,7 @@ namespace Engine {
 
 class CanvasGroup : public UIBehaviour, public ICanvasRaycastFilter {
 public:
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new CanvasGroup(*this)); }
     float alpha() const { return m_Alpha; }
     void SetAlpha(float value);
     bool interactable() const { return m_Interactable; }

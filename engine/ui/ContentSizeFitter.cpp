@@ -5,6 +5,12 @@
 
 namespace Engine {
 
+ContentSizeFitter::ContentSizeFitter(const ContentSizeFitter& other)
+    : UIBehaviour(other),
+      ILayoutSelfController(other),
+      m_HorizontalFit(other.m_HorizontalFit),
+      m_VerticalFit(other.m_VerticalFit) {}
+
 void ContentSizeFitter::SetHorizontalFit(FitMode v) {
     if (m_HorizontalFit == v) return;
     m_HorizontalFit = v;

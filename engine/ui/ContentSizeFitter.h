@@ -9,6 +9,8 @@ namespace Engine {
 
 class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
 public:
+    ContentSizeFitter() = default;
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new ContentSizeFitter(*this)); }
     enum class FitMode : int32_t { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
     FitMode horizontalFit() const { return m_HorizontalFit; }
@@ -33,6 +35,11 @@ private:
     FitMode m_HorizontalFit = FitMode::Unconstrained;
     FitMode m_VerticalFit = FitMode::Unconstrained;
     DrivenRectTransformTracker m_Tracker;
+
+protected:
+    // Copies the authored settings only; the copy starts with none of the
+    // original's run-time state.
+    ContentSizeFitter(const ContentSizeFitter& other);
 };
 
 }  // namespace Engine

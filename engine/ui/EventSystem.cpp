@@ -12,6 +12,12 @@
 
 namespace Engine {
 
+EventSystem::EventSystem(const EventSystem& other)
+    : UIBehaviour(other),
+      m_FirstSelected(other.m_FirstSelected),
+      m_sendNavigationEvents(other.m_sendNavigationEvents),
+      m_DragThreshold(other.m_DragThreshold) {}
+
 BaseInputModule* BaseEventData::currentInputModule() const {
     return m_EventSystem ? m_EventSystem->currentInputModule() : nullptr;
 }

@@ -16,6 +16,8 @@ class BaseInputModule;
 
 class EventSystem : public UIBehaviour {
 public:
+    EventSystem() = default;
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new EventSystem(*this)); }
     // The event system that processes input (the last one enabled).
     static EventSystem* current();
     static void SetCurrent(EventSystem* system);
@@ -60,6 +62,11 @@ private:
     std::unique_ptr<BaseEventData> m_DummyData;
 
     static inline std::vector<EventSystem*> s_EventSystems;
+
+protected:
+    // Copies the authored settings only; the copy starts with none of the
+    // original's run-time state.
+    EventSystem(const EventSystem& other);
 };
 
 }  // namespace Engine

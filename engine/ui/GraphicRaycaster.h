@@ -10,6 +10,7 @@ class Canvas;
 
 class GraphicRaycaster : public BaseRaycaster {
 public:
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new GraphicRaycaster(*this)); }
     enum class BlockingObjects : int32_t { None = 0, TwoD = 1, ThreeD = 2, All = 3 };
 
     void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) override;

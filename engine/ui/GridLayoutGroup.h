@@ -8,6 +8,7 @@ namespace Engine {
 
 class GridLayoutGroup : public LayoutGroup {
 public:
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new GridLayoutGroup(*this)); }
     enum class Corner : int32_t { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class Axis : int32_t { Horizontal = 0, Vertical = 1 };
     enum class Constraint : int32_t { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };

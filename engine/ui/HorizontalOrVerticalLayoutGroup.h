@@ -46,6 +46,7 @@ private:
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new HorizontalLayoutGroup(*this)); }
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
         CalcAlongAxis(0, false);
@@ -57,6 +58,7 @@ public:
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new VerticalLayoutGroup(*this)); }
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
         CalcAlongAxis(0, true);

@@ -20,6 +20,7 @@ namespace Engine::UI {
 
 class Image : public MaskableGraphic, public ILayoutElement, public ICanvasRaycastFilter {
 public:
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new Image(*this)); }
     enum class Type : int32_t { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod : int32_t { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
     enum class OriginHorizontal : int32_t { Left = 0, Right = 1 };

@@ -8,6 +8,7 @@ namespace Engine {
 
 class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutIgnorer {
 public:
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new LayoutElement(*this)); }
     bool ignoreLayout() const override { return m_IgnoreLayout; }
     void SetIgnoreLayout(bool v) { Set(m_IgnoreLayout, v); }
     void CalculateLayoutInputHorizontal() override {}

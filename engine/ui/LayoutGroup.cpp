@@ -6,6 +6,13 @@
 
 namespace Engine {
 
+LayoutGroup::LayoutGroup(const LayoutGroup& other)
+    : UIBehaviour(other),
+      ILayoutElement(other),
+      ILayoutGroup(other),
+      m_Padding(other.m_Padding),
+      m_ChildAlignment(other.m_ChildAlignment) {}
+
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     m_RectChildren.clear();
     RectTransform* rt = rectTransform();

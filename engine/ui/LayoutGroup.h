@@ -76,6 +76,11 @@ private:
     Vector2 m_TotalPreferredSize;
     Vector2 m_TotalFlexibleSize;
     std::vector<RectTransform*> m_RectChildren;
+
+protected:
+    // Copies the authored settings only; the copy starts with none of the
+    // original's run-time state.
+    LayoutGroup(const LayoutGroup& other);
 };
 
 }  // namespace Engine

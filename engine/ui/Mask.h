@@ -17,6 +17,8 @@ class Material;
 
 class Mask : public UIBehaviour, public ICanvasRaycastFilter, public IMaterialModifier {
 public:
+    Mask() = default;
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new Mask(*this)); }
     bool showMaskGraphic() const { return m_ShowMaskGraphic; }
     void SetShowMaskGraphic(bool value);
     Graphic* graphic() const;
@@ -34,6 +36,11 @@ private:
     bool m_ShowMaskGraphic = true;
     std::shared_ptr<Material> m_MaskMaterial;
     std::shared_ptr<Material> m_UnmaskMaterial;
+
+protected:
+    // Copies the authored settings only; the copy starts with none of the
+    // original's run-time state.
+    Mask(const Mask& other) : UIBehaviour(other), m_ShowMaskGraphic(other.m_ShowMaskGraphic) {}
 };
 
 }  // namespace Engine

@@ -12,6 +12,7 @@ namespace Engine {
 
 class PointerInputModule : public BaseInputModule {
 public:
+    PointerInputModule() = default;
     static constexpr int kMouseLeftId = -1;
     static constexpr int kMouseRightId = -2;
     static constexpr int kMouseMiddleId = -3;
@@ -57,6 +58,11 @@ protected:
 
 private:
     MouseState m_MouseState;
+
+protected:
+    // Copies the authored settings only; the copy starts with none of the
+    // original's run-time state.
+    PointerInputModule(const PointerInputModule& other) : BaseInputModule(other) {}
 };
 
 }  // namespace Engine

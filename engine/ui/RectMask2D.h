@@ -16,6 +16,8 @@ namespace Engine {
 
 class RectMask2D : public UIBehaviour, public IClipper, public ICanvasRaycastFilter {
 public:
+    RectMask2D() = default;
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new RectMask2D(*this)); }
     ~RectMask2D() override;
 
     // Left, bottom, right, top: shrinks the clip rect (negative grows it).
@@ -43,6 +45,11 @@ private:
     bool m_LastValidClipRect = false;
     bool m_ShouldRecalculateClipRects = true;
     bool m_ForceClip = false;
+
+protected:
+    // Copies the authored settings only; the copy starts with none of the
+    // original's run-time state.
+    RectMask2D(const RectMask2D& other) : UIBehaviour(other), m_Padding(other.m_Padding) {}
 };
 
 }  // namespace Engine

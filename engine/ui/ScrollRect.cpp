@@ -12,6 +12,18 @@
 #include "engine/ui/RectTransformUtility.h"
 
 namespace Engine {
+
+ScrollRect::ScrollRect(const ScrollRect& other)
+    : UIBehaviour(other),
+      m_Content(other.m_Content),
+      m_Viewport(other.m_Viewport),
+      m_Horizontal(other.m_Horizontal),
+      m_Vertical(other.m_Vertical),
+      m_MovementType(other.m_MovementType),
+      m_Elasticity(other.m_Elasticity),
+      m_Inertia(other.m_Inertia),
+      m_DecelerationRate(other.m_DecelerationRate),
+      m_ScrollSensitivity(other.m_ScrollSensitivity) {}
 namespace {
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }

@@ -25,6 +25,8 @@ class ScrollRect : public UIBehaviour,
                    public ILayoutElement,
                    public ILayoutGroup {
 public:
+    ScrollRect() = default;
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new ScrollRect(*this)); }
     enum class MovementType : int32_t { Unrestricted = 0, Elastic = 1, Clamped = 2 };
     using ScrollRectEvent = Base::Event<Vector2>;
 
@@ -140,6 +142,11 @@ private:
     Box m_PrevContentBounds;
     Box m_PrevViewBounds;
     DrivenRectTransformTracker m_Tracker;
+
+protected:
+    // Copies the authored settings only; the copy starts with none of the
+    // original's run-time state.
+    ScrollRect(const ScrollRect& other);
 };
 
 }  // namespace Engine

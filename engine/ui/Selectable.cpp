@@ -12,6 +12,15 @@
 
 namespace Engine {
 
+Selectable::Selectable(const Selectable& other)
+    : UIBehaviour(other),
+      m_Navigation(other.m_Navigation),
+      m_Transition(other.m_Transition),
+      m_Colors(other.m_Colors),
+      m_SpriteState(other.m_SpriteState),
+      m_TargetGraphic(other.m_TargetGraphic),
+      m_Interactable(other.m_Interactable) {}
+
 void Selectable::SetNavigation(const Navigation& v) {
     if (m_Navigation == v) return;
     m_Navigation = v;

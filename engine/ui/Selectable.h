@@ -34,6 +34,8 @@ class Selectable : public UIBehaviour,
                    public ISelectHandler,
                    public IDeselectHandler {
 public:
+    Selectable() = default;
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new Selectable(*this)); }
     enum class Transition : int32_t { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3 };
     enum class SelectionState : int32_t { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
 
@@ -106,6 +108,11 @@ private:
     bool m_HasSelection = false;
 
     static inline std::vector<Selectable*> s_Selectables;
+
+protected:
+    // Copies the authored settings only; the copy starts with none of the
+    // original's run-time state.
+    Selectable(const Selectable& other);
 };
 
 }  // namespace Engine

@@ -7,6 +7,16 @@
 
 namespace Engine {
 
+StandaloneInputModule::StandaloneInputModule(const StandaloneInputModule& other)
+    : PointerInputModule(other),
+      m_HorizontalAxis(other.m_HorizontalAxis),
+      m_VerticalAxis(other.m_VerticalAxis),
+      m_SubmitButton(other.m_SubmitButton),
+      m_CancelButton(other.m_CancelButton),
+      m_InputActionsPerSecond(other.m_InputActionsPerSecond),
+      m_RepeatDelay(other.m_RepeatDelay),
+      m_ForceModuleActive(other.m_ForceModuleActive) {}
+
 void StandaloneInputModule::UpdateModule() {
     m_LastMousePosition = m_MousePosition;
     m_MousePosition = input()->mousePosition();

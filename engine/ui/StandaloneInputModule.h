@@ -10,6 +10,8 @@ namespace Engine {
 
 class StandaloneInputModule : public PointerInputModule {
 public:
+    StandaloneInputModule() = default;
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new StandaloneInputModule(*this)); }
     const std::string& horizontalAxis() const { return m_HorizontalAxis; }
     void SetHorizontalAxis(std::string v) { m_HorizontalAxis = std::move(v); }
     const std::string& verticalAxis() const { return m_VerticalAxis; }
@@ -52,6 +54,11 @@ private:
     int m_ConsecutiveMoveCount = 0;
     Vector2 m_LastMousePosition;
     Vector2 m_MousePosition;
+
+protected:
+    // Copies the authored settings only; the copy starts with none of the
+    // original's run-time state.
+    StandaloneInputModule(const StandaloneInputModule& other);
 };
 
 }  // namespace Engine

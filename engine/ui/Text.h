@@ -19,6 +19,7 @@ class Font;
 
 class Text : public MaskableGraphic, public ILayoutElement {
 public:
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new Text(*this)); }
     const std::string& text() const { return m_Text; }
     void SetText(std::string value);
     int fontSize() const { return m_FontSize; }

@@ -6,6 +6,13 @@
 
 namespace Engine {
 
+Toggle::Toggle(const Toggle& other)
+    : Selectable(other),
+      m_IsOn(other.m_IsOn),
+      m_Group(other.m_Group),
+      m_Graphic(other.m_Graphic),
+      m_ToggleTransition(other.m_ToggleTransition) {}
+
 void Toggle::SetGraphic(Graphic* g) {
     m_Graphic = g;
     PlayEffect(true);

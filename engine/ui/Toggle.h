@@ -13,6 +13,8 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
+    Toggle() = default;
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new Toggle(*this)); }
     enum class ToggleTransition : int32_t { None = 0, Fade = 1 };
     using ToggleEvent = Base::Event<bool>;
 
@@ -45,10 +47,17 @@ private:
     Ref<Graphic> m_Graphic;
     ToggleTransition m_ToggleTransition = ToggleTransition::Fade;
     ToggleEvent m_OnValueChanged;
+
+protected:
+    // Copies the authored settings only; the copy starts with none of the
+    // original's run-time state.
+    Toggle(const Toggle& other);
 };
 
 class ToggleGroup : public UIBehaviour {
 public:
+    ToggleGroup() = default;
+    std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new ToggleGroup(*this)); }
     bool allowSwitchOff() const { return m_AllowSwitchOff; }
     void SetAllowSwitchOff(bool v) { m_AllowSwitchOff = v; }
 
@@ -68,6 +77,11 @@ public:
 private:
     bool m_AllowSwitchOff = false;
     std::vector<Toggle*> m_Toggles;
+
+protected:
+    // Copies the authored settings only; the copy starts with none of the
+    // original's run-time state.
+    ToggleGroup(const ToggleGroup& other) : UIBehaviour(other), m_AllowSwitchOff(other.m_AllowSwitchOff) {}
 };
 
 }  // namespace Engine

@@ -25,6 +25,11 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The renderer sits inside a record, which the content layer does not
+    // re-point in copies: done here.
+    void RepointClonedReferences(const Engine::CloneMap& map) override {
+        Engine::RepointClone(_param.MeshRenderer, map);
+    }
 
 private:
     void Apply();

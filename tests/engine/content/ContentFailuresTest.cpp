@@ -40,12 +40,12 @@ const BrokenCase kBroken[] = {
     {"/etc/hostname", "Content path '/etc/hostname' is refused: it leaves the content root"},
     {"Good\\Other", "is refused"},
     {"", "Content path '' is refused: the path is empty"},
-    {"Broken/TemplateUnknownComponent", "root.components[0]: \"$type\" 'TestNoSuchComponent' is not a registered type",
+    {"Broken/TemplateUnknownComponent", "root(X).components[0]: \"$type\" 'TestNoSuchComponent' is not a registered type",
      true},
     {"Broken/TemplateBadLocal",
-     "root.components[0].m_partner: local reference 99 names no object or component of this template", true},
-    {"Broken/TemplateLocalWrongType", "root.components[0].m_partner: 'X' is not a TestHinge", true},
-    {"Broken/TemplateNotComponent", "root.components[0]: 'TestTuning' is not a component", true},
+     "root(X).components[0].m_partner: local reference 99 names no object or component of this template", true},
+    {"Broken/TemplateLocalWrongType", "root(X).components[0].m_partner: 'X' is not a TestHinge", true},
+    {"Broken/TemplateNotComponent", "root(X).components[0]: 'TestTuning' is not a component", true},
     {"Broken/TemplateNoRoot", "Content 'Broken/TemplateNoRoot': a template needs a \"root\" object", true},
 };
 

@@ -401,3 +401,122 @@ TEST_F(PlatformSdkStandInTest, TokensAndPasswordsReachNoLog) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST_F(PlatformSdkStandInTest, AnswersCarryTheShapesTheFamiliesRead) {
+    JavaObject sdk = StartSdk();
+    std::string me = m_standIn->CurrentProfile()->playerId;
+    m_standIn->SetLeaderboard("board", {{"a", "A", 1, 300}, {me, "Me", 2, 200}, {"c", "C", 3, 100}});
+    Settle();
+    Java::Call(sdk, "getTopEntries", "board", 2, 0, ResultCallback());
+    Java::Call(sdk, "getMoreEntries", "board", "1", 2, 1, 0, ResultCallback());
+    Java::Call(sdk, "getMoreEntries", "board", "2", 1, 0, 0, ResultCallback());
+    Java::Call(sdk, "getTopEntries", "board", 2, 1, ResultCallback());
+    Java::Call(sdk, "getTopEntries", "nowhere", 2, 0, ResultCallback());
+    Java::Call(sdk, "getProfiles", std::vector<std::string>{me, "stranger"}, ResultCallback());
+    Java::Call(sdk, "writeBlob", "slot", JavaValue::NullString(), ResultCallback());
+    Java::Call(sdk, "readBlob", "slot", ResultCallback());
+    std::vector<Heard> heard = Settle();
+    ASSERT_EQ(heard.size(), 8u);
+
+    struct Page {
+        std::vector<std::string> players;
+        std::string start, end;
+        bool previous, next;
+    };
+    auto page = [](const JavaObject& data) {
+        Page p;
+        JavaObject list = Java::Get<JavaObject>(data, "leaderboardEntries");
+        for (int32_t i = 0; i < Java::Call<int32_t>(list, "size"); ++i) {
+            JavaObject entry = Java::Call<JavaObject>(list, "get", i);
+            p.players.push_back(Java::Get<std::string>(Java::Get<JavaObject>(entry, "profile"), "playerId"));
+        }
+        p.start = Java::Get<std::string>(data, "startCursor");
+        p.end = Java::Get<std::string>(data, "endCursor");
+        p.previous = Java::Call<bool>(data, "getHasPreviousPage");
+        p.next = Java::Call<bool>(data, "getHasNextPage");
+        return p;
+    };
+    Page top = page(ReadHeard(heard[0]).data);
+    EXPECT_EQ(top.players, (std::vector<std::string>{"a", me}));
+    EXPECT_EQ(top.start, "0");
+    EXPECT_EQ(top.end, "1");
+    EXPECT_FALSE(top.previous);
+    EXPECT_TRUE(top.next);
+    Page after = page(ReadHeard(heard[1]).data);
+    EXPECT_EQ(after.players, std::vector<std::string>{"c"});
+    EXPECT_TRUE(after.previous);
+    EXPECT_FALSE(after.next);
+    EXPECT_EQ(page(ReadHeard(heard[2]).data).players, std::vector<std::string>{me});
+    EXPECT_EQ(ReadHeard(heard[3]).code, PlatformSdkRecords::Codes::LeaderboardVersionNotFound);
+    EXPECT_EQ(ReadHeard(heard[4]).code, PlatformSdkRecords::Codes::LeaderboardNotFound);
+
+    // Profiles: a map from player id to {error, profile}, walked as Java maps are.
+    JavaObject iterator =
+        Java::Call<JavaObject>(Java::Call<JavaObject>(ReadHeard(heard[5]).data, "entrySet"), "iterator");
+    std::vector<std::pair<std::string, std::optional<int32_t>>> players;
+    while (Java::Call<bool>(iterator, "hasNext")) {
+        JavaObject entry = Java::Call<JavaObject>(iterator, "next");
+        JavaObject result = Java::Call<JavaObject>(entry, "getValue");
+        JavaObject error = Java::Get<JavaObject>(result, "error");
+        players.emplace_back(Java::Call<std::string>(entry, "getKey"),
+                             error ? std::optional(Java::Get<int32_t>(error, "code")) : std::nullopt);
+        EXPECT_EQ(Java::Get<JavaObject>(result, "profile").IsNull(), !error.IsNull());
+    }
+    EXPECT_EQ(players, (std::vector<std::pair<std::string, std::optional<int32_t>>>{
+                           {me, std::nullopt}, {"stranger", PlatformSdkRecords::Codes::ProfileNotFound}}));
+
+    // A blob written without bytes reads back with a null Base64 text.
+    JavaObject read = ReadHeard(heard[7]).data;
+    EXPECT_TRUE(Java::Get<JavaObject>(read, "conflict").IsNull());
+    JavaObject container = Java::Get<JavaObject>(read, "blobContainer");
+    EXPECT_FALSE(Java::Get<std::optional<std::string>>(container, "base64String"));
+    EXPECT_FALSE(Java::Get<std::string>(container, "serverSyncTimestamp").empty());
+}
+
+TEST_F(PlatformSdkStandInTest, TheProfileIsTheSameInTheNextRunAndFollowsTheEnvironment) {
+    auto playerOfARun = [&] {
+        auto bridge = std::make_shared<InProcessJavaBridge>();
+        InstallDefaultStandIns(*bridge);
+        auto previous = JavaBridge::SetCurrent(bridge);
+        JavaObject sdk = Java::New(PlatformSdkStandIn::ClassName);
+        JavaObject activity = Java::GetStatic<JavaObject>(EnginePlayerStandIn::ClassName, "currentActivity");
+        Java::Call(sdk, "init", Java::Call<JavaObject>(activity, "getApplicationContext"));
+        JavaObject profile = Java::Get<JavaObject>(Java::Call<JavaObject>(sdk, "getCurrentProfile"), "data");
+        std::string id = Java::Call<std::string>(profile, "getPlayerId");
+        JavaBridge::SetCurrent(previous);
+        m_data.Restart();
+        return id;
+    };
+    std::string first = playerOfARun();
+    EXPECT_EQ(playerOfARun(), first);
+    Testing::ScopedEnv override("VITREL_PROFILE_ID", "player-two");
+    EXPECT_EQ(playerOfARun(), "player-two");
+}
+
+TEST_F(PlatformSdkStandInTest, ShuttingDownReleasesEveryCallbackItHeld) {
+    JavaObject sdk = StartSdk();
+    m_standIn->ScriptLateAnswer("getAchievements");
+    std::vector<std::weak_ptr<JavaProxy>> callbacks;
+    for (int i = 0; i < 20; ++i) {
+        auto callback = ResultCallback();
+        callbacks.push_back(callback);
+        Java::Call(sdk, i % 2 ? "getAchievements" : "getPlayerAuthorizationCode", callback);
+    }
+    // Gone at once, with deliveries queued and held: the thread is joined,
+    // what had not run is dropped, and no callback is kept for later.
+    JavaBridge::SetCurrent(m_previous);
+    m_bridge.reset();
+    m_standIn = nullptr;
+    for (const auto& callback : callbacks) EXPECT_TRUE(callback.expired());
+    size_t heard = m_log.Take().size();
+    EXPECT_LE(heard, 11u);  // the profile report and at most the ten codes
+    // The game's handle may outlive the platform: a call on it fails cleanly.
+    InProcessJavaBridge other;
+    EXPECT_THROW(other.CallMethod(sdk, "getLmgSdkVersion", JavaType::String), JavaException);
+}
+
+}  // namespace
+}  // namespace Engine
