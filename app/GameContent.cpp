@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsContent.h"
 #include "engine/physics/PhysicsLayerTable.h"
 #include "engine/render/RenderContent.h"
+#include "engine/text/TextContent.h"
 #include "engine/ui/UIContent.h"
 #include "shell/audio/AudioContentTypes.h"
 #include "shell/visuals/MaterialHelpersContentTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameContent() {
     Engine::RegisterPhysicsContent();
     Engine::RegisterRenderContent();
     Engine::RegisterParticlesContent();
+    Engine::RegisterTextContent();
     Engine::UI::RegisterUIContent();
     Vitrel::RegisterVisualsContentTypes();
     Vitrel::RegisterMaterialHelpersContentTypes();

@@ -9,6 +9,7 @@ packages=(
   libstb-dev libfreetype-dev fonts-noto-core fonts-dejavu-core
   libicu-dev libcurl4-openssl-dev ca-certificates libssl-dev liblz4-dev
   libpugixml-dev nlohmann-json3-dev libcpp-httplib-dev
+  rapidjson-dev  # a reference figure in the JSON benchmark only
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 

@@ -1,10 +1,17 @@
-// Reading and writing a leaderboard-like document of about 140 KB with the
-// codec, and with nlohmann-json on the same bytes as the reference figure.
+// Reading and writing leaderboard-like documents of 1 KB, 140 KB and 5 MB
+// with the codec, and with nlohmann-json and RapidJSON on the same bytes as
+// the reference figures. Run with --benchmark_repetitions and
+// --benchmark_enable_random_interleaving so the peers share the machine's
+// state round by round, and compare medians.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "core/json/JSON.h"
@@ -26,7 +33,7 @@ JSONValue Leaderboard(size_t targetBytes) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         return state >> 33;
     };
-    JSONValue doc;
+    size_t bytes = 0;
     for (int rank = 1;; ++rank) {
         JSONObject row;
         row.Set("rank", rank);
@@ -40,32 +47,37 @@ JSONValue Leaderboard(size_t targetBytes) {
         row.Set("avatar", JSONValue());
         row.Set("modes", JSONValue(JSONArray{0, 3, 5}));
         rows.push_back(JSONValue(std::move(row)));
-        if (rank % 8 == 0) {
+        bytes += JSON::Serialise(rows.back()).size() + 1;
+        // Whole pages of 8 rows, until the text reaches the size.
+        if (rank % 8 == 0 && bytes >= targetBytes) {
             JSONObject page;
             page.Set("board", "World1");
             page.Set("version", 3);
             page.Set("updated", int64_t{1700000000123});
-            page.Set("entries", JSONValue(rows));
-            doc = JSONValue(std::move(page));
-            if (JSON::SerialiseToUtf8(doc).size() >= targetBytes) return doc;
+            page.Set("entries", JSONValue(std::move(rows)));
+            return JSONValue(std::move(page));
         }
     }
 }
 
-const std::string& DocumentText() {
-    static const std::string text = JSON::Serialise(Leaderboard(140 * 1024));
-    return text;
+// The document of about `kilobytes` KB, made once per size.
+const std::string& DocumentText(int64_t kilobytes) {
+    static std::map<int64_t, std::string> texts;
+    auto it = texts.find(kilobytes);
+    if (it == texts.end())
+        it = texts.emplace(kilobytes, JSON::Serialise(Leaderboard(static_cast<size_t>(kilobytes) * 1024))).first;
+    return it->second;
 }
 
 void BM_CodecRead(benchmark::State& state) {
-    const std::string& text = DocumentText();
+    const std::string& text = DocumentText(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(JSON::Deserialise(text));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
     state.counters["doc_bytes"] = static_cast<double>(text.size());
 }
 
 void BM_CodecWrite(benchmark::State& state) {
-    const JSONValue tree = JSON::Deserialise(DocumentText());
+    const JSONValue tree = JSON::Deserialise(DocumentText(state.range(0)));
     size_t size = 0;
     for (auto _ : state) {
         const std::vector<uint8_t> bytes = JSON::SerialiseToUtf8(tree);
@@ -76,7 +88,7 @@ void BM_CodecWrite(benchmark::State& state) {
 }
 
 void BM_CodecWriteFormatted(benchmark::State& state) {
-    const JSONValue tree = JSON::Deserialise(DocumentText());
+    const JSONValue tree = JSON::Deserialise(DocumentText(state.range(0)));
     size_t size = 0;
     for (auto _ : state) {
         const std::vector<uint8_t> bytes = JSON::SerialiseToUtf8(tree, true);
@@ -87,13 +99,13 @@ void BM_CodecWriteFormatted(benchmark::State& state) {
 }
 
 void BM_NlohmannRead(benchmark::State& state) {
-    const std::string& text = DocumentText();
+    const std::string& text = DocumentText(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
 void BM_NlohmannWrite(benchmark::State& state) {
-    const nlohmann::json tree = nlohmann::json::parse(DocumentText());
+    const nlohmann::json tree = nlohmann::json::parse(DocumentText(state.range(0)));
     size_t size = 0;
     for (auto _ : state) {
         // ASCII output with escapes, as the codec writes by default.
@@ -104,11 +116,43 @@ void BM_NlohmannWrite(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
 }
 
-BENCHMARK(BM_CodecRead);
-BENCHMARK(BM_CodecWrite);
-BENCHMARK(BM_CodecWriteFormatted);
-BENCHMARK(BM_NlohmannRead);
-BENCHMARK(BM_NlohmannWrite);
+void BM_RapidJsonRead(benchmark::State& state) {
+    const std::string& text = DocumentText(state.range(0));
+    for (auto _ : state) {
+        // Full precision, as the codec reads doubles exactly.
+        rapidjson::Document doc;
+        doc.Parse<rapidjson::kParseFullPrecisionFlag>(text.data(), text.size());
+        benchmark::DoNotOptimize(doc.IsObject());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BM_RapidJsonWrite(benchmark::State& state) {
+    rapidjson::Document tree;
+    const std::string& text = DocumentText(state.range(0));
+    tree.Parse<rapidjson::kParseFullPrecisionFlag>(text.data(), text.size());
+    size_t size = 0;
+    for (auto _ : state) {
+        // ASCII output with escapes, as the codec writes by default.
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::ASCII<>> writer(buffer);
+        tree.Accept(writer);
+        size = buffer.GetSize();
+        benchmark::DoNotOptimize(buffer.GetString());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+}
+
+// Document sizes in KB.
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1)->Arg(140)->Arg(5 * 1024); }
+
+BENCHMARK(BM_CodecRead)->Apply(Sizes);
+BENCHMARK(BM_NlohmannRead)->Apply(Sizes);
+BENCHMARK(BM_RapidJsonRead)->Apply(Sizes);
+BENCHMARK(BM_CodecWrite)->Apply(Sizes);
+BENCHMARK(BM_CodecWriteFormatted)->Apply(Sizes);
+BENCHMARK(BM_NlohmannWrite)->Apply(Sizes);
+BENCHMARK(BM_RapidJsonWrite)->Apply(Sizes);
 
 }  // namespace
 

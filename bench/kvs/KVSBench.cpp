@@ -1,5 +1,7 @@
-// Save and load of a 100-key progression-like chunk, next to the raw cost
-// of LZ4 and MD5 over the same bytes.
+// Save and load of progression-like chunks of 100 and 10,000 keys, next to
+// the raw cost of LZ4 and MD5 over the same bytes. Run with
+// --benchmark_repetitions and --benchmark_enable_random_interleaving and
+// compare medians.
 #include <benchmark/benchmark.h>
 #include <lz4.h>
 #include <unistd.h>
@@ -17,10 +19,10 @@ namespace {
 using namespace Corvane::Core::KVS;
 using namespace Corvane::Core::KVS::Data;
 
-// 25 levels x (stars, best score, completed, last played) = 100 keys.
+// Levels x (stars, best score, completed, last played): keys / 4 levels.
 template <typename Target>
-void FillProgression(Target& target, int salt) {
-    for (int level = 0; level < 25; ++level) {
+void FillProgression(Target& target, int salt, int64_t keys = 100) {
+    for (int level = 0; level < keys / 4; ++level) {
         const std::string prefix = "level_" + std::to_string(level) + "_";
         target.SetInt(prefix + "stars", (level + salt) % 4);
         target.SetLong(prefix + "best", 1000LL * level + salt);
@@ -36,7 +38,7 @@ std::filesystem::path BenchFolder() {
 
 void BM_ChunkSerialize(benchmark::State& state) {
     KVSChunk chunk;
-    FillProgression(chunk.Data(), 0);
+    FillProgression(chunk.Data(), 0, state.range(0));
     size_t bytes = 0;
     for (auto _ : state) {
         const auto& payload = chunk.ToBytes(true);
@@ -45,24 +47,29 @@ void BM_ChunkSerialize(benchmark::State& state) {
     }
     state.counters["payload_bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_ChunkSerialize);
+BENCHMARK(BM_ChunkSerialize)->Arg(100)->Arg(10000);
 
+// Loading a record as the store does: one digest check, then the decode.
 void BM_ChunkDeserialize(benchmark::State& state) {
     KVSChunk source;
-    FillProgression(source.Data(), 0);
+    FillProgression(source.Data(), 0, state.range(0));
     const std::vector<uint8_t> payload = source.ToBytes(true);
+    const auto digest = KeyValueSave::GenerateHash(payload);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(KeyValueSave::ValidateHash(KeyValueSave::GenerateHash(payload), payload));
+        benchmark::DoNotOptimize(KeyValueSave::ValidateHash(digest, payload));
         KVSChunk chunk;
         chunk.Load(payload);
         benchmark::DoNotOptimize(chunk.Data().GetInt("level_3_stars"));
     }
+    state.counters["per_key_ns"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                      benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ChunkDeserialize);
+BENCHMARK(BM_ChunkDeserialize)->Arg(100)->Arg(10000);
 
 void BM_RawLz4Md5Compress(benchmark::State& state) {
     KVSDictionary dictionary;
-    FillProgression(dictionary, 0);
+    FillProgression(dictionary, 0, state.range(0));
     const auto body = KVSSerializer::SerializeBody(dictionary);
     std::vector<char> out(static_cast<size_t>(LZ4_compressBound(static_cast<int>(body.size()))));
     for (auto _ : state) {
@@ -73,11 +80,11 @@ void BM_RawLz4Md5Compress(benchmark::State& state) {
     }
     state.counters["body_bytes"] = static_cast<double>(body.size());
 }
-BENCHMARK(BM_RawLz4Md5Compress);
+BENCHMARK(BM_RawLz4Md5Compress)->Arg(100)->Arg(10000);
 
 void BM_RawLz4Md5Decompress(benchmark::State& state) {
     KVSDictionary dictionary;
-    FillProgression(dictionary, 0);
+    FillProgression(dictionary, 0, state.range(0));
     const auto body = KVSSerializer::SerializeBody(dictionary);
     std::vector<char> compressed(static_cast<size_t>(LZ4_compressBound(static_cast<int>(body.size()))));
     const int n = LZ4_compress_default(reinterpret_cast<const char*>(body.data()), compressed.data(),
@@ -89,7 +96,7 @@ void BM_RawLz4Md5Decompress(benchmark::State& state) {
         benchmark::DoNotOptimize(LZ4_decompress_safe(compressed.data(), out.data(), n, static_cast<int>(out.size())));
     }
 }
-BENCHMARK(BM_RawLz4Md5Decompress);
+BENCHMARK(BM_RawLz4Md5Decompress)->Arg(100)->Arg(10000);
 
 // A whole Save: serialise, digest, write, fsync and replace the file.
 void BM_StoreSave(benchmark::State& state) {

@@ -21,42 +21,61 @@ size_t JSONNumberText::FormatDouble(double value, char* out) {
     if (std::isinf(value)) return Copy(out, value < 0 ? "-Infinity" : "Infinity");
     if (value == 0) return Copy(out, "0");
 
-    // Shortest digits in scientific form: [-]d[.ddd]e(+|-)xx.
+    // Shortest digits in scientific form: [-]d[.ddd]e(+|-)dd[d].
     char scientific[kMaxLength];
-    const auto result = std::to_chars(scientific, scientific + sizeof scientific, value,
-                                      std::chars_format::scientific);
+    const char* end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                    std::chars_format::scientific).ptr;
     const char* p = scientific;
-    const char* end = result.ptr;
     char* o = out;
     if (*p == '-') {
         *o++ = '-';
         ++p;
     }
-    char digits[20];
-    int count = 0;
-    for (; p < end && *p != 'e'; ++p)
-        if (*p != '.') digits[count++] = *p;
+    // The exponent is the text after the last 'e'.
+    const char* e = end - 1;
+    while (*e != 'e') --e;
     int exponent = 0;
-    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
+    for (const char* d = e + 2; d < end; ++d) exponent = exponent * 10 + (*d - '0');
+    if (e[1] == '-') exponent = -exponent;
+    // The significant digits without the point.
+    char digits[20];
+    digits[0] = *p;
+    int count = 1;
+    if (p[1] == '.') {
+        const auto rest = static_cast<size_t>(e - (p + 2));
+        std::memcpy(digits + 1, p + 2, rest);
+        count += static_cast<int>(rest);
+    }
 
     if (exponent >= -4 && exponent <= 14) {
         if (exponent < 0) {
             *o++ = '0';
             *o++ = '.';
-            for (int i = -1; i > exponent; --i) *o++ = '0';
-            for (int i = 0; i < count; ++i) *o++ = digits[i];
+            const auto zeros = static_cast<size_t>(-exponent - 1);
+            std::memset(o, '0', zeros);
+            o += zeros;
+            std::memcpy(o, digits, static_cast<size_t>(count));
+            o += count;
         } else {
-            for (int i = 0; i <= exponent; ++i) *o++ = i < count ? digits[i] : '0';
-            if (count > exponent + 1) {
+            const int whole = exponent + 1;
+            if (count <= whole) {
+                std::memcpy(o, digits, static_cast<size_t>(count));
+                std::memset(o + count, '0', static_cast<size_t>(whole - count));
+                o += whole;
+            } else {
+                std::memcpy(o, digits, static_cast<size_t>(whole));
+                o += whole;
                 *o++ = '.';
-                for (int i = exponent + 1; i < count; ++i) *o++ = digits[i];
+                std::memcpy(o, digits + whole, static_cast<size_t>(count - whole));
+                o += count - whole;
             }
         }
     } else {
         *o++ = digits[0];
         if (count > 1) {
             *o++ = '.';
-            for (int i = 1; i < count; ++i) *o++ = digits[i];
+            std::memcpy(o, digits + 1, static_cast<size_t>(count - 1));
+            o += count - 1;
         }
         *o++ = 'E';
         *o++ = exponent < 0 ? '-' : '+';

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/json/JSON.h"
 
@@ -26,44 +27,44 @@ public:
         NULL_ = 11,  // NULL itself is a macro
     };
 
-    // Reads bytes of the input in order; reading stops at m_dataLength.
+    // Reads bytes of the input in order; reading stops at the end.
     class StringIterator {
     public:
         explicit StringIterator(std::span<const uint8_t> data)
-            : m_data(data.data()), m_dataLength(static_cast<int64_t>(data.size())) {}
+            : m_begin(data.data()), m_current(data.data()), m_end(data.data() + data.size()) {}
 
-        bool AtEnd() const { return m_currentIndex >= m_dataLength; }
-        int64_t Position() const { return m_currentIndex; }
+        bool AtEnd() const { return m_current >= m_end; }
+        int64_t Position() const { return m_current - m_begin; }
         // The next byte and a step forward, or 255 without a step at the end.
-        uint8_t Read() { return AtEnd() ? 255 : m_data[m_currentIndex++]; }
+        uint8_t Read() { return AtEnd() ? 255 : *m_current++; }
         void Backstep() {
-            if (m_currentIndex > 0) --m_currentIndex;
+            if (m_current > m_begin) --m_current;
         }
-        void Seek(int64_t offset) { m_currentIndex = offset < m_dataLength ? offset : m_dataLength; }
-        // The position of the next delimiter from here, or the end.
-        int64_t WordEnd() const;
-        // The bytes from here to wordEndIndex equal word.
-        bool MatchWord(std::string_view word, int64_t wordEndIndex) const;
+        void Seek(const uint8_t* position) { m_current = position < m_end ? position : m_end; }
+        // The next delimiter from here, or the end.
+        const uint8_t* WordEnd() const;
+        // The bytes from here to wordEnd equal word.
+        bool MatchWord(std::string_view word, const uint8_t* wordEnd) const;
         // Reads the number starting here; false when no number could be
         // read (the number's text is then skipped).
         bool ReadNumber(JSONValue& number);
         // Appends the string body after an opening quote to out, up to and
         // past the closing quote; false for a malformed \u escape.
         bool ReadString(std::string& out);
-        void Dispose() {
-            m_data = nullptr;
-            m_dataLength = 0;
-            m_currentIndex = 0;
-        }
+        // The next token, stepping past it (a number's first byte stays).
+        TOKEN NextToken();
 
     private:
-        const uint8_t* m_data;
-        int64_t m_dataLength;
-        int64_t m_currentIndex = 0;
+        bool ReadNumberInWord(JSONValue& number);
+        bool ReadEscapedString(std::string& out);
+
+        const uint8_t* m_begin;
+        const uint8_t* m_current;
+        const uint8_t* m_end;
     };
 
-    explicit Parser(std::span<const uint8_t> data) : m_json(data) {}
-    ~Parser() { m_json.Dispose(); }
+    explicit Parser(std::span<const uint8_t> data);
+    ~Parser();
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
 
@@ -71,14 +72,26 @@ public:
     // whole (too deep, or a broken \u escape).
     JSONValue Parse();
 
+    // Kept per thread between reads.
+    struct Scratch {
+        // Elements of the arrays being read, innermost last; each array
+        // takes exactly its own when it closes, so no array is grown while
+        // it is read.
+        std::vector<JSONValue> elements;
+        // The member count of the last object read at each depth: objects
+        // side by side are mostly records of one shape, so the next one
+        // reserves that much (a bounded guess) and is rarely grown.
+        std::vector<uint32_t> memberCounts;
+    };
+
 private:
-    TOKEN NextToken();
     JSONValue ParseByToken(TOKEN token);
     JSONValue ParseObject();
     JSONValue ParseArray();
     JSONValue ParseString();
 
     StringIterator m_json;
+    Scratch& m_scratch;
     int m_depth = 0;
     // Set once the input is known to be malformed as a whole; every level
     // then unwinds without reading further.

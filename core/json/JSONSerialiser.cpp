@@ -1,7 +1,11 @@
 #include "core/json/JSONSerialiser.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "base/Exceptions.h"
 #include "core/json/JSONNumberText.h"
@@ -39,7 +43,38 @@ std::string_view ShortEscape(uint8_t c) {
 
 // Bytes copied as they are in both modes: printable ASCII without the
 // quote and the backslash.
-bool IsPlain(uint8_t c) { return c >= 32 && c <= 126 && c != '"' && c != '\\'; }
+constexpr auto kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 32; c <= 126; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+bool IsPlain(uint8_t c) { return kPlainBytes[c]; }
+
+// The end of the run of plain bytes from i on; eight bytes at a time where
+// the byte order allows it.
+size_t PlainRunEnd(std::string_view text, size_t i) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr uint64_t kHighs = 0x8080808080808080ULL;
+        const auto equalTo = [](uint64_t word, uint8_t c) {
+            const uint64_t x = word ^ (kOnes * c);
+            return (x - kOnes) & ~x;
+        };
+        while (text.size() - i >= 8) {
+            uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            // Marks bytes below 32, 127, the quote, the backslash and bytes
+            // from 128 on; the lowest mark is always a true one.
+            const uint64_t marks = (((word - kOnes * 32) & ~word) | equalTo(word, 127) | equalTo(word, '"') |
+                                    equalTo(word, '\\') | word) & kHighs;
+            if (marks != 0) return i + (static_cast<size_t>(std::countr_zero(marks)) >> 3);
+            i += 8;
+        }
+    }
+    while (i < text.size() && IsPlain(static_cast<uint8_t>(text[i]))) ++i;
+    return i;
+}
 
 // Decodes the strict UTF-8 sequence at text[i], advancing i; throws
 // ArgumentException for an invalid one (the string is not text).
@@ -70,18 +105,65 @@ JSON::Serialiser::Serialiser(std::vector<uint8_t>& buffer, int64_t offset, bool 
                              bool applyFormatting, bool disableCharacterReEncoding)
     : m_stringBuilder(buffer, offset, autoResizeBuffer),
       m_reEncodeCharacters(!disableCharacterReEncoding),
-      m_applyFormatting(applyFormatting) {}
+      m_applyFormatting(applyFormatting) {
+    TakeRoom();
+}
 
 std::vector<uint8_t>& JSON::Serialiser::ThreadBuffer() {
     thread_local std::vector<uint8_t> s_buffer(static_cast<size_t>(kInitialBufferLength));
     return s_buffer;
 }
 
+void JSON::Serialiser::TakeRoom() {
+    std::vector<uint8_t>& buffer = m_stringBuilder.Buffer();
+    m_cursor = buffer.data() + m_stringBuilder.Offset();
+    m_limit = buffer.data() + buffer.size();
+}
+
+void JSON::Serialiser::Put(std::string_view piece) {
+    const size_t n = piece.size();
+    if (static_cast<size_t>(m_limit - m_cursor) < n) {
+        PutThroughBuilder(piece);
+        return;
+    }
+    // Most pieces are short words: copied in two overlapping moves instead
+    // of a call.
+    const char* from = piece.data();
+    const auto move = [](uint8_t* to, const char* source, auto width) {
+        char word[decltype(width)::value];
+        std::memcpy(word, source, sizeof word);
+        std::memcpy(to, word, sizeof word);
+    };
+    if (n >= 8 && n <= 16) {
+        move(m_cursor, from, std::integral_constant<size_t, 8>());
+        move(m_cursor + n - 8, from + n - 8, std::integral_constant<size_t, 8>());
+    } else if (n >= 4 && n < 8) {
+        move(m_cursor, from, std::integral_constant<size_t, 4>());
+        move(m_cursor + n - 4, from + n - 4, std::integral_constant<size_t, 4>());
+    } else if (n < 4) {
+        for (size_t k = 0; k < n; ++k) m_cursor[k] = static_cast<uint8_t>(from[k]);
+    } else {
+        std::memcpy(m_cursor, from, n);
+    }
+    m_cursor += n;
+}
+
+void JSON::Serialiser::PutThroughBuilder(std::string_view piece) {
+    Sync();
+    m_stringBuilder.AddString(piece);
+    TakeRoom();
+}
+
 void JSON::Serialiser::SerialiseValue(const JSONValue& value) {
+    WriteValue(value);
+    Sync();
+}
+
+void JSON::Serialiser::WriteValue(const JSONValue& value) {
     switch (value.Type()) {
-    case JSONType::Null: m_stringBuilder.AddString(s_nullToken); break;
+    case JSONType::Null: Put(s_nullToken); break;
     case JSONType::String: SerialiseString(value.AsString()); break;
-    case JSONType::Bool: m_stringBuilder.AddString(value.AsBool() ? s_trueToken : s_falseToken); break;
+    case JSONType::Bool: Put(value.AsBool() ? s_trueToken : s_falseToken); break;
     case JSONType::Array: SerialiseArray(value.AsArray()); break;
     case JSONType::Object: SerialiseObject(value.AsObject()); break;
     case JSONType::Integer: SerialiseInteger(value.AsInteger()); break;
@@ -90,30 +172,63 @@ void JSON::Serialiser::SerialiseValue(const JSONValue& value) {
 }
 
 void JSON::Serialiser::SerialiseInteger(int64_t value) {
-    char text[24];
+    constexpr size_t kMaxLength = 20;  // "-9223372036854775808"
+    if (value >= 0 && value <= 9) {
+        Put(static_cast<uint8_t>('0' + value));
+        return;
+    }
+    if (static_cast<size_t>(m_limit - m_cursor) >= kMaxLength) {
+        char* out = reinterpret_cast<char*>(m_cursor);
+        m_cursor = reinterpret_cast<uint8_t*>(std::to_chars(out, out + kMaxLength, value).ptr);
+        return;
+    }
+    char text[kMaxLength];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    m_stringBuilder.AddString(std::string_view(text, static_cast<size_t>(end - text)));
+    Put(std::string_view(text, static_cast<size_t>(end - text)));
 }
 
 void JSON::Serialiser::SerialiseDouble(double value) {
+    if (static_cast<size_t>(m_limit - m_cursor) >= JSONNumberText::kMaxLength) {
+        m_cursor += JSONNumberText::FormatDouble(value, reinterpret_cast<char*>(m_cursor));
+        return;
+    }
     char text[JSONNumberText::kMaxLength];
-    m_stringBuilder.AddString(std::string_view(text, JSONNumberText::FormatDouble(value, text)));
+    Put(std::string_view(text, JSONNumberText::FormatDouble(value, text)));
 }
 
 void JSON::Serialiser::SerialiseString(std::string_view text) {
-    m_stringBuilder.AddCharacter(static_cast<uint8_t>('"'));
     size_t i = 0;
+    if (static_cast<size_t>(m_limit - m_cursor) >= text.size() + 2) {
+        // Most strings are short and plain: copied while checked, quoted.
+        uint8_t* out = m_cursor;
+        *out++ = '"';
+        if (text.size() >= 16) {
+            i = PlainRunEnd(text, 0);
+            std::memcpy(out, text.data(), i);
+        } else {
+            for (; i < text.size() && IsPlain(static_cast<uint8_t>(text[i])); ++i)
+                out[i] = static_cast<uint8_t>(text[i]);
+        }
+        if (i == text.size()) {
+            out[i] = '"';
+            m_cursor = out + i + 1;
+            return;
+        }
+        // The quote and the plain run are out; the rest piece by piece.
+        m_cursor = out + i;
+    } else {
+        Put(static_cast<uint8_t>('"'));
+    }
     while (i < text.size()) {
-        size_t run = i;
-        while (run < text.size() && IsPlain(static_cast<uint8_t>(text[run]))) ++run;
+        const size_t run = PlainRunEnd(text, i);
         if (run > i) {
-            m_stringBuilder.AddString(text.substr(i, run - i));
+            Put(text.substr(i, run - i));
             i = run;
             continue;
         }
         const uint8_t c = static_cast<uint8_t>(text[i]);
         if (const std::string_view escape = ShortEscape(c); !escape.empty()) {
-            m_stringBuilder.AddString(escape);
+            Put(escape);
             ++i;
             continue;
         }
@@ -121,7 +236,7 @@ void JSON::Serialiser::SerialiseString(std::string_view text) {
         const char32_t cp = DecodeUtf8(text, i);
         if (!m_reEncodeCharacters) {
             // Raw UTF-8, control characters included.
-            m_stringBuilder.AddString(text.substr(start, i - start));
+            Put(text.substr(start, i - start));
             continue;
         }
         // \u and four lower-case hexadecimal digits per UTF-16 unit.
@@ -129,8 +244,8 @@ void JSON::Serialiser::SerialiseString(std::string_view text) {
             static constexpr char kHex[] = "0123456789abcdef";
             const char digits[4] = {kHex[(unit >> 12) & 15], kHex[(unit >> 8) & 15], kHex[(unit >> 4) & 15],
                                     kHex[unit & 15]};
-            m_stringBuilder.AddString(s_escapeUnicode);
-            m_stringBuilder.AddString(std::string_view(digits, 4));
+            Put(s_escapeUnicode);
+            Put(std::string_view(digits, 4));
         };
         if (cp >= 0x10000) {
             addUnit(0xD800 + ((cp - 0x10000) >> 10));
@@ -139,59 +254,68 @@ void JSON::Serialiser::SerialiseString(std::string_view text) {
             addUnit(cp);
         }
     }
-    m_stringBuilder.AddCharacter(static_cast<uint8_t>('"'));
+    Put(static_cast<uint8_t>('"'));
 }
 
 void JSON::Serialiser::NewLine() {
-    if (m_applyFormatting) m_stringBuilder.AddCharacter(static_cast<uint8_t>('\n'));
+    if (m_applyFormatting) Put(static_cast<uint8_t>('\n'));
 }
 
 void JSON::Serialiser::Indent() {
-    if (m_applyFormatting) m_stringBuilder.AddPadding(static_cast<uint8_t>('\t'), m_indentLevel);
+    if (!m_applyFormatting || m_indentLevel <= 0) return;
+    const auto count = static_cast<size_t>(m_indentLevel);
+    if (static_cast<size_t>(m_limit - m_cursor) >= count) {
+        std::memset(m_cursor, '\t', count);
+        m_cursor += count;
+        return;
+    }
+    Sync();
+    m_stringBuilder.AddPadding(static_cast<uint8_t>('\t'), m_indentLevel);
+    TakeRoom();
 }
 
 void JSON::Serialiser::SerialiseArray(const JSONArray& array) {
     // With formatting an array always starts on a line of its own.
     NewLine();
     Indent();
-    m_stringBuilder.AddCharacter(static_cast<uint8_t>('['));
+    Put(static_cast<uint8_t>('['));
     NewLine();
     ++m_indentLevel;
     for (size_t i = 0; i < array.size(); ++i) {
         if (i > 0) {
-            m_stringBuilder.AddCharacter(static_cast<uint8_t>(','));
+            Put(static_cast<uint8_t>(','));
             NewLine();
         }
         Indent();
-        SerialiseValue(array[i]);
+        WriteValue(array[i]);
     }
     --m_indentLevel;
     NewLine();
     Indent();
-    m_stringBuilder.AddCharacter(static_cast<uint8_t>(']'));
+    Put(static_cast<uint8_t>(']'));
 }
 
 void JSON::Serialiser::SerialiseObject(const JSONObject& object) {
-    m_stringBuilder.AddCharacter(static_cast<uint8_t>('{'));
+    Put(static_cast<uint8_t>('{'));
     NewLine();
     ++m_indentLevel;
     bool first = true;
     for (const auto& [name, value] : object) {
         if (!first) {
-            m_stringBuilder.AddCharacter(static_cast<uint8_t>(','));
+            Put(static_cast<uint8_t>(','));
             NewLine();
         }
         first = false;
         Indent();
         SerialiseString(name);
-        m_stringBuilder.AddCharacter(static_cast<uint8_t>(':'));
-        if (m_applyFormatting) m_stringBuilder.AddCharacter(static_cast<uint8_t>(' '));
-        SerialiseValue(value);
+        Put(static_cast<uint8_t>(':'));
+        if (m_applyFormatting) Put(static_cast<uint8_t>(' '));
+        WriteValue(value);
     }
     --m_indentLevel;
     NewLine();
     Indent();
-    m_stringBuilder.AddCharacter(static_cast<uint8_t>('}'));
+    Put(static_cast<uint8_t>('}'));
 }
 
 }  // namespace Corvane::Core

@@ -27,6 +27,7 @@ public:
     static std::vector<uint8_t>& ThreadBuffer();
 
 private:
+    void WriteValue(const JSONValue& value);
     void SerialiseString(std::string_view text);
     void SerialiseArray(const JSONArray& array);
     void SerialiseObject(const JSONObject& object);
@@ -35,7 +36,22 @@ private:
     void NewLine();
     void Indent();
 
+    // Every piece is written straight to the buffer's free room while it
+    // fits; one that does not goes through the builder, which grows the
+    // buffer (or refuses) exactly as for a piece added there directly.
+    void Put(uint8_t byte) {
+        if (m_cursor < m_limit) *m_cursor++ = byte;
+        else PutThroughBuilder(std::string_view(reinterpret_cast<const char*>(&byte), 1));
+    }
+    void Put(std::string_view piece);
+    void PutThroughBuilder(std::string_view piece);
+    // The builder's offset from the cursor, and the room from the builder.
+    void Sync() { m_stringBuilder.Commit(m_cursor); }
+    void TakeRoom();
+
     UTF8StringBuilder m_stringBuilder;
+    uint8_t* m_cursor = nullptr;
+    uint8_t* m_limit = nullptr;
     bool m_reEncodeCharacters;
     bool m_applyFormatting;
     int m_indentLevel = 0;

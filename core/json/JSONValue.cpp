@@ -1,5 +1,6 @@
 #include "core/json/JSONValue.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "base/Exceptions.h"
@@ -9,6 +10,23 @@
 namespace Corvane::Core {
 
 // ---- JSONObject ----------------------------------------------------------
+
+JSONObject::SlotTable& JSONObject::SlotTable::operator=(const SlotTable& other) {
+    if (this == &other) return *this;
+    if (other.empty()) {
+        clear();
+        return *this;
+    }
+    const size_t count = other.size() + 1;
+    m_slots = std::make_unique_for_overwrite<uint32_t[]>(count);
+    std::copy_n(other.m_slots.get(), count, m_slots.get());
+    return *this;
+}
+
+void JSONObject::SlotTable::Reset(size_t count) {
+    m_slots = std::make_unique<uint32_t[]>(count + 1);
+    m_slots[0] = static_cast<uint32_t>(count);
+}
 
 size_t JSONObject::IndexOf(std::string_view name) const {
     if (m_index.empty()) {
@@ -37,8 +55,45 @@ void JSONObject::RebuildIndex() {
     // At most half full, so probes stay short.
     size_t capacity = 64;
     while (capacity < m_members.size() * 2) capacity *= 2;
-    m_index.assign(capacity, 0);
+    m_index.Reset(capacity);
     for (size_t i = 0; i < m_members.size(); ++i) IndexInsert(i);
+}
+
+bool JSONObject::IndexUniqueMembers() {
+    size_t capacity = 64;
+    while (capacity < m_members.size() * 2) capacity *= 2;
+    m_index.Reset(capacity);
+    const size_t mask = capacity - 1;
+    for (size_t i = 0; i < m_members.size(); ++i) {
+        const std::string& name = m_members[i].first;
+        size_t slot = std::hash<std::string_view>{}(name) & mask;
+        for (; m_index[slot] != 0; slot = (slot + 1) & mask)
+            if (m_members[m_index[slot] - 1].first == name) return false;
+        m_index[slot] = static_cast<uint32_t>(i + 1);
+    }
+    return true;
+}
+
+bool JSONObject::HasRepeatedName() {
+    if (m_members.size() > kIndexThreshold) return !IndexUniqueMembers();
+    // Names of one record mostly differ in length or first letter already.
+    const auto same = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
+    };
+    for (size_t i = 1; i < m_members.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (same(m_members[i].first, m_members[j].first)) return true;
+    return false;
+}
+
+JSONObject::JSONObject(std::vector<Member> members) : m_members(std::move(members)) {
+    if (!HasRepeatedName()) return;
+    // Rare: replay the members so each repeat lands where Set puts it.
+    std::vector<Member> given = std::move(m_members);
+    m_members.clear();
+    m_index.clear();
+    m_members.reserve(given.size());
+    for (Member& member : given) Set(std::move(member.first), std::move(member.second));
 }
 
 const JSONValue* JSONObject::Find(std::string_view name) const {

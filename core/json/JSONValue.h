@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,11 @@ enum class JSONType : uint8_t { Null, Bool, Integer, Double, String, Array, Obje
 class JSONObject {
 public:
     using Member = std::pair<std::string, JSONValue>;
+
+    JSONObject() = default;
+    // The members in order, as if Set one by one: a repeated name keeps its
+    // first position and takes the later value.
+    explicit JSONObject(std::vector<Member> members);
 
     size_t Size() const;
     bool Empty() const;
@@ -60,12 +66,38 @@ private:
     size_t IndexOf(std::string_view name) const;
     JSONValue& Append(std::string&& name, JSONValue&& value);
     void RebuildIndex();
+    // Builds the lookup index of members known to differ in name; false
+    // (index unusable) when two share one after all.
+    bool IndexUniqueMembers();
+    bool HasRepeatedName();
     void IndexInsert(size_t position);
 
-    std::vector<Member> m_members;
     // Open-addressed table of member positions (empty until the object is
-    // large); slots hold position + 1, 0 is free.
-    std::vector<uint32_t> m_index;
+    // large); slots hold position + 1, 0 is free. One pointer wide, with
+    // the slot count stored ahead of the slots, so an object (and with it
+    // every value) stays small.
+    class SlotTable {
+    public:
+        SlotTable() = default;
+        SlotTable(const SlotTable& other) { *this = other; }
+        SlotTable(SlotTable&&) noexcept = default;
+        SlotTable& operator=(const SlotTable& other);
+        SlotTable& operator=(SlotTable&&) noexcept = default;
+
+        bool empty() const { return m_slots == nullptr; }
+        size_t size() const { return m_slots ? m_slots[0] : 0; }
+        uint32_t& operator[](size_t slot) { return m_slots[slot + 1]; }
+        uint32_t operator[](size_t slot) const { return m_slots[slot + 1]; }
+        // Makes count free slots.
+        void Reset(size_t count);
+        void clear() { m_slots.reset(); }
+
+    private:
+        std::unique_ptr<uint32_t[]> m_slots;
+    };
+
+    std::vector<Member> m_members;
+    SlotTable m_index;
 };
 
 class JSONValue {

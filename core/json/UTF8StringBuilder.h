@@ -44,6 +44,10 @@ public:
 
     static int GetNumberOfEncodedBytes(char32_t codePoint);
 
+    // For a writer that filled the array's free room itself: the offset
+    // moves to end, a position within the array.
+    void Commit(const uint8_t* end) { offset = end - buffer->data(); }
+
     int64_t Offset() const { return offset; }
     bool AutoResizeBuffer() const { return autoResizeBuffer; }
     std::vector<uint8_t>& Buffer() { return *buffer; }

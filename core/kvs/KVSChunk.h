@@ -27,7 +27,8 @@ public:
     const T& Data() const { return *m_data; }
 
     const std::vector<uint8_t>& ToBytes(bool forceReserialize) override {
-        if (IsModified() || !m_lastSerialized || forceReserialize) {
+        // The walk of IsModified last: a forced write needs no answer from it.
+        if (forceReserialize || !m_lastSerialized || IsModified()) {
             m_lastSerialized = EncryptBytes(Serialize(*m_data));
             SetIsModified(false);
         }

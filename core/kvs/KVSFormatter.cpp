@@ -41,8 +41,12 @@ const typename V::ValueType& ValueOf(const IKVSValue& value) {
 }  // namespace
 
 template <typename V, typename Read>
-std::shared_ptr<IKVSValue> KVSFormatter::ReadScalar(MessagePackReader& reader, int depth, Read read) {
-    auto value = std::make_shared<V>();
+std::shared_ptr<IKVSValue> KVSFormatter::ReadScalar(MessagePackReader& reader, int depth, ScalarBlock& block,
+                                                    Read read) {
+    if (!block.arena) block.arena = std::make_shared<KVSValueArena>(block.capacity);
+    V* slot = block.arena->Create<V>();
+    // Only a block sized wrong would be full; such a value stands alone.
+    std::shared_ptr<V> value = slot != nullptr ? std::shared_ptr<V>(block.arena, slot) : std::make_shared<V>();
     const uint32_t count = reader.ReadArrayHeader();
     if (count > 0) value->m_value = read(reader);
     for (uint32_t i = 1; i < count; ++i) reader.Skip(MessagePackReader::MaxDepth - depth);
@@ -161,21 +165,31 @@ std::shared_ptr<KVSDictionary> KVSFormatter::ReadChunkBody(MessagePackReader& re
 void KVSFormatter::ReadMap(MessagePackReader& reader, KVSDictionary& dictionary, int depth) {
     CheckDepth(depth);
     const uint32_t count = reader.ReadMapHeader();
+    ScalarBlock block{nullptr, count};
+    KVSDictionary::ValueMap& values = dictionary.Values;
     for (uint32_t i = 0; i < count; ++i) {
         std::string key = reader.ReadString();
-        // A later entry for the same key replaces the earlier one.
-        dictionary.Values.insert_or_assign(std::move(key), ReadValue(reader, depth + 1));
+        std::shared_ptr<IKVSValue> value = ReadValue(reader, depth + 1, block);
+        // The writer writes keys in order, so each new key goes last: one
+        // comparison with the last key instead of a walk down the tree over
+        // keys that share long prefixes. A key out of order is placed by
+        // the usual search; a repeated one replaces the earlier entry.
+        if (values.empty() || std::prev(values.end())->first < key)
+            values.emplace_hint(values.end(), std::move(key), std::move(value));
+        else
+            values.insert_or_assign(std::move(key), std::move(value));
     }
 }
 
 void KVSFormatter::ReadList(MessagePackReader& reader, KVSList& list, int depth) {
     CheckDepth(depth);
     const uint32_t count = reader.ReadArrayHeader();
+    ScalarBlock block{nullptr, count};
     list.Values.reserve(count);
-    for (uint32_t i = 0; i < count; ++i) list.Values.push_back(ReadValue(reader, depth + 1));
+    for (uint32_t i = 0; i < count; ++i) list.Values.push_back(ReadValue(reader, depth + 1, block));
 }
 
-std::shared_ptr<IKVSValue> KVSFormatter::ReadValue(MessagePackReader& reader, int depth) {
+std::shared_ptr<IKVSValue> KVSFormatter::ReadValue(MessagePackReader& reader, int depth, ScalarBlock& block) {
     CheckDepth(depth);
     if (reader.TryReadNil()) return nullptr;
     if (reader.ReadArrayHeader() != 2) {
@@ -186,32 +200,33 @@ std::shared_ptr<IKVSValue> KVSFormatter::ReadValue(MessagePackReader& reader, in
         reader.Skip(MessagePackReader::MaxDepth - depth);
         return nullptr;
     }
-    return ReadValueBody(reader, static_cast<int32_t>(kind), depth + 1);
+    return ReadValueBody(reader, static_cast<int32_t>(kind), depth + 1, block);
 }
 
-std::shared_ptr<IKVSValue> KVSFormatter::ReadValueBody(MessagePackReader& reader, int32_t kind, int depth) {
+std::shared_ptr<IKVSValue> KVSFormatter::ReadValueBody(MessagePackReader& reader, int32_t kind, int depth,
+                                                       ScalarBlock& block) {
     CheckDepth(depth);
     if (reader.TryReadNil()) return nullptr;
     switch (static_cast<KVSKind>(kind)) {
-        case KVSKind::Bool: return ReadScalar<KVSValueBool>(reader, depth, [](auto& r) { return r.ReadBool(); });
-        case KVSKind::Byte: return ReadScalar<KVSValueByte>(reader, depth, ReadIntegerAs<uint8_t>);
-        case KVSKind::Short: return ReadScalar<KVSValueShort>(reader, depth, ReadIntegerAs<int16_t>);
-        case KVSKind::UShort: return ReadScalar<KVSValueUShort>(reader, depth, ReadIntegerAs<uint16_t>);
-        case KVSKind::Int: return ReadScalar<KVSValueInt>(reader, depth, ReadIntegerAs<int32_t>);
-        case KVSKind::UInt: return ReadScalar<KVSValueUInt>(reader, depth, ReadIntegerAs<uint32_t>);
-        case KVSKind::Long: return ReadScalar<KVSValueLong>(reader, depth, ReadIntegerAs<int64_t>);
-        case KVSKind::ULong: return ReadScalar<KVSValueULong>(reader, depth, ReadIntegerAs<uint64_t>);
-        case KVSKind::Float: return ReadScalar<KVSValueFloat>(reader, depth, [](auto& r) { return r.ReadFloat(); });
-        case KVSKind::Double: return ReadScalar<KVSValueDouble>(reader, depth, [](auto& r) { return r.ReadDouble(); });
+        case KVSKind::Bool: return ReadScalar<KVSValueBool>(reader, depth, block, [](auto& r) { return r.ReadBool(); });
+        case KVSKind::Byte: return ReadScalar<KVSValueByte>(reader, depth, block, ReadIntegerAs<uint8_t>);
+        case KVSKind::Short: return ReadScalar<KVSValueShort>(reader, depth, block, ReadIntegerAs<int16_t>);
+        case KVSKind::UShort: return ReadScalar<KVSValueUShort>(reader, depth, block, ReadIntegerAs<uint16_t>);
+        case KVSKind::Int: return ReadScalar<KVSValueInt>(reader, depth, block, ReadIntegerAs<int32_t>);
+        case KVSKind::UInt: return ReadScalar<KVSValueUInt>(reader, depth, block, ReadIntegerAs<uint32_t>);
+        case KVSKind::Long: return ReadScalar<KVSValueLong>(reader, depth, block, ReadIntegerAs<int64_t>);
+        case KVSKind::ULong: return ReadScalar<KVSValueULong>(reader, depth, block, ReadIntegerAs<uint64_t>);
+        case KVSKind::Float: return ReadScalar<KVSValueFloat>(reader, depth, block, [](auto& r) { return r.ReadFloat(); });
+        case KVSKind::Double: return ReadScalar<KVSValueDouble>(reader, depth, block, [](auto& r) { return r.ReadDouble(); });
         case KVSKind::Decimal:
-            return ReadScalar<KVSValueDecimal>(reader, depth, [](auto& r) {
+            return ReadScalar<KVSValueDecimal>(reader, depth, block, [](auto& r) {
                 const auto number = Decimal::Parse(r.ReadString());
                 if (!number) throw KVSFormatException("MessagePack: bad decimal text");
                 return *number;
             });
         case KVSKind::String:
-            return ReadScalar<KVSValueString>(reader, depth, [](auto& r) { return r.ReadNullableString(); });
-        case KVSKind::DateTime: return ReadScalar<KVSValueDateTime>(reader, depth, ReadDateTime);
+            return ReadScalar<KVSValueString>(reader, depth, block, [](auto& r) { return r.ReadNullableString(); });
+        case KVSKind::DateTime: return ReadScalar<KVSValueDateTime>(reader, depth, block, ReadDateTime);
         case KVSKind::Dictionary: {
             auto dictionary = std::make_shared<KVSDictionary>();
             const uint32_t count = reader.ReadArrayHeader();

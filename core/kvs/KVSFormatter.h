@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/kvs/KVSDictionary.h"
+#include "core/kvs/KVSValueArena.h"
 #include "core/kvs/MessagePackReader.h"
 #include "core/kvs/MessagePackWriter.h"
 
@@ -27,13 +28,22 @@ private:
     static void WriteValue(MessagePackWriter& writer, const Data::IKVSValue* value);
     static void WriteValueBody(MessagePackWriter& writer, const Data::IKVSValue& value);
     static void WriteMap(MessagePackWriter& writer, const Data::KVSDictionary& dictionary);
-    static std::shared_ptr<Data::IKVSValue> ReadValue(MessagePackReader& reader, int depth);
-    static std::shared_ptr<Data::IKVSValue> ReadValueBody(MessagePackReader& reader, int32_t kind, int depth);
+    // Where the scalars of one map or list go: a block made at the first
+    // one, with room for as many as the container's entries.
+    struct ScalarBlock {
+        std::shared_ptr<KVSValueArena> arena;
+        size_t capacity = 0;
+    };
+
+    static std::shared_ptr<Data::IKVSValue> ReadValue(MessagePackReader& reader, int depth, ScalarBlock& block);
+    static std::shared_ptr<Data::IKVSValue> ReadValueBody(MessagePackReader& reader, int32_t kind, int depth,
+                                                          ScalarBlock& block);
     static void ReadMap(MessagePackReader& reader, Data::KVSDictionary& dictionary, int depth);
     static void ReadList(MessagePackReader& reader, Data::KVSList& list, int depth);
     // Reads a value body's scalar into a new V.
     template <typename V, typename Read>
-    static std::shared_ptr<Data::IKVSValue> ReadScalar(MessagePackReader& reader, int depth, Read read);
+    static std::shared_ptr<Data::IKVSValue> ReadScalar(MessagePackReader& reader, int depth, ScalarBlock& block,
+                                                       Read read);
 };
 
 }  // namespace Corvane::Core::KVS

@@ -4,18 +4,27 @@
 
 namespace Corvane::Core::KVS {
 
-void MessagePackWriter::WriteBigEndian16(uint16_t v) {
-    m_out.push_back(static_cast<uint8_t>(v >> 8));
-    m_out.push_back(static_cast<uint8_t>(v));
+namespace {
+
+// Appends the code and the big-endian bytes of v in one step.
+template <typename T>
+void AppendBigEndian(std::vector<uint8_t>& out, int code, T v) {
+    uint8_t bytes[1 + sizeof(T)];
+    const int start = code < 0 ? 1 : 0;
+    bytes[0] = static_cast<uint8_t>(code);
+    for (size_t i = 0; i < sizeof(T); ++i) bytes[1 + i] = static_cast<uint8_t>(v >> (8 * (sizeof(T) - 1 - i)));
+    out.insert(out.end(), bytes + start, bytes + sizeof bytes);
 }
 
-void MessagePackWriter::WriteBigEndian32(uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) m_out.push_back(static_cast<uint8_t>(v >> shift));
-}
+constexpr int kNoCode = -1;
 
-void MessagePackWriter::WriteBigEndian64(uint64_t v) {
-    for (int shift = 56; shift >= 0; shift -= 8) m_out.push_back(static_cast<uint8_t>(v >> shift));
-}
+}  // namespace
+
+void MessagePackWriter::WriteBigEndian16(uint16_t v) { AppendBigEndian(m_out, kNoCode, v); }
+
+void MessagePackWriter::WriteBigEndian32(uint32_t v) { AppendBigEndian(m_out, kNoCode, v); }
+
+void MessagePackWriter::WriteBigEndian64(uint64_t v) { AppendBigEndian(m_out, kNoCode, v); }
 
 void MessagePackWriter::WriteUInt(uint64_t value) {
     if (value < 128) {
@@ -55,10 +64,7 @@ void MessagePackWriter::WriteInt(int64_t value) {
     }
 }
 
-void MessagePackWriter::WriteInt32Fixed(int32_t value) {
-    m_out.push_back(0xd2);
-    WriteBigEndian32(static_cast<uint32_t>(value));
-}
+void MessagePackWriter::WriteInt32Fixed(int32_t value) { AppendBigEndian(m_out, 0xd2, static_cast<uint32_t>(value)); }
 
 void MessagePackWriter::WriteFloat32(float value) {
     m_out.push_back(0xca);

@@ -223,12 +223,15 @@ void ObjectPoolScope::Despawn(Engine::Object& instance, PooledKind kind) {
         entry = templ ? MatchingComponent(*object, *templ) : nullptr;
         if (!entry) entry = &instance;
     }
-    // Appending an idle instance twice would later hand one object to two users.
-    for (const auto& idle : set->instances) {
-        if (idle.get() == entry) {
-            Log::Warning(LogID::GAME_OBJECT_POOL(), "Attempting to return object {0} that is already in the pool. Ignoring it.",
-                         object->name());
-            return;
+    // Appending an idle instance twice would later hand one object to two
+    // users. Idle instances are inactive, so an active one needs no search.
+    if (!object->activeSelf()) {
+        for (const auto& idle : set->instances) {
+            if (idle.get() == entry) {
+                Log::Warning(LogID::GAME_OBJECT_POOL(),
+                             "Attempting to return object {0} that is already in the pool. Ignoring it.", object->name());
+                return;
+            }
         }
     }
 

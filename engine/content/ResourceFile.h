@@ -17,6 +17,7 @@ struct ResourceFile {
     ContentNode root;            // typed assets read from JSON
     std::string extension;       // the file loader's extension; empty for JSON
     std::string error;           // what went wrong (bad JSON: line and column)
+    std::string label;           // names bytes that were not read from `file` (a bundle entry)
 
     // Reads `normalPath` under `root`/Resources: typed assets from .json,
     // else from the first of `loaderExtensions` (".png") with a file, left

@@ -61,11 +61,14 @@ bool HeldOnlyByCache(const std::shared_ptr<Asset>& asset) {
 }
 
 std::string Relative(const std::filesystem::path& file) {
-    if (file.is_relative()) return file.string();  // already a label (a bundle entry)
     std::error_code ec;
     std::filesystem::path rel = std::filesystem::relative(file, ContentPaths::Root(), ec);
     return ec || rel.empty() ? file.string() : rel.string();
 }
+
+// Where the bytes came from, for messages: the file under the content root,
+// or the label of bytes read elsewhere (a bundle entry).
+std::string Source(const ResourceFile& file) { return file.label.empty() ? Relative(file.file) : file.label; }
 
 // Turns a file read from disk into an asset, logging every problem. Any
 // error makes the load fail; warnings (unknown members) do not.
@@ -73,16 +76,16 @@ std::shared_ptr<Asset> Build(const std::string& path, ResourceFile& file, bool t
     switch (file.status) {
         case ResourceFile::Status::Missing:
             problem = "it is missing";
-            ContentLog::Error(Base::Format("Content '{0}' is missing: no file {1}", path, Relative(file.file)));
+            ContentLog::Error(Base::Format("Content '{0}' is missing: no file {1}", path, Source(file)));
             return nullptr;
         case ResourceFile::Status::Unreadable:
             problem = "it cannot be read";
-            ContentLog::Error(Base::Format("Content '{0}': {1} cannot be read", path, Relative(file.file)));
+            ContentLog::Error(Base::Format("Content '{0}': {1} cannot be read", path, Source(file)));
             return nullptr;
         case ResourceFile::Status::BadJson:
             problem = "it is not valid JSON";
             ContentLog::Error(
-                Base::Format("Content '{0}': {1} is not valid JSON: {2}", path, Relative(file.file), file.error));
+                Base::Format("Content '{0}': {1} is not valid JSON: {2}", path, Source(file), file.error));
             return nullptr;
         case ResourceFile::Status::Read: break;
     }
@@ -96,7 +99,7 @@ std::shared_ptr<Asset> Build(const std::string& path, ResourceFile& file, bool t
         else error = "no loader reads " + file.extension + " files";
         if (!asset) {
             problem = "it cannot be loaded";
-            ContentLog::Error(Base::Format("Content '{0}': {1} cannot be loaded: {2}", path, Relative(file.file),
+            ContentLog::Error(Base::Format("Content '{0}': {1} cannot be loaded: {2}", path, Source(file),
                                            error.empty() ? std::string("its loader gave nothing") : error));
             return nullptr;
         }
@@ -106,7 +109,7 @@ std::shared_ptr<Asset> Build(const std::string& path, ResourceFile& file, bool t
         std::string_view type = root.FindString("$type");
         const ContentTypeInfo* info = nullptr;
         if (!root.IsObject() || type.empty()) {
-            reader.Error(Base::Format("{0} has no \"$type\"", Relative(file.file)));
+            reader.Error(Base::Format("{0} has no \"$type\"", Source(file)));
         } else if (!(info = ContentRegistry::FindByName(type))) {
             reader.Error(Base::Format("\"$type\" '{0}' is not a registered type", type));
         } else if (!info->create || !info->toObject) {
@@ -188,7 +191,7 @@ Resources::ReferenceScope::~ReferenceScope() { S().resolvers.pop_back(); }
 std::shared_ptr<Asset> Resources::BuildFromBytes(const std::string& path, const std::string& fileLabel,
                                                  std::string_view extension, std::string bytes, std::string& problem) {
     ResourceFile file;
-    file.file = fileLabel;
+    file.label = fileLabel;
     file.extension = std::string(extension);
     file.status = ResourceFile::Status::Read;
     if (extension.empty()) {

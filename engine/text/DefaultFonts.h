@@ -1,7 +1,9 @@
 #pragma once
-// The fonts the game ships in content/Fonts: DejaVu Sans for Latin and most
-// symbols, Noto Sans Arabic and Noto Sans Thai for their scripts, and Droid
-// Sans Fallback for CJK, searched in that order.
+// The fonts the game ships under content/Resources/Fonts: DejaVu Sans for
+// Latin and most symbols, Noto Sans Arabic and Noto Sans Thai for their
+// scripts, and Droid Sans Fallback for CJK, searched in that order. The
+// list is the "Font" asset "Fonts/DefaultFonts", found from the content
+// root, so the game finds its fonts whatever folder it is started from.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +15,13 @@ namespace Engine {
 
 class DefaultFonts {
 public:
-    // $VITREL_CONTENT_DIR/Fonts, else content/Fonts under the working folder.
+    static constexpr const char* kResourcePath = "Fonts/DefaultFonts";
+
+    // The folder of the shipped font files.
     static std::string Directory();
-    static std::vector<FontFamilyFiles> Families(const std::string& directory = Directory());
+    // The fallback list's files on disk; empty (with an error logged) when
+    // the asset does not load, so text draws as boxes.
+    static std::vector<FontFamilyFiles> Families();
     static std::shared_ptr<Font> Create(int fontSize = 16, FontAtlasSettings atlas = {});
 };
 

@@ -1,9 +1,11 @@
 #include "engine/ui/UIContent.h"
 
 #include "engine/content/ContentType.h"
+#include "engine/input/InputActionAsset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderContentValues.h"
+#include "engine/text/FontAsset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,11 +16,14 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputSystemInput.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -81,6 +86,10 @@ void RegisterEnums() {
                                                       {"Explicit", Navigation::Mode::Explicit}});
     ContentEnum<Toggle::ToggleTransition>("Toggle.ToggleTransition", {{"None", Toggle::ToggleTransition::None},
                                                                       {"Fade", Toggle::ToggleTransition::Fade}});
+    ContentEnum<AxisDirection>("Direction", {{"LeftToRight", AxisDirection::LeftToRight},
+                                             {"RightToLeft", AxisDirection::RightToLeft},
+                                             {"BottomToTop", AxisDirection::BottomToTop},
+                                             {"TopToBottom", AxisDirection::TopToBottom}});
     ContentEnum<ScrollRect::MovementType>("ScrollRect.MovementType",
                                           {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
                                            {"Elastic", ScrollRect::MovementType::Elastic},
@@ -199,6 +208,11 @@ void RegisterGraphics() {
     ContentType<Text>("Text")
         .Base<MaskableGraphic>()
         .Property("text", &Text::text, &Text::SetText)
+        // Read without asking the label for its font, which would load the default ones.
+        .Property("font", [](const Text&) { return std::shared_ptr<Font>(); },
+                  [](Text& text, std::shared_ptr<Font> font) {
+                      if (font) text.SetFont(std::move(font));
+                  })
         .Property("fontSize", &Text::fontSize, &Text::SetFontSize)
         .Property("alignment", &Text::alignment, &Text::SetAlignment)
         .Property("lineSpacing", &Text::lineSpacing, &Text::SetLineSpacing);
@@ -232,7 +246,11 @@ void RegisterControls() {
         .Property("elasticity", &ScrollRect::elasticity, &ScrollRect::SetElasticity)
         .Property("inertia", &ScrollRect::inertia, &ScrollRect::SetInertia)
         .Property("decelerationRate", &ScrollRect::decelerationRate, &ScrollRect::SetDecelerationRate)
-        .Property("scrollSensitivity", &ScrollRect::scrollSensitivity, &ScrollRect::SetScrollSensitivity);
+        .Property("scrollSensitivity", &ScrollRect::scrollSensitivity, &ScrollRect::SetScrollSensitivity)
+        .Property("horizontalScrollbar", &ScrollRect::horizontalScrollbar, &ScrollRect::SetHorizontalScrollbar)
+        .Property("verticalScrollbar", &ScrollRect::verticalScrollbar, &ScrollRect::SetVerticalScrollbar);
+    Slider::RegisterContent();
+    Scrollbar::RegisterContent();
 }
 
 void RegisterLayout() {
@@ -288,6 +306,9 @@ void RegisterEvents() {
         .Property("inputActionsPerSecond", &Module::inputActionsPerSecond, &Module::SetInputActionsPerSecond)
         .Property("repeatDelay", &Module::repeatDelay, &Module::SetRepeatDelay)
         .Property("forceModuleActive", &Module::forceModuleActive, &Module::SetForceModuleActive);
+    ContentType<InputSystemInput>("InputSystemInput")
+        .Property("actions", &InputSystemInput::actions, &InputSystemInput::SetActions)
+        .Property("actionMap", &InputSystemInput::actionMap, &InputSystemInput::SetActionMap);
 }
 
 }  // namespace

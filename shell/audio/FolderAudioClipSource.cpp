@@ -9,7 +9,7 @@
 namespace Vitrel::Audio {
 
 std::filesystem::path FolderAudioClipSource::DefaultRoot() {
-    return Engine::ContentPaths::Root() / "Audio";
+    return Engine::ContentPaths::Root() / "Bundles";
 }
 
 void FolderAudioClipSource::LoadClips(const std::string& bundleName, Done done) {

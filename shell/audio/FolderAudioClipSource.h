@@ -1,6 +1,7 @@
 #pragma once
-// Audio bundles as content folders: the bundle "audiobundle" is every .wav
-// and .ogg file of <root>/audiobundle, named by file name without extension.
+// Audio bundles read from their source folders: the bundle "audiobundle" is
+// every .wav and .ogg file of <root>/audiobundle, named by file name without
+// extension.
 // Clips decode off the main thread.
 #include <filesystem>
 
@@ -11,7 +12,7 @@ namespace Vitrel::Audio {
 class FolderAudioClipSource final : public IAudioClipSource {
 public:
     explicit FolderAudioClipSource(std::filesystem::path root) : m_root(std::move(root)) {}
-    // The folder "Audio" of the game's content.
+    // The bundle sources of the game's content, content/Bundles.
     static std::filesystem::path DefaultRoot();
 
     void LoadClips(const std::string& bundleName, Done done) override;

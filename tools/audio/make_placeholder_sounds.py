@@ -2,8 +2,9 @@
 """Writes the placeholder sounds of the game and the audio library that names them.
 
 Every clip is made here from tones, chirps and noise (16-bit mono WAV at
-22050 Hz, a few hundred milliseconds), into the two audio bundle folders
-content/Audio/audiobundlesync and content/Audio/audiobundle; the library
+22050 Hz, a few hundred milliseconds), into the sources of the two audio
+bundles, content/Bundles/audiobundlesync and content/Bundles/audiobundle
+(then pack them: see content/Bundles/bundles.json); the library
 content/Resources/Audio/AudioLibrary.json maps the ids to them. Run from the
 repository root:  python3 tools/audio/make_placeholder_sounds.py
 """
@@ -101,9 +102,9 @@ def write_wav(path, samples):
 
 def main():
     for _, _, bundle, _ in CLIPS:
-        os.makedirs(os.path.join(ROOT, "Audio", bundle), exist_ok=True)
+        os.makedirs(os.path.join(ROOT, "Bundles", bundle), exist_ok=True)
     for name, _, bundle, samples in CLIPS:
-        write_wav(os.path.join(ROOT, "Audio", bundle, name + ".wav"), samples)
+        write_wav(os.path.join(ROOT, "Bundles", bundle, name + ".wav"), samples)
 
     by_type = {}
     for name, kind, _, _ in CLIPS:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "JSONPrint.h"
@@ -50,6 +51,41 @@ TEST(JSONObject, KeepsInsertionOrderAndFindsMembersOfLargeObjects) {
     const JSONObject copy = object;
     EXPECT_EQ(copy.Find("k1")->AsInteger(), 98);
     EXPECT_EQ(copy, object);
+}
+
+TEST(JSONObject, BuiltFromMembersAsIfSetOneByOne) {
+    // Each case against the same members Set in order: a repeated name
+    // keeps its first position and takes the later value, small or large.
+    struct Case {
+        const char* name;
+        std::vector<std::string> names;
+    };
+    std::vector<std::string> many;
+    for (int i = 0; i < 40; ++i) many.push_back("k" + std::to_string(i % 25));
+    const Case cases[] = {
+        {"no members", {}},
+        {"distinct names", {"a", "b", "c"}},
+        {"a repeat among few", {"a", "b", "a", "c", "b"}},
+        {"names alike but for one letter", {"rank", "name", "rang", "rank"}},
+        {"the empty name twice", {"", "x", ""}},
+        {"repeats past the hashed size", many},
+    };
+    for (const Case& c : cases) {
+        std::vector<JSONObject::Member> members;
+        JSONObject expected;
+        for (size_t i = 0; i < c.names.size(); ++i) {
+            members.emplace_back(c.names[i], static_cast<int64_t>(i));
+            expected.Set(c.names[i], static_cast<int64_t>(i));
+        }
+        const JSONObject built(std::move(members));
+        EXPECT_EQ(built, expected) << c.name;
+        EXPECT_EQ(Names(built), Names(expected)) << c.name;
+        for (const auto& [name, value] : expected) {
+            const JSONValue* found = built.Find(name);
+            ASSERT_NE(found, nullptr) << c.name << ": " << name;
+            EXPECT_EQ(*found, value) << c.name << ": " << name;
+        }
+    }
 }
 
 TEST(JSONValue, TypedAccess) {

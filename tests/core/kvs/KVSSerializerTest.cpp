@@ -166,6 +166,31 @@ TEST(KVSSerializer, ListsRoundTrip) {
     EXPECT_EQ(Hex(Body(*d)), Hex(body));
 }
 
+TEST(KVSSerializer, DecodedValuesLiveWhileAnyHolderDoes) {
+    // Values decoded together share their storage; a nested dictionary kept
+    // after its parent is gone still reads, changes and writes its own.
+    KVSDictionary source;
+    auto nested = source.GetDictionary("inner", true);
+    for (int i = 0; i < 50; ++i) {
+        nested->SetString("s" + std::to_string(i), std::string(40, static_cast<char>('a' + i % 26)));
+        nested->SetLong("n" + std::to_string(i), i);
+    }
+    source.SetString("outer", "gone soon");
+    auto decoded = Serializer().Deserialize(Serializer().Serialize(source));
+    const auto kept = decoded->GetDictionary("inner");
+    ASSERT_NE(kept, nullptr);
+    decoded.reset();
+
+    EXPECT_EQ(kept->GetString("s3"), std::string(40, 'd'));
+    kept->SetString("s3", "changed");
+    kept->RemoveKey("n7");
+    kept->SetLong("added", 7);
+    nested->SetString("s3", "changed");
+    nested->RemoveKey("n7");
+    nested->SetLong("added", 7);
+    EXPECT_EQ(Hex(Body(*kept)), Hex(Body(*nested)));
+}
+
 struct BadCase {
     const char* payload;
     const char* message;  // expected what(), or empty for any

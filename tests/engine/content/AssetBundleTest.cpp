@@ -149,17 +149,19 @@ TEST_F(Bundles, LoadsThatFindNothingFailWithAReason) {
     writer.AddContent("Data/Value", R"({"$type": "TestOtherAsset", "m_value": 3})");
     writer.AddContent("Data/Broken", R"({"$type": "TestTuning", "m_int": "text"})");
     writer.AddContent("Data/Loop", R"({"$type": "TestTuning", "m_other": {"$ref": "Data/Loop"}})");
+    writer.AddFile("Data/Picture", ".png", "not an image");
     auto bundle = OpenFile(Save(writer.Pack(), "misc"), 0);
     ASSERT_NE(bundle, nullptr);
     struct Case {
         const char* name;
-        bool asTuning;
         const char* error;
+        const char* logged;  // what the log names, or nothing
     } cases[] = {
-        {"Data/Missing", true, "has no asset 'Data/Missing'"},
-        {"Data/Value", true, "is not of the type asked for"},
-        {"Data/Broken", true, "cannot be loaded"},
-        {"Data/Loop", true, "cannot be loaded"},
+        {"Data/Missing", "has no asset 'Data/Missing'", ""},
+        {"Data/Value", "is not of the type asked for", ""},
+        {"Data/Broken", "cannot be loaded", "Content 'misc/Data/Broken': m_int: expected"},
+        {"Data/Loop", "cannot be loaded", "Content 'misc/Data/Loop' is part of a reference cycle"},
+        {"Data/Picture", "cannot be loaded", "Content 'misc/Data/Picture': bundle misc: Data/Picture.png cannot be loaded"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,6 +170,8 @@ TEST_F(Bundles, LoadsThatFindNothingFailWithAReason) {
         Finish(request);
         EXPECT_EQ(request->asset(), nullptr);
         EXPECT_NE(request->error().find(c.error), std::string::npos) << request->error();
+        if (*c.logged) EXPECT_NE(log.Text().find(c.logged), std::string::npos) << log.Text();
+        else EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
     }
     auto all = bundle->LoadAllAssetsAsync<OtherAsset>();
     {
