@@ -1,11 +1,9 @@
 #pragma once
-// Which way a slider or scroll bar grows: along x or y, from either end.
-// Helpers shared by both controls.
+// Which way a slider or scroll bar grows: along x or y, from either end,
+// and the geometry both controls share.
 #include <cstdint>
 
 #include "engine/runtime/Vector2.h"
-#include "engine/ui/EventData.h"
-#include "engine/ui/Navigation.h"
 
 namespace Engine {
 
@@ -22,19 +20,6 @@ inline int Axis(AxisDirection d) {
 inline bool Reversed(AxisDirection d) { return d == AxisDirection::RightToLeft || d == AxisDirection::TopToBottom; }
 inline float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 inline float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-
-// Whether a move along x (`horizontal`) or y steps a control on `axis`
-// with this navigation mode, instead of moving the selection.
-inline bool StepsOn(int axis, Navigation::Mode mode, bool horizontal) {
-    const bool mine = (axis == 0) == horizontal;
-    return mine && (mode == Navigation::Mode::Automatic ||
-                    mode == (horizontal ? Navigation::Mode::Horizontal : Navigation::Mode::Vertical));
-}
-// +1 when the move grows the value (right or up, unless reversed), else -1.
-inline float StepSign(MoveDirection move, bool reversed) {
-    const bool grow = move == MoveDirection::Right || move == MoveDirection::Up;
-    return grow != reversed ? 1.0f : -1.0f;
-}
 
 // The screen point as a fraction (0..1, unclamped) of `container` along the
 // axis, after moving it back by `offset` (local units); false when the

@@ -11,9 +11,8 @@
 namespace Engine {
 
 Scrollbar::Scrollbar(const Scrollbar& other)
-    : Selectable(other),
+    : AxisSelectable(other),
       m_HandleRect(other.m_HandleRect),
-      m_Direction(other.m_Direction),
       m_Value(other.m_Value),
       m_Size(other.m_Size),
       m_NumberOfSteps(other.m_NumberOfSteps) {}
@@ -21,12 +20,6 @@ Scrollbar::Scrollbar(const Scrollbar& other)
 void Scrollbar::SetHandleRect(RectTransform* v) {
     if (m_HandleRect.get() == v) return;
     m_HandleRect = v;
-    UpdateVisuals();
-}
-
-void Scrollbar::SetDirection(Direction v) {
-    if (m_Direction == v) return;
-    m_Direction = v;
     UpdateVisuals();
 }
 
@@ -61,17 +54,6 @@ void Scrollbar::Set(float input, bool sendCallback) {
     if (sendCallback) m_OnValueChanged.Invoke(value());
 }
 
-void Scrollbar::OnEnable() {
-    Selectable::OnEnable();
-    Set(m_Value, false);
-    UpdateVisuals();
-}
-
-void Scrollbar::OnDisable() {
-    m_Tracker.Clear();
-    Selectable::OnDisable();
-}
-
 void Scrollbar::UpdateVisuals() {
     m_Tracker.Clear();
     RectTransform* handle = m_HandleRect.get();
@@ -90,10 +72,6 @@ void Scrollbar::UpdateVisuals() {
 }
 
 RectTransform* Scrollbar::containerRect() const { return m_HandleRect ? m_HandleRect->parentRect() : nullptr; }
-
-bool Scrollbar::MayDrag(const PointerEventData& e) const {
-    return IsActive() && IsInteractable() && e.button == PointerEventData::InputButton::Left;
-}
 
 void Scrollbar::UpdateDrag(const PointerEventData& e) {
     RectTransform* container = containerRect();
@@ -143,24 +121,6 @@ void Scrollbar::OnBeginDrag(PointerEventData& e) {
 void Scrollbar::OnDrag(PointerEventData& e) {
     if (MayDrag(e) && containerRect()) UpdateDrag(e);
 }
-
-bool Scrollbar::StepsOn(bool horizontal) const { return AxisControl::StepsOn(axis(), navigation().mode, horizontal); }
-
-void Scrollbar::OnMove(AxisEventData& e) {
-    const bool horizontal = e.moveDir == MoveDirection::Left || e.moveDir == MoveDirection::Right;
-    if (!IsActive() || !IsInteractable() || e.moveDir == MoveDirection::None || !StepsOn(horizontal)) {
-        Selectable::OnMove(e);
-        return;
-    }
-    Set(value() + AxisControl::StepSign(e.moveDir, reverseValue()) * stepSize(), true);
-}
-
-Selectable* Scrollbar::FindSelectableOnLeft() { return StepsOn(true) ? nullptr : Selectable::FindSelectableOnLeft(); }
-Selectable* Scrollbar::FindSelectableOnRight() {
-    return StepsOn(true) ? nullptr : Selectable::FindSelectableOnRight();
-}
-Selectable* Scrollbar::FindSelectableOnUp() { return StepsOn(false) ? nullptr : Selectable::FindSelectableOnUp(); }
-Selectable* Scrollbar::FindSelectableOnDown() { return StepsOn(false) ? nullptr : Selectable::FindSelectableOnDown(); }
 
 void Scrollbar::RegisterContent() {
     ContentType<Scrollbar>("Scrollbar")

@@ -9,20 +9,14 @@
 
 #include "base/Event.h"
 #include "engine/runtime/Ref.h"
-#include "engine/ui/AxisDirection.h"
-#include "engine/ui/DrivenRectTransformTracker.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/AxisSelectable.h"
 
 namespace Engine {
 
 class RectTransform;
 
-class Scrollbar : public Selectable,
-                  public IBeginDragHandler,
-                  public IDragHandler,
-                  public IInitializePotentialDragHandler {
+class Scrollbar : public AxisSelectable, public IBeginDragHandler {
 public:
-    using Direction = AxisDirection;
     using ScrollEvent = Base::Event<float>;
 
     Scrollbar() = default;
@@ -30,8 +24,6 @@ public:
 
     RectTransform* handleRect() const { return m_HandleRect.get(); }
     void SetHandleRect(RectTransform* v);
-    Direction direction() const { return m_Direction; }
-    void SetDirection(Direction v);
     float value() const;
     void SetValue(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
@@ -46,42 +38,28 @@ public:
     void OnPointerDown(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
-    void OnInitializePotentialDrag(PointerEventData& eventData) override { eventData.useDragThreshold = false; }
-    void OnMove(AxisEventData& eventData) override;
-    Selectable* FindSelectableOnLeft() override;
-    Selectable* FindSelectableOnRight() override;
-    Selectable* FindSelectableOnUp() override;
-    Selectable* FindSelectableOnDown() override;
-
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnRectTransformDimensionsChange() override { UpdateVisuals(); }
 
     static void RegisterContent();
 
 protected:
     void Set(float input, bool sendCallback);
-    void UpdateVisuals();
+    void UpdateVisuals() override;
+    void Step(float sign) override { Set(value() + sign * stepSize(), true); }
+    void SettleValue() override { Set(m_Value, false); }
 
 private:
-    int axis() const { return AxisControl::Axis(m_Direction); }
-    bool reverseValue() const { return AxisControl::Reversed(m_Direction); }
     float stepSize() const { return m_NumberOfSteps > 1 ? 1.0f / static_cast<float>(m_NumberOfSteps - 1) : 0.1f; }
     float Snap(float v) const;
-    bool MayDrag(const PointerEventData& eventData) const;
     void UpdateDrag(const PointerEventData& eventData);
     RectTransform* containerRect() const;
-    bool StepsOn(bool horizontal) const;
 
     Ref<RectTransform> m_HandleRect;
-    Direction m_Direction = Direction::LeftToRight;
     float m_Value = 0.0f;
     float m_Size = 0.2f;
     int m_NumberOfSteps = 0;
     ScrollEvent m_OnValueChanged;
     // Where in the handle the drag took hold, from its centre.
     Vector2 m_Offset;
-    DrivenRectTransformTracker m_Tracker;
 
 protected:
     // Copies the authored settings only.

@@ -11,10 +11,9 @@
 namespace Engine {
 
 Slider::Slider(const Slider& other)
-    : Selectable(other),
+    : AxisSelectable(other),
       m_FillRect(other.m_FillRect),
       m_HandleRect(other.m_HandleRect),
-      m_Direction(other.m_Direction),
       m_MinValue(other.m_MinValue),
       m_MaxValue(other.m_MaxValue),
       m_WholeNumbers(other.m_WholeNumbers),
@@ -29,12 +28,6 @@ void Slider::SetFillRect(RectTransform* v) {
 void Slider::SetHandleRect(RectTransform* v) {
     if (m_HandleRect.get() == v) return;
     m_HandleRect = v;
-    UpdateVisuals();
-}
-
-void Slider::SetDirection(Direction v) {
-    if (m_Direction == v) return;
-    m_Direction = v;
     UpdateVisuals();
 }
 
@@ -83,17 +76,6 @@ void Slider::Set(float input, bool sendCallback) {
     if (sendCallback) m_OnValueChanged.Invoke(newValue);
 }
 
-void Slider::OnEnable() {
-    Selectable::OnEnable();
-    Set(m_Value, false);
-    UpdateVisuals();
-}
-
-void Slider::OnDisable() {
-    m_Tracker.Clear();
-    Selectable::OnDisable();
-}
-
 void Slider::UpdateVisuals() {
     m_Tracker.Clear();
     const int a = axis();
@@ -118,10 +100,6 @@ RectTransform* Slider::clickRect() const {
     return nullptr;
 }
 
-bool Slider::MayDrag(const PointerEventData& e) const {
-    return IsActive() && IsInteractable() && e.button == PointerEventData::InputButton::Left;
-}
-
 void Slider::UpdateDrag(const PointerEventData& e) {
     float fraction = 0.0f;
     if (!AxisControl::FractionAlong(clickRect(), e.position, e.pressEventCamera(), m_Offset, axis(), fraction)) return;
@@ -143,21 +121,6 @@ void Slider::OnDrag(PointerEventData& e) {
     if (MayDrag(e)) UpdateDrag(e);
 }
 
-bool Slider::StepsOn(bool horizontal) const { return AxisControl::StepsOn(axis(), navigation().mode, horizontal); }
-
-void Slider::OnMove(AxisEventData& e) {
-    if (!IsActive() || !IsInteractable()) {
-        Selectable::OnMove(e);
-        return;
-    }
-    const bool horizontal = e.moveDir == MoveDirection::Left || e.moveDir == MoveDirection::Right;
-    if (e.moveDir == MoveDirection::None || !StepsOn(horizontal)) {
-        Selectable::OnMove(e);
-        return;
-    }
-    Set(value() + AxisControl::StepSign(e.moveDir, reverseValue()) * stepSize(), true);
-}
-
 void Slider::RegisterContent() {
     ContentType<Slider>("Slider")
         .Base<Selectable>()
@@ -174,9 +137,5 @@ void Slider::RegisterContent() {
         });
 }
 
-Selectable* Slider::FindSelectableOnLeft() { return StepsOn(true) ? nullptr : Selectable::FindSelectableOnLeft(); }
-Selectable* Slider::FindSelectableOnRight() { return StepsOn(true) ? nullptr : Selectable::FindSelectableOnRight(); }
-Selectable* Slider::FindSelectableOnUp() { return StepsOn(false) ? nullptr : Selectable::FindSelectableOnUp(); }
-Selectable* Slider::FindSelectableOnDown() { return StepsOn(false) ? nullptr : Selectable::FindSelectableOnDown(); }
 
 }  // namespace Engine

@@ -8,17 +8,14 @@
 
 #include "base/Event.h"
 #include "engine/runtime/Ref.h"
-#include "engine/ui/AxisDirection.h"
-#include "engine/ui/DrivenRectTransformTracker.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/AxisSelectable.h"
 
 namespace Engine {
 
 class RectTransform;
 
-class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider : public AxisSelectable {
 public:
-    using Direction = AxisDirection;
     using SliderEvent = Base::Event<float>;
 
     Slider() = default;
@@ -28,8 +25,6 @@ public:
     void SetFillRect(RectTransform* v);
     RectTransform* handleRect() const { return m_HandleRect.get(); }
     void SetHandleRect(RectTransform* v);
-    Direction direction() const { return m_Direction; }
-    void SetDirection(Direction v);
     float minValue() const { return m_MinValue; }
     void SetMinValue(float v);
     float maxValue() const { return m_MaxValue; }
@@ -49,16 +44,6 @@ public:
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
-    void OnInitializePotentialDrag(PointerEventData& eventData) override { eventData.useDragThreshold = false; }
-    void OnMove(AxisEventData& eventData) override;
-    Selectable* FindSelectableOnLeft() override;
-    Selectable* FindSelectableOnRight() override;
-    Selectable* FindSelectableOnUp() override;
-    Selectable* FindSelectableOnDown() override;
-
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnRectTransformDimensionsChange() override { UpdateVisuals(); }
 
     // Content reads the range and value as authored, in any order, then
     // clamps the value into the range.
@@ -67,22 +52,18 @@ public:
 protected:
     void Set(float input, bool sendCallback);
     float ClampValue(float input) const;
-    void UpdateVisuals();
+    void UpdateVisuals() override;
+    void Step(float sign) override { Set(value() + sign * stepSize(), true); }
+    void SettleValue() override { Set(m_Value, false); }
 
 private:
-    int axis() const { return AxisControl::Axis(m_Direction); }
-    bool reverseValue() const { return AxisControl::Reversed(m_Direction); }
     // The move step: one for whole numbers, a tenth of the range otherwise.
     float stepSize() const { return m_WholeNumbers ? 1.0f : (m_MaxValue - m_MinValue) * 0.1f; }
-    bool MayDrag(const PointerEventData& eventData) const;
     void UpdateDrag(const PointerEventData& eventData);
     RectTransform* clickRect() const;
-    // Whether a move along `horizontal` (else vertical) steps the value.
-    bool StepsOn(bool horizontal) const;
 
     Ref<RectTransform> m_FillRect;
     Ref<RectTransform> m_HandleRect;
-    Direction m_Direction = Direction::LeftToRight;
     float m_MinValue = 0.0f;
     float m_MaxValue = 1.0f;
     bool m_WholeNumbers = false;
@@ -90,7 +71,6 @@ private:
     SliderEvent m_OnValueChanged;
     // Where in the handle the drag took hold, from its centre.
     Vector2 m_Offset;
-    DrivenRectTransformTracker m_Tracker;
 
 protected:
     // Copies the authored settings only; the copy starts with none of the

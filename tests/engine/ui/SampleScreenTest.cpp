@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CanvasGLFixture.h"
+#include "SdlEventPump.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/input/InputContentTypes.h"
@@ -29,21 +30,6 @@ namespace UITest {
 namespace {
 
 using Engine::GameObject;
-
-class EventPump final : public Engine::IFrameSystem {
-public:
-    explicit EventPump(Engine::InputSystem& input) : m_input(input) {}
-    void PollEvents() override {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            m_input.HandleEvent(&e);
-            Engine::TextInput::FeedSDLEvent(&e);
-        }
-    }
-
-private:
-    Engine::InputSystem& m_input;
-};
 
 GameObject* Find(GameObject* from, const std::string& path) {
     GameObject* at = from;
@@ -72,7 +58,7 @@ protected:
         window = SDL_CreateWindow("ui", 0, 0, kSize, kSize, SDL_WINDOW_HIDDEN);
         ASSERT_TRUE(window) << SDL_GetError();
         input = std::make_unique<Engine::InputSystem>(*app);
-        pump = std::make_unique<EventPump>(*input);
+        pump = std::make_unique<SdlEventPump>(*input);
         app->AddFrameSystem(pump.get(), -1000);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 
@@ -137,7 +123,7 @@ protected:
 
     SDL_Window* window = nullptr;
     std::unique_ptr<Engine::InputSystem> input;
-    std::unique_ptr<EventPump> pump;
+    std::unique_ptr<SdlEventPump> pump;
     std::shared_ptr<Engine::Template> screenTemplate;
     GameObject* screen = nullptr;
 };
@@ -218,6 +204,54 @@ TEST_F(SampleScreen, ArrowKeysMoveTheSelectionDownTheButtonsAndEnterSubmits) {
     EXPECT_EQ(selected()->name(), "Slider");
     Key(SDL_SCANCODE_UP, SDLK_UP);
     EXPECT_EQ(selected()->name(), "Quit");
+}
+
+// A virtual SDL game controller, as a player's gamepad.
+class VirtualPad {
+public:
+    VirtualPad() {
+        SDL_VirtualJoystickDesc d;
+        SDL_zero(d);
+        d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        d.naxes = SDL_CONTROLLER_AXIS_MAX;
+        d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        d.name = "Menu Pad";
+        const int index = SDL_JoystickAttachVirtualEx(&d);
+        EXPECT_GE(index, 0) << SDL_GetError();
+        m_joystick = SDL_JoystickOpen(index);
+    }
+    ~VirtualPad() {
+        const SDL_JoystickID id = m_joystick ? SDL_JoystickInstanceID(m_joystick) : -1;
+        if (m_joystick) SDL_JoystickClose(m_joystick);
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    }
+    void SetButton(SDL_GameControllerButton button, bool down) {
+        SDL_JoystickSetVirtualButton(m_joystick, button, down ? 1 : 0);
+    }
+
+private:
+    SDL_Joystick* m_joystick = nullptr;
+};
+
+TEST_F(SampleScreen, AGamepadMovesTheSelectionAndItsSouthButtonSubmits) {
+    // The test's window never has the focus; SDL would hold the pad's events back.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    VirtualPad pad;
+    Frames(2);
+    int options = 0;
+    Find(screen, "Menu/Options")->GetComponent<Engine::Button>()->onClick().Add([&] { ++options; });
+    for (SDL_GameControllerButton button : {SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_A}) {
+        pad.SetButton(button, true);
+        Frames(1);
+        pad.SetButton(button, false);
+        Frames(1);
+    }
+    ASSERT_NE(selected(), nullptr);
+    EXPECT_EQ(selected()->name(), "Options");
+    EXPECT_EQ(options, 1);
+    SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
 }
 
 TEST_F(SampleScreen, DraggingTheSliderHandleRaisesOneEventPerChange) {
