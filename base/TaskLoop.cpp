@@ -139,7 +139,7 @@ void TaskLoop::EndOfFrame() {
             h.resume();
         } catch (...) {
             // A task body stores its own exceptions; this is a bare coroutine.
-            // The rest of the batch still resumes before this propagates.
+            // The rest of the batch waits for the next end of frame.
             for (size_t j = i + 1; j < batch.size(); ++j) loop.endOfFrame.push_back(batch[j]);
             throw;
         }
