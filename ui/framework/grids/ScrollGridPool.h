@@ -13,6 +13,7 @@
 #include "core/collections/ListPoolScope.h"
 #include "core/collections/ListUtils.h"
 #include "core/pool/ObjectPoolManager.h"
+#include "engine/runtime/Ref.h"
 #include "engine/runtime/Transform.h"
 
 namespace Corvane::UI {
@@ -33,8 +34,10 @@ public:
 template <typename T>
 class ScrollGridPool {
 public:
+    // Objects are held weakly: one destroyed by someone else (a scene
+    // unload) reads as none and is dropped instead of touched.
     struct Slot {
-        T* object = nullptr;
+        Engine::Ref<T> object;
         T* prefab = nullptr;
     };
 
@@ -45,7 +48,7 @@ public:
     int LastVisibleIdx() const { return m_lastVisibleIdx; }
     int NumObjs() const { return static_cast<int>(m_scrollGridObjects.size()); }
 
-    T* GetVisibleObjectAtIndex(int index) const { return m_scrollGridObjects.at(static_cast<size_t>(index)).object; }
+    T* GetVisibleObjectAtIndex(int index) const { return m_scrollGridObjects.at(static_cast<size_t>(index)).object.get(); }
     void ResizeVisibleArray(int numObjs) { m_scrollGridObjects.resize(static_cast<size_t>(std::max(0, numObjs))); }
 
     void UpdateVisibleObjects(int newFirst, int newLast, bool repositionPreviouslyVisibleObjects) {
@@ -59,28 +62,30 @@ public:
         for (int i = from; i <= to; ++i) {
             if (i >= newFirst && i <= newLast) continue;
             Slot& slot = m_scrollGridObjects[static_cast<size_t>(i)];
-            if (!slot.object) continue;
-            ReuseList(m_handler->ObjectPrefab(i)).push_back(slot.object);
-            hide.push_back(slot.object);
+            T* obj = slot.object.get();
             slot = {};
+            if (!obj) continue;
+            ReuseList(m_handler->ObjectPrefab(i)).push_back(obj);
+            hide.push_back(obj);
         }
         for (int i = newFirst; i <= newLast; ++i) {
             Slot& slot = m_scrollGridObjects[static_cast<size_t>(i)];
-            if (slot.object) {
-                if (repositionPreviouslyVisibleObjects) m_handler->RepositionObject(slot.object, i);
+            if (T* shown = slot.object.get()) {
+                if (repositionPreviouslyVisibleObjects) m_handler->RepositionObject(shown, i);
                 continue;
             }
             T* prefab = m_handler->ObjectPrefab(i);
             if (!prefab) continue;
-            std::vector<T*>& reusable = ReuseList(prefab);
+            std::vector<Engine::Ref<T>>& reusable = ReuseList(prefab);
             T* obj = nullptr;
-            bool reused = false;
-            if (!reusable.empty()) {
-                obj = reusable.back();
+            while (!obj && !reusable.empty()) {
+                obj = reusable.back().get();
                 reusable.pop_back();
-                reused = true;
-            } else if (Core::ObjectPoolManager* pool = Core::ObjectPoolManager::Instance()) {
-                obj = pool->SpawnPoolable(prefab, m_parentTransform, true);
+            }
+            const bool reused = obj != nullptr;
+            if (!obj) {
+                if (Core::ObjectPoolManager* pool = Core::ObjectPoolManager::Instance())
+                    obj = pool->SpawnPoolable(prefab, m_parentTransform, true);
             }
             // The pool logs when it cannot spawn; the slot then stays empty
             // and nobody is handed a missing object.
@@ -103,12 +108,17 @@ public:
     // list is then parked (again) through the handler.
     void Reset() {
         for (Slot& slot : m_scrollGridObjects) {
-            if (!slot.object) continue;
-            ReuseList(slot.prefab).push_back(slot.object);
+            if (T* obj = slot.object.get()) ReuseList(slot.prefab).push_back(obj);
             slot = {};
         }
-        for (auto& [prefab, list] : m_reusableListsDict)
-            if (!list.empty()) m_handler->HideObjects(list);
+        Core::ListPoolScope<T*> hideScope;
+        std::vector<T*>& hide = hideScope.List();
+        for (auto& [prefab, list] : m_reusableListsDict) {
+            hide.clear();
+            for (const Engine::Ref<T>& r : list)
+                if (T* obj = r.get()) hide.push_back(obj);
+            if (!hide.empty()) m_handler->HideObjects(hide);
+        }
         m_firstVisibleIdx = std::numeric_limits<int>::max();
         m_lastVisibleIdx = std::numeric_limits<int>::min();
     }
@@ -117,9 +127,10 @@ public:
         if (Core::ObjectPoolManager::Exists()) {
             Core::ObjectPoolManager* pool = Core::ObjectPoolManager::Instance();
             for (Slot& slot : m_scrollGridObjects)
-                if (slot.object) pool->DespawnPoolable(slot.object);
+                if (T* obj = slot.object.get()) pool->DespawnPoolable(obj);
             for (auto& [prefab, list] : m_reusableListsDict)
-                for (T* obj : list) pool->DespawnPoolable(obj);
+                for (const Engine::Ref<T>& r : list)
+                    if (T* obj = r.get()) pool->DespawnPoolable(obj);
         }
         m_reusableListsDict.clear();
         m_scrollGridObjects.clear();
@@ -135,12 +146,12 @@ public:
     }
 
 private:
-    std::vector<T*>& ReuseList(T* prefab) { return m_reusableListsDict[prefab]; }
+    std::vector<Engine::Ref<T>>& ReuseList(T* prefab) { return m_reusableListsDict[prefab]; }
 
     Engine::Transform* m_parentTransform;
     IScrollGridPoolHandler<T>* m_handler;
     std::vector<Slot> m_scrollGridObjects;
-    std::unordered_map<T*, std::vector<T*>> m_reusableListsDict;
+    std::unordered_map<T*, std::vector<Engine::Ref<T>>> m_reusableListsDict;
     int m_firstVisibleIdx = std::numeric_limits<int>::max();
     int m_lastVisibleIdx = std::numeric_limits<int>::min();
 };

@@ -16,6 +16,14 @@ protected:
         if (start) Start();
     }
     void ScrollTo(float y) { grid->SetNormalisedScrollPosition(y / grid->ScrollContentHeight()); }
+    // A drag released at 300 moving on at 900 units per second, with snapping on.
+    void Fling() {
+        grid->m_springSnap = true;
+        ScrollTo(300);
+        Frames(1);
+        scroll->SetVelocity({0, 900});
+        grid->OnEndDrag();
+    }
 };
 
 TEST_F(Motion, AJumpRequestedBeforeInitialisationAppliesAtTheFirstPopulate) {
@@ -64,11 +72,7 @@ TEST_F(Motion, ADragStartStopsATween) {
 
 TEST_F(Motion, TheSnapWaitsForTheSpeedToDropAndRestsOnARowCentre) {
     TenRows();
-    grid->m_springSnap = true;
-    ScrollTo(300);
-    Frames(1);
-    scroll->SetVelocity({0, 900});
-    grid->OnEndDrag();
+    Fling();
     int waited = 0;
     while (grid->IsSnapPending() && waited < 120) {
         EXPECT_GE(std::fabs(scroll->velocity().y), 500.0f) << "still waiting below the threshold";
@@ -88,11 +92,7 @@ TEST_F(Motion, TheSnapWaitsForTheSpeedToDropAndRestsOnARowCentre) {
 
 TEST_F(Motion, ADragStartCancelsAWaitingSnap) {
     TenRows();
-    grid->m_springSnap = true;
-    ScrollTo(300);
-    Frames(1);
-    scroll->SetVelocity({0, 900});
-    grid->OnEndDrag();
+    Fling();
     Frames(2);
     ASSERT_TRUE(grid->IsSnapPending());
     grid->OnBeginDrag();

@@ -158,6 +158,22 @@ TEST_F(Populate, DestroyingTheGridReturnsItsObjectsToThePool) {
     EXPECT_EQ(contentObject->transform()->childCount(), 0);
 }
 
+TEST_F(Populate, AnObjectDestroyedBySomeoneElseIsReplaced) {
+    TenRows();
+    ScrollGridObject* doomed = Shown(0);
+    GameObject::Destroy(doomed->gameObject());
+    Frames(1);
+    EXPECT_EQ(Shown(0), nullptr);  // the slot forgets it
+    ScrollTo(700);
+    Frames(1);
+    ScrollTo(0);
+    Frames(1);
+    ASSERT_NE(Shown(0), nullptr);
+    EXPECT_EQ(contentObject->transform()->childCount(), 4);
+    GameObject::Destroy(gridObject);  // returns only the live objects
+    Frames(1);
+}
+
 TEST_F(Populate, DefaultObjectsShowWhenTheyAreNotPlaceholders) {
     MakeView({0, 0, 200, 300});
     // The grid reads its authored settings when it wakes: make it again.
