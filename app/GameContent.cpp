@@ -15,6 +15,7 @@
 #include "gameplay/entities/EntitiesContentTypes.h"
 #include "platform/sdk/SdkContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
+#include "shell/platform/ShellPlatformContentTypes.h"
 #include "shell/visuals/MaterialHelpersContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
 #include "ui/framework/grids/GridsContentTypes.h"
@@ -34,6 +35,7 @@ void RegisterGameContent() {
     Engine::UI::RegisterUIContent();
     Lumora::Games::RegisterContentTypes();
     Vitrel::RegisterVisualsContentTypes();
+    Vitrel::RegisterPlatformContentTypes();
     Vitrel::RegisterMaterialHelpersContentTypes();
     Corvane::UI::RegisterGridsContentTypes();
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
