@@ -49,7 +49,28 @@ public:
     int NumObjs() const { return static_cast<int>(m_scrollGridObjects.size()); }
 
     T* GetVisibleObjectAtIndex(int index) const { return m_scrollGridObjects.at(static_cast<size_t>(index)).object.get(); }
-    void ResizeVisibleArray(int numObjs) { m_scrollGridObjects.resize(static_cast<size_t>(std::max(0, numObjs))); }
+    // Existing slots keep their objects; objects of slots cut off are parked
+    // for reuse rather than left where they were.
+    void ResizeVisibleArray(int numObjs) {
+        const size_t n = static_cast<size_t>(std::max(0, numObjs));
+        if (n < m_scrollGridObjects.size()) {
+            Core::ListPoolScope<T*> hideScope;
+            std::vector<T*>& hide = hideScope.List();
+            for (size_t i = n; i < m_scrollGridObjects.size(); ++i)
+                if (T* obj = m_scrollGridObjects[i].object.get()) {
+                    ReuseList(m_scrollGridObjects[i].prefab).push_back(obj);
+                    hide.push_back(obj);
+                }
+            m_scrollGridObjects.resize(n);
+            if (!hide.empty()) m_handler->HideObjects(hide);
+            m_lastVisibleIdx = std::min(m_lastVisibleIdx, static_cast<int>(n) - 1);
+            if (m_firstVisibleIdx > m_lastVisibleIdx) {
+                m_firstVisibleIdx = std::numeric_limits<int>::max();
+                m_lastVisibleIdx = std::numeric_limits<int>::min();
+            }
+        }
+        m_scrollGridObjects.resize(n);
+    }
 
     void UpdateVisibleObjects(int newFirst, int newLast, bool repositionPreviouslyVisibleObjects) {
         Core::ListPoolScope<T*> hideScope;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "GridTestScene.h"
@@ -126,6 +127,30 @@ TEST_F(Layout, InfiniteScrollingRepeatsTheItemsForOneViewportPastTheWrap) {
     ASSERT_NE(Shown(3), nullptr);
     EXPECT_EQ(provider.shown[Shown(3)], 0);
     EXPECT_EQ(provider.shown[Shown(4)], 1);
+}
+
+TEST_F(Layout, AShorterInfiniteViewParksTheObjectsOfTheDroppedPass) {
+    MakeView<LoopingScrollRect>({0, 0, 200, 250});
+    grid->m_cellSpacing = {0, 10};
+    Items(3, 50, 100);
+    Start();
+    ASSERT_EQ(grid->ObjMetas().size(), 6u);
+    static_cast<LoopingScrollRect*>(scroll)->SetScrollAbsolutePosition(320);
+    Frames(1);
+    ASSERT_EQ(grid->LastVisibleObjIndex(), 5);
+    ScrollGridObject* last = Shown(5);
+    // A 100-high view needs the items only until 430: objects 0 to 4.
+    Rt(viewObject)->SetSizeDelta({200, 100});
+    Frames(2);
+    ASSERT_EQ(grid->ObjMetas().size(), 5u);
+    EXPECT_FLOAT_EQ(Left(last), AScrollGridBase::HIDDEN_OBJECT_POSITION);
+    EXPECT_NE(std::find(provider.hidden.begin(), provider.hidden.end(), last), provider.hidden.end());
+    // Every object under the content is shown by the grid or parked.
+    for (int c = 0; c < contentObject->transform()->childCount(); ++c) {
+        auto* obj = contentObject->transform()->GetChild(c)->gameObject()->GetComponent<ScrollGridObject>();
+        const int index = grid->FindObjIndexForVisibleGameObject(obj->gameObject());
+        EXPECT_TRUE(index != AScrollGridBase::INVALID_INDEX || Left(obj) == AScrollGridBase::HIDDEN_OBJECT_POSITION) << c;
+    }
 }
 
 // Two columns; each item is (column span, row span, height).
