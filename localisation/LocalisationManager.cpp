@@ -128,9 +128,15 @@ Base::Task<bool> LocalisationManager::LoadAsync(std::string language) {
     if (language.empty() || language == m_currentLanguage) co_return false;
     // A copy: the list may be rebuilt while a set is loading.
     const std::vector<std::shared_ptr<LocalisationSet>> sets = m_localisationSets;
+    // The manager may be destroyed while a table is read: nothing of it is
+    // touched after that.
+    const std::weak_ptr<const void> alive = LifetimeToken();
     int successCount = 0;
-    for (const auto& set : sets)
-        if (co_await set->LoadAsync(language)) ++successCount;
+    for (const auto& set : sets) {
+        const bool loaded = co_await set->LoadAsync(language);
+        if (alive.expired()) co_return false;
+        if (loaded) ++successCount;
+    }
     if (successCount < 1) {
         Core::Log::Warning(LogID::LOCALISATION(), "successCount < 1, no successes: {0}", successCount);
         co_return false;
@@ -149,13 +155,16 @@ Base::Task<void> LocalisationManager::ChangeLanguage(std::string language) {
 Base::Task<void> LocalisationManager::ChangeLanguageAfter(Base::Task<void> previous, std::string language) {
     // Each change waits for the one before, so the sets never hold another
     // language than the current one when a later change begins.
+    const std::weak_ptr<const void> alive = LifetimeToken();
     try {
         co_await previous;
     } catch (...) {
         // Its own caller hears of its failure.
     }
+    if (alive.expired()) co_return;
     const std::string current = m_currentLanguage;
-    if (!co_await LoadAsync(std::move(language))) co_await LoadAsync(current);
+    const bool changed = co_await LoadAsync(std::move(language));
+    if (!changed && !alive.expired()) co_await LoadAsync(current);
 }
 
 void LocalisationManager::SaveLanguageSetting() {
@@ -192,7 +201,9 @@ Base::Task<void> LocalisationManager::InitialiseAsync(std::shared_ptr<Localisati
     SortSets();
     std::string language = StoredOrSystemLanguage();
     m_currentLanguage.clear();
-    if (!co_await LoadAsync(std::move(language))) co_await LoadAsync(FALLBACK_LANGUAGE);
+    const std::weak_ptr<const void> alive = LifetimeToken();
+    const bool loaded = co_await LoadAsync(std::move(language));
+    if (!loaded && !alive.expired()) co_await LoadAsync(FALLBACK_LANGUAGE);
 }
 
 Base::Task<void> LocalisationManager::AddLocalisationSetAsync(std::shared_ptr<LocalisationManifest> manifest) {
@@ -205,7 +216,9 @@ Base::Task<void> LocalisationManager::AddLocalisationSetAsync(std::shared_ptr<Lo
     }
     auto set = std::make_shared<LocalisationSet>(std::move(manifest));
     m_localisationSets.push_back(set);
+    const std::weak_ptr<const void> alive = LifetimeToken();
     co_await set->LoadAsync(m_currentLanguage);
+    if (alive.expired()) co_return;
     SortSets();
     OnLanguageChangedEvent.Invoke();
 }

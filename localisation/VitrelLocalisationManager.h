@@ -10,6 +10,10 @@ public:
     static constexpr const char* TEMPLATE_PATH = "VitrelLocalisationManager";
 
     std::string GetSystemLocale() override { return LocalisationManager::GetSystemLocale(); }
+    // Template copies are made before creation, so there is nothing to share.
+    std::unique_ptr<Engine::Component> CloneComponent() const override {
+        return std::make_unique<VitrelLocalisationManager>(*this);
+    }
 };
 
 }  // namespace Vitrel::Localisation

@@ -6,7 +6,9 @@
 // of the game would.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -77,11 +79,20 @@ protected:
         Start();
     }
 
-    // Frames until `task` is done (at most a few seconds of simulated time).
+    // Frames until `done` holds; tables are read on worker threads, so the
+    // limit is real time.
+    template <typename Predicate>
+    bool RunUntil(Predicate done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            app->RunFrames(1, 0.02);
+            std::this_thread::yield();
+        }
+        return done();
+    }
     template <typename Task>
     void RunUntilDone(const Task& task) {
-        for (int i = 0; i < 500 && !task.IsCompleted(); ++i) app->RunFrames(1, 0.02);
-        ASSERT_TRUE(task.IsCompleted());
+        ASSERT_TRUE(RunUntil([&] { return task.IsCompleted(); }));
     }
 
     int CountLines(const std::string& text) const {
