@@ -16,14 +16,21 @@
 #include "engine/content/ContentType.h"
 #include "engine/net/WebRequestSystem.h"
 #include "engine/runtime/Time.h"
+#include "localisation/LocalisationManager.h"
 
 namespace Corvane::Zephron {
 
 namespace {
 using Status = Core::NetworkState::Status;
 
+// The current language's header, once the localisation manager exists.
+std::string CurrentLanguageHeader() {
+    if (!Localisation::LocalisationManager::Exists()) return std::string();
+    return Localisation::LocalisationManager::Instance()->CurrentLanguageDetails().AcceptHeader;
+}
+
 ZephronManager::LanguageHeaderSource& LanguageSource() {
-    static ZephronManager::LanguageHeaderSource s_source;
+    static ZephronManager::LanguageHeaderSource s_source = CurrentLanguageHeader;
     return s_source;
 }
 
@@ -190,7 +197,9 @@ void ZephronManager::SetLanguageAcceptHeader(Engine::SystemLanguage) {
     Core::Log::Warning(LogID::ZEPHRON(), RetiredLanguageHeaderWarning);
 }
 
-void ZephronManager::SetLanguageHeaderSource(LanguageHeaderSource source) { LanguageSource() = std::move(source); }
+void ZephronManager::SetLanguageHeaderSource(LanguageHeaderSource source) {
+    LanguageSource() = source ? std::move(source) : LanguageHeaderSource(CurrentLanguageHeader);
+}
 
 bool ZephronManager::IsAcceptableRedirect(const std::string& address, const std::string& current) {
     std::string scheme, authority;

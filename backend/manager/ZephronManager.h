@@ -67,7 +67,9 @@ public:
     void SetLanguageAcceptHeader(Engine::SystemLanguage language);
 
     // Where the request manager reads the current language's
-    // Accept-Language text; applies to managers initialised afterwards.
+    // Accept-Language text (by default the localisation manager's current
+    // language); applies to managers initialised afterwards; null restores
+    // the default.
     static void SetLanguageHeaderSource(LanguageHeaderSource source);
 
     // Whether a redirect to `address` may replace `current`.
