@@ -2,6 +2,7 @@
 
 #include "backend/ZephronContentTypes.h"
 #include "core/CoreContentTypes.h"
+#include "core/platform/LinksConfig.h"
 #include "core/pool/PoolContentTypes.h"
 #include "engine/animation/AnimationContent.h"
 #include "engine/input/InputContentTypes.h"
@@ -19,6 +20,7 @@
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
     Corvane::Core::RegisterPoolContentTypes();
+    Corvane::Core::RegisterPlatformContentTypes();
     Corvane::Zephron::RegisterContentTypes();
     Engine::RegisterAnimationContent();
     Vitrel::Audio::RegisterContentTypes();

@@ -1,6 +1,6 @@
 #pragma once
 // A multicast delegate that any thread may add to, remove from and raise
-// without a lock: the handler list is immutable, and a change builds the
+// without a lock of its own: the handler list is immutable, and a change builds the
 // combined (or reduced) list from the one read and publishes it with a
 // compare-and-swap against it, retrying until no other change came between.
 // Raising reads the list once and runs that snapshot, so a handler added or

@@ -66,9 +66,11 @@ void SdkProvider::Awake() {
         Engine::Object::Destroy(gameObject());
         return;
     }
-    GetSdk();
+    // Kept before the back end is made: should making it fail, the pump
+    // still runs and the failure is reported where it happens.
     s.kept = this;
     Engine::Object::DontDestroyOnLoad(gameObject());
+    GetSdk();
     LmLog::Log("SdkProvider created on " + gameObject()->name());
 }
 

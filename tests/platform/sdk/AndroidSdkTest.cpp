@@ -64,6 +64,10 @@ TEST_F(AndroidSdkTest, TheSdkObjectIsMadeAndInitialisedOncePerProcess) {
     EXPECT_EQ(CallsOf("<init>"), 1);
     EXPECT_EQ(CallsOf("init"), 1);
     EXPECT_EQ(CallsOf("registerLumoraCallback"), 1);
+
+    sdk.PublishToEventSink("levelStarted", "{\"world\":1}");
+    EXPECT_NE(log.Text().find("LogToEventSink(levelStarted, {\"world\":1})\n"), std::string::npos);
+    EXPECT_EQ(CallsOf("logToEventSink"), 1);
 }
 
 TEST_F(AndroidSdkTest, EveryFlagIsTrueAndTheAccessFlagCreatesNoFamily) {
@@ -207,6 +211,18 @@ TEST_F(AndroidSdkTest, TheCurrentProfileIsReadAtOnceAndAsksForItsLegacyIdsAfresh
     EXPECT_NE(log.Text().find("legacyGamerProfileId=4242"), std::string::npos);
     for (const char* secret : {"planted-access-token-91", "tester@example.com", "hunter2-secret"})
         EXPECT_EQ(log.Text().find(secret), std::string::npos) << secret << " in\n" << log.Text();
+
+    // The platform's own failures come back as results; the profile read
+    // before the sign-out now answers its legacy ids with the same refusal.
+    m_standIn->SignOut();
+    Settle();
+    Player::Profiles::CurrentProfileResult signedOut = sdk.GetProfilesApi()->GetCurrentProfile();
+    ASSERT_NE(signedOut.Error, nullptr);
+    EXPECT_EQ(signedOut.Error->code, ErrorCodes::Common::PlayerNotSelected);
+    EXPECT_EQ(signedOut.Data, nullptr);
+    LumoraResult<std::string> stale = current.Data->GetLegacyGamerProfileID();
+    ASSERT_NE(stale.Error, nullptr);
+    EXPECT_EQ(stale.Error->code, ErrorCodes::Common::PlayerNotSelected);
 }
 
 TEST_F(AndroidSdkTest, AsynchronousCallsCompleteOnThePlatformsThread) {
