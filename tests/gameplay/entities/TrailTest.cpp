@@ -6,6 +6,7 @@
 
 #include "EntityTestWorld.h"
 #include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/render/BuiltinShaders.h"
 #include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 #include "gameplay/entities/Sampler.h"
@@ -198,6 +199,44 @@ TEST_F(EntityWorld, ABallsRibbonCurvesOffAWall) {
     ASSERT_TRUE(image.SavePNG(path));
     std::printf("ribbon written to %s\n", path.c_str());
 }
+
+}  // namespace
+}  // namespace EntityTest
+
+namespace EntityTest {
+namespace {
+
+struct CoopCase {
+    bool supportsCoop;
+    int player;
+    int expected;  // 0: Texture0, 1: Texture1, -1: none
+};
+
+class TrailCoop : public EntityWorld, public ::testing::WithParamInterface<CoopCase> {};
+
+TEST_P(TrailCoop, ThePlayersTextureReachesTheMaterial) {
+    const CoopCase c = GetParam();
+    auto ball = Make("TrailBall", Vector3());
+    Trail* trail = ball->gameEntityMono()->GetTrail();
+    auto material = Engine::Material::Create(Engine::BuiltinShaders::kUnlitColor);
+    ASSERT_NE(material, nullptr);
+    trail->_meshRenderer->SetSharedMaterial(material);
+    trail->_supportsCoop = c.supportsCoop;
+    trail->_texturePair.Texture0 = Engine::Texture2D::Create(2, 2);
+    trail->_texturePair.Texture1 = Engine::Texture2D::Create(2, 2);
+    trail->PlayerChange(c.player);
+    std::shared_ptr<Engine::Texture> expected = c.expected == 0   ? trail->_texturePair.Texture0
+                                                : c.expected == 1 ? trail->_texturePair.Texture1
+                                                                  : nullptr;
+    EXPECT_EQ(trail->CurrentTexture(), expected);
+    if (c.supportsCoop) {
+        EXPECT_EQ(trail->_meshRenderer->material()->GetTexture(Trail::TexturePropertyName()), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trail, TrailCoop,
+                         ::testing::Values(CoopCase{true, 1, 1}, CoopCase{true, 0, 0}, CoopCase{true, -1, -1},
+                                           CoopCase{false, 1, -1}));
 
 }  // namespace
 }  // namespace EntityTest
