@@ -1,3 +1,4 @@
+#include "bundles/BundlesContentTypes.h"
 #include "app/GameContent.h"
 
 #include "backend/ZephronContentTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameContent() {
     Corvane::Zephron::RegisterContentTypes();
     Corvane::Zephron::ZephronManager::RegisterContent();
     Corvane::Localisation::RegisterContentTypes();
+    Corvane::AssetBundleManager::RegisterContentTypes();
     Engine::RegisterAnimationContent();
     Vitrel::Audio::RegisterContentTypes();
     Engine::RegisterInputContentTypes();
