@@ -19,6 +19,7 @@
 #include "shell/platform/ShellPlatformContentTypes.h"
 #include "shell/visuals/MaterialHelpersContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
+#include "ui/framework/grids/GridsContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
@@ -37,6 +38,7 @@ void RegisterGameContent() {
     Vitrel::RegisterVisualsContentTypes();
     Vitrel::RegisterPlatformContentTypes();
     Vitrel::RegisterMaterialHelpersContentTypes();
+    Corvane::UI::RegisterGridsContentTypes();
     Vitrel::Gameplay::RegisterDataContentTypes();
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
