@@ -7,6 +7,7 @@
 #include "engine/content/Template.h"
 #include "gameplay/data/GameMode.h"
 #include "gameplay/data/LevelData.h"
+#include "gameplay/data/ResourcesContentTypes.h"
 #include "gameplay/data/ScoresSection.h"
 #include "gameplay/data/WorldData.h"
 
@@ -141,6 +142,7 @@ void RegisterDataContentTypes() {
         }
 #undef VITREL_ENUM_NAME
         RegisterRecords();
+        RegisterResourcesContentTypes();
     });
 }
 

@@ -3,18 +3,14 @@
 // registered with all its values.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
 
-#include "engine/content/ContentPaths.h"
+#include "DataContentFixture.h"
 #include "engine/content/ContentRegistry.h"
 #include "engine/content/ContentType.h"
 #include "engine/content/Resources.h"
 #include "engine/runtime/Debug.h"
-#include "gameplay/data/DataContentTypes.h"
 #include "gameplay/data/EntityTypes.h"
 #include "gameplay/data/WorldData.h"
 
@@ -27,29 +23,14 @@ public:
     std::vector<std::shared_ptr<EndlessWaveData>> Waves;
 };
 
-class DataContent : public ::testing::Test {
+class DataContent : public DataContentFixture {
 protected:
     void SetUp() override {
-        RegisterDataContentTypes();
+        DataContentFixture::SetUp();
         Engine::ContentType<WorldHolder>("Vitrel.Test.WorldHolder")
             .Field("World", &WorldHolder::World)
             .Field("Waves", &WorldHolder::Waves);
-        char pattern[] = "/tmp/vitrel-data-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_root = pattern;
-        Engine::ContentPaths::SetRootOverride(m_root);
     }
-    void TearDown() override {
-        Engine::Resources::UnloadAll();
-        Engine::ContentPaths::SetRootOverride({});
-        std::filesystem::remove_all(m_root);
-    }
-    void Write(const std::string& file, const std::string& text) {
-        std::filesystem::path p = m_root / "Resources" / file;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-    }
-    std::filesystem::path m_root;
 };
 
 TEST_F(DataContent, AWorldReadsWithItsLevelRecords) {
