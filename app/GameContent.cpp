@@ -14,6 +14,7 @@
 #include "engine/ui/UIContent.h"
 #include "gameplay/data/DataContentTypes.h"
 #include "gameplay/entities/EntitiesContentTypes.h"
+#include "localisation/LocalisationContentTypes.h"
 #include "platform/sdk/SdkContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
 #include "shell/platform/ShellPlatformContentTypes.h"
@@ -26,6 +27,7 @@ void RegisterGameContent() {
     Corvane::Core::RegisterPoolContentTypes();
     Corvane::Core::RegisterPlatformContentTypes();
     Corvane::Zephron::RegisterContentTypes();
+    Corvane::Localisation::RegisterContentTypes();
     Engine::RegisterAnimationContent();
     Vitrel::Audio::RegisterContentTypes();
     Engine::RegisterInputContentTypes();
