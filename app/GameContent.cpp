@@ -21,6 +21,7 @@
 #include "shell/visuals/MaterialHelpersContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
 #include "ui/framework/grids/GridsContentTypes.h"
+#include "ui/framework/text/UIContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
@@ -36,6 +37,7 @@ void RegisterGameContent() {
     Engine::RegisterParticlesContent();
     Engine::RegisterTextContent();
     Engine::UI::RegisterUIContent();
+    Corvane::UI::RegisterContentTypes();
     Lumora::Games::RegisterContentTypes();
     Vitrel::RegisterVisualsContentTypes();
     Vitrel::RegisterPlatformContentTypes();
