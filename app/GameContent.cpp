@@ -1,3 +1,4 @@
+#include "bundles/BundlesContentTypes.h"
 #include "app/GameContent.h"
 
 #include "backend/ZephronContentTypes.h"
@@ -29,6 +30,7 @@ void RegisterGameContent() {
     Corvane::Core::RegisterPlatformContentTypes();
     Corvane::Zephron::RegisterContentTypes();
     Corvane::Localisation::RegisterContentTypes();
+    Corvane::AssetBundleManager::RegisterContentTypes();
     Engine::RegisterAnimationContent();
     Vitrel::Audio::RegisterContentTypes();
     Engine::RegisterInputContentTypes();

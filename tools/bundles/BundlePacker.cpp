@@ -20,6 +20,7 @@ using Engine::AssetBundleWriter;
 using Engine::ContentNode;
 
 constexpr const char* kManifestAsset = "AssetBundleManifest";
+constexpr const char* kManagerAsset = "AssetBundleManager";
 
 bool ReadFile(const std::filesystem::path& file, std::string& out) {
     std::ifstream in(file, std::ios::binary);
@@ -58,6 +59,8 @@ struct Source {
 
 struct Bundle {
     std::string name;
+    std::string distribution = "Embedded";  // how the manager finds it
+    bool loadInMemory = false;
     AssetBundleWriter writer{""};
     std::set<std::string> entryNames;  // content and file entries
     std::set<std::string> references;
@@ -125,16 +128,44 @@ bool AddEntry(Bundle& bundle, const Source& source, std::string& error) {
     return true;
 }
 
+// Every bundle but the manager bundle, which carries the manifest's own hash
+// and CRC (listing it here would make each depend on the other).
 std::string ManifestJson(const std::vector<Bundle>& bundles, const std::vector<AssetBundleWriter::Packed>& packed,
-                         const std::vector<std::vector<std::string>>& dependencies) {
+                         const std::vector<std::vector<std::string>>& dependencies, size_t manager) {
     std::string json = "{\n  \"$type\": \"AssetBundleManifest\",\n  \"bundles\": [";
+    bool first = true;
     for (size_t i = 0; i < bundles.size(); ++i) {
-        json += i ? ",\n    " : "\n    ";
+        if (i == manager) continue;
+        json += first ? "\n    " : ",\n    ";
+        first = false;
         json += "{\"name\": \"" + bundles[i].name + "\", \"hash\": \"" + packed[i].hash.ToString() + "\", \"dependencies\": [";
         for (size_t d = 0; d < dependencies[i].size(); ++d) json += (d ? ", \"" : "\"") + dependencies[i][d] + "\"";
         json += "]}";
     }
     return json + "\n  ]\n}\n";
+}
+
+// The manager asset: every other bundle with its CRC and how it is loaded,
+// the largest bundle read into memory, and the manifest bundle's hash and CRC.
+std::string ManagerJson(const std::vector<Bundle>& bundles, const std::vector<AssetBundleWriter::Packed>& packed,
+                        size_t manager, const AssetBundleWriter::Packed& manifest) {
+    std::string json = "{\n  \"$type\": \"Corvane.AssetBundleManager.AssetBundleManager\",\n  \"m_assetBundles\": [";
+    bool first = true;
+    size_t largestInMemory = 0;
+    for (size_t i = 0; i < bundles.size(); ++i) {
+        if (i == manager) continue;
+        json += first ? "\n    " : ",\n    ";
+        first = false;
+        // 1 is the Android bit of the platform mask.
+        json += Base::Format("{{\"LoadInMemory\": {0}, \"AssetBundleName\": \"{1}\", \"CRC\": {2}, "
+                             "\"m_androidDistributionMethod\": \"{3}\"}}",
+                             bundles[i].loadInMemory ? 1 : 0, bundles[i].name, packed[i].crc, bundles[i].distribution);
+        if (bundles[i].loadInMemory) largestInMemory = std::max(largestInMemory, packed[i].bytes.size());
+    }
+    json += Base::Format("\n  ],\n  \"m_largestInMemoryAssetBundle\": {0},\n  \"m_manifestHash\": \"{1}\",\n"
+                         "  \"m_manifestCRC\": {2}\n}}\n",
+                         largestInMemory, manifest.hash.ToString(), manifest.crc);
+    return json;
 }
 
 std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
@@ -185,6 +216,16 @@ bool PackBundles(const std::filesystem::path& bundleList, std::vector<PackedOutp
             error = Base::Format("bundle '{0}' needs a valid name and a \"sources\" list", bundle.name);
             return false;
         }
+        if (const ContentNode* method = item.Find("distribution")) {
+            bundle.distribution = method->IsString() ? method->AsString() : "";
+            if (bundle.distribution != "Embedded" && bundle.distribution != "Remote" && bundle.distribution != "Both" &&
+                bundle.distribution != "None") {
+                error = Base::Format("bundle '{0}': \"distribution\" is one of Embedded, Remote, Both and None",
+                                     bundle.name);
+                return false;
+            }
+        }
+        if (const ContentNode* inMemory = item.Find("loadInMemory")) bundle.loadInMemory = inMemory->IsBool() && inMemory->AsBool();
         if (!names.insert(bundle.name).second) {
             error = Base::Format("the name '{0}' is used twice", bundle.name);
             return false;
@@ -223,27 +264,30 @@ bool PackBundles(const std::filesystem::path& bundleList, std::vector<PackedOutp
         dependencies[i].assign(deps.begin(), deps.end());
     }
 
-    std::vector<AssetBundleWriter::Packed> packed;
-    const AssetBundleWriter::Packed* manager = nullptr;
+    size_t managerIndex = bundles.size();
+    for (size_t i = 0; i < bundles.size(); ++i)
+        if (bundles[i].name == managerBundle) managerIndex = i;
+    if (managerIndex == bundles.size()) {
+        error = Base::Format("the manager bundle '{0}' is not in the list", managerBundle);
+        return false;
+    }
+    std::vector<AssetBundleWriter::Packed> packed(bundles.size());
     outputs.clear();
     try {
-        for (const Bundle& bundle : bundles) {
-            packed.push_back(bundle.writer.Pack());
-            outputs.push_back({bundle.name, packed.back().bytes});
-        }
+        for (size_t i = 0; i < bundles.size(); ++i)
+            if (i != managerIndex) packed[i] = bundles[i].writer.Pack();
         AssetBundleWriter manifest(platform);
-        manifest.AddContent(kManifestAsset, ManifestJson(bundles, packed, dependencies));
-        outputs.push_back({platform, manifest.Pack().bytes});
+        manifest.AddContent(kManifestAsset, ManifestJson(bundles, packed, dependencies, managerIndex));
+        const AssetBundleWriter::Packed manifestPacked = manifest.Pack();
+        bundles[managerIndex].writer.AddContent(kManagerAsset, ManagerJson(bundles, packed, managerIndex, manifestPacked));
+        packed[managerIndex] = bundles[managerIndex].writer.Pack();
+        for (size_t i = 0; i < bundles.size(); ++i) outputs.push_back({bundles[i].name, packed[i].bytes});
+        outputs.push_back({platform, manifestPacked.bytes});
     } catch (const Base::ArgumentException& e) {
         error = e.what();
         return false;
     }
-    for (size_t i = 0; i < bundles.size(); ++i)
-        if (bundles[i].name == managerBundle) manager = &packed[i];
-    if (!manager) {
-        error = Base::Format("the manager bundle '{0}' is not in the list", managerBundle);
-        return false;
-    }
+    const AssetBundleWriter::Packed* manager = &packed[managerIndex];
     outputs.push_back({definition, Bytes(Base::Format("{{\n  \"URL\": \"\",\n  \"CRC\": {0},\n  \"m_hash\": \"{1}\"\n}}\n",
                                                        manager->crc, manager->hash.ToString()))});
     return true;

@@ -3,7 +3,10 @@
 // content/Bundles/bundles.json:
 //   {"platform": "android", "managerBundle": "assetbundlemanager",
 //    "managerDefinition": "assetbundlemanager-def",
-//    "bundles": [{"name": "logos.lumora", "sources": ["logos.lumora"]}, ...]}
+//    "bundles": [{"name": "logos.lumora", "sources": ["logos.lumora"],
+//                 "distribution": "Embedded", "loadInMemory": false}, ...]}
+// ("distribution": Embedded, Remote, Both or None, default Embedded;
+// "loadInMemory" default false).
 // A source is a file or a folder (every file in it, dot files left out)
 // relative to the list's folder; an entry is named by its path inside its
 // source folder, without extension ("LumoraLogo"). A .json file is a content
@@ -13,7 +16,10 @@
 // The outputs, named like the files of the streaming-assets folder
 // AssetBundles/: every bundle; the platform's manifest bundle (named after
 // the platform) holding "AssetBundleManifest" with every bundle's hash and
-// dependencies (the bundles its "$ref"s reach into); and the manager
+// dependencies (the bundles its "$ref"s reach into), every bundle but the
+// manager bundle; the manager bundle, which also holds "AssetBundleManager"
+// (every other bundle with its CRC and distribution, the largest in-memory
+// bundle's size, the manifest bundle's hash and CRC); and the manager
 // definition, a JSON object with "URL", "CRC" and "m_hash" of the manager
 // bundle. Everything is in a fixed order, so packing the same sources twice
 // gives the same bytes.

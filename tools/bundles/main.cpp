@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         for (const auto& name : stale) names += (names.empty() ? "" : ", ") + name;
         std::fprintf(stderr,
                      "The packed asset bundles in %s are out of date (%s). Repack them with "
-                     "`cmake --build <build folder> --target vitrel_bundles` and commit the result.\n",
+                     "`cmake --build <build folder> --target vitrel_repack_bundles` and commit the result.\n",
                      argv[2], names.c_str());
         return 1;
     }

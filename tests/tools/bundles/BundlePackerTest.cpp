@@ -88,8 +88,9 @@ TEST_F(Packer, TheGameBundlesPackTheSameTwiceAndDescribeEachOther) {
     }
     auto manifest = ManifestOf(first, "android");
     ASSERT_NE(manifest, nullptr);
-    EXPECT_EQ(manifest->GetAllAssetBundles(), (std::vector<std::string>{"assetbundlemanager", "audiobundlesync",
-                                                                         "audiobundle", "logos.lumora", "logos.corvane"}));
+    // The manager bundle is left out: it carries the manifest's hash itself.
+    EXPECT_EQ(manifest->GetAllAssetBundles(),
+              (std::vector<std::string>{"audiobundlesync", "audiobundle", "logos.lumora", "logos.corvane"}));
     for (const std::string& name : manifest->GetAllAssetBundles()) {
         SCOPED_TRACE(name);
         const PackedOutput* bundle = Find(first, name);
@@ -105,7 +106,7 @@ TEST_F(Packer, TheGameBundlesPackTheSameTwiceAndDescribeEachOther) {
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(root.Find("CRC"), nullptr);
     EXPECT_EQ(static_cast<uint32_t>(root.Find("CRC")->AsInteger()), Engine::Crc32(manager->bytes));
-    EXPECT_EQ(root.FindString("m_hash"), manifest->GetAssetBundleHash("assetbundlemanager").ToString());
+    EXPECT_EQ(root.FindString("m_hash"), Engine::AssetBundleWriter::Md5(manager->bytes).ToString());
     EXPECT_TRUE(root.Find("URL") && root.Find("URL")->IsString());
 }
 
@@ -135,7 +136,8 @@ TEST_F(Packer, DependenciesFollowReferencesAcrossBundlesAndScenesAreKeptApart) {
     EXPECT_EQ(a->GetAllAssetNames(), (std::vector<std::string>{"Near", "Top"}));
     auto c = AssetBundle::LoadFromMemory(Find(outputs, "c")->bytes, 0, error);
     ASSERT_NE(c, nullptr) << error;
-    EXPECT_EQ(c->GetAllAssetNames(), (std::vector<std::string>{"Leaf", "Sub/Other"}));
+    // The manager bundle also holds the manager asset the packer wrote.
+    EXPECT_EQ(c->GetAllAssetNames(), (std::vector<std::string>{"AssetBundleManager", "Leaf", "Sub/Other"}));
 }
 
 TEST_F(Packer, BrokenListsAndSourcesAreRefusedWithAReason) {

@@ -1,0 +1,31 @@
+#pragma once
+// The operations the asset-bundle manager hands out. Each is begun once and
+// ends with its processing flag cleared; WaitForCompletion polls that flag
+// once per frame.
+#include <memory>
+
+#include "base/Task.h"
+
+namespace Corvane::AssetBundleManager {
+
+class AssetBundleLoadOperation : public std::enable_shared_from_this<AssetBundleLoadOperation> {
+public:
+    virtual ~AssetBundleLoadOperation() = default;
+
+    virtual Base::Task<void> BeginAsync() = 0;
+    Base::Task<void> WaitForCompletion();
+    // Begins the operation without awaiting it.
+    std::shared_ptr<AssetBundleLoadOperation> StartOperation() {
+        m_task = BeginAsync();
+        return shared_from_this();
+    }
+    bool IsProcessing() const { return m_processing; }
+
+protected:
+    bool m_processing = true;
+
+private:
+    Base::Task<void> m_task;
+};
+
+}  // namespace Corvane::AssetBundleManager

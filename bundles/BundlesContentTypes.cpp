@@ -1,0 +1,33 @@
+#include "bundles/BundlesContentTypes.h"
+
+#include <mutex>
+
+#include "bundles/AssetBundleManager.h"
+#include "engine/content/ContentType.h"
+
+namespace Corvane::AssetBundleManager {
+
+void RegisterContentTypes() {
+    static std::once_flag s_once;
+    std::call_once(s_once, [] {
+        using Manager = AssetBundleManager;
+        using Method = Manager::BundleDistributionMethod;
+        Engine::ContentEnum<Method>("Corvane.AssetBundleManager.BundleDistributionMethod",
+                                    {{"Embedded", Method::Embedded},
+                                     {"Remote", Method::Remote},
+                                     {"Both", Method::Both},
+                                     {"None", Method::None}});
+        Engine::ContentType<Manager::AssetBundleInfo>("Corvane.AssetBundleManager.AssetBundleInfo")
+            .Field("LoadInMemory", &Manager::AssetBundleInfo::LoadInMemory)
+            .Field("AssetBundleName", &Manager::AssetBundleInfo::AssetBundleName)
+            .Field("CRC", &Manager::AssetBundleInfo::CRC)
+            .Field("m_androidDistributionMethod", &Manager::AssetBundleInfo::m_androidDistributionMethod);
+        Engine::ContentType<Manager>("Corvane.AssetBundleManager.AssetBundleManager")
+            .Field("m_assetBundles", &Manager::m_assetBundles)
+            .Field("m_largestInMemoryAssetBundle", &Manager::m_largestInMemoryAssetBundle)
+            .Field("m_manifestHash", &Manager::m_manifestHash)
+            .Field("m_manifestCRC", &Manager::m_manifestCRC);
+    });
+}
+
+}  // namespace Corvane::AssetBundleManager
