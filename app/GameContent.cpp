@@ -14,6 +14,7 @@
 #include "engine/render/RenderContent.h"
 #include "engine/text/TextContent.h"
 #include "engine/ui/UIContent.h"
+#include "gameplay/data/DataContentTypes.h"
 #include "gameplay/entities/EntitiesContentTypes.h"
 #include "localisation/LocalisationContentTypes.h"
 #include "platform/sdk/SdkContentTypes.h"
@@ -46,6 +47,7 @@ void RegisterGameContent() {
     Vitrel::RegisterPlatformContentTypes();
     Vitrel::RegisterMaterialHelpersContentTypes();
     Corvane::UI::RegisterGridsContentTypes();
+    Vitrel::Gameplay::RegisterDataContentTypes();
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }
