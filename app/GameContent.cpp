@@ -18,6 +18,7 @@
 #include "shell/platform/ShellPlatformContentTypes.h"
 #include "shell/visuals/MaterialHelpersContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
+#include "ui/framework/grids/GridsContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
@@ -36,6 +37,7 @@ void RegisterGameContent() {
     Vitrel::RegisterVisualsContentTypes();
     Vitrel::RegisterPlatformContentTypes();
     Vitrel::RegisterMaterialHelpersContentTypes();
+    Corvane::UI::RegisterGridsContentTypes();
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }
