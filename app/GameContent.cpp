@@ -13,6 +13,7 @@
 #include "engine/text/TextContent.h"
 #include "engine/ui/UIContent.h"
 #include "gameplay/entities/EntitiesContentTypes.h"
+#include "localisation/LocalisationContentTypes.h"
 #include "platform/sdk/SdkContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
 #include "shell/platform/ShellPlatformContentTypes.h"
@@ -25,6 +26,7 @@ void RegisterGameContent() {
     Corvane::Core::RegisterPoolContentTypes();
     Corvane::Core::RegisterPlatformContentTypes();
     Corvane::Zephron::RegisterContentTypes();
+    Corvane::Localisation::RegisterContentTypes();
     Engine::RegisterAnimationContent();
     Vitrel::Audio::RegisterContentTypes();
     Engine::RegisterInputContentTypes();
