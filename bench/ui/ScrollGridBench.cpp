@@ -1,7 +1,8 @@
 // A list of 10,000 items scrolled by one row per frame, drawn offscreen on
 // Mesa's software GL: as a ScrollGrid (objects only for the rows in view,
 // pooled) and as a ScrollRect over a vertical layout group holding 10,000
-// real items (clipped by a rect mask). Each iteration is one whole frame.
+// real items (clipped by a rect mask; the content sized to hold them).
+// Each iteration is one whole frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,7 +18,6 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -94,15 +94,19 @@ struct Scene {
             grid->SetProvider(&provider);
             view->AddComponent<Corvane::UI::ScrollGridTransformChangeListener>()->SetScrollGrid(grid);
         } else {
+            // Filled while inactive: each child added to a live layout group
+            // would mark it again.
+            content->SetActive(false);
             auto* layout = content->AddComponent<VerticalLayoutGroup>();
             layout->SetChildControlHeight(false);
             layout->SetChildForceExpandHeight(false);
-            content->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
             for (int i = 0; i < kItems; ++i) {
                 GameObject* cell = GameObject::CreateWith<RectTransform>("Cell", content->transform());
                 Rt(cell)->SetSizeDelta({400, kRow});
                 cell->AddComponent<UI::Image>()->SetColor({0.2f + 0.00005f * static_cast<float>(i), 0.5f, 0.8f, 1.0f});
             }
+            Rt(content)->SetSizeDelta({0, kItems * kRow});
+            content->SetActive(true);
         }
         app->RunFrames(3, 1.0 / 60.0);
         return true;
