@@ -20,6 +20,7 @@
 #include "shell/visuals/MaterialHelpersContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
 #include "ui/framework/grids/GridsContentTypes.h"
+#include "ui/framework/text/UIContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
@@ -35,6 +36,7 @@ void RegisterGameContent() {
     Engine::RegisterParticlesContent();
     Engine::RegisterTextContent();
     Engine::UI::RegisterUIContent();
+    Corvane::UI::RegisterContentTypes();
     Lumora::Games::RegisterContentTypes();
     Vitrel::RegisterVisualsContentTypes();
     Vitrel::RegisterPlatformContentTypes();
