@@ -45,6 +45,10 @@ void PropertyBag::Remove(int id) {
     }
 }
 
+void PropertyBag::Overlay(const PropertyBag& other) {
+    for (const PropertyEntry& e : other.m_entries) Slot(e.id, e.kind) = e;
+}
+
 void PropertyBag::SetFloat(int id, float value) { Slot(id, PropertyKind::Float).floats.assign(1, value); }
 
 void PropertyBag::SetInt(int id, int value) {

@@ -45,6 +45,8 @@ public:
     bool empty() const { return m_entries.empty(); }
     void Clear() { m_entries.clear(); ++m_version; }
     void Remove(int id);
+    // Sets every value of `other` here, replacing values of the same id.
+    void Overlay(const PropertyBag& other);
     const std::vector<PropertyEntry>& entries() const { return m_entries; }
     // Changes whenever a value changes (caches compare it).
     uint64_t version() const { return m_version; }

@@ -27,6 +27,7 @@ Renderer::Renderer(const Renderer& other)
       m_ownsInstance(other.m_materials.size(), false),
       m_block(other.m_block),
       m_hasBlock(other.m_hasBlock),
+      m_indexBlocks(other.m_indexBlocks),
       m_sortingLayerID(other.m_sortingLayerID),
       m_sortingOrder(other.m_sortingOrder) {}
 
@@ -91,6 +92,50 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
 
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& out) const { out.CopyFrom(m_block); }
 
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex) {
+    if (materialIndex < 0) return;
+    std::erase_if(m_indexBlocks, [&](const IndexBlock& b) { return b.materialIndex == materialIndex; });
+    if (!block.isEmpty()) {
+        IndexBlock entry;
+        entry.materialIndex = materialIndex;
+        entry.values = block.values();
+        m_indexBlocks.push_back(std::move(entry));
+    }
+    ++m_blockSerial;
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& out, int materialIndex) const {
+    for (const IndexBlock& b : m_indexBlocks)
+        if (b.materialIndex == materialIndex) {
+            out.CopyFrom(b.values);
+            return;
+        }
+    out.Clear();
+}
+
+bool Renderer::HasPropertyBlock(int materialIndex) const {
+    return std::any_of(m_indexBlocks.begin(), m_indexBlocks.end(),
+                       [&](const IndexBlock& b) { return b.materialIndex == materialIndex; });
+}
+
+const PropertyBag* Renderer::BlockFor(int materialIndex, const PropertyBag* drawBlock) {
+    for (IndexBlock& b : m_indexBlocks) {
+        if (b.materialIndex != materialIndex) continue;
+        // Merged again only when either side changed since the last draw.
+        const uint64_t drawVersion = drawBlock ? drawBlock->version() : 0;
+        if (b.mergedFrom != drawBlock || b.mergedVersion != drawVersion || b.valuesVersion != b.values.version() ||
+            b.merged.empty()) {
+            b.merged = drawBlock ? *drawBlock : PropertyBag();
+            b.merged.Overlay(b.values);
+            b.mergedFrom = drawBlock;
+            b.mergedVersion = drawVersion;
+            b.valuesVersion = b.values.version();
+        }
+        return &b.merged;
+    }
+    return drawBlock;
+}
+
 void Renderer::SetSortingLayerName(std::string_view name) { m_sortingLayerID = SortingLayer::NameToID(name); }
 
 std::string Renderer::sortingLayerName() const { return SortingLayer::IDToName(m_sortingLayerID); }
@@ -103,10 +148,12 @@ void Renderer::DrawMesh(IRenderDevice& device, const CameraRenderState& camera, 
     DrawMatrices m{objectToWorld, camera.view, camera.projection, camera.viewProjection, camera.time,
                    camera.screenParams};
     for (int sub = 0; sub < mesh.subMeshCount(); ++sub) {
-        const auto& mat = m_materials[std::min<size_t>(static_cast<size_t>(sub), m_materials.size() - 1)];
+        const size_t index = std::min<size_t>(static_cast<size_t>(sub), m_materials.size() - 1);
+        const auto& mat = m_materials[index];
         if (!mat || mat->IsDestroyed() || !mat->shader()) continue;
+        const PropertyBag* values = m_indexBlocks.empty() ? blockValues : BlockFor(static_cast<int>(index), blockValues);
         for (int pass = 0; pass < mat->passCount(); ++pass)
-            ShaderBinder::Draw(device, *mat, pass, blockValues, m, handle, mesh.SubMeshFirstIndex(sub),
+            ShaderBinder::Draw(device, *mat, pass, values, m, handle, mesh.SubMeshFirstIndex(sub),
                                mesh.SubMeshIndexCount(sub));
     }
 }

@@ -52,6 +52,11 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock& block);
     void GetPropertyBlock(MaterialPropertyBlock& out) const;
     bool HasPropertyBlock() const { return m_hasBlock; }
+    // Values for the material at `materialIndex` only (and the sub-meshes it
+    // draws), over the renderer-wide block; an empty block removes them.
+    void SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex);
+    void GetPropertyBlock(MaterialPropertyBlock& out, int materialIndex) const;
+    bool HasPropertyBlock(int materialIndex) const;
 
     int sortingLayerID() const { return m_sortingLayerID; }
     void SetSortingLayerID(int id) { m_sortingLayerID = id; }
@@ -94,6 +99,16 @@ private:
     std::vector<bool> m_ownsInstance;
     PropertyBag m_block;
     bool m_hasBlock = false;
+    struct IndexBlock {
+        int materialIndex;
+        PropertyBag values;
+        PropertyBag merged;  // the draw's block with `values` over it
+        const PropertyBag* mergedFrom = nullptr;
+        uint64_t mergedVersion = 0;
+        uint64_t valuesVersion = 0;
+    };
+    std::vector<IndexBlock> m_indexBlocks;
+    const PropertyBag* BlockFor(int materialIndex, const PropertyBag* drawBlock);
     uint64_t m_blockSerial = 1;
     int m_sortingLayerID = 0;
     int m_sortingOrder = 0;

@@ -111,6 +111,52 @@ TEST_F(MaterialDrawing, MeshWithTwoSubMeshesUsesOneMaterialEach) {
     EXPECT_EQ(At(img, 0, 0), kBlack);
 }
 
+TEST_F(MaterialDrawing, APropertyBlockPerMaterialIndexOverridesOnlyThatMaterial) {
+    MakeCamera();
+    GameObject* go = GameObject::Create("Mesh");
+    auto mesh = Mesh::Create();
+    const Vector3 v[] = {{-20, -10, 0}, {-4, -10, 0}, {-4, 10, 0}, {-20, 10, 0},
+                         {4, -10, 0},   {20, -10, 0}, {20, 10, 0}, {4, 10, 0}};
+    mesh->SetVertices(v);
+    mesh->SetSubMeshCount(2);
+    const int left[] = {0, 1, 2, 2, 3, 0}, right[] = {4, 5, 6, 6, 7, 4};
+    ASSERT_TRUE(mesh->SetTriangles(left, 0));
+    ASSERT_TRUE(mesh->SetTriangles(right, 1));
+    go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    auto* mr = go->AddComponent<MeshRenderer>();
+    auto red = Material::Create(BuiltinShaders::kUnlitColor);
+    red->SetColor(Color::red());
+    auto blue = Material::Create(BuiltinShaders::kUnlitColor);
+    blue->SetColor(Color::blue());
+    mr->SetSharedMaterials({red, blue});
+
+    MaterialPropertyBlock second;
+    second.SetColor("_Color", Color::green());
+    mr->SetPropertyBlock(second, 1);
+    EXPECT_TRUE(mr->HasPropertyBlock(1));
+    EXPECT_FALSE(mr->HasPropertyBlock(0));
+    Image img = Frame();
+    EXPECT_EQ(At(img, -12, 0), kRed);
+    EXPECT_EQ(At(img, 12, 0), kGreen);
+
+    // The renderer-wide block lies under the per-index one.
+    MaterialPropertyBlock all;
+    all.SetColor("_Color", Color::blue());
+    mr->SetPropertyBlock(all);
+    img = Frame();
+    EXPECT_EQ(At(img, -12, 0), kBlue);
+    EXPECT_EQ(At(img, 12, 0), kGreen);
+
+    mr->SetPropertyBlock(MaterialPropertyBlock(), 1);  // removed
+    EXPECT_FALSE(mr->HasPropertyBlock(1));
+    img = Frame();
+    EXPECT_EQ(At(img, 12, 0), kBlue);
+    MaterialPropertyBlock read;
+    mr->GetPropertyBlock(read, 1);
+    EXPECT_TRUE(read.isEmpty());
+    EXPECT_EQ(red->color(), Color::red());  // the materials themselves are untouched
+}
+
 TEST_F(MaterialDrawing, TextureOffsetAndScaleMoveTheImage) {
     MakeCamera();
     // Left half red, right half green.
