@@ -10,12 +10,26 @@ endif()
 set(VITREL_SANITIZER_FLAGS "")
 if(VITREL_SANITIZE)
   set(VITREL_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  # clang's function sanitizer rejects the coroutine frames (clang 14).
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    list(APPEND VITREL_SANITIZER_FLAGS -fno-sanitize=function)
+  endif()
 elseif(VITREL_TSAN)
   set(VITREL_SANITIZER_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
 endif()
 if(VITREL_SANITIZER_FLAGS)
   add_compile_options(${VITREL_SANITIZER_FLAGS})
   add_link_options(${VITREL_SANITIZER_FLAGS})
+endif()
+
+# Fuzz builds instrument every library for the fuzzer's coverage feedback,
+# not only the entry points: the fuzzer steers by what the code under test
+# does. Only the fuzz_* programs link libFuzzer's driver (vitrel_fuzz_target).
+if(VITREL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VITREL_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # Headless defaults for every test: offscreen video over Mesa's software GL,
@@ -56,6 +70,7 @@ endfunction()
 
 # vitrel_test(DEPS <targets...> [LABELS <labels...>] [ENV <VAR=value...>])
 # Builds every .cpp of the current test folder into one GoogleTest program.
+# A program that runs code on more than one thread carries LABELS threads.
 function(vitrel_test)
   cmake_parse_arguments(ARG "" "" "DEPS;LABELS;ENV" ${ARGN})
   file(RELATIVE_PATH dir ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
@@ -70,6 +85,11 @@ function(vitrel_test)
   if(NOT labels)
     set(labels unit)
   endif()
+  # Programs with threads build again under ThreadSanitizer: tools/test.sh
+  # builds them through the vitrel_thread_tests target (tests/CMakeLists.txt).
+  if("threads" IN_LIST labels)
+    set_property(GLOBAL APPEND PROPERTY VITREL_THREAD_TESTS ${target})
+  endif()
   # Headless defaults come from tests/TestEnvironment.cpp (gtest discovery
   # cannot carry a list-valued ENVIRONMENT); extra variables go one by one.
   target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/TestEnvironment.cpp)
@@ -79,6 +99,21 @@ function(vitrel_test)
     list(APPEND properties ENVIRONMENT "${var}")
   endforeach()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+endfunction()
+
+# vitrel_fuzz_target(<name> SOURCES <files...> DEPS <targets...>)
+# A libFuzzer program fuzz_<name> (VITREL_FUZZ builds only; tools/fuzz.sh
+# builds and runs them). Its deterministic mutation loop is an ordinary test.
+function(vitrel_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT VITREL_FUZZ)
+    return()
+  endif()
+  add_executable(fuzz_${name} ${ARG_SOURCES})
+  target_compile_options(fuzz_${name} PRIVATE ${VITREL_WARNINGS})
+  target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
 endfunction()
 
 # vitrel_benchmark(<name> SOURCES <files...> DEPS <targets...>)

@@ -12,8 +12,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/ci --output-on-failure -j "$jobs" --timeout 600
 
-# The multi-threaded tests once more under ThreadSanitizer (label "threads").
+# The multi-threaded tests once more under ThreadSanitizer (label "threads"):
+# only their programs are built in that tree.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVITREL_TSAN=ON \
   -DVITREL_BUILD_BENCH=OFF >/dev/null
-cmake --build build/tsan -j "$jobs" --target test_core_threading
-TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan -L threads --output-on-failure -j "$jobs"
+cmake --build build/tsan -j "$jobs" --target vitrel_thread_tests
+TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan-suppressions.txt" ctest --test-dir build/tsan -L threads --output-on-failure -j "$jobs"

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
@@ -21,8 +20,9 @@ const std::filesystem::path kContent = std::filesystem::path(VITREL_BENCH_SOURCE
 const std::filesystem::path kBundle = kContent / "StreamingAssets" / "AssetBundles" / "audiobundle";
 
 std::vector<uint8_t> ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    std::vector<uint8_t> bytes(std::filesystem::file_size(file));
+    std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 size_t LoadAllClips(const std::shared_ptr<Engine::AssetBundleCreateRequest>& open) {

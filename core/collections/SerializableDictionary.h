@@ -6,7 +6,6 @@
 // value; OnBeforeSerialize rebuilds the pair list only when the map may have
 // changed since.
 #include <cstddef>
-#include <ranges>
 #include <span>
 #include <utility>
 #include <vector>
@@ -78,8 +77,20 @@ public:
     }
     int Count() const { return static_cast<int>(m_dict.size()); }
     bool IsReadOnly() const { return false; }
-    auto Keys() const { return std::views::keys(m_dict.Entries()); }
-    auto Values() const { return std::views::values(m_dict.Entries()); }
+    // Copies in entry order (clang 14 cannot compile libstdc++ 12's key and
+    // value views over this map).
+    std::vector<K> Keys() const {
+        std::vector<K> keys;
+        keys.reserve(m_dict.size());
+        for (const auto& entry : m_dict.Entries()) keys.push_back(entry.first);
+        return keys;
+    }
+    std::vector<V> Values() const {
+        std::vector<V> values;
+        values.reserve(m_dict.size());
+        for (const auto& entry : m_dict.Entries()) values.push_back(entry.second);
+        return values;
+    }
     bool Contains(const Pair& pair) const {
         const V* value = m_dict.Find(pair.first);
         return value != nullptr && *value == pair.second;

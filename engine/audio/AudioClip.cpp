@@ -20,7 +20,30 @@ bool StartsWith(std::span<const uint8_t> bytes, const char* magic, size_t offset
     return bytes.size() >= offset + n && std::memcmp(bytes.data() + offset, magic, n) == 0;
 }
 
+uint32_t ReadU32(std::span<const uint8_t> bytes, size_t at) {
+    return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
+           static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+}
+
+// SDL allocates what a chunk header claims before it reads the chunk, so a
+// damaged length would ask for up to 4 GB: every chunk must fit in the file.
+bool WavChunksFit(std::span<const uint8_t> bytes, std::string& error) {
+    size_t at = 12;  // after "RIFF", its size and "WAVE"
+    while (at + 8 <= bytes.size()) {
+        uint64_t length = ReadU32(bytes, at + 4);
+        if (length > bytes.size() - at - 8) {
+            error = Base::Format("the WAV file is damaged: chunk '{0}' claims {1} bytes, {2} are there",
+                                 std::string(reinterpret_cast<const char*>(bytes.data() + at), 4), length,
+                                 bytes.size() - at - 8);
+            return false;
+        }
+        at += 8 + static_cast<size_t>(length) + (length & 1);  // chunks are padded to even lengths
+    }
+    return true;
+}
+
 std::shared_ptr<AudioClipData> DecodeWav(std::span<const uint8_t> bytes, std::string& error) {
+    if (!WavChunksFit(bytes, error)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         error = SDL_GetError();

@@ -79,6 +79,13 @@ const ContentTypeInfo* ContentRegistry::FindByType(std::type_index type) {
     return it == t.byType.end() ? nullptr : it->second;
 }
 
+std::vector<const ContentTypeInfo*> ContentRegistry::All() {
+    EnsureEngineTypes();
+    std::vector<const ContentTypeInfo*> all;
+    for (const auto& [name, info] : Registry().byName) all.push_back(info.get());
+    return all;
+}
+
 const ContentTypeInfo* ContentRegistry::BaseOf(const ContentTypeInfo& info) {
     return info.baseType ? FindByType(*info.baseType) : nullptr;
 }

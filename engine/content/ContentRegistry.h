@@ -85,6 +85,9 @@ public:
     static const ContentTypeInfo* FindByName(std::string_view name);
     static const ContentTypeInfo* FindByType(std::type_index type);
     static const ContentTypeInfo* BaseOf(const ContentTypeInfo& info);
+    // Every registered type, in name order (for tools and tests that go
+    // through all of them).
+    static std::vector<const ContentTypeInfo*> All();
     // Whether `info` is `type` or has it among its registered bases.
     static bool IsA(const ContentTypeInfo& info, std::type_index type);
 

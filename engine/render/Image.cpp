@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/Format.h"
+
 namespace Engine {
 
 Image::Image(int width, int height, Rgba8 fill) { Resize(width, height, fill); }
@@ -58,6 +60,13 @@ Image Image::DecodePNG(const uint8_t* bytes, size_t size, std::string* error) {
         return out;
     }
     int w = 0, h = 0, channels = 0;
+    // The decoder sizes its buffers from the header before it reads the
+    // pixels, so a damaged or hostile header would ask for gigabytes.
+    if (stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &channels) &&
+        (w > kMaxDecodedSide || h > kMaxDecodedSide)) {
+        if (error) *error = Base::Format("the image is {0}x{1} pixels, more than {2} on a side", w, h, kMaxDecodedSide);
+        return out;
+    }
     stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
     if (!pixels) {
         if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable image";

@@ -34,7 +34,9 @@ public:
     void FlipVertically();
 
     // PNG files and bytes. Failures return false (or an empty image) and put
-    // the reason into `error` when given.
+    // the reason into `error` when given. Images larger than kMaxDecodedSide
+    // on a side are refused (no GL ES device takes such a texture).
+    static constexpr int kMaxDecodedSide = 8192;
     static Image DecodePNG(const uint8_t* bytes, size_t size, std::string* error = nullptr);
     static Image LoadPNG(const std::string& path, std::string* error = nullptr);
     bool SavePNG(const std::string& path, std::string* error = nullptr) const;

@@ -1,6 +1,8 @@
 #include "engine/ui/InputSystemInput.h"
 
+#include "engine/input/InputActionAsset.h"
 #include "engine/input/InputSystem.h"
+#include "engine/runtime/Debug.h"
 #include "engine/text/TextInput.h"
 
 namespace Engine {
@@ -13,12 +15,56 @@ Vector2 Read(const InputDevice& device, const char* control) {
 
 }  // namespace
 
+InputSystemInput::~InputSystemInput() { DisableNavigation(); }
+
+void InputSystemInput::SetActions(std::shared_ptr<InputActionAsset> actions) {
+    DisableNavigation();
+    m_Actions = std::move(actions);
+    if (isActiveAndEnabled()) EnableNavigation();
+}
+
+void InputSystemInput::SetActionMap(std::string name) {
+    DisableNavigation();
+    m_ActionMap = std::move(name);
+    if (isActiveAndEnabled()) EnableNavigation();
+}
+
+void InputSystemInput::EnableNavigation() {
+    if (!m_Actions || m_Map) return;
+    m_Copy = m_Actions->Clone();
+    m_Map = m_Copy ? m_Copy->FindActionMap(m_ActionMap) : nullptr;
+    if (!m_Map) {
+        Debug::LogError("The canvas input finds no action map '" + m_ActionMap + "': no keyboard or gamepad navigation");
+        m_Copy.reset();
+        return;
+    }
+    m_Map->Enable();
+}
+
+void InputSystemInput::DisableNavigation() {
+    if (m_Map) m_Map->Disable();
+    m_Map = nullptr;
+    m_Copy.reset();
+}
+
 void InputSystemInput::BeginUpdate() {
     const InputSystem* system = InputSystem::current();
     if (!system) return;
     ReadMouse(*system);
     ReadTouch(*system);
+    ReadNavigation();
     SetCompositionString(TextInput::compositionString());
+}
+
+void InputSystemInput::ReadNavigation() {
+    if (!m_Map) return;
+    if (const InputAction* move = m_Map->FindAction("Move")) {
+        const Vector2 v = move->ReadValue<Vector2>();
+        SetAxisRaw("Horizontal", v.x);
+        SetAxisRaw("Vertical", v.y);
+    }
+    for (const char* button : {"Submit", "Cancel"})
+        if (const InputAction* a = m_Map->FindAction(button); a && a->WasPressedThisFrame()) PressButton(button);
 }
 
 void InputSystemInput::ReadMouse(const InputSystem& system) {

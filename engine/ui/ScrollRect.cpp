@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Scrollbar.h"
 
 namespace Engine {
 
@@ -17,6 +18,8 @@ ScrollRect::ScrollRect(const ScrollRect& other)
     : UIBehaviour(other),
       m_Content(other.m_Content),
       m_Viewport(other.m_Viewport),
+      m_HorizontalScrollbar(other.m_HorizontalScrollbar),
+      m_VerticalScrollbar(other.m_VerticalScrollbar),
       m_Horizontal(other.m_Horizontal),
       m_Vertical(other.m_Vertical),
       m_MovementType(other.m_MovementType),
@@ -75,10 +78,52 @@ void ScrollRect::SetLayoutVertical() {
 
 void ScrollRect::OnEnable() {
     CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(this);
+    ListenToScrollbars(true);
     SetDirty();
 }
 
+void ScrollRect::SetHorizontalScrollbar(Scrollbar* v) {
+    if (m_HorizontalScrollbar.get() == v) return;
+    if (isActiveAndEnabled()) ListenToScrollbars(false);
+    m_HorizontalScrollbar = v;
+    if (isActiveAndEnabled()) ListenToScrollbars(true);
+}
+
+void ScrollRect::SetVerticalScrollbar(Scrollbar* v) {
+    if (m_VerticalScrollbar.get() == v) return;
+    if (isActiveAndEnabled()) ListenToScrollbars(false);
+    m_VerticalScrollbar = v;
+    if (isActiveAndEnabled()) ListenToScrollbars(true);
+}
+
+void ScrollRect::ListenToScrollbars(bool listen) {
+    const Base::Delegate<void(float)> horizontal(this, &ScrollRect::SetHorizontalNormalizedPosition);
+    const Base::Delegate<void(float)> vertical(this, &ScrollRect::SetVerticalNormalizedPosition);
+    if (Scrollbar* h = m_HorizontalScrollbar.get()) {
+        if (listen) h->onValueChanged().Add(horizontal);
+        else h->onValueChanged().Remove(horizontal);
+    }
+    if (Scrollbar* v = m_VerticalScrollbar.get()) {
+        if (listen) v->onValueChanged().Add(vertical);
+        else v->onValueChanged().Remove(vertical);
+    }
+}
+
+void ScrollRect::UpdateScrollbars(Vector2 offset) {
+    if (Scrollbar* h = m_HorizontalScrollbar.get()) {
+        const float content = m_ContentBounds.size().x;
+        h->SetSize(content > 0.0f ? (m_ViewBounds.size().x - std::fabs(offset.x)) / content : 1.0f);
+        h->SetValueWithoutNotify(horizontalNormalizedPosition());
+    }
+    if (Scrollbar* v = m_VerticalScrollbar.get()) {
+        const float content = m_ContentBounds.size().y;
+        v->SetSize(content > 0.0f ? (m_ViewBounds.size().y - std::fabs(offset.y)) / content : 1.0f);
+        v->SetValueWithoutNotify(verticalNormalizedPosition());
+    }
+}
+
 void ScrollRect::OnDisable() {
+    ListenToScrollbars(false);
     CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(this);
     m_HasRebuiltLayout = false;
     m_Tracker.Clear();
@@ -205,6 +250,7 @@ void ScrollRect::LateUpdate() {
         m_OnValueChanged.Invoke(normalizedPosition());
         UpdatePrevData();
     }
+    UpdateScrollbars(CalculateOffset(Vector2::zero()));
     m_Scrolling = false;
 }
 

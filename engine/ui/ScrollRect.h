@@ -15,6 +15,8 @@
 
 namespace Engine {
 
+class Scrollbar;
+
 class ScrollRect : public UIBehaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -51,6 +53,12 @@ public:
     Vector2 velocity() const { return m_Velocity; }
     void SetVelocity(Vector2 v) { m_Velocity = v; }
     ScrollRectEvent& onValueChanged() { return m_OnValueChanged; }
+    // Scroll bars kept at the content's visible share and position; moving
+    // one scrolls the content.
+    Scrollbar* horizontalScrollbar() const { return m_HorizontalScrollbar.get(); }
+    void SetHorizontalScrollbar(Scrollbar* v);
+    Scrollbar* verticalScrollbar() const { return m_VerticalScrollbar.get(); }
+    void SetVerticalScrollbar(Scrollbar* v);
 
     // The rect the content is seen through: the viewport, else this rect.
     RectTransform* viewRect() const;
@@ -122,9 +130,13 @@ protected:
 
 private:
     Box GetBounds() const;
+    void UpdateScrollbars(Vector2 offset);
+    void ListenToScrollbars(bool listen);
 
     Ref<RectTransform> m_Content;
     Ref<RectTransform> m_Viewport;
+    Ref<Scrollbar> m_HorizontalScrollbar;
+    Ref<Scrollbar> m_VerticalScrollbar;
     bool m_Horizontal = true;
     bool m_Vertical = true;
     MovementType m_MovementType = MovementType::Elastic;

@@ -1,6 +1,7 @@
 #include "engine/ui/UIContent.h"
 
 #include "engine/content/ContentType.h"
+#include "engine/input/InputActionAsset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderContentValues.h"
@@ -15,11 +16,14 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputSystemInput.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -82,6 +86,10 @@ void RegisterEnums() {
                                                       {"Explicit", Navigation::Mode::Explicit}});
     ContentEnum<Toggle::ToggleTransition>("Toggle.ToggleTransition", {{"None", Toggle::ToggleTransition::None},
                                                                       {"Fade", Toggle::ToggleTransition::Fade}});
+    ContentEnum<AxisDirection>("Direction", {{"LeftToRight", AxisDirection::LeftToRight},
+                                             {"RightToLeft", AxisDirection::RightToLeft},
+                                             {"BottomToTop", AxisDirection::BottomToTop},
+                                             {"TopToBottom", AxisDirection::TopToBottom}});
     ContentEnum<ScrollRect::MovementType>("ScrollRect.MovementType",
                                           {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
                                            {"Elastic", ScrollRect::MovementType::Elastic},
@@ -238,7 +246,11 @@ void RegisterControls() {
         .Property("elasticity", &ScrollRect::elasticity, &ScrollRect::SetElasticity)
         .Property("inertia", &ScrollRect::inertia, &ScrollRect::SetInertia)
         .Property("decelerationRate", &ScrollRect::decelerationRate, &ScrollRect::SetDecelerationRate)
-        .Property("scrollSensitivity", &ScrollRect::scrollSensitivity, &ScrollRect::SetScrollSensitivity);
+        .Property("scrollSensitivity", &ScrollRect::scrollSensitivity, &ScrollRect::SetScrollSensitivity)
+        .Property("horizontalScrollbar", &ScrollRect::horizontalScrollbar, &ScrollRect::SetHorizontalScrollbar)
+        .Property("verticalScrollbar", &ScrollRect::verticalScrollbar, &ScrollRect::SetVerticalScrollbar);
+    Slider::RegisterContent();
+    Scrollbar::RegisterContent();
 }
 
 void RegisterLayout() {
@@ -294,6 +306,9 @@ void RegisterEvents() {
         .Property("inputActionsPerSecond", &Module::inputActionsPerSecond, &Module::SetInputActionsPerSecond)
         .Property("repeatDelay", &Module::repeatDelay, &Module::SetRepeatDelay)
         .Property("forceModuleActive", &Module::forceModuleActive, &Module::SetForceModuleActive);
+    ContentType<InputSystemInput>("InputSystemInput")
+        .Property("actions", &InputSystemInput::actions, &InputSystemInput::SetActions)
+        .Property("actionMap", &InputSystemInput::actionMap, &InputSystemInput::SetActionMap);
 }
 
 }  // namespace

@@ -24,7 +24,11 @@
 //     mode, wrapAround, selectOnUp/Down/Left/Right as {"$local": id})
 //   Button: the selectable members; Toggle: isOn, group, graphic,
 //     toggleTransition; ToggleGroup: allowSwitchOff
-//   Slider, Scrollbar: see Slider.h, Scrollbar.h
+//   Slider: the selectable members, fillRect, handleRect, direction
+//     ("LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"),
+//     minValue, maxValue, wholeNumbers, value (clamped once all are read)
+//   Scrollbar: the selectable members, handleRect, direction, size,
+//     numberOfSteps, value
 //   ScrollRect: content, viewport, horizontal, vertical, movementType,
 //     elasticity, inertia, decelerationRate, scrollSensitivity,
 //     horizontalScrollbar, verticalScrollbar
@@ -41,6 +45,8 @@
 //   EventSystem: firstSelected, sendNavigationEvents, pixelDragThreshold
 //   StandaloneInputModule: horizontalAxis, verticalAxis, submitButton,
 //     cancelButton, inputActionsPerSecond, repeatDelay, forceModuleActive
+//   InputSystemInput: actions ({"$ref"} to an input-action asset),
+//     actionMap (default "UI"): keyboard and gamepad navigation
 // Enums are authored by their value names ("ScaleWithScreenSize", "Sliced").
 namespace Engine::UI {
 

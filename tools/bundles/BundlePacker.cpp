@@ -139,6 +139,19 @@ std::string ManifestJson(const std::vector<Bundle>& bundles, const std::vector<A
 
 std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
+// Files of the output folder that no output names, sorted.
+std::vector<std::string> Extras(const std::filesystem::path& folder, const std::vector<PackedOutput>& outputs) {
+    std::vector<std::string> extras;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::string name = entry.path().filename().string();
+        bool produced = std::any_of(outputs.begin(), outputs.end(), [&](const PackedOutput& o) { return o.name == name; });
+        if (!produced) extras.push_back(name);
+    }
+    std::sort(extras.begin(), extras.end());
+    return extras;
+}
+
 }  // namespace
 
 bool PackBundles(const std::filesystem::path& bundleList, std::vector<PackedOutput>& outputs, std::string& error) {
@@ -244,6 +257,7 @@ std::vector<std::string> StaleOutputs(const std::filesystem::path& folder, const
             !std::equal(output.bytes.begin(), output.bytes.end(), reinterpret_cast<const uint8_t*>(existing.data())))
             stale.push_back(output.name);
     }
+    for (const std::string& extra : Extras(folder, outputs)) stale.push_back(extra);
     return stale;
 }
 
@@ -267,6 +281,12 @@ bool WriteOutputs(const std::filesystem::path& folder, const std::vector<PackedO
         std::filesystem::rename(temp, file, ec);
         if (ec) {
             error = Base::Format("{0} cannot be replaced: {1}", file.string(), ec.message());
+            return false;
+        }
+    }
+    for (const std::string& extra : Extras(folder, outputs)) {
+        if (!std::filesystem::remove_all(folder / extra, ec) || ec) {
+            error = Base::Format("{0} cannot be removed: {1}", (folder / extra).string(), ec.message());
             return false;
         }
     }

@@ -32,9 +32,12 @@ struct PackedOutput {
 // False with a readable reason (the list or a source is missing or broken).
 bool PackBundles(const std::filesystem::path& bundleList, std::vector<PackedOutput>& outputs, std::string& error);
 
-// Writes the outputs that differ from what `folder` holds; false with the reason.
+// Makes `folder` (which the packer owns) hold exactly the outputs: writes
+// those that differ and removes files no output names (a bundle taken off
+// the list). False with the reason.
 bool WriteOutputs(const std::filesystem::path& folder, const std::vector<PackedOutput>& outputs, std::string& error);
-// The names of the outputs that `folder` lacks or holds with other bytes.
+// The names of the outputs that `folder` lacks or holds with other bytes,
+// then of the files it holds that no output names.
 std::vector<std::string> StaleOutputs(const std::filesystem::path& folder, const std::vector<PackedOutput>& outputs);
 
 }  // namespace VitrelTools

@@ -94,7 +94,7 @@ TEST(SerializableDictionary, ReadsAndOrder) {
     EXPECT_EQ(value, 0);
     EXPECT_TRUE(dict.Contains({"x", 10}));
     EXPECT_EQ(dict.Count(), 2);
-    EXPECT_EQ(std::vector<std::string>(dict.Keys().begin(), dict.Keys().end()), (std::vector<std::string>{"x", "z"}));
+    EXPECT_EQ(dict.Keys(), (std::vector<std::string>{"x", "z"}));
     std::vector<Dict::Pair> copy(3);
     dict.CopyTo(copy, 1);
     EXPECT_EQ(copy[1], (Dict::Pair{"x", 10}));

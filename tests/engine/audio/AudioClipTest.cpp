@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "AudioTestUtil.h"
 #include "base/MainThreadDispatcher.h"
 #include "engine/audio/AudioClipRequest.h"
@@ -44,6 +47,44 @@ TEST(AudioClip, RefusesWhatItCannotDecode) {
     std::string error;
     EXPECT_FALSE(AudioClip::LoadFile("/nonexistent/clip.wav", error));
     EXPECT_FALSE(AudioClip::Create("x", {0.0f}, 3, 22050));
+}
+
+// A chunk length past the end of the file (damaged or hostile content, a
+// downloaded bundle) is refused before SDL would allocate what it claims.
+TEST(AudioClip, RefusesChunksLongerThanTheFileAndKeepsPaddedOnes) {
+    TempDir dir;
+    WriteWav16(dir.path / "Beep.wav", Tone(440.0f, 8000, 0.05f), 8000);
+    std::ifstream in(dir.path / "Beep.wav", std::ios::binary);
+    const std::vector<uint8_t> wav((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(wav.size(), 44u + 800u);
+    auto patched = [&](size_t at, uint32_t length) {
+        std::vector<uint8_t> b = wav;
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(length >> (8 * i));
+        return b;
+    };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* error;
+    } cases[] = {
+        {"data length near 4 GB", patched(40, 0xFFFFFF00u), "chunk 'data' claims 4294967040 bytes, 800 are there"},
+        {"data one byte long", patched(40, 801), "chunk 'data' claims 801 bytes"},
+        {"fmt past the end", patched(16, 0x7FFFFFFFu), "chunk 'fmt ' claims"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(AudioClip::Decode("x", c.bytes, error)) << c.what;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+    }
+    // An odd-length chunk before the data is padded to an even length.
+    std::vector<uint8_t> padded(wav.begin(), wav.begin() + 36);
+    const uint8_t list[] = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
+    padded.insert(padded.end(), std::begin(list), std::end(list));
+    padded.insert(padded.end(), wav.begin() + 36, wav.end());
+    std::string error;
+    auto clip = AudioClip::Decode("padded", padded, error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->samples(), 400);
 }
 
 TEST(AudioClipRequest, DecodesOnAWorkerAndCompletesOnTheMainThread) {

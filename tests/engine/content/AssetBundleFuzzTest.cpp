@@ -63,7 +63,7 @@ TEST_F(BundleReaderFuzz, MutatedBundlesOpenOrAreRefused) {
     const auto quiet = Engine::Debug::SetSink([](Engine::LogType, std::string_view) {});
     std::mt19937 random(20261227);
     int opened = 0;
-    for (int i = 0; i < 6'000; ++i) {
+    for (int i = 0; i < 15'000; ++i) {
         const Bytes input = Mutate(seeds[static_cast<size_t>(i) % seeds.size()], random);
         FuzzBundle(input);
         opened += Engine::AssetBundle::GetAllLoadedAssetBundles().empty() ? 0 : 1;

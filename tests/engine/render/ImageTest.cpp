@@ -36,6 +36,22 @@ TEST(Image, BadInputGivesAnEmptyImageWithAReason) {
     EXPECT_FALSE(Image().SavePNG(testing::TempDir() + "/empty.png"));
 }
 
+// A header claiming a huge image (damaged or hostile content) is refused
+// before the decoder sizes its buffers from it.
+TEST(Image, HugeDeclaredSizesAreRefusedBeforeDecoding) {
+    std::vector<uint8_t> png = Image(2, 2, {9, 9, 9, 255}).EncodePNG();
+    ASSERT_GT(png.size(), 24u);
+    for (uint32_t side : {20000u, 8193u}) {
+        std::vector<uint8_t> big = png;
+        for (int i = 0; i < 4; ++i) big[16 + i] = static_cast<uint8_t>(side >> (8 * (3 - i)));  // IHDR width
+        std::string error;
+        EXPECT_TRUE(Image::DecodePNG(big.data(), big.size(), &error).empty()) << side;
+        EXPECT_NE(error.find("more than 8192 on a side"), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(Image::DecodePNG(png.data(), png.size(), &error).empty()) << error;
+}
+
 TEST(Image, OutOfRangePixelsAreIgnored) {
     Image img(2, 2, {1, 1, 1, 1});
     img.SetPixel(-1, 0, {9, 9, 9, 9});

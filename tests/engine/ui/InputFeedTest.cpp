@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "SdlEventPump.h"
 #include "UITestScene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/FrameSystem.h"
@@ -21,23 +22,6 @@ using Engine::GameObject;
 namespace {
 struct Box : Engine::Graphic {};
 
-// Hands polled SDL events to the input system and text entry, as the
-// platform layer does.
-class EventPump final : public Engine::IFrameSystem {
-public:
-    explicit EventPump(Engine::InputSystem& input) : m_input(input) {}
-    void PollEvents() override {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            m_input.HandleEvent(&e);
-            Engine::TextInput::FeedSDLEvent(&e);
-        }
-    }
-
-private:
-    Engine::InputSystem& m_input;
-};
-
 // The canvas over a hidden window of the screen's size, with the real
 // input system reading events pushed into SDL's queue.
 class InputFeed : public UIScene {
@@ -48,7 +32,7 @@ protected:
         window = SDL_CreateWindow("ui", 0, 0, 800, 600, SDL_WINDOW_HIDDEN);
         ASSERT_TRUE(window) << SDL_GetError();
         input = std::make_unique<Engine::InputSystem>(app);
-        pump = std::make_unique<EventPump>(*input);
+        pump = std::make_unique<SdlEventPump>(*input);
         app.AddFrameSystem(pump.get(), -1000);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 
@@ -108,7 +92,7 @@ protected:
 
     SDL_Window* window = nullptr;
     std::unique_ptr<Engine::InputSystem> input;
-    std::unique_ptr<EventPump> pump;
+    std::unique_ptr<SdlEventPump> pump;
     Engine::StandaloneInputModule* module = nullptr;
     Engine::Button* button = nullptr;
     int clicks = 0;

@@ -3,6 +3,7 @@
 
 #include "UIContentTestSupport.h"
 #include "UITestScene.h"
+#include "engine/content/ContentScenes.h"
 #include "engine/content/Template.h"
 #include "engine/runtime/Debug.h"
 #include "engine/ui/Button.h"
@@ -101,6 +102,31 @@ TEST_F(UIContent, ATemplateBuildsRectTransformsAndPointsItsReferencesIntoEachCop
     EXPECT_EQ(second->GetComponent<ScrollRect>()->content(), second->GetChildAt(0)->transform());
     EXPECT_EQ(second->GetChildAt(1)->GetComponent<Button>()->navigation().selectOnDown,
               second->GetChildAt(2)->GetComponent<Button>());
+}
+
+TEST_F(UIContent, SceneObjectsTakeRectTransformsAndDisabledComponentsToo) {
+    std::filesystem::create_directories(content.root / "Scenes");
+    std::ofstream(content.root / "Scenes" / "Menu.json") << R"({"$type": "Scene", "objects": [
+        {"name": "Hud", "rectTransform": {"$id": 1, "sizeDelta": {"x": 300, "y": 200}}, "components": [
+          {"$type": "ScrollRect", "viewport": {"$local": 1}}],
+         "children": [{"name": "Badge", "rectTransform": {"anchorMin": {"x": 1, "y": 1}, "anchorMax": {"x": 1, "y": 1}},
+                       "components": [{"$type": "Image", "enabled": false}]}]}]})";
+    Engine::ContentScenes::Register(app.scenes(), "Menu");
+    Engine::ScopedLogCapture log;
+    app.scenes().LoadScene("Menu", Engine::LoadSceneMode::Additive);
+    Frames();
+    GameObject* hud = GameObject::Find("Hud");
+    ASSERT_NE(hud, nullptr) << log.Text();
+    auto* rect = dynamic_cast<RectTransform*>(hud->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->sizeDelta(), Vector2(300, 200));
+    EXPECT_EQ(hud->GetComponent<ScrollRect>()->viewport(), rect);
+    GameObject* badge = hud->GetChildAt(0);
+    ASSERT_NE(dynamic_cast<RectTransform*>(badge->transform()), nullptr);
+    EXPECT_EQ(Rt(badge)->anchorMin(), Vector2(1, 1));
+    EXPECT_FALSE(badge->GetComponent<Engine::UI::Image>()->enabled());
+    EXPECT_FALSE(badge->GetComponent<Engine::UI::Image>()->isLive());
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
 }
 
 struct BrokenCase {

@@ -185,6 +185,13 @@ TEST_F(Packer, WritesOnlyWhatChangedAndReportsStaleFiles) {
     EXPECT_TRUE(VitrelTools::StaleOutputs(m_dir / "out", outputs).empty());
     outputs[1].bytes = {5, 6};
     EXPECT_EQ(VitrelTools::StaleOutputs(m_dir / "out", outputs), std::vector<std::string>{"two"});
+    // A bundle taken off the list leaves a file the folder must lose.
+    ASSERT_TRUE(VitrelTools::WriteOutputs(m_dir / "out", outputs, error)) << error;
+    outputs.pop_back();
+    EXPECT_EQ(VitrelTools::StaleOutputs(m_dir / "out", outputs), std::vector<std::string>{"two"});
+    ASSERT_TRUE(VitrelTools::WriteOutputs(m_dir / "out", outputs, error)) << error;
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "out" / "two"));
+    EXPECT_TRUE(VitrelTools::StaleOutputs(m_dir / "out", outputs).empty());
 }
 
 // The shipped bundles, as the game finds them in the streaming-assets folder.

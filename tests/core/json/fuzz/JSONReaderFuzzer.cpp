@@ -1,5 +1,5 @@
-// libFuzzer entry point over the reader (clang builds only; see the
-// CMakeLists.txt of this test folder). Seed it with tests/fixtures/json/fuzz.
+// libFuzzer entry point over the reader (VITREL_FUZZ builds, tools/fuzz.sh).
+// Seed it with tests/fixtures/json/fuzz.
 #include <cstdio>
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-// libFuzzer target for the save reader (built when the compiler is clang):
+// libFuzzer program for the save reader (VITREL_FUZZ builds, tools/fuzz.sh):
 //   fuzz_core_kvs tests/fixtures/kvs
 // The first byte picks the entry: even feeds a payload, odd a whole file.
 #include <unistd.h>

@@ -1,5 +1,5 @@
-// libFuzzer target for the asset-bundle reader (built when the compiler is
-// clang):   fuzz_engine_content_bundles <corpus folder>
+// libFuzzer program for the asset-bundle reader (VITREL_FUZZ builds,
+// tools/fuzz.sh):   fuzz_engine_content_bundles <corpus folder>
 #include <cstddef>
 #include <cstdint>
 
