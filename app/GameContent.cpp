@@ -2,6 +2,7 @@
 
 #include "backend/ZephronContentTypes.h"
 #include "core/CoreContentTypes.h"
+#include "core/platform/LinksConfig.h"
 #include "core/pool/PoolContentTypes.h"
 #include "engine/animation/AnimationContent.h"
 #include "engine/input/InputContentTypes.h"
@@ -11,6 +12,7 @@
 #include "engine/render/RenderContent.h"
 #include "engine/text/TextContent.h"
 #include "engine/ui/UIContent.h"
+#include "platform/sdk/SdkContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
 #include "shell/visuals/MaterialHelpersContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
@@ -18,6 +20,7 @@
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
     Corvane::Core::RegisterPoolContentTypes();
+    Corvane::Core::RegisterPlatformContentTypes();
     Corvane::Zephron::RegisterContentTypes();
     Engine::RegisterAnimationContent();
     Vitrel::Audio::RegisterContentTypes();
@@ -27,6 +30,7 @@ void RegisterGameContent() {
     Engine::RegisterParticlesContent();
     Engine::RegisterTextContent();
     Engine::UI::RegisterUIContent();
+    Lumora::Games::RegisterContentTypes();
     Vitrel::RegisterVisualsContentTypes();
     Vitrel::RegisterMaterialHelpersContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();

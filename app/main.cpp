@@ -13,6 +13,7 @@
 #include "engine/content/ContentScenes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/net/WebRequestSystem.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -85,6 +86,9 @@ int main(int argc, char** argv) {
         if (!app.scenes().HasScene("Entry")) app.scenes().RegisterScene("Entry", [](Engine::Scene&) {});
         app.scenes().LoadScene("Entry");
         app.Run(options.frames);
+        // Shuts the Java side down while the game's objects still exist: its
+        // threads are joined here, so none calls back into a half-destroyed game.
+        Engine::JavaBridge::SetCurrent(nullptr);
         if (render) render->Detach();
         app.RemoveFrameSystem(&platform);
     }

@@ -4,13 +4,13 @@
 
 namespace Corvane::Zephron {
 
-void ZephronSupportInfoProvider::AppendSupportArgs(std::map<std::string, std::string>& args) const {
+void ZephronSupportInfoProvider::AppendSupportArgs(Core::SupportArgs& args) const {
     const User* user = m_userService != nullptr ? m_userService->CurrentUser() : nullptr;
     if (user == nullptr) return;
-    args["currentid"] = std::to_string(user->ZephronID);
+    args.Set("currentid", std::to_string(user->ZephronID));
     const auto& primary = user->PrimaryAuthService();
     if (!primary) return;
-    args["type"] = primary->Type.value_or("");
+    args.Set("type", primary->Type.value_or(""));
     if (!primary->Token) return;
     uint8_t digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const uint8_t*>(primary->Token->data()), primary->Token->size(), digest);
@@ -20,7 +20,7 @@ void ZephronSupportInfoProvider::AppendSupportArgs(std::map<std::string, std::st
         hashed.push_back(kHex[b >> 4]);
         hashed.push_back(kHex[b & 0x0F]);
     }
-    args["hashedid"] = hashed;
+    args.Set("hashedid", hashed);
 }
 
 }  // namespace Corvane::Zephron

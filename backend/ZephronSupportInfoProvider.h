@@ -3,17 +3,17 @@
 // link: "currentid", and for a primary sign-in method its "type" and
 // "hashedid" (SHA-256 of its token, upper-case hexadecimal) — never the
 // token itself. Without a token "hashedid" is left out.
-#include <map>
 #include <string>
 
 #include "backend/ICurrentUserProvider.h"
+#include "core/platform/ISupportInfoProvider.h"
 
 namespace Corvane::Zephron {
 
-class ZephronSupportInfoProvider {
+class ZephronSupportInfoProvider : public Core::ISupportInfoProvider {
 public:
     explicit ZephronSupportInfoProvider(const ICurrentUserProvider* userService) : m_userService(userService) {}
-    void AppendSupportArgs(std::map<std::string, std::string>& args) const;
+    void AppendSupportArgs(Core::SupportArgs& args) const override;
 
 private:
     const ICurrentUserProvider* m_userService;

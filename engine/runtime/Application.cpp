@@ -24,6 +24,16 @@ void Guarded(F&& fn) {
 }
 }  // namespace
 
+namespace {
+std::string& IdentifierStore() {
+    static std::string identifier = "com.corvane.vitrel";
+    return identifier;
+}
+}  // namespace
+
+const std::string& Application::identifier() { return IdentifierStore(); }
+void Application::SetIdentifier(std::string identifier) { IdentifierStore() = std::move(identifier); }
+
 Application::Application(ApplicationOptions options)
     : m_options(std::move(options)), m_startTime(std::chrono::steady_clock::now()) {
     VITREL_CHECK(s_current == nullptr);

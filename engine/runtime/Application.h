@@ -24,11 +24,13 @@
 #include "engine/runtime/CallbackList.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/ComponentType.h"
+#include "engine/runtime/DeviceLocale.h"
 #include "engine/runtime/MessageQueue.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/RuntimePlatform.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/runtime/SystemLanguage.h"
 #include "engine/runtime/Time.h"
 
 namespace Engine {
@@ -47,6 +49,14 @@ public:
     static Application* Current();
     static RuntimePlatform Platform() { return RuntimePlatform::Android; }
     static bool isMobilePlatform() { return true; }
+    // The device's language, from its preferred locale (DeviceLocale.h).
+    static SystemLanguage systemLanguage() { return DeviceLocale::Current().Language(); }
+    // The preferred locale's language code ("es") and region ("MX", or empty).
+    static std::string preferredLanguageCode() { return DeviceLocale::Current().languageCode; }
+    static std::string preferredRegion() { return DeviceLocale::Current().region; }
+    // The application's identifier (its package name on a device).
+    static const std::string& identifier();
+    static void SetIdentifier(std::string identifier);
 
     const ApplicationOptions& options() const { return m_options; }
     SceneManager& scenes() { return *m_scenes; }

@@ -18,8 +18,10 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "platform/sdk/SdkProvider.h"
 #include "shell/visuals/KawaseBlur.h"
 #include "shell/visuals/QualitySettingsManager.h"
 
@@ -54,6 +56,7 @@ TEST_F(ContentFiles, RegistriesLoadWithoutProblems) {
 }
 
 TEST_F(ContentFiles, EntrySceneLoads) {
+    Engine::Testing::TempDataFolder data;  // the platform's desktop profile is kept there
     Engine::ScopedLogCapture log;
     Engine::Application app;
     Engine::ContentScenes::Attach(app);
@@ -62,6 +65,7 @@ TEST_F(ContentFiles, EntrySceneLoads) {
     ASSERT_TRUE(op->isDone());
     EXPECT_TRUE(op->succeeded());
     EXPECT_NE(Engine::FindObjectOfType<AutoConsoleLogInitializer>(), nullptr);
+    EXPECT_NE(Engine::FindObjectOfType<Lumora::Games::SdkProvider>(), nullptr);
     EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Warning), 0) << log.Text();
 }
 

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "backend/BackendTestSupport.h"
 #include "backend/WWWDownloader.h"
 #include "backend/ZephronSupportInfoProvider.h"
+#include "core/platform/Links.h"
+#include "core/platform/Parameters.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Storage.h"
 #include "engine/net/CurlWebTransport.h"
 #include "support/LocalHttpServer.h"
 
@@ -19,22 +26,27 @@ struct OneUser : ICurrentUserProvider {
 TEST(ZephronSupportInfoProvider, AddsIdentityWithHashedToken) {
     OneUser users;
     ZephronSupportInfoProvider provider(&users);
-    std::map<std::string, std::string> args{{"type", "other"}};
+    Corvane::Core::SupportArgs args;
+    args.Set("type", "other");
     provider.AppendSupportArgs(args);
     EXPECT_EQ(args.size(), 1u);  // no user: nothing added
 
     users.user = User("guid", "g-1", std::string("abc"));
     users.user->ZephronID = 42;
     provider.AppendSupportArgs(args);
-    EXPECT_EQ(args["currentid"], "42");
-    EXPECT_EQ(args["type"], "guid");
-    EXPECT_EQ(args["hashedid"], "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
+    // "type" keeps its first place and takes the new value.
+    using Entry = std::pair<std::string, std::string>;
+    EXPECT_EQ(args.Entries(), (std::vector<Entry>{
+                                  {"type", "guid"},
+                                  {"currentid", "42"},
+                                  {"hashedid", "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"}}));
 
     users.user = User("lumora", "p", std::nullopt);
-    std::map<std::string, std::string> noToken;
+    Corvane::Core::SupportArgs noToken;
     provider.AppendSupportArgs(noToken);
-    EXPECT_EQ(noToken.count("hashedid"), 0u);
-    EXPECT_EQ(noToken["type"], "lumora");
+    EXPECT_EQ(noToken.Find("hashedid"), nullptr);
+    ASSERT_NE(noToken.Find("type"), nullptr);
+    EXPECT_EQ(*noToken.Find("type"), "lumora");
 }
 
 TEST(WWWDownloader, DownloadsPayloadAndPassesContextThrough) {
@@ -59,4 +71,27 @@ TEST(WWWDownloader, DownloadsPayloadAndPassesContextThrough) {
     EXPECT_EQ(none.Result().WebRequest, nullptr);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].find("[DownloadPayload]: No URL found in payloadDescription for cfg"), std::string::npos);
+}
+
+TEST(ZephronSupportInfoProvider, ItsFactsFollowTheDefaultOnesInTheSupportLink) {
+    OneUser users;
+    users.user = User("guid", "g-1", std::string("abc"));
+    users.user->ZephronID = 42;
+    // The device facts come from the Java stand-ins, which keep an id in a data folder.
+    const auto folder = std::filesystem::temp_directory_path() / ("vitrel-support-" + std::to_string(::getpid()));
+    Engine::Storage::SetDataFolderOverride(folder);
+    Corvane::Core::Links::RegisterSupportInfoProvider(std::make_shared<ZephronSupportInfoProvider>(&users));
+    const std::string url = Corvane::Core::Links::CustomerSupport();
+    Corvane::Core::Links::ResetProviders();
+    Corvane::Core::Parameters::Reset();
+    Engine::PlayerPrefs::Unload();
+    Engine::Storage::SetDataFolderOverride({});
+    std::filesystem::remove_all(folder);
+    const size_t datetime = url.find("&datetime=");
+    ASSERT_NE(datetime, std::string::npos) << url;
+    EXPECT_NE(url.find("&currentid=42&type=guid&hashedid=BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD",
+                       datetime),
+              std::string::npos)
+        << url;
+    EXPECT_EQ(url.find("abc"), std::string::npos);  // never the token itself
 }

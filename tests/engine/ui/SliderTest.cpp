@@ -191,6 +191,31 @@ TEST_F(Scrollbars, StepsSnapTheValueAndMovesGoOneStep) {
     EXPECT_EQ(bar->value(), 1.0f);
 }
 
+TEST_F(Sliders, ACopyOfALiveSliderKeepsItsSettingsButNotItsPressOrListeners) {
+    Engine::UI::RegisterUIContent();  // copies re-point the fields content registers
+    slider->SetMaxValue(10);
+    slider->SetWholeNumbers(true);
+    // A press away from the handle takes the value to the pointer; then it is set.
+    Engine::PointerEventData press(nullptr);
+    slider->OnPointerDown(press);
+    slider->SetValue(4);
+    ASSERT_EQ(slider->currentSelectionState(), Engine::Selectable::SelectionState::Pressed);
+    changes.clear();
+    Engine::GameObject* copy = Engine::Object::Instantiate(*slider->gameObject(), root());
+    auto* copied = copy->GetComponent<Slider>();
+
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->value(), 4.0f);
+    EXPECT_EQ(copied->maxValue(), 10.0f);
+    EXPECT_TRUE(copied->wholeNumbers());
+    EXPECT_EQ(copied->currentSelectionState(), Engine::Selectable::SelectionState::Normal);
+    // Its fill and handle are the copy's own.
+    EXPECT_EQ(copied->fillRect()->gameObject()->transform()->root(), copy->transform()->root());
+    EXPECT_NE(copied->fillRect(), fill);
+    copied->SetValue(8);
+    EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(Sliders, ContentReadsTheRangeBeforeClampingTheValue) {
     TempUIContent content;
     content.Write("UI/S.json", R"({"$type": "Template", "root": {"name": "S", "rectTransform": {}, "components": [

@@ -10,6 +10,9 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextContent.h"
 
 namespace UITest {
 namespace {
@@ -127,6 +130,22 @@ TEST_F(UIContent, SceneObjectsTakeRectTransformsAndDisabledComponentsToo) {
     EXPECT_FALSE(badge->GetComponent<Engine::UI::Image>()->enabled());
     EXPECT_FALSE(badge->GetComponent<Engine::UI::Image>()->isLive());
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
+}
+
+TEST_F(UIContent, ALabelDrawsWithTheFontItReferences) {
+    Engine::RegisterTextContent();
+    std::filesystem::create_directories(content.root / "Resources" / "Fonts");
+    std::filesystem::create_symlink(
+        std::filesystem::path(std::getenv("VITREL_SOURCE_DIR")) / "content" / "Resources" / "Fonts" / "DejaVuSans.ttf",
+        content.root / "Resources" / "Fonts" / "DejaVuSans.ttf");
+    content.Write("UI/Label.json", R"({"$type": "Template", "root": {"name": "L", "rectTransform": {}, "components": [
+        {"$type": "Text", "text": "Hi", "font": {"$ref": "Fonts/DejaVuSans"}, "fontSize": 20}]}})");
+    auto label = Engine::Resources::Load<Engine::Template>("UI/Label");
+    ASSERT_NE(label, nullptr);
+    auto* text = label->Instantiate(root())->GetComponent<Engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->font(), Engine::Resources::Load<Engine::Font>("Fonts/DejaVuSans"));
+    EXPECT_EQ(text->fontSize(), 20);
 }
 
 struct BrokenCase {
