@@ -12,6 +12,7 @@
 #include "engine/render/RenderContent.h"
 #include "engine/text/TextContent.h"
 #include "engine/ui/UIContent.h"
+#include "gameplay/entities/EntitiesContentTypes.h"
 #include "platform/sdk/SdkContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
 #include "shell/visuals/MaterialHelpersContentTypes.h"
@@ -33,5 +34,6 @@ void RegisterGameContent() {
     Lumora::Games::RegisterContentTypes();
     Vitrel::RegisterVisualsContentTypes();
     Vitrel::RegisterMaterialHelpersContentTypes();
+    Vitrel::Gameplay::RegisterEntitiesContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }

@@ -41,7 +41,6 @@ CorvaneUtilitiesStandIn::Facts CorvaneUtilitiesStandIn::DesktopFacts() {
     facts.language = locale.languageCode;
     facts.locale = locale.Name();
     facts.sdkVersion = known ? system.release : "unknown";
-    facts.androidId = KeptAndroidId();
     return facts;
 }
 
@@ -67,9 +66,15 @@ void CorvaneUtilitiesStandIn::Install(InProcessJavaBridge& bridge) {
         {"getBundleVersionInternal", &Facts::bundleVersion}, {"getCarrier", &Facts::carrier},
         {"getDevice", &Facts::device},       {"getDeviceShort", &Facts::deviceShort},
         {"getDefaultLanguage", &Facts::language}, {"getLocale", &Facts::locale},
-        {"getSdkVersion", &Facts::sdkVersion}, {"getAndroidId", &Facts::androidId}};
+        {"getSdkVersion", &Facts::sdkVersion}};
     for (const auto& [name, member] : texts)
         parameters->StaticMethod(name, 0, getter(name, [member](const Facts& f) { return JavaValue(f.*member); }));
+    // The id is kept in the data folder, so it is only read when asked for.
+    parameters->StaticMethod("getAndroidId", 0, [facts](JavaStandInCall& call) {
+        if (facts->IsFailing("getAndroidId")) call.Fail("java.lang.RuntimeException: scripted failure");
+        if (facts->m_facts.androidId.empty()) facts->m_facts.androidId = KeptAndroidId();
+        return JavaValue(facts->m_facts.androidId);
+    });
     parameters->StaticMethod("IsTablet", 0, getter("IsTablet", [](const Facts& f) { return JavaValue(f.tablet); }));
     bridge.RegisterClass(parameters);
 }

@@ -32,7 +32,7 @@ public:
         std::string language;       // "getDefaultLanguage": ISO 639 code, "es"
         std::string locale;         // "getLocale": "es_MX"
         std::string sdkVersion;     // "getSdkVersion"
-        std::string androidId;      // "getAndroidId"
+        std::string androidId;      // "getAndroidId"; empty: the one kept in the data folder
     };
 
     static void Install(InProcessJavaBridge& bridge);

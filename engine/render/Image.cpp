@@ -53,12 +53,38 @@ void Image::FlipVertically() {
     }
 }
 
+namespace {
+
+// stb grows its buffer to what an IDAT chunk claims before reading it, so
+// every chunk of a PNG must fit in the bytes given. Other formats pass.
+bool PngChunksFit(const uint8_t* bytes, size_t size, std::string* error) {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size < 8 || std::memcmp(bytes, kSignature, 8) != 0) return true;
+    size_t at = 8;
+    while (at + 12 <= size) {
+        uint64_t length = static_cast<uint64_t>(bytes[at]) << 24 | static_cast<uint64_t>(bytes[at + 1]) << 16 |
+                          static_cast<uint64_t>(bytes[at + 2]) << 8 | bytes[at + 3];
+        if (length > size - at - 12) {
+            if (error)
+                *error = Base::Format("the PNG file is damaged: chunk '{0}' claims {1} bytes, {2} are there",
+                                      std::string(reinterpret_cast<const char*>(bytes + at + 4), 4), length,
+                                      size - at - 12);
+            return false;
+        }
+        at += 12 + static_cast<size_t>(length);
+    }
+    return true;
+}
+
+}  // namespace
+
 Image Image::DecodePNG(const uint8_t* bytes, size_t size, std::string* error) {
     Image out;
     if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
         if (error) *error = "no image data";
         return out;
     }
+    if (!PngChunksFit(bytes, size, error)) return out;
     int w = 0, h = 0, channels = 0;
     // The decoder sizes its buffers from the header before it reads the
     // pixels, so a damaged or hostile header would ask for gigabytes.

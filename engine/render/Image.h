@@ -35,8 +35,9 @@ public:
 
     // PNG files and bytes. Failures return false (or an empty image) and put
     // the reason into `error` when given. Images larger than kMaxDecodedSide
-    // on a side are refused (no GL ES device takes such a texture).
-    static constexpr int kMaxDecodedSide = 8192;
+    // on a side are refused: more than phones take as a texture, and the
+    // decoder would size buffers of hundreds of megabytes from a header alone.
+    static constexpr int kMaxDecodedSide = 4096;
     static Image DecodePNG(const uint8_t* bytes, size_t size, std::string* error = nullptr);
     static Image LoadPNG(const std::string& path, std::string* error = nullptr);
     bool SavePNG(const std::string& path, std::string* error = nullptr) const;

@@ -9,6 +9,7 @@
 
 #include "core/AutoConsoleLogInitializer.h"
 #include "core/ConfigManager.h"
+#include "core/platform/LinksConfig.h"
 #include "core/LogConfigCollectionSO.h"
 #include "core/ProjectConfig.h"
 #include "engine/content/ContentPaths.h"
@@ -52,6 +53,9 @@ TEST_F(ContentFiles, RegistriesLoadWithoutProblems) {
     EXPECT_FALSE(logs->AllConfigs()[0].PlaceHolder());
     EXPECT_EQ(ProjectConfig::Instance()->m_appName, "Vitrel");
     EXPECT_NE(ConfigManager::Instance()->GetConfig<Corvane::Zephron::ConnectionConfig>(), nullptr);
+    auto links = ConfigManager::Instance()->GetConfig<Corvane::Core::LinksConfig>();
+    ASSERT_NE(links, nullptr);
+    EXPECT_EQ(links->m_customerSupportHost, "https://support.corvane.example");
     EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Warning), 0) << log.Text();
 }
 

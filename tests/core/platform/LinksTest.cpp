@@ -75,8 +75,8 @@ TEST_F(LinksTest, StoreSubscriptionAndOtherGamesUseTheShortNameInLowerCase) {
     EXPECT_EQ(Links::MoreGames(), "https://promo.test/moregames/play?games=vitrel");
 }
 
-TEST_F(LinksTest, TheAuthoredHostsAreListedInTheConfigRegistry) {
-    ConfigManager::s_instance = nullptr;  // loads "ConfigManagerData" from content
+TEST_F(LinksTest, WithoutALinksConfigThePlaceholderHostsServe) {
+    ConfigManager::s_instance = std::make_shared<ConfigManager>();
     EXPECT_EQ(Links::RateGame(), "https://links.corvane.example/play/vitrel");
     EXPECT_EQ(Links::CustomerSupport().rfind("https://support.corvane.example?os=android&", 0), 0u);
 }

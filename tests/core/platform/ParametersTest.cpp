@@ -102,13 +102,13 @@ TEST_F(ParametersTest, AFailingParametersClassReachesTheCallerAndTheNextAccessTr
 TEST_F(ParametersTest, LogAllWritesTheSixteenFactsInOrder) {
     Device().facts().device = "Pixel 7";
     Parameters::LogAll();
-    ASSERT_EQ(CountLines("Paramaters: AppName: Vitrel, AppShortName: Vitrel, AppVersion: 1.2.0, AppVersionCode: "), 1);
+    ASSERT_EQ(CountLines("Paramaters: AppName: Vitrel, AppShortName: vitrel, AppVersion: 1.2.0, AppVersionCode: "), 1);
     const std::string& line = lines.back();
     EXPECT_NE(line.find("[Parameters]"), std::string::npos);
     EXPECT_NE(line.find(", BuildNumber: 1234, BuildTime: , Carrier: unknown, DeviceName: Pixel 7, "), std::string::npos);
     EXPECT_NE(line.find(", DeviceType: phone, IsTablet: False, Language: "), std::string::npos);
     EXPECT_NE(line.find(", OS: android, OsVersion: "), std::string::npos);
-    EXPECT_NE(line.find(", UDID: " + Device().facts().androidId), std::string::npos);
+    EXPECT_NE(line.find(", UDID: " + Parameters::UDID()), std::string::npos);
 }
 
 TEST_F(ParametersTest, TheAppFactsAreTheAuthoredProjectConfigs) {
@@ -133,14 +133,21 @@ TEST_F(ParametersTest, TheStubReportsTheEnginesOwnFacts) {
 
 TEST_F(ParametersTest, TheDesktopReportsItsLocaleAndKeepsItsIdAcrossRuns) {
     setenv("VITREL_LOCALE", "es_MX", 1);
-    const auto first = Engine::CorvaneUtilitiesStandIn::DesktopFacts();
+    const auto facts = Engine::CorvaneUtilitiesStandIn::DesktopFacts();
     unsetenv("VITREL_LOCALE");
-    EXPECT_EQ(first.language, "es");
-    EXPECT_EQ(first.locale, "es_MX");
-    EXPECT_EQ(first.carrier, "");
-    EXPECT_EQ(first.androidId.size(), 16u);
-    Engine::PlayerPrefs::Unload();  // a later run on the same data folder
-    EXPECT_EQ(Engine::CorvaneUtilitiesStandIn::DesktopFacts().androidId, first.androidId);
+    EXPECT_EQ(facts.language, "es");
+    EXPECT_EQ(facts.locale, "es_MX");
+    EXPECT_EQ(facts.carrier, "");
+    const std::string id = Parameters::UDID();
+    EXPECT_EQ(id.size(), 16u);
+    // A later run on the same data folder, with a fresh bridge.
+    Parameters::Reset();
+    Engine::PlayerPrefs::Unload();
+    auto bridge = std::make_shared<Engine::InProcessJavaBridge>();
+    Engine::InstallDefaultStandIns(*bridge);
+    Engine::JavaBridge::SetCurrent(bridge);
+    EXPECT_EQ(Parameters::UDID(), id);
+    Engine::JavaBridge::SetCurrent(m_bridge);
 }
 
 TEST_F(ParametersTest, SessionsAreCountedUnderTheirKeyAndEachResumeAddsOne) {

@@ -43,7 +43,7 @@ protected:
         m_previousConfig = ProjectConfig::s_instance;
         config = std::make_shared<ProjectConfig>();
         config->m_appName = "Vitrel";
-        config->m_appShortName = "Vitrel";
+        config->m_appShortName = "vitrel";
         config->m_buildVersion = "1.2.0";
         config->m_buildNumber = "1234";
         ProjectConfig::s_instance = config;

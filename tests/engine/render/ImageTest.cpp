@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <filesystem>
 
 namespace Engine::Test {
@@ -41,14 +43,27 @@ TEST(Image, BadInputGivesAnEmptyImageWithAReason) {
 TEST(Image, HugeDeclaredSizesAreRefusedBeforeDecoding) {
     std::vector<uint8_t> png = Image(2, 2, {9, 9, 9, 255}).EncodePNG();
     ASSERT_GT(png.size(), 24u);
-    for (uint32_t side : {20000u, 8193u}) {
+    for (uint32_t side : {20000u, 4097u}) {
         std::vector<uint8_t> big = png;
         for (int i = 0; i < 4; ++i) big[16 + i] = static_cast<uint8_t>(side >> (8 * (3 - i)));  // IHDR width
         std::string error;
         EXPECT_TRUE(Image::DecodePNG(big.data(), big.size(), &error).empty()) << side;
-        EXPECT_NE(error.find("more than 8192 on a side"), std::string::npos) << error;
+        EXPECT_NE(error.find("more than 4096 on a side"), std::string::npos) << error;
+    }
+    // A chunk claiming more bytes than the file has.
+    std::vector<uint8_t> longChunk = png;
+    for (size_t at = 8; at + 8 <= longChunk.size();) {
+        uint32_t length = uint32_t{longChunk[at]} << 24 | uint32_t{longChunk[at + 1]} << 16 |
+                          uint32_t{longChunk[at + 2]} << 8 | longChunk[at + 3];
+        if (std::memcmp(&longChunk[at + 4], "IDAT", 4) == 0) {
+            longChunk[at] = 0x40;  // about a gigabyte
+            break;
+        }
+        at += 12 + length;
     }
     std::string error;
+    EXPECT_TRUE(Image::DecodePNG(longChunk.data(), longChunk.size(), &error).empty());
+    EXPECT_NE(error.find("chunk 'IDAT' claims"), std::string::npos) << error;
     EXPECT_FALSE(Image::DecodePNG(png.data(), png.size(), &error).empty()) << error;
 }
 
