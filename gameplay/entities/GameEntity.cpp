@@ -154,6 +154,8 @@ Engine::Vector3 GameEntity::FacingDirection() const {
 void GameEntity::OnCollisionEnterHandler(const Engine::Collision2D& collision) { Raise(Collided, collision); }
 
 void GameEntity::Raise(const Base::Event<const CollisionInfo&>& event, const Engine::Collision2D& collision) {
+    // Asked first: most stays reach entities that nothing listens to.
+    if (!event.HasHandlers()) return;
     Engine::Rigidbody2D* otherBody = collision.rigidbody();
     if (!otherBody) return;
     Engine::GameObject* other = otherBody->gameObject();
@@ -165,7 +167,6 @@ void GameEntity::Raise(const Base::Event<const CollisionInfo&>& event, const Eng
     if (!otherMono) return;  // plain scenery
     std::shared_ptr<GameEntity> right = otherMono->GameEntity();
     if (!right) return;  // unbound
-    if (!event.HasHandlers()) return;
     if (collision.contactCount() == 0) return;  // nothing to report without a point
     Engine::ContactPoint2D contact = collision.GetContact(0);
     event.Invoke(CollisionInfo(shared_from_this(), std::move(right), Flat(contact.point), Flat(contact.normal),
