@@ -15,6 +15,7 @@
 #include "gameplay/entities/EntitiesContentTypes.h"
 #include "platform/sdk/SdkContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
+#include "shell/platform/ShellPlatformContentTypes.h"
 #include "shell/visuals/MaterialHelpersContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
 
@@ -33,6 +34,7 @@ void RegisterGameContent() {
     Engine::UI::RegisterUIContent();
     Lumora::Games::RegisterContentTypes();
     Vitrel::RegisterVisualsContentTypes();
+    Vitrel::RegisterPlatformContentTypes();
     Vitrel::RegisterMaterialHelpersContentTypes();
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();

@@ -125,57 +125,41 @@ bool CorvaneDialogsStandIn::Send(const std::string& listener, const std::string&
 }
 
 bool CorvaneDialogsStandIn::PressButton(size_t alert, int button) {
-    {
-        std::lock_guard lock(m_mutex);
-        if (alert >= m_alerts.size()) return false;
-        m_alerts[alert]->visible = false;
-    }
-    return RespondRaw(alert, std::to_string(button));
+    return AnswerAlert(alert, std::to_string(button), true);
 }
 
-bool CorvaneDialogsStandIn::RespondRaw(size_t alert, const std::string& text) {
+bool CorvaneDialogsStandIn::RespondRaw(size_t alert, const std::string& text) { return AnswerAlert(alert, text, false); }
+
+bool CorvaneDialogsStandIn::AnswerAlert(size_t alert, const std::string& text, bool hide) {
     std::string listener, method;
     {
         std::lock_guard lock(m_mutex);
         if (alert >= m_alerts.size()) return false;
+        if (hide) m_alerts[alert]->visible = false;
         listener = m_alerts[alert]->listener;
         method = m_alerts[alert]->responseMessage;
     }
     return Send(listener, method, text);
 }
 
-bool CorvaneDialogsStandIn::FinishLoading(size_t page) {
+bool CorvaneDialogsStandIn::AnswerPage(size_t page, std::string Page::*message, const std::string& argument, bool hide) {
     std::string listener, method;
     {
         std::lock_guard lock(m_mutex);
         if (page >= m_pages.size()) return false;
+        if (hide) m_pages[page]->visible = false;
         listener = m_pages[page]->listener;
-        method = m_pages[page]->loadedMessage;
+        method = (*m_pages[page]).*message;
     }
-    return Send(listener, method, "");
+    return Send(listener, method, argument);
 }
+
+bool CorvaneDialogsStandIn::FinishLoading(size_t page) { return AnswerPage(page, &Page::loadedMessage, "", false); }
 
 bool CorvaneDialogsStandIn::FailLoading(size_t page, const std::string& error) {
-    std::string listener, method;
-    {
-        std::lock_guard lock(m_mutex);
-        if (page >= m_pages.size()) return false;
-        listener = m_pages[page]->listener;
-        method = m_pages[page]->errorMessage;
-    }
-    return Send(listener, method, error);
+    return AnswerPage(page, &Page::errorMessage, error, false);
 }
 
-bool CorvaneDialogsStandIn::ClosePage(size_t page) {
-    std::string listener, method;
-    {
-        std::lock_guard lock(m_mutex);
-        if (page >= m_pages.size()) return false;
-        m_pages[page]->visible = false;
-        listener = m_pages[page]->listener;
-        method = m_pages[page]->closedMessage;
-    }
-    return Send(listener, method, "");
-}
+bool CorvaneDialogsStandIn::ClosePage(size_t page) { return AnswerPage(page, &Page::closedMessage, "", true); }
 
 }  // namespace Engine

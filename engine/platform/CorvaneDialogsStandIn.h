@@ -67,6 +67,8 @@ public:
 private:
     friend struct CorvaneDialogsInstaller;
     static bool Send(const std::string& listener, const std::string& method, const std::string& argument);
+    bool AnswerAlert(size_t alert, const std::string& text, bool hide);
+    bool AnswerPage(size_t page, std::string Page::*message, const std::string& argument, bool hide);
 
     mutable std::mutex m_mutex;
     std::vector<std::shared_ptr<Alert>> m_alerts;

@@ -68,7 +68,7 @@ protected:
     Engine::CorvaneDialogsStandIn& Dialogs() { return *Engine::CorvaneDialogsStandIn::Find(*m_bridge); }
     Engine::EnginePlayerStandIn& Player() { return *Engine::EnginePlayerStandIn::Find(*m_bridge); }
 
-    // Lines logged since the last call that contain `text`.
+    // How many of the lines logged so far contain `text`.
     int CountLines(const std::string& text) const {
         int count = 0;
         for (const auto& line : lines) count += line.find(text) != std::string::npos ? 1 : 0;
