@@ -158,13 +158,20 @@ void GameEntity::Raise(const Base::Event<const CollisionInfo&>& event, const Eng
     if (!event.HasHandlers()) return;
     Engine::Rigidbody2D* otherBody = collision.rigidbody();
     if (!otherBody) return;
-    Engine::GameObject* other = otherBody->gameObject();
-    GameEntityMono* otherMono = other->GetComponent<GameEntityMono>();
+    // A lasting contact reports the same other body every step: remember
+    // the last body whose entity component was found.
+    GameEntityMono* otherMono = m_lastOtherBody.get() == otherBody ? m_lastOtherMono.get() : nullptr;
     if (!otherMono) {
-        auto* relay = other->GetComponent<GameEntityMonoRigidbody>();
-        otherMono = relay ? relay->gameEntityMono() : nullptr;
+        Engine::GameObject* other = otherBody->gameObject();
+        otherMono = other->GetComponent<GameEntityMono>();
+        if (!otherMono) {
+            auto* relay = other->GetComponent<GameEntityMonoRigidbody>();
+            otherMono = relay ? relay->gameEntityMono() : nullptr;
+        }
+        if (!otherMono) return;  // plain scenery
+        m_lastOtherBody = otherBody;
+        m_lastOtherMono = otherMono;
     }
-    if (!otherMono) return;  // plain scenery
     std::shared_ptr<GameEntity> right = otherMono->GameEntity();
     if (!right) return;  // unbound
     if (collision.contactCount() == 0) return;  // nothing to report without a point

@@ -214,6 +214,9 @@ private:
     // The stay handler on the bound component's CollisionStay: it holds the
     // entity weakly, so a component outliving a dropped entity calls nothing.
     GameEntityMono::ContactHandler m_stayHandler;
+    // The other side of the latest contact and its entity component.
+    Engine::Ref<Engine::Rigidbody2D> m_lastOtherBody;
+    Engine::Ref<GameEntityMono> m_lastOtherMono;
 };
 
 }  // namespace Vitrel::Gameplay

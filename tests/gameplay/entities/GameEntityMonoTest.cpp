@@ -2,6 +2,7 @@
 
 #include "EntityTestWorld.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/render/Shader.h"
 
 namespace EntityTest {
@@ -62,6 +63,22 @@ TEST_P(EntityContacts, EachSideHearsItselfAsLeftOnEnterAndEveryTouchingStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameEntityMono, EntityContacts, ::testing::Values("Ball", "Rider"));
+
+TEST_F(EntityWorld, ABallBouncingBetweenTwoBricksNamesEachInTurn) {
+    auto ball = Make("Ball", Vector3(0, 0, 0));
+    auto left = Make("Brick", Vector3(-6, 0, 0));
+    auto right = Make("Brick", Vector3(6, 0, 0));
+    ball->Rigidbody2D()->SetSharedMaterial(Engine::PhysicsMaterial2D::Create("bouncy", 0.0f, 1.0f));
+    std::vector<IRigidbody*> hits;
+    ball->Collided.Add([&](const CollisionInfo& c) { hits.push_back(c.Right.get()); });
+    ball->Rigidbody2D()->SetVelocity({40, 0});
+    Steps(60);
+    ASSERT_GE(hits.size(), 4u);
+    for (size_t i = 0; i < hits.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(hits[i], static_cast<IRigidbody*>(i % 2 == 0 ? right.get() : left.get()));
+    }
+}
 
 TEST_F(EntityWorld, ContactsWithSceneryOrAnUnboundComponentRaiseNothing) {
     auto ball = Make("Ball", Vector3(0, 0, 0));
