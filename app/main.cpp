@@ -17,6 +17,7 @@
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenWindow.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/ApplicationOptions.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -71,6 +72,9 @@ int main(int argc, char** argv) {
         Engine::AudioEngine audio(app);  // silent, with one warning, when no device opens
         platform.AddEventListener([&input](const void* event) { input.HandleEvent(event); });
         platform.AddEventListener([](const void* event) { Engine::TextInput::FeedSDLEvent(event); });
+        // Screen facts follow the window: its size, its display's density, resizes.
+        if (platform.window()) Engine::ScreenWindow::Read(platform.window());
+        platform.AddEventListener([](const void* event) { Engine::ScreenWindow::HandleEvent(event); });
         // Drawing: the render system takes over the platform's window and context.
         std::unique_ptr<Engine::GLContext> gl;
         std::unique_ptr<Engine::GLRenderDevice> device;

@@ -1,5 +1,9 @@
 #include "base/Random.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace Base {
 namespace {
 Random::State s_state{123456789u, 362436069u, 521288629u, 88675123u};
@@ -41,6 +45,23 @@ float Random::Value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) / stat
 float Random::Range(float minInclusive, float maxInclusive) {
     float t = Value();
     return minInclusive + (maxInclusive - minInclusive) * t;
+}
+
+RandomPoint2 Random::insideUnitCircle() {
+    // Radius as the square root of a uniform value: equal area, equal chance.
+    const float radius = std::sqrt(Value());
+    const float angle = Value() * 2.0f * std::numbers::pi_v<float>;
+    return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+
+RandomPoint3 Random::insideUnitSphere() {
+    // A uniform direction (uniform height, uniform turn) at a radius that is
+    // the cube root of a uniform value: equal volume, equal chance.
+    const float z = Value() * 2.0f - 1.0f;
+    const float angle = Value() * 2.0f * std::numbers::pi_v<float>;
+    const float radius = std::cbrt(Value());
+    const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
+    return {radius * ring * std::cos(angle), radius * ring * std::sin(angle), radius * z};
 }
 
 Random::State Random::GetState() { return s_state; }

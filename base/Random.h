@@ -5,6 +5,15 @@
 
 namespace Base {
 
+// Plain points for the random positions below; the engine's Vector2 and
+// Vector3 are made from them.
+struct RandomPoint2 {
+    float x, y;
+};
+struct RandomPoint3 {
+    float x, y, z;
+};
+
 class Random {
 public:
     static void InitState(uint32_t seed);
@@ -16,6 +25,10 @@ public:
     // Float in [0, 1].
     static float Value();
     static uint32_t NextUInt();
+    // Uniformly distributed points inside (or on) the unit circle and the
+    // unit sphere; each takes a fixed number of draws from the sequence.
+    static RandomPoint2 insideUnitCircle();
+    static RandomPoint3 insideUnitSphere();
 
     struct State {
         uint32_t x, y, z, w;

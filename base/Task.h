@@ -19,10 +19,12 @@
 // last handle goes. Dropping a Task handle never stops or leaks the work.
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "base/CancellationToken.h"
 #include "base/Exceptions.h"
 #include "base/TaskState.h"
 
@@ -32,6 +34,27 @@ template <typename T = void>
 class Task;
 template <typename T = void>
 class TaskCompletionSource;
+
+// Which clock a delay counts: scaled game time (stops at time scale 0) or
+// unscaled time (ignores the time scale, so it runs on while paused).
+enum class DelayType { DeltaTime, UnscaledDeltaTime };
+
+// Awaitable: resumes the coroutine at the end of the current frame, after
+// rendering and the end-of-frame routines (base/TaskLoop.h). A cancelled
+// token ends it with OperationCanceledException.
+struct EndOfFrameAwait {
+    CancellationToken token;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const;
+    void await_resume() const { token.ThrowIfCancellationRequested(); }
+};
+
+namespace TaskDetail {
+// The waits of base/TaskLoop.h, behind Task<>'s static members.
+Task<void> Delay(int milliseconds, DelayType type, CancellationToken token);
+Task<void> NextFrame(CancellationToken token);
+Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token);
+}  // namespace TaskDetail
 
 namespace TaskDetail {
 
@@ -109,6 +132,38 @@ public:
         Task task(std::make_shared<TaskDetail::State<T>>());
         task.m_state->TrySetResult();
         return task;
+    }
+
+    // Frame-timed waits (driven by base/TaskLoop.h). Delays count whole
+    // milliseconds from the current frame's clock and end in the first frame
+    // that reaches them; a negative delay throws ArgumentOutOfRangeException.
+    static Task<void> Delay(int milliseconds, CancellationToken token = {})
+        requires std::is_void_v<T>
+    {
+        return TaskDetail::Delay(milliseconds, DelayType::DeltaTime, std::move(token));
+    }
+    static Task<void> Delay(int milliseconds, DelayType type, CancellationToken token = {})
+        requires std::is_void_v<T>
+    {
+        return TaskDetail::Delay(milliseconds, type, std::move(token));
+    }
+    // Ends in the next frame's update.
+    static Task<void> NextFrame(CancellationToken token = {})
+        requires std::is_void_v<T>
+    {
+        return TaskDetail::NextFrame(std::move(token));
+    }
+    // Checks `predicate` once a frame, from the next update on; ends in the
+    // first frame it answers true (faulted when it throws).
+    static Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token = {})
+        requires std::is_void_v<T>
+    {
+        return TaskDetail::WaitUntil(std::move(predicate), std::move(token));
+    }
+    static EndOfFrameAwait WaitForEndOfFrame(CancellationToken token = {})
+        requires std::is_void_v<T>
+    {
+        return EndOfFrameAwait{std::move(token)};
     }
 
     auto operator co_await() const {

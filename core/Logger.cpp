@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "core/Console.h"
+#include "engine/runtime/Debug.h"
 
 namespace Corvane::Core {
 namespace {
@@ -65,14 +66,30 @@ void ConsoleLogger::Log(LogLevel level, const void* context, std::string_view me
 }
 
 void ConsoleLogger::Output(LogLevel level, const void*) {
+    Engine::LogType type;
     switch (level) {
         case LogLevel::Verbose:
-        case LogLevel::Info: Console::Write(ConsoleSeverity::Info, m_sharedStringBuilder); break;
-        case LogLevel::Warning: Console::Write(ConsoleSeverity::Warning, m_sharedStringBuilder); break;
+        case LogLevel::Info:
+            Console::Write(ConsoleSeverity::Info, m_sharedStringBuilder);
+            type = Engine::LogType::Log;
+            break;
+        case LogLevel::Warning:
+            Console::Write(ConsoleSeverity::Warning, m_sharedStringBuilder);
+            type = Engine::LogType::Warning;
+            break;
         case LogLevel::Error:
-        case LogLevel::Exception: Console::Write(ConsoleSeverity::Error, m_sharedStringBuilder); break;
-        default: break;
+            Console::Write(ConsoleSeverity::Error, m_sharedStringBuilder);
+            type = Engine::LogType::Error;
+            break;
+        case LogLevel::Exception:
+            Console::Write(ConsoleSeverity::Error, m_sharedStringBuilder);
+            type = Engine::LogType::Exception;
+            break;
+        default:
+            return;
     }
+    // Debug consoles and crash reporting listen to the engine's log event.
+    Engine::Debug::RaiseLogMessage(type, m_sharedStringBuilder);
 }
 
 }  // namespace Corvane::Core

@@ -16,3 +16,10 @@ struct TestEnvironment {
 };
 const TestEnvironment s_environment;
 }  // namespace
+
+// The leak checker's own record of dynamically allocated thread-local blocks
+// can hold a stale entry for the software GL driver's libraries, and the
+// checker then crashes at exit after every test passed. Without that record
+// it still scans the threads' stacks and static thread-local storage. (Read
+// by AddressSanitizer at start-up; ASAN_OPTIONS still override it.)
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }

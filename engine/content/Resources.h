@@ -9,6 +9,7 @@
 //   auto brick = Engine::Resources::Load<Texture2D>("Art/Brick");             // Art/Brick.png
 //   auto request = Engine::Resources::LoadAsync<UIData>("UI/Data/UIData");
 //   request->completed += [](Engine::ResourceRequest& r) { auto data = r.Get<UIData>(); };
+//   auto data = co_await Engine::Resources::LoadAsTask<UIData>("UI/Data/UIData");   // in a task
 //
 // Loaded assets are cached by path until no one holds them and
 // UnloadUnusedAssets runs. An asset of another type than the one asked for
@@ -32,6 +33,7 @@
 #include "engine/content/FileLoader.h"
 #include "engine/content/ObjectAsset.h"
 #include "engine/content/TextAsset.h"
+#include "engine/runtime/OperationTask.h"
 
 namespace Engine {
 
@@ -81,6 +83,16 @@ public:
     static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path) {
         return Request(path, std::is_base_of_v<TextAsset, T>,
                        [](const std::shared_ptr<Asset>& a) { return AssetAs<T>(a) != nullptr; });
+    }
+
+    // An asynchronous load as a task continued on the main loop, in the
+    // frame the load completes: the asset as T, null when it failed.
+    template <typename T = Asset>
+    static Base::Task<std::shared_ptr<T>> LoadAsTask(std::string path) {
+        std::shared_ptr<ResourceRequest> request = LoadAsync<T>(path);
+        Base::Task<std::shared_ptr<ResourceRequest>> loading = ToTask(request);
+        std::shared_ptr<ResourceRequest> done = co_await loading;
+        co_return done->Get<T>();
     }
 
     // Reads typed loads of files with `extension` (".png") through `loader`

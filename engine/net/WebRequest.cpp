@@ -3,6 +3,7 @@
 #include "base/Assert.h"
 #include "base/Exceptions.h"
 #include "engine/net/IWebTransport.h"
+#include "engine/net/WebRequestSystem.h"
 
 namespace Engine {
 
@@ -131,6 +132,22 @@ bool WebRequest::HeaderNameEquals(std::string_view a, std::string_view b) {
     for (size_t i = 0; i < a.size(); ++i)
         if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
     return true;
+}
+
+Base::Task<std::shared_ptr<WebRequest>> SendAsync(std::shared_ptr<WebRequest> request, IWebTransport& transport) {
+    if (!request) throw Base::ArgumentNullException("Value cannot be null. (Parameter 'request')");
+    Base::TaskCompletionSource<std::shared_ptr<WebRequest>> done;
+    Base::Task<std::shared_ptr<WebRequest>> task = done.Task();
+    // The handler keeps the request until it runs (it is released then), or
+    // until the transport detaches it unfinished, which drops the source.
+    request->Send(transport, [done, request](WebRequest&) { done.TrySetResult(request); });
+    return task;
+}
+
+Base::Task<std::shared_ptr<WebRequest>> SendAsync(std::shared_ptr<WebRequest> request) {
+    WebRequestSystem* system = WebRequestSystem::Current();
+    if (!system) throw Base::InvalidOperationException("No WebRequestSystem is running to send the request");
+    return SendAsync(std::move(request), system->transport());
 }
 
 }  // namespace Engine

@@ -8,10 +8,13 @@
 // on the network. Destroying a request that is still under way cancels it.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "base/Task.h"
 
 namespace Engine {
 
@@ -120,5 +123,14 @@ private:
     WebHeaderList m_responseHeaders;
     std::vector<uint8_t> m_downloadedData;
 };
+
+// Sends `request` and gives a task continued on the main loop that ends
+// with it once the exchange has ended (successful or not: read Result()).
+// The request stays alive until then; a transport that goes away with it
+// under way leaves the task Canceled.
+Base::Task<std::shared_ptr<WebRequest>> SendAsync(std::shared_ptr<WebRequest> request, IWebTransport& transport);
+// Through the running WebRequestSystem's transport; throws
+// InvalidOperationException when there is none.
+Base::Task<std::shared_ptr<WebRequest>> SendAsync(std::shared_ptr<WebRequest> request);
 
 }  // namespace Engine

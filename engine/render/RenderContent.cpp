@@ -14,6 +14,9 @@ namespace Engine {
 
 void RegisterRenderContent() {
     RegisterTextureFileLoader();
+    ContentEnum<SpriteDrawMode>("SpriteDrawMode", {{"Simple", SpriteDrawMode::Simple},
+                                                   {"Sliced", SpriteDrawMode::Sliced},
+                                                   {"Tiled", SpriteDrawMode::Tiled}});
     ContentType<SpriteAsset>("Sprite")
         .Field("texture", &SpriteAsset::texture)
         .Field("rect", &SpriteAsset::rect)
@@ -49,7 +52,9 @@ void RegisterRenderContent() {
         .Property("sprite", &SpriteRenderer::sprite, &SpriteRenderer::SetSprite)
         .Property("color", &SpriteRenderer::color, &SpriteRenderer::SetColor)
         .Property("flipX", &SpriteRenderer::flipX, &SpriteRenderer::SetFlipX)
-        .Property("flipY", &SpriteRenderer::flipY, &SpriteRenderer::SetFlipY);
+        .Property("flipY", &SpriteRenderer::flipY, &SpriteRenderer::SetFlipY)
+        .Property("drawMode", &SpriteRenderer::drawMode, &SpriteRenderer::SetDrawMode)
+        .Property("size", &SpriteRenderer::size, &SpriteRenderer::SetSize);
     ContentType<MeshFilter>("MeshFilter");
     ContentType<MeshRenderer>("MeshRenderer").Base<Renderer>();
     RegisterPostProcessContent();

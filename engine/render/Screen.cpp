@@ -80,6 +80,14 @@ void Screen::SetNativeFacts(int width, int height, float dpi, Rect safeArea) {
     s.resolutions.clear();
 }
 
+void Screen::OnWindowResized(int width, int height, float dpi) {
+    if (width <= 0 || height <= 0) return;
+    State& s = S();
+    const bool changed = width != s.width || height != s.height;
+    SetNativeFacts(width, height, dpi, {});
+    if (changed) s.changed.Invoke();
+}
+
 void Screen::SetSupportedResolutions(std::vector<Resolution> list) { S().resolutions = std::move(list); }
 
 void Screen::Reset() {

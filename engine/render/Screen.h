@@ -43,6 +43,11 @@ public:
     // pixels). Resets the rendering size to the native one.
     static void SetNativeFacts(int width, int height, float dpi, Rect safeArea);
     static void SetSupportedResolutions(std::vector<Resolution> list);
+    // Platform side: the window is now width x height pixels on a display of
+    // this density. The native facts follow (the safe area is the whole
+    // window) and the resolution-changed event is raised when the rendering
+    // size changed.
+    static void OnWindowResized(int width, int height, float dpi);
     static int nativeWidth();
     static int nativeHeight();
     static bool hasNativeFacts();

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <cmath>
+
 #include "engine/render/BuiltinShaders.h"
 #include "engine/runtime/GameObject.h"
 
@@ -17,7 +19,10 @@ SpriteRenderer::SpriteRenderer(const SpriteRenderer& other)
       m_sprite(other.m_sprite),
       m_color(other.m_color),
       m_flipX(other.m_flipX),
-      m_flipY(other.m_flipY) {}
+      m_flipY(other.m_flipY),
+      m_drawMode(other.m_drawMode),
+      m_size(other.m_size),
+      m_hasSize(other.m_hasSize) {}
 
 void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
     m_sprite = std::move(sprite);
@@ -43,9 +48,42 @@ void SpriteRenderer::SetFlipY(bool v) {
     m_dirty = true;
 }
 
+void SpriteRenderer::SetDrawMode(SpriteDrawMode mode) {
+    if (mode == m_drawMode) return;
+    m_drawMode = mode;
+    m_dirty = true;
+}
+
+Vector2 SpriteRenderer::size() const {
+    if (m_hasSize || !m_sprite) return m_size;
+    const Rect r = m_sprite->rect();
+    const float ppu = m_sprite->pixelsPerUnit() > 0 ? m_sprite->pixelsPerUnit() : 100.0f;
+    return {r.width / ppu, r.height / ppu};
+}
+
+void SpriteRenderer::SetSize(Vector2 size) {
+    if (!std::isfinite(size.x) || !std::isfinite(size.y)) return;
+    m_size = size;
+    m_hasSize = true;
+    m_dirty = true;
+}
+
 Bounds SpriteRenderer::bounds() const {
-    Bounds local = m_sprite ? m_sprite->bounds() : Bounds();
+    Bounds local;
+    if (m_sprite && m_drawMode == SpriteDrawMode::Simple) {
+        local = m_sprite->bounds();
+    } else if (m_sprite) {
+        const Vector2 s = size();
+        const Vector2 pivot = m_sprite->normalizedPivot();
+        const float w = std::fabs(s.x), h = std::fabs(s.y);
+        local.SetMinMax({-pivot.x * w, -pivot.y * h, 0}, {(1 - pivot.x) * w, (1 - pivot.y) * h, 0});
+    }
     return local.Transformed(transform()->localToWorldMatrix());
+}
+
+const SpriteMeshData& SpriteRenderer::meshData() {
+    if (m_dirty) Rebuild();
+    return m_data;
 }
 
 void SpriteRenderer::Rebuild() {
@@ -55,17 +93,14 @@ void SpriteRenderer::Rebuild() {
         m_mesh->SetName("Sprite");
     }
     m_mesh->Clear();
+    m_data.Clear();
     if (!m_sprite) return;
-    std::vector<Vector3> positions;
-    for (Vector2 v : m_sprite->vertices()) positions.push_back({m_flipX ? -v.x : v.x, m_flipY ? -v.y : v.y, 0});
-    m_mesh->SetVertices(positions);
-    m_mesh->SetUVs(0, m_sprite->uv());
-    std::vector<Color> colors(positions.size(), m_color);
+    SpriteGeometry::Build(*m_sprite, m_drawMode, size(), m_flipX, m_flipY, m_data);
+    m_mesh->SetVertices(m_data.positions);
+    m_mesh->SetUVs(0, m_data.uvs);
+    std::vector<Color> colors(m_data.positions.size(), m_color);
     m_mesh->SetColors(colors);
-    std::vector<uint16_t> tris = m_sprite->triangles();
-    if (m_flipX != m_flipY)  // mirrored once: keep the winding front-facing
-        for (size_t i = 0; i + 2 < tris.size(); i += 3) std::swap(tris[i + 1], tris[i + 2]);
-    m_mesh->SetIndices(tris, 0);
+    m_mesh->SetIndices(m_data.indices, 0);
 }
 
 void SpriteRenderer::Render(IRenderDevice& device, const CameraRenderState& camera) {

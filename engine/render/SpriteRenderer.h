@@ -1,12 +1,15 @@
 #pragma once
 // Draws a sprite on its scene object, tinted by a colour and optionally
 // mirrored, with the sprite material unless given another. The sprite's
-// texture reaches the material as "_MainTex".
+// texture reaches the material as "_MainTex". Sliced and tiled sprites are
+// drawn at size() by their border (SpriteGeometry.h); until a size is set
+// they are drawn at the sprite's own size.
 #include <memory>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteGeometry.h"
 
 namespace Engine {
 
@@ -23,6 +26,13 @@ public:
     void SetFlipX(bool v);
     bool flipY() const { return m_flipY; }
     void SetFlipY(bool v);
+    SpriteDrawMode drawMode() const { return m_drawMode; }
+    void SetDrawMode(SpriteDrawMode mode);
+    // The drawn size in world units for sliced and tiled sprites.
+    Vector2 size() const;
+    void SetSize(Vector2 size);
+    // The mesh drawn, as built for the current settings.
+    const SpriteMeshData& meshData();
 
     Bounds bounds() const override;
     void Render(IRenderDevice& device, const CameraRenderState& camera) override;
@@ -37,6 +47,10 @@ private:
     Color m_color = Color::white();
     bool m_flipX = false;
     bool m_flipY = false;
+    SpriteDrawMode m_drawMode = SpriteDrawMode::Simple;
+    Vector2 m_size;
+    bool m_hasSize = false;
+    SpriteMeshData m_data;
     std::shared_ptr<Mesh> m_mesh;
     bool m_dirty = true;
     PropertyBag m_drawBlock;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "base/MainThreadDispatcher.h"
+#include "base/TaskLoop.h"
 #include "engine/runtime/ComponentLifecycle.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/FrameSystem.h"
@@ -48,6 +49,7 @@ Application::~Application() {
     // routines and scenes), then everything else.
     m_scenes->UnloadAll();
     m_routines->Clear();
+    Base::TaskLoop::Clear();
     m_scenes.reset();
     m_routines.reset();
     m_messages.Clear();
@@ -167,6 +169,7 @@ void Application::Frame(double realDelta) {
     c.realtime += realDelta;
     c.deltaTime = std::min(realDelta, static_cast<double>(c.maximumDeltaTime)) * c.timeScale;
     c.time += c.deltaTime;
+    Base::TaskLoop::BeginFrame(c.time, c.unscaledTime);
 
     m_phase = 0;
     m_scenes->ProcessPending();
@@ -182,6 +185,7 @@ void Application::Frame(double realDelta) {
     RunPendingStarts();
     m_update.ForEach([](Component* comp) { ComponentLifecycle::Call(comp, &Component::Update, comp->hasStarted()); });
     m_routines->ResumeAfterUpdate();
+    Guarded([] { Base::TaskLoop::Update(); });
     Guarded([] { Base::MainThreadDispatcher::Pump(); });
 
     m_phase = 4;
@@ -202,6 +206,7 @@ void Application::Frame(double realDelta) {
 
     m_phase = 8;
     m_routines->ResumeAtEndOfFrame();
+    Guarded([] { Base::TaskLoop::EndOfFrame(); });
     ProcessDestroys();
     ForEachSystem([](IFrameSystem& s) { s.EndOfFrame(); });
 

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/ComponentLifecycle.h"
+#include "engine/runtime/Debug.h"
 
 namespace Engine {
 
@@ -13,6 +14,24 @@ Transform* Component::transform() const { return m_gameObject ? m_gameObject->tr
 const std::string& Component::name() const {
     static const std::string s_none;
     return m_gameObject ? m_gameObject->name() : s_none;
+}
+
+Base::CancellationToken Component::destroyCancellationToken() {
+    if (!m_destroyCancellation) {
+        m_destroyCancellation = std::make_unique<Base::CancellationTokenSource>();
+        if (IsDestroyed()) m_destroyCancellation->Cancel();
+    }
+    return m_destroyCancellation->Token();
+}
+
+void Component::EndComponentLifetime() {
+    EndObjectLifetime();
+    if (!m_destroyCancellation || m_destroyCancellation->IsCancellationRequested()) return;
+    try {
+        m_destroyCancellation->Cancel();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
 }
 
 void Component::DestroyNow() {

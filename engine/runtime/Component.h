@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/CancellationToken.h"
 #include "base/Routine.h"
 #include "engine/runtime/CloneMap.h"
 #include "engine/runtime/ComponentType.h"
@@ -79,6 +80,11 @@ public:
     bool isLive() const { return m_live; }
     bool hasStarted() const { return m_started; }
 
+    // Cancelled when the component is destroyed (already cancelled once it
+    // is): tasks the component starts take it, so a wait still pending then
+    // ends as cancelled instead of resuming into a destroyed component.
+    Base::CancellationToken destroyCancellationToken();
+
 protected:
     Component() = default;
     // Copies the component's own state only; the copy gets a new id and
@@ -102,6 +108,10 @@ private:
     bool m_started = false;
     bool m_destroying = false;
     std::vector<std::pair<std::string, std::function<void(const std::string&)>>> m_messageHandlers;
+    std::unique_ptr<Base::CancellationTokenSource> m_destroyCancellation;
+
+    // Ends the lifetime every Ref watches and cancels destroyCancellationToken.
+    void EndComponentLifetime();
 };
 
 // A component that can be switched on and off and that runs routines.

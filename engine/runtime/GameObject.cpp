@@ -32,7 +32,7 @@ GameObject::~GameObject() {
             app->routines().StopAll(c);
         }
         c->m_live = false;
-        c->EndObjectLifetime();
+        c->EndComponentLifetime();
         m_components.pop_back();
     }
     EndObjectLifetime();
@@ -216,7 +216,7 @@ void GameObject::DestroyNow() {
         }
     }
     for (GameObject* o : tree) {
-        for (auto& c : o->m_components) c->EndObjectLifetime();
+        for (auto& c : o->m_components) c->EndComponentLifetime();
         o->EndObjectLifetime();
     }
     GameObject* oldParent = m_parent;
@@ -232,7 +232,7 @@ void GameObject::DestroyComponentNow(Component* c) {
     ComponentLifecycle::MakeDead(c);
     if (app) app->routines().StopAll(c);
     ComponentLifecycle::Call(c, &Component::OnDestroy, c->m_awoken);
-    c->EndObjectLifetime();
+    c->EndComponentLifetime();
     auto it = std::find_if(m_components.begin(), m_components.end(), [c](const auto& p) { return p.get() == c; });
     if (it != m_components.end()) m_components.erase(it);
     ComponentListChanged();

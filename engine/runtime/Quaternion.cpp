@@ -82,6 +82,36 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
     return Normalize({c.x, c.y, c.z, 1.0f + d});
 }
 
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 upwards) {
+    const Vector3 f = forward.normalized();
+    if (f.sqrMagnitude() < 0.5f) return identity();
+    Vector3 r = Vector3::Cross(upwards, f);
+    if (r.sqrMagnitude() < 1e-12f) return FromToRotation(Vector3::forward(), f);
+    r = r.normalized();
+    const Vector3 u = Vector3::Cross(f, r);
+    // The basis (r, u, f) as the columns of a rotation matrix, turned into a
+    // quaternion from its largest diagonal term for precision.
+    const float m00 = r.x, m01 = u.x, m02 = f.x;
+    const float m10 = r.y, m11 = u.y, m12 = f.y;
+    const float m20 = r.z, m21 = u.z, m22 = f.z;
+    const float trace = m00 + m11 + m22;
+    Quaternion q;
+    if (trace > 0.0f) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+    } else if (m00 > m11 && m00 > m22) {
+        const float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
+        q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+    } else if (m11 > m22) {
+        const float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
+        q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+    } else {
+        const float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
+        q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+    }
+    return Normalize(q);
+}
+
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
     float angle = Angle(from, to);
     if (angle == 0.0f) return to;

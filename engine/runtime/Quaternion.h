@@ -28,6 +28,11 @@ struct Quaternion {
     // Rotation that turns `from` onto `to`.
     static Quaternion FromToRotation(Vector3 from, Vector3 to);
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
+    // The rotation whose forward (z) axis points along `forward` and whose up
+    // (y) axis is as close to `upwards` as that allows. A zero `forward`
+    // gives identity; an `upwards` along `forward` keeps the shortest turn
+    // from the z axis.
+    static Quaternion LookRotation(Vector3 forward, Vector3 upwards = Vector3::up());
 
     // Euler angles in degrees, each in [0, 360).
     Vector3 eulerAngles() const;

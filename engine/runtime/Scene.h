@@ -1,7 +1,8 @@
 #pragma once
 // A scene: a named set of root objects, loaded and unloaded as a whole.
-// Scene objects stay valid (isLoaded() false) after the scene is unloaded,
-// so a pointer kept by game code never dangles.
+// A Scene pointer is valid while the scene is loaded; once unloaded the
+// scene leaves the scene manager at the end of that frame's loads, and only
+// the SceneOperation that unloaded it keeps it readable (isLoaded() false).
 #include <memory>
 #include <string>
 #include <vector>

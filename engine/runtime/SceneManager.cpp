@@ -9,10 +9,10 @@
 
 namespace Engine {
 
-void SceneOperation::Finish(bool ok, Scene* scene) {
+void SceneOperation::Finish(bool ok, std::shared_ptr<Scene> scene) {
     m_done = true;
     m_succeeded = ok;
-    m_scene = scene;
+    m_scene = std::move(scene);
     try {
         completed.Invoke(*this);
     } catch (...) {
@@ -61,10 +61,10 @@ std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
     auto op = std::make_shared<SceneOperation>();
     if (!scene || !scene->m_loaded || scene == m_dontDestroyOnLoad) {
         Debug::LogError("UnloadSceneAsync: the scene is not a loaded scene that can be unloaded");
-        op->Finish(false, scene);
+        op->Finish(false, Shared(scene));
         return op;
     }
-    m_pending.push_back({true, scene->m_name, scene, LoadSceneMode::Single, op});
+    m_pending.push_back({true, scene->m_name, Shared(scene), LoadSceneMode::Single, op});
     return op;
 }
 
@@ -117,8 +117,20 @@ void SceneManager::MoveGameObjectToScene(GameObject* object, Scene* scene) {
 }
 
 Scene* SceneManager::NewScene(const std::string& name) {
-    m_allScenes.push_back(std::unique_ptr<Scene>(new Scene(name, m_nextHandle++)));
+    m_allScenes.push_back(std::shared_ptr<Scene>(new Scene(name, m_nextHandle++)));
     return m_allScenes.back().get();
+}
+
+std::shared_ptr<Scene> SceneManager::Shared(Scene* scene) const {
+    for (const auto& s : m_allScenes)
+        if (s.get() == scene) return s;
+    return nullptr;
+}
+
+void SceneManager::ReleaseUnloaded() {
+    std::erase_if(m_allScenes, [this](const std::shared_ptr<Scene>& s) {
+        return !s->m_loaded && s.get() != m_dontDestroyOnLoad && s.get() != m_building;
+    });
 }
 
 void SceneManager::ProcessPending() {
@@ -129,16 +141,17 @@ void SceneManager::ProcessPending() {
             Load(r);
             continue;
         }
-        bool last = m_loaded.size() == 1 && m_loaded.front() == r.scene;
+        bool last = m_loaded.size() == 1 && m_loaded.front() == r.scene.get();
         if (!r.scene->m_loaded || last) {
             Debug::LogError(last ? "Unloading the last loaded scene is not supported"
                                  : "UnloadSceneAsync: the scene is no longer loaded");
             r.operation->Finish(false, r.scene);
             continue;
         }
-        Unload(r.scene);
+        Unload(r.scene.get());
         r.operation->Finish(true, r.scene);
     }
+    ReleaseUnloaded();
 }
 
 void SceneManager::Load(Request& r) {
@@ -172,7 +185,7 @@ void SceneManager::Load(Request& r) {
     for (auto& root : roots)
         if (GameObject* go = root.get()) go->RefreshActive();
     sceneLoaded.Invoke(scene, r.mode);
-    r.operation->Finish(true, scene);
+    r.operation->Finish(true, Shared(scene));
 }
 
 void SceneManager::Unload(Scene* scene) {

@@ -8,6 +8,7 @@
 // A scene's content comes from the builder registered for its name; a
 // builder creates the scene's objects, whose hooks run once it has finished.
 // Loading a name with no builder logs an error and changes nothing.
+// Engine::ToTask (OperationTask.h) turns an operation into an awaited task.
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,17 +27,18 @@ public:
     bool isDone() const { return m_done; }
     // False when the scene could not be loaded or unloaded.
     bool succeeded() const { return m_succeeded; }
-    // The scene loaded or unloaded (null for a failed load).
-    Scene* scene() const { return m_scene; }
+    // The scene loaded or unloaded (null for a failed load). The operation
+    // keeps an unloaded scene readable (isLoaded() false) while it is held.
+    Scene* scene() const { return m_scene.get(); }
     Base::Event<SceneOperation&> completed;
 
 private:
     friend class SceneManager;
-    void Finish(bool ok, Scene* scene);
+    void Finish(bool ok, std::shared_ptr<Scene> scene);
 
     bool m_done = false;
     bool m_succeeded = false;
-    Scene* m_scene = nullptr;
+    std::shared_ptr<Scene> m_scene;
 };
 
 class SceneManager {
@@ -76,6 +78,9 @@ public:
 
     // The scene new root objects go into: the scene being built, else the active one.
     Scene* creationScene() const { return m_building ? m_building : m_active; }
+    // The scene objects the manager holds: loaded ones and the kept-across-
+    // loads one (unloaded scenes leave at the end of the frame's loads).
+    size_t heldSceneCount() const { return m_allScenes.size(); }
     // Every loaded scene including the kept-across-loads one, in order.
     std::vector<Scene*> LoadedScenes() const;
 
@@ -92,18 +97,21 @@ private:
     struct Request {
         bool unload = false;
         std::string name;
-        Scene* scene = nullptr;
+        std::shared_ptr<Scene> scene;  // of an unload: kept until carried out
         LoadSceneMode mode = LoadSceneMode::Single;
         std::shared_ptr<SceneOperation> operation;
     };
 
     Scene* NewScene(const std::string& name);
+    std::shared_ptr<Scene> Shared(Scene* scene) const;
+    // Unloaded scenes leave the manager; operations that name one keep it.
+    void ReleaseUnloaded();
     void Load(Request& request);
     void Unload(Scene* scene);
     void SetActive(Scene* scene);
 
     std::vector<std::pair<std::string, Builder>> m_builders;
-    std::vector<std::unique_ptr<Scene>> m_allScenes;
+    std::vector<std::shared_ptr<Scene>> m_allScenes;
     std::vector<Scene*> m_loaded;
     std::vector<Request> m_pending;
     Scene* m_active = nullptr;

@@ -35,6 +35,13 @@ public:
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 forward() const { return rotation() * Vector3::forward(); }
+    // Turn the object so that its right or up axis points along `direction`
+    // (the shortest turn from the world axis), or its forward axis with the
+    // world up kept as up as possible. A zero direction sets the identity
+    // rotation.
+    void SetRight(Vector3 direction) { SetRotation(Quaternion::FromToRotation(Vector3::right(), direction)); }
+    void SetUp(Vector3 direction) { SetRotation(Quaternion::FromToRotation(Vector3::up(), direction)); }
+    void SetForward(Vector3 direction) { SetRotation(Quaternion::LookRotation(direction)); }
 
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }

@@ -2,6 +2,8 @@
 // A 2D vector of floats.
 #include <cmath>
 
+#include "base/Random.h"
+
 namespace Engine {
 
 struct Vector2 {
@@ -10,6 +12,7 @@ struct Vector2 {
 
     constexpr Vector2() = default;
     constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+    constexpr Vector2(Base::RandomPoint2 p) : x(p.x), y(p.y) {}
 
     static constexpr Vector2 zero() { return {0.0f, 0.0f}; }
     static constexpr Vector2 one() { return {1.0f, 1.0f}; }

@@ -14,6 +14,7 @@ struct Vector3 {
     constexpr Vector3() = default;
     constexpr Vector3(float x_, float y_, float z_ = 0.0f) : x(x_), y(y_), z(z_) {}
     constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0.0f) {}
+    constexpr Vector3(Base::RandomPoint3 p) : x(p.x), y(p.y), z(p.z) {}
     constexpr operator Vector2() const { return {x, y}; }
 
     static constexpr Vector3 zero() { return {0.0f, 0.0f, 0.0f}; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Console.h"
+#include "engine/runtime/Debug.h"
 
 namespace Corvane::Core {
 namespace {
@@ -57,6 +58,34 @@ TEST(Log, SeveritiesReachTheirOutputs) {
                                              ConsoleSeverity::Error, ConsoleSeverity::Error};
     ASSERT_EQ(expected.size(), console.lines.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(expected[i], console.lines[i].severity) << i;
+}
+
+TEST(Log, CategoryLinesReachTheEngineLogEvent) {
+    CapturedConsole console;
+    struct Seen {
+        std::string text;
+        Engine::LogType type;
+    };
+    std::vector<Seen> seen;
+    Engine::Debug::LogHandler handler = [&](const std::string& text, const std::string& stack, Engine::LogType type) {
+        EXPECT_TRUE(stack.empty());
+        seen.push_back({text, type});
+    };
+    Engine::Debug::AddLogMessageHandler(handler);
+    int id = LogCategories::CreateCategory(UniqueName("Event"), LogLevel::All);
+    Log::Verbose(id, "v");
+    Log::Info(id, "i {0}", 1);
+    Log::Warning(id, "w");
+    Log::Error(id, "e");
+    Log::Exception(id, "x");
+    Engine::Debug::RemoveLogMessageHandler(handler);
+    const Engine::LogType expected[] = {Engine::LogType::Log, Engine::LogType::Log, Engine::LogType::Warning,
+                                        Engine::LogType::Error, Engine::LogType::Exception};
+    ASSERT_EQ(seen.size(), 5u);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].type, expected[i]) << i;
+        EXPECT_EQ(seen[i].text, console.lines[i].text) << i;  // the line as written, category prefix included
+    }
 }
 
 TEST(Log, DefaultLevelsDropVerbose) {

@@ -4,7 +4,12 @@
 #include <vector>
 
 #include "ContentTestTypes.h"
+#include "base/Task.h"
+#include "engine/content/ContentScenes.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
+#include "engine/runtime/OperationTask.h"
+#include "engine/runtime/Time.h"
 
 namespace ContentTest {
 namespace {
@@ -93,6 +98,33 @@ TEST_F(AsyncLoads, FailuresAndWrongTypesCompleteInTurnWithNull) {
     EXPECT_NE(log.Text().find("Content path '../Outside' is refused"), std::string::npos) << log.Text();
     // The asset of the other type was loaded and is cached for those who ask for it.
     EXPECT_NE(Resources::Load<OtherAsset>("Other"), nullptr);
+}
+
+TEST_F(AsyncLoads, AnAwaitedLoadReturnsItsResultInTheFrameItCompletes) {
+    WriteSmall("A.json", "a");
+    Engine::Application app;
+    Engine::ContentScenes::Attach(app);
+    Engine::ScopedLogCapture log;
+    int completedAt = -1, resumedAt = -1;
+    std::string name = "?";
+    bool missingIsNull = false;
+    auto load = [&]() -> Base::Task<void> {
+        auto request = Request("A");
+        request->completed += [&](ResourceRequest&) { completedAt = Engine::Time::frameCount(); };
+        auto done = co_await Engine::ToTask(request);
+        resumedAt = Engine::Time::frameCount();
+        name = done->Get<Tuning>()->m_name;
+        std::shared_ptr<Tuning> missing = co_await Resources::LoadAsTask<Tuning>("Missing");
+        missingIsNull = missing == nullptr;
+    };
+    Base::Task<void> task = load();
+    // The files are read on worker threads: run frames until both loads are in.
+    for (int i = 0; i < 100000 && !task.IsCompleted(); ++i) app.Frame(0.02);
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_GT(completedAt, 0);
+    EXPECT_EQ(resumedAt, completedAt);
+    EXPECT_EQ(name, "a");
+    EXPECT_TRUE(missingIsNull);
 }
 
 TEST_F(AsyncLoads, ACompletionHandlerMayRequestMore) {

@@ -125,3 +125,37 @@ TEST(WebRequestSystem, StopsPollingOnceGone) {
     app.RunFrames(3, kFrame);
     EXPECT_FALSE(request.IsDone());
 }
+
+namespace {
+
+TEST(WebRequestSystem, AnAwaitedSendEndsWithTheRequestInTheFrameItCompletes) {
+    Engine::FakeWebTransport transport;
+    Engine::FakeWebReply reply = Engine::FakeWebReply::Json("{\"ok\":1}");
+    reply.delayPolls = 2;
+    transport.Enqueue(reply);
+    transport.Enqueue(Engine::FakeWebReply::ConnectionFailure("Cannot resolve destination host"));
+    Engine::Application app;
+    WebRequestSystem web(app, transport);
+    int resumedAt = -1;
+    auto fetch = [&]() -> Base::Task<std::string> {
+        auto request = std::make_shared<WebRequest>("http://127.0.0.1:9/a", std::string(WebRequest::kHttpVerbGET));
+        std::shared_ptr<WebRequest> done = co_await Engine::SendAsync(request);
+        resumedAt = Engine::Time::frameCount();
+        auto failing = std::make_shared<WebRequest>("http://127.0.0.1:9/b", std::string(WebRequest::kHttpVerbGET));
+        std::shared_ptr<WebRequest> failed = co_await Engine::SendAsync(failing, transport);
+        co_return done->DownloadedText() + " " + failed->Error();
+    };
+    Base::Task<std::string> task = fetch();
+    app.RunFrames(5, kFrame);
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_EQ(resumedAt, 3);  // the third poll delivers the reply
+    EXPECT_EQ(task.Result(), "{\"ok\":1} Cannot resolve destination host");
+}
+
+TEST(WebRequestSystem, SendingAsyncWithoutASystemIsRefused) {
+    Engine::Application app;
+    auto request = std::make_shared<WebRequest>("http://127.0.0.1:9/a", std::string(WebRequest::kHttpVerbGET));
+    EXPECT_THROW(Engine::SendAsync(request), Base::InvalidOperationException);
+}
+
+}  // namespace

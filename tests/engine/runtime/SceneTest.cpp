@@ -84,6 +84,27 @@ TEST(Scene, AdditiveLoadAndAwaitedUnload) {
     EXPECT_EQ(scenes.sceneCount(), 1);
 }
 
+TEST(Scene, UnloadedScenesLeaveTheManager) {
+    Log log;
+    Application app;
+    SceneManager& scenes = app.scenes();
+    RegisterScenes(scenes, log);
+    const size_t initial = scenes.heldSceneCount();  // the first scene and the kept-across-loads one
+    std::shared_ptr<Engine::SceneOperation> lastUnload;
+    for (int round = 0; round < 20; ++round) {
+        scenes.LoadScene(round % 2 ? "Menu" : "Level");
+        scenes.LoadSceneAdditive("Overlay");
+        app.Frame(0.0);
+        lastUnload = scenes.UnloadSceneAsync("Overlay");
+        app.Frame(0.0);
+    }
+    EXPECT_EQ(scenes.heldSceneCount(), initial);  // the current scene and the kept one
+    // The operation that unloaded a scene still reads it.
+    ASSERT_TRUE(lastUnload->succeeded());
+    EXPECT_EQ(lastUnload->scene()->name(), "Overlay");
+    EXPECT_FALSE(lastUnload->scene()->isLoaded());
+}
+
 TEST(Scene, RefusedLoadsAndUnloadsChangeNothing) {
     Log log;
     Application app;

@@ -137,6 +137,50 @@ TEST(Quaternion, EulerIsZThenXThenY) {
     EXPECT_NEAR(Quaternion::Euler(0, 0, -30).eulerAngles().z, 330.0f, 1e-3f);
 }
 
+TEST(Quaternion, LookRotationPointsForwardAndKeepsUpClosest) {
+    struct Case {
+        const char* name;
+        Vector3 forward;
+        Vector3 upwards;
+        Vector3 expectedForward;
+        Vector3 expectedUp;
+    };
+    const Case cases[] = {
+        {"identity", {0, 0, 1}, {0, 1, 0}, {0, 0, 1}, {0, 1, 0}},
+        {"turned right", {2, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 1, 0}},
+        {"turned back", {0, 0, -1}, {0, 1, 0}, {0, 0, -1}, {0, 1, 0}},
+        {"tilted up keeps up closest", {0, 1, 1}, {0, 1, 0}, {0, 0.70710678f, 0.70710678f}, {0, 0.70710678f, -0.70710678f}},
+        {"2D: up turned to a direction", {0, 0, 1}, {1, 1, 0}, {0, 0, 1}, {0.70710678f, 0.70710678f, 0}},
+        {"up along forward", {0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 0, -1}},
+        {"zero forward", {0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Quaternion q = Quaternion::LookRotation(k.forward, k.upwards);
+        EXPECT_EQ(q * Vector3::forward(), k.expectedForward);
+        EXPECT_EQ(q * Vector3::up(), k.expectedUp);
+        EXPECT_NEAR(Quaternion::Dot(q, q), 1.0f, 1e-5f);
+    }
+}
+
+TEST(Transform, AxisSettersTurnTheObjectInWorldSpace) {
+    Application app;
+    GameObject* parent = Posed("parent", {0, 0, 0}, 30.0f, {1, 1, 1});
+    GameObject* child = Posed("child", {1, 0, 0}, 10.0f, {1, 1, 1}, parent->transform());
+    Engine::Transform* t = child->transform();
+    const Vector3 diagonal = Vector3(1, 1, 0).normalized();
+    t->SetRight(Vector3(3, 3, 0));
+    EXPECT_EQ(t->right(), diagonal);
+    EXPECT_NEAR(t->eulerAngles().z, 45.0f, 1e-3f);
+    EXPECT_NEAR(t->localEulerAngles().z, 15.0f, 1e-3f);  // under the parent's 30 degrees
+    t->SetUp(Vector3(-1, 0, 0));
+    EXPECT_EQ(t->up(), Vector3(-1, 0, 0));
+    EXPECT_NEAR(t->eulerAngles().z, 90.0f, 1e-3f);
+    t->SetForward(Vector3(1, 0, 0));
+    EXPECT_EQ(t->forward(), Vector3(1, 0, 0));
+    EXPECT_EQ(t->up(), Vector3(0, 1, 0));
+}
+
 namespace {
 // Stands in for a transform subclass such as the UI's rect transform.
 class TaggedTransform : public Engine::Transform {
