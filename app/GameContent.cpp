@@ -13,17 +13,21 @@
 #include "engine/text/TextContent.h"
 #include "engine/ui/UIContent.h"
 #include "gameplay/entities/EntitiesContentTypes.h"
+#include "localisation/LocalisationContentTypes.h"
 #include "platform/sdk/SdkContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
 #include "shell/platform/ShellPlatformContentTypes.h"
 #include "shell/visuals/MaterialHelpersContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
+#include "ui/framework/grids/GridsContentTypes.h"
+#include "ui/framework/text/UIContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
     Corvane::Core::RegisterPoolContentTypes();
     Corvane::Core::RegisterPlatformContentTypes();
     Corvane::Zephron::RegisterContentTypes();
+    Corvane::Localisation::RegisterContentTypes();
     Engine::RegisterAnimationContent();
     Vitrel::Audio::RegisterContentTypes();
     Engine::RegisterInputContentTypes();
@@ -32,10 +36,12 @@ void RegisterGameContent() {
     Engine::RegisterParticlesContent();
     Engine::RegisterTextContent();
     Engine::UI::RegisterUIContent();
+    Corvane::UI::RegisterContentTypes();
     Lumora::Games::RegisterContentTypes();
     Vitrel::RegisterVisualsContentTypes();
     Vitrel::RegisterPlatformContentTypes();
     Vitrel::RegisterMaterialHelpersContentTypes();
+    Corvane::UI::RegisterGridsContentTypes();
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }

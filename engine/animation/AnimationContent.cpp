@@ -89,9 +89,15 @@ void RegisterAnimationContent() {
         .Property("controller", &Animator::runtimeAnimatorController, &Animator::SetRuntimeAnimatorController)
         .Property("speed", &Animator::speed, &Animator::SetSpeed)
         .Property("updateMode", &Animator::updateMode, &Animator::SetUpdateMode);
+    ContentEnum<WrapMode>("WrapMode", {{"Default", WrapMode::Default},
+                                       {"Once", WrapMode::Once},
+                                       {"Loop", WrapMode::Loop},
+                                       {"PingPong", WrapMode::PingPong},
+                                       {"ClampForever", WrapMode::ClampForever}});
     ContentType<Animation>("Animation")
         .Property("clip", &Animation::clip, &Animation::SetClip)
-        .Property("clips", &Animation::clips, &Animation::SetClips);
+        .Property("clips", &Animation::clips, &Animation::SetClips)
+        .Property("wrapMode", &Animation::wrapMode, &Animation::SetWrapMode);
 }
 
 }  // namespace Engine

@@ -34,11 +34,21 @@ struct Animator::Layer {
     int current = -1;
     double time = 0.0;   // seconds into the state (times the speeds)
     bool fresh = true;   // no time has passed since the state began
+    // The state a cross-fade leaves, still playing while it fades out.
+    int previous = -1;
+    double previousTime = 0.0;
+    double fadeElapsed = 0.0, fadeDuration = 0.0;  // seconds
 
+    // By short name or full path ("Layer.State").
     int Find(int hash) const {
         for (size_t i = 0; i < states.size(); ++i)
-            if (states[i].hash == hash) return static_cast<int>(i);
+            if (states[i].hash == hash || states[i].fullPathHash == hash) return static_cast<int>(i);
         return -1;
+    }
+    float FadeIn() const {
+        if (previous < 0 || fadeDuration <= 0.0) return 1.0f;
+        double f = fadeElapsed / fadeDuration;
+        return f >= 1.0 ? 1.0f : static_cast<float>(f);
     }
 };
 
@@ -166,17 +176,18 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
     PlayResolved(stateNameHash, layer, normalizedTime, {});
 }
 
-void Animator::PlayResolved(int stateHash, int layer, float normalizedTime, std::string_view name) {
+bool Animator::Resolve(int stateHash, int& layer, int& state, std::string_view name, const char* operation) const {
     std::string what = name.empty() ? "state hash " + std::to_string(stateHash) : "state '" + std::string(name) + "'";
     if (m_layers.empty()) {
-        Debug::LogWarning(Describe() + ": cannot play " + what + ": no controller is set");
-        return;
+        Debug::LogWarning(Describe() + ": cannot " + operation + " " + what + ": no controller is set");
+        return false;
     }
     if (layer >= layerCount() || layer < -1) {
-        Debug::LogWarning(Describe() + ": cannot play " + what + ": layer " + std::to_string(layer) + " does not exist");
-        return;
+        Debug::LogWarning(Describe() + ": cannot " + operation + " " + what + ": layer " + std::to_string(layer) +
+                          " does not exist");
+        return false;
     }
-    int state = -1;
+    state = -1;
     if (layer == -1) {
         for (int i = 0; i < layerCount() && state < 0; ++i)
             if ((state = m_layers[i].Find(stateHash)) >= 0) layer = i;
@@ -186,8 +197,14 @@ void Animator::PlayResolved(int stateHash, int layer, float normalizedTime, std:
     if (state < 0) {
         Debug::LogWarning(Describe() + ": " + what + " could not be found" +
                           (layer >= 0 ? " on layer " + std::to_string(layer) : std::string()));
-        return;
+        return false;
     }
+    return true;
+}
+
+void Animator::PlayResolved(int stateHash, int layer, float normalizedTime, std::string_view name) {
+    int state = -1;
+    if (!Resolve(stateHash, layer, state, name, "play")) return;
     Layer& l = m_layers[layer];
     if (std::isnan(normalizedTime)) normalizedTime = DefaultTime;
     if (normalizedTime == DefaultTime) {
@@ -195,13 +212,62 @@ void Animator::PlayResolved(int stateHash, int layer, float normalizedTime, std:
         normalizedTime = 0.0f;
     }
     l.current = state;
+    l.previous = -1;
     l.time = static_cast<double>(normalizedTime) * StateLength(l);
     l.fresh = true;
 }
 
-std::shared_ptr<AnimationClip> Animator::ClipOf(const Layer& layer) const {
-    if (layer.current < 0 || !m_controller) return nullptr;
-    return m_controller->ResolveClip(layer.states[layer.current].def->motion);
+void Animator::CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer,
+                         float normalizedTimeOffset) {
+    CrossFadeResolved(StringToHash(stateName), normalizedTransitionDuration, false, layer, normalizedTimeOffset,
+                      stateName);
+}
+
+void Animator::CrossFade(int stateHash, float normalizedTransitionDuration, int layer, float normalizedTimeOffset) {
+    CrossFadeResolved(stateHash, normalizedTransitionDuration, false, layer, normalizedTimeOffset, {});
+}
+
+void Animator::CrossFadeInFixedTime(std::string_view stateName, float seconds, int layer, float normalizedTimeOffset) {
+    CrossFadeResolved(StringToHash(stateName), seconds, true, layer, normalizedTimeOffset, stateName);
+}
+
+void Animator::CrossFadeInFixedTime(int stateHash, float seconds, int layer, float normalizedTimeOffset) {
+    CrossFadeResolved(stateHash, seconds, true, layer, normalizedTimeOffset, {});
+}
+
+void Animator::CrossFadeResolved(int stateHash, float duration, bool fixedTime, int layer, float normalizedTime,
+                                 std::string_view name) {
+    int state = -1;
+    if (!Resolve(stateHash, layer, state, name, "cross-fade to")) return;
+    Layer& l = m_layers[layer];
+    if (std::isnan(normalizedTime) || normalizedTime == DefaultTime) normalizedTime = 0.0f;
+    int from = l.current;
+    double fromTime = l.time;
+    l.current = state;
+    l.time = static_cast<double>(normalizedTime) * StateLength(l);
+    l.fresh = true;
+    double seconds = !std::isfinite(duration) || duration <= 0.0f ? 0.0
+                     : fixedTime                                  ? duration
+                                                                  : duration * StateLength(l);
+    // Fading a state into itself, or over no time, is a plain jump.
+    if (from < 0 || from == state || seconds <= 0.0) {
+        l.previous = -1;
+        return;
+    }
+    l.previous = from;
+    l.previousTime = fromTime;
+    l.fadeElapsed = 0.0;
+    l.fadeDuration = seconds;
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return layer >= 0 && layer < layerCount() && m_layers[layer].previous >= 0;
+}
+
+std::shared_ptr<AnimationClip> Animator::ClipOf(const Layer& layer, int state) const {
+    if (state == -2) state = layer.current;
+    if (state < 0 || !m_controller) return nullptr;
+    return m_controller->ResolveClip(layer.states[state].def->motion);
 }
 
 double Animator::StateLength(const Layer& layer) const {
@@ -289,6 +355,7 @@ bool Animator::TryTransitions(Layer& layer, double previousTime) {
         if (p.type == AnimatorControllerParameterType::Trigger) p.boolValue = false;
     }
     layer.current = chosen->destination;
+    layer.previous = -1;
     layer.time = static_cast<double>(chosen->def->offset) * StateLength(layer);
     layer.fresh = true;
     return true;
@@ -308,6 +375,16 @@ void Animator::Update(float deltaTime) {
     std::vector<Passed> passed;
     for (Layer& layer : m_layers) {
         if (layer.current < 0) continue;
+        if (layer.previous >= 0) {
+            double previous = layer.previousTime;
+            double step = static_cast<double>(deltaTime) * m_speed * layer.states[layer.previous].def->speed;
+            layer.previousTime += step;
+            if (step > 0.0)
+                if (auto clip = ClipOf(layer, layer.previous); clip && layer.weight > 0.0f)
+                    passed.push_back({std::move(clip), previous, layer.previousTime, false});
+            layer.fadeElapsed += std::abs(static_cast<double>(deltaTime) * m_speed);
+            if (layer.fadeElapsed >= layer.fadeDuration) layer.previous = -1;
+        }
         double previous = layer.time;
         double step = static_cast<double>(deltaTime) * m_speed * layer.states[layer.current].def->speed;
         layer.time += step;
@@ -320,9 +397,15 @@ void Animator::Update(float deltaTime) {
     }
     GameObject* go = gameObject();
     if (!go) return;
-    for (const Layer& layer : m_layers)
-        if (auto clip = ClipOf(layer); clip && layer.weight > 0.0f)
-            ClipSampler::Apply(*go, *clip, ClipSampler::ClipTime(*clip, layer.time), layer.weight);
+    for (const Layer& layer : m_layers) {
+        if (layer.weight <= 0.0f) continue;
+        // A cross-fade writes the state it leaves, then the new one over it
+        // by the share of the fade done.
+        if (auto clip = ClipOf(layer, layer.previous); clip && layer.previous >= 0)
+            ClipSampler::Apply(*go, *clip, ClipSampler::ClipTime(*clip, layer.previousTime), layer.weight);
+        if (auto clip = ClipOf(layer))
+            ClipSampler::Apply(*go, *clip, ClipSampler::ClipTime(*clip, layer.time), layer.weight * layer.FadeIn());
+    }
 
     // Handlers may play states, swap the controller or destroy the object;
     // the events already passed still go out while the object lives.

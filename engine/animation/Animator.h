@@ -9,8 +9,12 @@
 //   animator->SetFloat(Animator::StringToHash("PowerLevel"), 0.5f);
 //   animator->Update(0.0f);                        // apply the pose now
 //
-// Names and hashes are interchangeable (StringToHash). An unknown state,
+// Names and hashes are interchangeable (StringToHash). A state is found by
+// its short name ("Loop") or its full path ("MenuLoop.Loop", the layer's
+// name, a dot and the state's), or by the hash of either. An unknown state,
 // layer or parameter logs a warning and changes nothing.
+//
+//   animator->CrossFade("MenuLoop.Loop", 0.25f);   // blend over a quarter of the state
 #include <limits>
 #include <memory>
 #include <string>
@@ -62,6 +66,21 @@ public:
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = DefaultTime);
     void Play(int stateNameHash, int layer = -1, float normalizedTime = DefaultTime);
     bool HasState(int layer, int stateNameHash) const;
+    bool HasState(int layer, std::string_view stateName) const { return HasState(layer, StringToHash(stateName)); }
+
+    // Moves `layer` to the state starting at `normalizedTimeOffset` and blends
+    // from the pose of the state it leaves over `normalizedTransitionDuration`
+    // of the new state's length (CrossFadeInFixedTime: over seconds). The
+    // state left keeps playing while it fades out.
+    void CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer = -1,
+                   float normalizedTimeOffset = DefaultTime);
+    void CrossFade(int stateHash, float normalizedTransitionDuration, int layer = -1,
+                   float normalizedTimeOffset = DefaultTime);
+    void CrossFadeInFixedTime(std::string_view stateName, float seconds, int layer = -1,
+                              float normalizedTimeOffset = DefaultTime);
+    void CrossFadeInFixedTime(int stateHash, float seconds, int layer = -1, float normalizedTimeOffset = DefaultTime);
+    // True while `layer` blends from a state it left.
+    bool IsInTransition(int layer) const;
 
     // Advances every layer by `deltaTime` seconds (times the speeds), then
     // writes the pose and calls the events passed. 0 just writes the pose.
@@ -115,9 +134,15 @@ private:
     void SetBool(int hash, bool value, std::string_view name);
     void SetTrigger(int hash, std::string_view name);
     void ResetTrigger(int hash, std::string_view name);
+    // Finds the layer and state for Play and CrossFade; false (with one
+    // warning) when there is none.
+    bool Resolve(int stateHash, int& layer, int& state, std::string_view name, const char* operation) const;
     void PlayResolved(int stateHash, int layer, float normalizedTime, std::string_view name);
+    void CrossFadeResolved(int stateHash, float duration, bool fixedTime, int layer, float normalizedTime,
+                           std::string_view name);
     bool TryTransitions(Layer& layer, double previousTime);
-    std::shared_ptr<AnimationClip> ClipOf(const Layer& layer) const;
+    // The clip of `state` (-2: the current state) after overrides.
+    std::shared_ptr<AnimationClip> ClipOf(const Layer& layer, int state = -2) const;
     double StateLength(const Layer& layer) const;
     std::string Describe() const;
 

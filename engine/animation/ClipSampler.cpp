@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/animation/AnimationTarget.h"
+#include "engine/runtime/AnimatedProperties.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
@@ -75,13 +76,20 @@ float ClipSampler::ClipTime(const AnimationClip& clip, double playbackTime) {
 void ClipSampler::Apply(GameObject& root, const AnimationClip& clip, float clipTime, float weight) {
     if (weight <= 0.0f) return;
     std::vector<Pose> poses;
+    std::vector<GameObject*> written;
+    std::vector<std::pair<Ref<GameObject>, bool>> activations;
+    auto wrote = [&](GameObject* go) {
+        for (GameObject* w : written)
+            if (w == go) return;
+        written.push_back(go);
+    };
     for (const AnimationCurveBinding& b : clip.curves()) {
         Transform* t = b.path.empty() ? root.transform() : root.transform()->Find(b.path);
         if (!t) continue;
         float value = b.curve.Evaluate(clipTime);
-        if (b.type == "Transform") {
+        GameObject* go = t->gameObject();
+        if ((b.type == "Transform" || b.type == "RectTransform") && IsTransformProperty(b.propertyName)) {
             TransformProperty prop = ParseTransformProperty(b.propertyName);
-            if (prop.channel == Channel::None) continue;
             Pose& pose = PoseOf(poses, t);
             Vector3& v = prop.channel == Channel::Position ? pose.position
                          : prop.channel == Channel::Rotation ? pose.euler
@@ -91,15 +99,29 @@ void ClipSampler::Apply(GameObject& root, const AnimationClip& clip, float clipT
             (prop.channel == Channel::Position ? pose.positionSet
              : prop.channel == Channel::Rotation ? pose.rotationSet
                                                  : pose.scaleSet) = true;
+            wrote(go);
             continue;
         }
-        GameObject* go = t->gameObject();
+        if (b.type == "GameObject") {
+            // A step channel: the object is active while the curve is at 0.5
+            // or above. It switches after every value is written, since
+            // switching runs the components' enable hooks.
+            if (b.propertyName == "m_IsActive") activations.emplace_back(go, (weight >= 1.0f ? value : value * weight) >= 0.5f);
+            continue;
+        }
         for (size_t i = 0; i < go->componentCount(); ++i) {
             Component* c = go->GetComponentAt(i);
-            auto* target = dynamic_cast<AnimationTarget*>(c);
-            if (!target || !TypeMatches(c->componentType().name, b.type)) continue;
-            if (const AnimationTarget::AnimatedFloat* f = target->FindAnimatedFloat(b.propertyName))
-                f->set(Blend(f->get(), value, weight));
+            if (!TypeMatches(c->componentType().name, b.type)) continue;
+            if (auto* target = dynamic_cast<AnimationTarget*>(c))
+                if (const AnimationTarget::AnimatedFloat* f = target->FindAnimatedFloat(b.propertyName)) {
+                    f->set(Blend(f->get(), value, weight));
+                    wrote(go);
+                    continue;
+                }
+            if (AnimatedProperties::Binding p = AnimatedProperties::Find(*c, b.propertyName)) {
+                p.Set(*c, Blend(p.Get(*c), value, weight));
+                wrote(go);
+            }
         }
     }
     for (const Pose& p : poses) {
@@ -107,6 +129,10 @@ void ClipSampler::Apply(GameObject& root, const AnimationClip& clip, float clipT
         if (p.rotationSet) p.transform->SetLocalEulerAngles(p.euler);
         if (p.scaleSet) p.transform->SetLocalScale(p.scale);
     }
+    for (GameObject* go : written)
+        for (size_t i = 0; i < go->componentCount(); ++i) go->GetComponentAt(i)->OnDidApplyAnimationProperties();
+    for (auto& [go, active] : activations)
+        if (go && go->activeSelf() != active) go->SetActive(active);
 }
 
 void ClipSampler::CollectEvents(const AnimationClip& clip, double from, double to, bool includeFrom,

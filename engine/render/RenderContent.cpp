@@ -5,6 +5,7 @@
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessContent.h"
+#include "engine/render/RenderAnimatedProperties.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
@@ -14,6 +15,7 @@ namespace Engine {
 
 void RegisterRenderContent() {
     RegisterTextureFileLoader();
+    RegisterRenderAnimatedProperties();
     ContentEnum<SpriteDrawMode>("SpriteDrawMode", {{"Simple", SpriteDrawMode::Simple},
                                                    {"Sliced", SpriteDrawMode::Sliced},
                                                    {"Tiled", SpriteDrawMode::Tiled}});

@@ -25,7 +25,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, float p
 Rect Sprite::uvRect() const {
     const float w = m_texture ? static_cast<float>(m_texture->width()) : 1.0f;
     const float h = m_texture ? static_cast<float>(m_texture->height()) : 1.0f;
-    return {m_rect.x / w, m_rect.y / h, m_rect.width / w, m_rect.height / h};
+    const Rect r = textureRect();
+    return {r.x / w, r.y / h, r.width / w, r.height / h};
 }
 
 Bounds Sprite::bounds() const {

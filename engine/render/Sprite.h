@@ -18,6 +18,10 @@
 
 namespace Engine {
 
+// How an atlas packer stored a sprite: its whole rectangle, or only the
+// visible part of it.
+enum class SpritePackingMode : int32_t { Tight = 0, Rectangle = 1 };
+
 class Sprite final : public Object {
 public:
     // `pivot` is normalised within the rectangle ((0.5, 0.5) is the centre);
@@ -35,7 +39,21 @@ public:
     void SetName(std::string name) { m_name = std::move(name); }
     const std::shared_ptr<Texture>& texture() const { return m_texture; }
     Rect rect() const { return m_rect; }
-    Rect textureRect() const { return m_rect; }
+    // Where the sprite's pixels are in its texture: the whole rectangle,
+    // unless a packer stored only part of it (see SetPacking).
+    Rect textureRect() const { return m_packed ? m_textureRect : m_rect; }
+    // The stored part's offset from the full rectangle's bottom-left corner.
+    Vector2 textureRectOffset() const { return m_packed ? m_textureRectOffset : Vector2{}; }
+    bool packed() const { return m_packed; }
+    SpritePackingMode packingMode() const { return m_packingMode; }
+    // Marks the sprite as packed: `textureRect` is where its stored part
+    // lies in the texture and `offset` where that part lies in `rect()`.
+    void SetPacking(SpritePackingMode mode, Rect textureRect, Vector2 offset) {
+        m_packed = true;
+        m_packingMode = mode;
+        m_textureRect = textureRect;
+        m_textureRectOffset = offset;
+    }
     // Pivot in pixels from the rectangle's bottom-left corner.
     Vector2 pivot() const { return {m_pivot.x * m_rect.width, m_pivot.y * m_rect.height}; }
     Vector2 normalizedPivot() const { return m_pivot; }
@@ -67,6 +85,10 @@ private:
     Vector2 m_pivot;
     float m_pixelsPerUnit;
     Vector4 m_border;
+    bool m_packed = false;
+    SpritePackingMode m_packingMode = SpritePackingMode::Rectangle;
+    Rect m_textureRect;
+    Vector2 m_textureRectOffset;
     std::vector<Vector2> m_vertices;
     std::vector<Vector2> m_uv;
     std::vector<uint16_t> m_triangles;

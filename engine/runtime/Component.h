@@ -57,6 +57,10 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnRectTransformDimensionsChange() {}
     virtual void OnTransformChildrenChanged() {}
+    // Sent to every component of an object right after a clip wrote to it
+    // in the animation step, so what is built from animated values (meshes,
+    // layouts) follows them in the same frame.
+    virtual void OnDidApplyAnimationProperties() {}
 
     // A copy of this component for Instantiate; null when the class cannot
     // be copied (derive from Engine::Cloneable to get it for free).

@@ -20,7 +20,6 @@ public:
     virtual void OnCanvasHierarchyChanged() {}
     // A canvas group above this object changed its alpha or flags.
     virtual void OnCanvasGroupChanged() {}
-    virtual void OnDidApplyAnimationProperties() {}
 
     void OnDestroy() override { m_uiDestroyed = true; }
 

@@ -27,6 +27,7 @@
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIAnimatedProperties.h"
 
 namespace Engine::UI {
 namespace {
@@ -321,6 +322,7 @@ void RegisterUIContent() {
     RegisterControls();
     RegisterLayout();
     RegisterEvents();
+    RegisterUIAnimatedProperties();
 }
 
 }  // namespace Engine::UI

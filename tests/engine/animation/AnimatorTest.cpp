@@ -210,6 +210,82 @@ TEST(Animator, PlayByLayerSearchAndHash) {
     EXPECT_FALSE(rig.animator->HasState(0, Animator::StringToHash("Rest")));
 }
 
+// Each case plays one way on the two-layer controller, from layer 1 resting.
+TEST(Animator, StatesAreFoundByShortNameFullPathAndHash) {
+    struct Case {
+        const char* what;
+        void (*play)(Animator&);
+        bool reachesFlash;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"short name", [](Animator& a) { a.Play("Flash", 1, 0.5f); }, true, 0},
+        {"short name, any layer", [](Animator& a) { a.Play("Flash", -1, 0.5f); }, true, 0},
+        {"full path", [](Animator& a) { a.Play("Effects.Flash", -1, 0.5f); }, true, 0},
+        {"full path hash", [](Animator& a) { a.Play(Animator::StringToHash("Effects.Flash"), 1, 0.5f); }, true, 0},
+        {"short hash", [](Animator& a) { a.Play(Animator::StringToHash("Flash"), -1, 0.5f); }, true, 0},
+        {"cross-fade by path", [](Animator& a) { a.CrossFade("Effects.Flash", 0.0f, -1, 0.5f); }, true, 0},
+        {"path on the wrong layer", [](Animator& a) { a.Play("Base.Flash"); }, false, 1},
+        {"path given another layer", [](Animator& a) { a.Play("Effects.Flash", 0, 0.5f); }, false, 1},
+        {"unknown path", [](Animator& a) { a.Play("Effects.Missing"); }, false, 1},
+        {"cross-fade to an unknown path", [](Animator& a) { a.CrossFade("Effects.Missing", 0.2f); }, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Application app;
+        Rig rig = MakeRig(TwoLayers());
+        app.RunFrames(1, 0.1);
+        Engine::ScopedLogCapture log;
+        c.play(*rig.animator);
+        rig.animator->Update(0.0f);
+        EXPECT_EQ(log.Count(LogType::Warning), c.warnings);
+        EXPECT_EQ(rig.animator->GetCurrentAnimatorStateInfo(1).IsName("Flash"), c.reachesFlash);
+        EXPECT_TRUE(rig.animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+        EXPECT_NEAR(rig.fx->localPosition().x, c.reachesFlash ? 5.5f : 0.0f, 1e-4f);
+        EXPECT_NEAR(rig.body->localPosition().x, 1.0f, 1e-4f);
+    }
+    Application app;
+    Rig rig = MakeRig(TwoLayers());
+    EXPECT_TRUE(rig.animator->HasState(1, "Effects.Rest"));
+    EXPECT_TRUE(rig.animator->HasState(1, Animator::StringToHash("Effects.Rest")));
+    EXPECT_FALSE(rig.animator->HasState(0, "Effects.Rest"));
+    EXPECT_FALSE(rig.animator->HasState(1, "Base.Rest"));
+}
+
+TEST(Animator, CrossFadeBlendsFromTheStateLeftUntilTheFadeEnds) {
+    Application app;
+    auto c = std::make_shared<AnimatorController>();
+    AnimatorControllerLayer layer;
+    layer.name = "Menu";
+    layer.states.push_back(State("Still", MoveClip("StillClip", "Body", 0.0f, 0.0f, 1.0f, true)));
+    layer.states.push_back(State("Away", MoveClip("AwayClip", "Body", 10.0f, 10.0f, 2.0f)));
+    c->layers.push_back(layer);
+    Rig rig = MakeRig(c);
+    app.RunFrames(1, 0.1);
+    EXPECT_FALSE(rig.animator->IsInTransition(0));
+
+    rig.animator->CrossFade("Menu.Away", 0.5f);  // half of Away's 2 s
+    EXPECT_TRUE(rig.animator->IsInTransition(0));
+    EXPECT_TRUE(rig.animator->GetCurrentAnimatorStateInfo(0).IsName("Away"));
+    rig.animator->Update(0.25f);
+    EXPECT_NEAR(rig.body->localPosition().x, 2.5f, 1e-4f);
+    rig.animator->Update(0.5f);
+    EXPECT_NEAR(rig.body->localPosition().x, 7.5f, 1e-4f);
+    rig.animator->Update(0.25f);
+    EXPECT_NEAR(rig.body->localPosition().x, 10.0f, 1e-4f);
+    EXPECT_FALSE(rig.animator->IsInTransition(0));
+    EXPECT_NEAR(rig.animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-4f);
+
+    // Play during a fade drops it at once; fixed time is in seconds.
+    rig.animator->CrossFadeInFixedTime("Still", 0.4f);
+    rig.animator->Update(0.1f);
+    EXPECT_NEAR(rig.body->localPosition().x, 7.5f, 1e-4f);
+    rig.animator->Play("Away", 0, 0.0f);
+    rig.animator->Update(0.0f);
+    EXPECT_FALSE(rig.animator->IsInTransition(0));
+    EXPECT_NEAR(rig.body->localPosition().x, 10.0f, 1e-4f);
+}
+
 TEST(Animator, LayerWeightBlendsOverTheLayersBelow) {
     Application app;
     auto c = std::make_shared<AnimatorController>();

@@ -1,0 +1,62 @@
+#include "ui/framework/grids/GridsContentTypes.h"
+
+#include "engine/content/ContentType.h"
+#include "engine/ui/UIContent.h"
+#include "ui/framework/grids/LoopingScrollRect.h"
+#include "ui/framework/grids/ScrollGrid.h"
+#include "ui/framework/grids/ScrollGridDragListener.h"
+#include "ui/framework/grids/ScrollGridObject.h"
+#include "ui/framework/grids/ScrollGridTransformChangeListener.h"
+
+namespace Corvane::UI {
+
+void RegisterGridsContentTypes() {
+    using Engine::ContentEnum;
+    using Engine::ContentType;
+    using Base = AScrollGridBase;
+    ContentEnum<ScrollGridObject::Anchor>("Corvane.UI.ScrollGridObject.Anchor",
+                                          {{"AlignStart", ScrollGridObject::Anchor::AlignStart},
+                                           {"AlignCenter", ScrollGridObject::Anchor::AlignCenter},
+                                           {"AlignEnd", ScrollGridObject::Anchor::AlignEnd},
+                                           {"ExpandSize", ScrollGridObject::Anchor::ExpandSize}});
+    ContentType<Base::ColumnPreference>("Corvane.UI.AScrollGrid.ColumnPreference")
+        .Field("Width", &Base::ColumnPreference::Width)
+        .Field("IsFixed", &Base::ColumnPreference::IsFixed);
+    ContentType<Base::ColumnProfile>("Corvane.UI.AScrollGrid.ColumnProfile")
+        .Field("WidthGreaterThan", &Base::ColumnProfile::WidthGreaterThan)
+        .Field("ColumnPreferences", &Base::ColumnProfile::ColumnPreferences);
+
+    ContentType<LoopingScrollRect>("Corvane.UI.LoopingScrollRect").Base<Engine::ScrollRect>();
+    ContentType<ScrollGridObject>("Corvane.UI.ScrollGridObject")
+        .Field("m_poolScopeID", &ScrollGridObject::m_poolScopeID)
+        .Field("ColumnSpan", &ScrollGridObject::ColumnSpan)
+        .Field("RowSpan", &ScrollGridObject::RowSpan)
+        .Field("HorizontalAnchor", &ScrollGridObject::HorizontalAnchor)
+        .Field("VerticalAnchor", &ScrollGridObject::VerticalAnchor)
+        .Field("m_width", &ScrollGridObject::m_width)
+        .Field("m_height", &ScrollGridObject::m_height);
+    ContentType<ScrollGrid>("Corvane.UI.ScrollGrid")
+        .Field("m_isHorizontal", &ScrollGrid::m_isHorizontal)
+        .Field("m_columnProfiles", &ScrollGrid::m_columnProfiles)
+        .Field("m_springSnap", &ScrollGrid::m_springSnap)
+        .Field("m_springSnapVelocityBelow", &ScrollGrid::m_springSnapVelocityBelow)
+        .Field("m_springSnapDuration", &ScrollGrid::m_springSnapDuration)
+        .Field("m_cellSpacing", &ScrollGrid::m_cellSpacing)
+        .Field("m_paddingTop", &ScrollGrid::m_paddingTop)
+        .Field("m_paddingBottom", &ScrollGrid::m_paddingBottom)
+        .Field("m_paddingLeft", &ScrollGrid::m_paddingLeft)
+        .Field("m_paddingRight", &ScrollGrid::m_paddingRight)
+        .Field("m_maintainZOrder", &ScrollGrid::m_maintainZOrder)
+        .Field("m_reverseZOrderOfRows", &ScrollGrid::m_reverseZOrderOfRows)
+        .Field("m_scrollRect", &ScrollGrid::m_scrollRect)
+        .Field("m_despawnPooledObjectsOnDestroy", &ScrollGrid::m_despawnPooledObjectsOnDestroy)
+        .Field("m_defaultObjectsOnlyPlaceholders", &ScrollGrid::m_defaultObjectsOnlyPlaceholders)
+        .Field("m_refreshOnLayoutChange", &ScrollGrid::m_refreshOnLayoutChange)
+        .Field("m_defaultObjects", &ScrollGrid::m_defaultObjects);
+    ContentType<ScrollGridDragListener>("Corvane.UI.ScrollGridDragListener")
+        .Field("m_scrollGrid", &ScrollGridDragListener::m_scrollGrid);
+    ContentType<ScrollGridTransformChangeListener>("Corvane.UI.ScrollGridTransformChangeListener")
+        .Field("m_scrollGrid", &ScrollGridTransformChangeListener::m_scrollGrid);
+}
+
+}  // namespace Corvane::UI

@@ -1,0 +1,105 @@
+#include "ui/framework/text/UIContentTypes.h"
+
+#include <mutex>
+
+#include "engine/content/ContentType.h"
+#include "ui/framework/text/CustomStylesList.h"
+#include "ui/framework/text/GlobalFontList.h"
+#include "ui/framework/text/InlineImageSetGroup.h"
+#include "ui/framework/text/MasterColourAppliers.h"
+
+namespace Corvane::UI {
+
+namespace {
+
+void RegisterPalette() {
+    using MasterColour = MasterColourList::MasterColour;
+    using OverrideColourList = MasterColourList::OverrideColourList;
+    Engine::ContentType<MasterColour>("Corvane.UI.MasterColourList.MasterColour")
+        .Field("m_key", &MasterColour::m_key)
+        .Field("m_colour", &MasterColour::m_colour)
+        .Field("m_overrideAlpha", &MasterColour::m_overrideAlpha);
+    Engine::ContentType<OverrideColourList>("Corvane.UI.MasterColourList.OverrideColourList")
+        .Field("m_name", &OverrideColourList::m_name)
+        .Field("m_overrideColours", &OverrideColourList::m_overrideColours);
+    Engine::ContentType<MasterColourList>("Corvane.UI.MasterColourList")
+        .Field("m_masterColours", &MasterColourList::m_masterColours)
+        .Field("m_overrideColourSets", &MasterColourList::m_overrideColourSets);
+}
+
+template <typename T>
+Engine::ContentType<T> RegisterApplier(std::string_view name) {
+    return std::move(Engine::ContentType<T>(name)
+        .Field("m_target", &T::m_target)
+        .Field("m_masterColour", &T::m_masterColour)
+        .Field("m_defaultAlpha", &T::m_defaultAlpha));
+}
+
+void RegisterAppliers() {
+    RegisterApplier<MasterColourImage>("Corvane.UI.MasterColourImage");
+    RegisterApplier<MasterColourUIGraphic>("Corvane.UI.MasterColourUIGraphic");
+    RegisterApplier<MasterColourText>("Corvane.UI.MasterColourText");
+    RegisterApplier<MasterColourParticleSystem>("Corvane.UI.MasterColourParticleSystem");
+    RegisterApplier<Editor::MasterColourShadowOrOutline>("Corvane.UI.Editor.MasterColourShadowOrOutline");
+    RegisterApplier<MasterColourRenderer>("Corvane.UI.MasterColourRenderer")
+        .Field("m_propertyName", &MasterColourRenderer::m_propertyName)
+        .Field("m_materialIndex", &MasterColourRenderer::m_materialIndex);
+}
+
+void RegisterFontsAndStyles() {
+    using GlobalFont = GlobalFontList::GlobalFont;
+    using OverrideFontSet = GlobalFontList::OverrideFontSet;
+    Engine::ContentType<GlobalFont>("Corvane.UI.GlobalFontList.GlobalFont")
+        .Field("m_key", &GlobalFont::m_key)
+        .Field("m_font", &GlobalFont::m_font);
+    Engine::ContentType<OverrideFontSet>("Corvane.UI.GlobalFontList.OverrideFontSet")
+        .Field("m_name", &OverrideFontSet::m_name)
+        .Field("m_overrideFonts", &OverrideFontSet::m_overrideFonts);
+    Engine::ContentType<GlobalFontList>("Corvane.UI.GlobalFontList")
+        .Field("m_defaultFonts", &GlobalFontList::m_defaultFonts)
+        .Field("m_overrideFontSets", &GlobalFontList::m_overrideFontSets);
+
+    using CustomStyle = CustomStylesList::CustomStyle;
+    Engine::ContentType<CustomStyle>("Corvane.UI.CustomStylesList.CustomStyle")
+        .Field("m_key", &CustomStyle::m_key)
+        .Field("m_fontStyle", &CustomStyle::m_fontStyle)
+        .Field("m_fontScale", &CustomStyle::m_fontScale)
+        .Field("m_colour", &CustomStyle::m_colour);
+    Engine::ContentType<CustomStylesList>("Corvane.UI.CustomStylesList")
+        .Field("m_customStyles", &CustomStylesList::m_customStyles);
+}
+
+void RegisterImageSets() {
+    using Info = AInlineImageSet::InlineImageInfo;
+    Engine::ContentType<Info>("Corvane.UI.AInlineImageSet.InlineImageInfo")
+        .Field("Key", &Info::Key)
+        .Field("Image", &Info::Image)
+        .Field("MatchingGlyphHeight", &Info::MatchingGlyphHeight)
+        .Field("Pivot", &Info::Pivot)
+        .Field("AdvanceOffset", &Info::AdvanceOffset)
+        .Field("InheritColour", &Info::InheritColour);
+    Engine::ContentType<InlineImageSet>("Corvane.UI.InlineImageSet")
+        .Field("m_InlineImageList", &InlineImageSet::m_InlineImageList);
+    // A loaded group listens to its authored members from the start.
+    Engine::ContentType<InlineImageSetGroup>("Corvane.UI.InlineImageSetGroup")
+        .Field("m_inlineImageSets", &InlineImageSetGroup::m_inlineImageSets)
+        .AfterRead([](InlineImageSetGroup& group, Engine::ContentReader&) { group.RebindInlineImageSetChangedEvent(); });
+}
+
+}  // namespace
+
+void RegisterContentTypes() {
+    static std::once_flag s_once;
+    std::call_once(s_once, [] {
+        Engine::ContentEnum<Engine::FontStyle>("Corvane.UI.FontStyle", {{"Normal", Engine::FontStyle::Normal},
+                                                                        {"Bold", Engine::FontStyle::Bold},
+                                                                        {"Italic", Engine::FontStyle::Italic},
+                                                                        {"BoldAndItalic", Engine::FontStyle::BoldAndItalic}});
+        RegisterPalette();
+        RegisterAppliers();
+        RegisterFontsAndStyles();
+        RegisterImageSets();
+    });
+}
+
+}  // namespace Corvane::UI
