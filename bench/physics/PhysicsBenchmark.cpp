@@ -6,6 +6,8 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -62,6 +64,33 @@ SceneData MakeScene() {
     return s;
 }
 
+// Times each step, and reports the mean and the 99th percentile next to
+// Google Benchmark's own figures: a step that is fast on average but slow
+// now and then still drops frames.
+class StepTimes {
+public:
+    explicit StepTimes(benchmark::State& state) : m_state(state) { m_micros.reserve(kSteps); }
+    ~StepTimes() {
+        if (m_micros.empty()) return;
+        double sum = 0;
+        for (double t : m_micros) sum += t;
+        std::sort(m_micros.begin(), m_micros.end());
+        const size_t p99 = std::min(m_micros.size() - 1, (m_micros.size() * 99 + 99) / 100 - 1);
+        m_state.counters["mean_us"] = sum / static_cast<double>(m_micros.size());
+        m_state.counters["p99_us"] = m_micros[p99];
+    }
+    template <typename Step>
+    void Time(Step step) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        m_micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+
+private:
+    benchmark::State& m_state;
+    std::vector<double> m_micros;
+};
+
 class Counter : public Behaviour, public ICollisionReceiver2D {
 public:
     void OnCollisionEnter2D(const Collision2D&) override { ++contacts; }
@@ -110,7 +139,10 @@ void BM_EngineStep(benchmark::State& state) {
         rb->SetVelocity(f.velocity);
         if (state.range(0)) go->AddComponent<Counter>();
     }
-    for (auto _ : state) app.RunFrames(1, kStep);
+    {
+        StepTimes times(state);
+        for (auto _ : state) times.Time([&] { app.RunFrames(1, kStep); });
+    }
     Physics2D::ResetSettings();
 }
 // Argument 1: every fragment has a receiver too, so every resting fragment
@@ -156,7 +188,8 @@ void BM_RawBox2DStep(benchmark::State& state) {
     for (const Piece& b : s.bricks) box(b, b2_kinematicBody, 10000.0f, false, 0.4f, 0.0f, false);
     for (const Piece& b : s.balls) box(b, b2_dynamicBody, 1.0f, true, 0.0f, 1.0f, true)->SetGravityScale(0.0f);
     for (const Piece& f : s.fragments) box(f, b2_dynamicBody, 0.1f, false, 0.4f, 0.0f, false)->SetLinearDamping(0.5f);
-    for (auto _ : state) world.Step(kStep, 8, 3);
+    StepTimes times(state);
+    for (auto _ : state) times.Time([&] { world.Step(kStep, 8, 3); });
 }
 BENCHMARK(BM_RawBox2DStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 

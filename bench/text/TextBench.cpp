@@ -1,11 +1,14 @@
 // Bidirectional resolution, shaping and display order of 1,000 mixed
-// Arabic/Latin UI strings, beside ICU's ubidi (and ubidi plus its Arabic
-// shaping) on the same strings for reference.
+// Arabic/Latin UI strings of 20-40, 40-100 and 100-200 code units, beside
+// ICU's ubidi (and ubidi plus its Arabic shaping) on the same strings for
+// reference. Run with --benchmark_repetitions and
+// --benchmark_enable_random_interleaving and compare medians.
 #include <benchmark/benchmark.h>
 #include <unicode/ubidi.h>
 #include <unicode/ushape.h>
 
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,33 +24,37 @@ using Corvane::UI::BidiEmbedding;
 using Corvane::UI::BidiLineReordering;
 using Corvane::UI::UnicodeData;
 
-// Short menu-like strings: Arabic words, Latin words, numbers, brackets and
-// punctuation in random order, 10 to 60 code units.
-const std::vector<std::u16string>& Strings() {
-    static const std::vector<std::u16string> strings = [] {
-        const std::u16string arabic[] = {u"\u0627\u0644\u0639\u0628", u"\u0645\u0633\u062A\u0648\u0649",
-                                         u"\u0644\u0627\u0639\u0628", u"\u0646\u0642\u0627\u0637",
-                                         u"\u0627\u0644\u0625\u0639\u062F\u0627\u062F\u0627\u062A"};
-        const std::u16string latin[] = {u"Level", u"Score", u"OK", u"Vitrel", u"Boss"};
-        const std::u16string other[] = {u" ", u" ", u" ", u"123", u"(", u")", u": ", u"%", u"!", u"\u0661\u0662"};
-        std::mt19937 random(20240601);
-        std::vector<std::u16string> result;
-        for (int i = 0; i < 1000; ++i) {
-            std::u16string s;
-            const size_t target = 10 + random() % 51;
-            while (s.size() < target) {
-                switch (random() % 3) {
-                    case 0: s += arabic[random() % std::size(arabic)]; break;
-                    case 1: s += latin[random() % std::size(latin)]; break;
-                    default: s += other[random() % std::size(other)]; break;
-                }
+// Menu-like strings: Arabic words, Latin words, numbers, brackets and
+// punctuation in random order, from shortest to longest code units.
+const std::vector<std::u16string>& Strings(int64_t shortest, int64_t longest) {
+    static std::map<std::pair<int64_t, int64_t>, std::vector<std::u16string>> sets;
+    auto& strings = sets[{shortest, longest}];
+    if (!strings.empty()) return strings;
+    const std::u16string arabic[] = {u"\u0627\u0644\u0639\u0628", u"\u0645\u0633\u062A\u0648\u0649",
+                                     u"\u0644\u0627\u0639\u0628", u"\u0646\u0642\u0627\u0637",
+                                     u"\u0627\u0644\u0625\u0639\u062F\u0627\u062F\u0627\u062A"};
+    const std::u16string latin[] = {u"Level", u"Score", u"OK", u"Vitrel", u"Boss"};
+    const std::u16string other[] = {u" ", u" ", u" ", u"123", u"(", u")", u": ", u"%", u"!", u"\u0661\u0662"};
+    std::mt19937 random(20240601);
+    for (int i = 0; i < 1000; ++i) {
+        std::u16string s;
+        const auto target = static_cast<size_t>(shortest + static_cast<int64_t>(random() % static_cast<uint32_t>(longest - shortest + 1)));
+        while (s.size() < target) {
+            switch (random() % 3) {
+                case 0: s += arabic[random() % std::size(arabic)]; break;
+                case 1: s += latin[random() % std::size(latin)]; break;
+                default: s += other[random() % std::size(other)]; break;
             }
-            result.push_back(s);
         }
-        return result;
-    }();
+        // Cut to the length drawn, so each set keeps to its range.
+        s.resize(target);
+        strings.push_back(s);
+    }
     return strings;
 }
+
+// String lengths in code units.
+void Lengths(benchmark::internal::Benchmark* b) { b->Args({20, 40})->Args({40, 100})->Args({100, 200}); }
 
 void LoadData() {
     static const bool loaded = [] {
@@ -60,19 +67,19 @@ void LoadData() {
 
 void BM_BidiAndShaping(benchmark::State& state) {
     LoadData();
-    BidiContext context(128);
+    BidiContext context(256);
     std::vector<int> skip;
     std::vector<std::pair<int, bool>> order;
     for (auto _ : state) {
-        for (const std::u16string& s : Strings()) {
+        for (const std::u16string& s : Strings(state.range(0), state.range(1))) {
             BidiEmbedding::ProcessRTL(s, BidiMode::DetectFromText, true, context);
             BidiLineReordering::ResolveDisplayOrder({&context, 0, context.Length}, context.GetParagraphLevel(0), skip, order);
             benchmark::DoNotOptimize(order.data());
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Strings().size()));
+    state.SetItemsProcessed(state.iterations() * 1000);
 }
-BENCHMARK(BM_BidiAndShaping)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BidiAndShaping)->Apply(Lengths)->Unit(benchmark::kMicrosecond);
 
 void RunIcu(benchmark::State& state, bool shape) {
     UErrorCode status = U_ZERO_ERROR;
@@ -80,7 +87,7 @@ void RunIcu(benchmark::State& state, bool shape) {
     std::vector<int32_t> map(256);
     std::u16string shaped(256, u'\0');
     for (auto _ : state) {
-        for (const std::u16string& s : Strings()) {
+        for (const std::u16string& s : Strings(state.range(0), state.range(1))) {
             status = U_ZERO_ERROR;
             const UChar* text = s.data();
             auto length = static_cast<int32_t>(s.size());
@@ -96,13 +103,13 @@ void RunIcu(benchmark::State& state, bool shape) {
     }
     if (U_FAILURE(status)) state.SkipWithError(u_errorName(status));
     ubidi_close(bidi);
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Strings().size()));
+    state.SetItemsProcessed(state.iterations() * 1000);
 }
 
 void BM_IcuUbidi(benchmark::State& state) { RunIcu(state, false); }
 void BM_IcuShapeAndUbidi(benchmark::State& state) { RunIcu(state, true); }
-BENCHMARK(BM_IcuUbidi)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_IcuShapeAndUbidi)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IcuUbidi)->Apply(Lengths)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IcuShapeAndUbidi)->Apply(Lengths)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

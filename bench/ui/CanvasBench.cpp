@@ -1,7 +1,9 @@
 // A canvas of 500 images and 200 debug labels (20 characters each) in rows
 // of a grid: one frame (rebuild and draw on Mesa's software GL, offscreen)
 // with nothing dirty, with every graphic's vertices dirty, and with the
-// whole layout dirty as well. The rebuild alone is measured on its own.
+// whole layout dirty as well, each next to the same frame with the canvas
+// switched off. Every frame waits for the GL work to finish, so it counts
+// the whole frame. The rebuild alone is measured on its own.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,11 +13,13 @@
 
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderDevice.h"
+#include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -36,6 +40,14 @@ struct Scene {
     std::unique_ptr<RenderSystem> system;
     std::vector<Graphic*> graphics;
     RectTransform* grid = nullptr;
+    GameObject* canvasObject = nullptr;
+
+    // One frame, then a one-pixel read so the GL work is done when it returns.
+    void Frame() {
+        app->RunFrames(1, 1.0 / 60.0);
+        Image pixel;
+        device->ReadPixels(0, 0, 1, 1, pixel);
+    }
 
     bool Build() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -53,7 +65,7 @@ struct Scene {
         system = std::make_unique<RenderSystem>(*device);
         system->Attach(*app);
 
-        GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
+        canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
         canvasObject->AddComponent<Canvas>();
         GameObject* gridObject = GameObject::CreateWith<RectTransform>("Grid", canvasObject->transform());
         grid = static_cast<RectTransform*>(gridObject->transform());
@@ -101,9 +113,25 @@ void BM_CanvasFrameNothingDirty(benchmark::State& state) {
         state.SkipWithError("no GL context");
         return;
     }
-    for (auto _ : state) s.app->RunFrames(1, 1.0 / 60.0);
+    for (auto _ : state) s.Frame();
+    state.counters["draws"] = CanvasBatcher::instance().lastBatchCount();
 }
 BENCHMARK(BM_CanvasFrameNothingDirty)->Unit(benchmark::kMillisecond);
+
+// The same frame with the canvas switched off: what the canvas adds is the
+// difference.
+void BM_CanvasFrameCanvasOff(benchmark::State& state) {
+    Scene& s = TheScene();
+    if (!s.app) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    s.canvasObject->SetActive(false);
+    for (auto _ : state) s.Frame();
+    s.canvasObject->SetActive(true);
+    s.Frame();
+}
+BENCHMARK(BM_CanvasFrameCanvasOff)->Unit(benchmark::kMillisecond);
 
 void BM_CanvasFrameAllGraphicsDirty(benchmark::State& state) {
     Scene& s = TheScene();
@@ -113,8 +141,9 @@ void BM_CanvasFrameAllGraphicsDirty(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (Graphic* g : s.graphics) g->SetAllDirty();
-        s.app->RunFrames(1, 1.0 / 60.0);
+        s.Frame();
     }
+    state.counters["draws"] = CanvasBatcher::instance().lastBatchCount();
 }
 BENCHMARK(BM_CanvasFrameAllGraphicsDirty)->Unit(benchmark::kMillisecond);
 

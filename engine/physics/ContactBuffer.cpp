@@ -1,5 +1,6 @@
 #include "engine/physics/ContactBuffer.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/physics/Collider2D.h"
@@ -21,9 +22,13 @@ int LayerOf(const b2Fixture* f) {
 }
 
 // The objects whose receivers hear about `collider`: its own and its body's.
-const std::vector<Ref<Component>>& ReceiversOf(Collider2D* collider) {
+const std::vector<PhysicsDetail::Receiver>& ReceiversOf(Collider2D* collider) {
     PhysicsDetail::ReceiverCache& cache = collider->handle()->receivers;
     Rigidbody2D* body = collider->handle()->attached;
+    const uint64_t revision = GameObject::componentListRevision();
+    if (cache.valid && cache.revision == revision && cache.attached == body) return cache.receivers;
+    cache.revision = revision;
+    cache.attached = body;
     GameObject* objects[2] = {collider->gameObject(), body ? body->gameObject() : nullptr};
     if (objects[1] == objects[0]) objects[1] = nullptr;
     auto lastId = [](GameObject* go) {
@@ -44,7 +49,8 @@ const std::vector<Ref<Component>>& ReceiversOf(Collider2D* collider) {
         if (!go) continue;
         for (size_t k = 0; k < go->componentCount(); ++k) {
             Component* c = go->GetComponentAt(k);
-            if (dynamic_cast<ICollisionReceiver2D*>(c)) cache.receivers.emplace_back(c);
+            if (auto* receiver = dynamic_cast<ICollisionReceiver2D*>(c))
+                cache.receivers.push_back({Ref<Component>(c), receiver});
         }
     }
     cache.valid = true;
@@ -63,7 +69,14 @@ void ContactBuffer::BeginStep() {
     m_inStep = true;
 }
 
-void ContactBuffer::EndStep() { m_inStep = false; }
+void ContactBuffer::EndStep() {
+    m_inStep = false;
+    std::sort(m_begunThisStep.begin(), m_begunThisStep.end());
+}
+
+bool ContactBuffer::BegunThisStep(const b2Contact* contact) const {
+    return std::binary_search(m_begunThisStep.begin(), m_begunThisStep.end(), contact);
+}
 
 bool ContactBuffer::Responds(const b2Fixture* a, const b2Fixture* b) {
     Collider2D* ca = PhysicsDetail::ColliderOf(a);
@@ -100,14 +113,18 @@ void ContactBuffer::BeginContact(b2Contact* contact) {
         m_events.push_back(Capture(Kind::TriggerEnter, contact));
         return;
     }
-    if (m_inStep) m_begunThisStep.insert(contact);
+    if (m_inStep) m_begunThisStep.push_back(contact);
     Event e = Capture(Kind::Enter, contact);
     if (e.count > 0) m_events.push_back(std::move(e));  // no points: nothing to report
 }
 
 void ContactBuffer::EndContact(b2Contact* contact) {
     bool sensor = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-    m_begunThisStep.erase(contact);
+    // Ends come during the step (in any order) or from a world change
+    // between steps (the list is in order then); keep the list as it was.
+    if (const auto it = std::find(m_begunThisStep.begin(), m_begunThisStep.end(), contact);
+        it != m_begunThisStep.end())
+        m_begunThisStep.erase(it);
     m_events.push_back(Capture(sensor ? Kind::TriggerExit : Kind::Exit, contact));
 }
 
@@ -116,18 +133,38 @@ void ContactBuffer::PreSolve(b2Contact* contact, const b2Manifold*) {
 }
 
 void ContactBuffer::Dispatch(b2World& world) {
+    // The delivery lists are kept between steps; a dispatch started from a
+    // handler (one that runs frames) delivers from lists of its own.
+    std::vector<Event> ownEvents;
+    std::vector<PhysicsDetail::Receiver> ownTargets;
+    const bool nested = m_dispatching;
+    std::vector<Event>& events = nested ? ownEvents : m_delivering;
+    struct Restore {
+        ContactBuffer& buffer;
+        bool dispatching;
+        std::vector<PhysicsDetail::Receiver>* targets;
+        ~Restore() {
+            buffer.m_dispatching = dispatching;
+            buffer.m_activeTargets = targets;
+        }
+    } restore{*this, nested, m_activeTargets};
+    m_dispatching = true;
+    m_activeTargets = nested ? &ownTargets : &m_targets;
+
     // Stays are taken before any handler runs, from the step's contacts.
-    std::vector<Event> events;
+    events.clear();
     events.swap(m_events);
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
-        if (m_begunThisStep.count(c)) continue;
+        if (BegunThisStep(c)) continue;
         if (!HasReceivers(c->GetFixtureA()) && !HasReceivers(c->GetFixtureB())) continue;
         Event e = Capture(Kind::Stay, c);
         if (e.count > 0) events.push_back(std::move(e));
     }
     m_begunThisStep.clear();
     for (const Event& e : events) Deliver(e);
+    // Let go of the colliders now, not at the next step.
+    events.clear();
 }
 
 void ContactBuffer::Deliver(const Event& e) {
@@ -146,7 +183,8 @@ void ContactBuffer::Deliver(const Event& e) {
 
 void ContactBuffer::DeliverTo(Collider2D* receiver, Collider2D* other, const Event& e, bool receiverIsA) {
     // A copy: handlers may add or remove receivers.
-    std::vector<Ref<Component>> targets = ReceiversOf(receiver);
+    std::vector<PhysicsDetail::Receiver>& targets = *m_activeTargets;
+    targets = ReceiversOf(receiver);
     if (targets.empty()) return;
 
     Collision2D collision;
@@ -159,10 +197,10 @@ void ContactBuffer::DeliverTo(Collider2D* receiver, Collider2D* other, const Eve
         for (int i = 0; i < e.count; ++i)
             collision.AddContact({e.points[i], normal, e.separations[i], e.enabled});
     }
-    for (const Ref<Component>& ref : targets) {
-        Component* c = ref.get();
+    for (const PhysicsDetail::Receiver& target : targets) {
+        Component* c = target.component.get();
         if (!c || c->IsMarkedForDestroy() || !c->gameObject()->activeInHierarchy()) continue;
-        auto* r = dynamic_cast<ICollisionReceiver2D*>(c);
+        ICollisionReceiver2D* r = target.receiver;
         Collider2D* otherNow = receiverIsA ? e.b.get() : e.a.get();
         try {
             switch (e.kind) {

@@ -5,10 +5,10 @@
 // get a response (the colliders' response masks). Internal.
 #include <box2d/box2d.h>
 
-#include <unordered_set>
 #include <vector>
 
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/PhysicsHandles.h"
 #include "engine/runtime/Ref.h"
 
 namespace Engine {
@@ -47,11 +47,21 @@ private:
     };
 
     static Event Capture(Kind kind, b2Contact* contact);
-    static void Deliver(const Event& e);
-    static void DeliverTo(Collider2D* receiver, Collider2D* other, const Event& e, bool receiverIsA);
+    void Deliver(const Event& e);
+    void DeliverTo(Collider2D* receiver, Collider2D* other, const Event& e, bool receiverIsA);
+    bool BegunThisStep(const b2Contact* contact) const;
 
     std::vector<Event> m_events;
-    std::unordered_set<const b2Contact*> m_begunThisStep;
+    // The events being delivered and the receivers of the one at hand; kept
+    // between steps so a busy scene does not allocate them every step. A
+    // dispatch started from a handler uses its own.
+    std::vector<Event> m_delivering;
+    std::vector<PhysicsDetail::Receiver> m_targets;
+    std::vector<PhysicsDetail::Receiver>* m_activeTargets = &m_targets;
+    bool m_dispatching = false;
+    // Contacts that began in the step: few, so a list beats a hash set; in
+    // order once the step is over, for the stay pass.
+    std::vector<const b2Contact*> m_begunThisStep;
     bool m_inStep = false;
 };
 

@@ -2,6 +2,7 @@
 // What the physics components hold of the solver. Internal to engine/physics.
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/runtime/Quaternion.h"
@@ -11,6 +12,7 @@
 namespace Engine {
 class Collider2D;
 class Component;
+class ICollisionReceiver2D;
 class Joint2D;
 class PhysicsMaterial2D;
 class Rigidbody2D;
@@ -36,13 +38,23 @@ struct BodyHandle {
     bool hasPrevious = false;
 };
 
+// A component that hears reports, with its receiver interface found once.
+struct Receiver {
+    Ref<Component> component;
+    ICollisionReceiver2D* receiver = nullptr;
+};
+
 // The components that hear a collider's reports, kept until a component is
 // added to or removed from the objects involved.
 struct ReceiverCache {
-    std::vector<Ref<Component>> receivers;
+    std::vector<Receiver> receivers;
     size_t counts[2] = {0, 0};
     int32_t lastIds[2] = {0, 0};
     const void* objects[2] = {nullptr, nullptr};
+    // Checked against the objects at this component-list revision, for
+    // this attached body: while both hold, no per-object check is needed.
+    uint64_t revision = 0;
+    const void* attached = nullptr;
     bool valid = false;
 };
 

@@ -16,9 +16,11 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) :
     m_transform->m_gameObject = this;
     if (!m_transform->m_type) m_transform->m_type = &ComponentType::Of<Transform>();
     m_components.push_back(std::move(transform));
+    ComponentListChanged();
 }
 
 GameObject::~GameObject() {
+    ComponentListChanged();
     // Normally the hooks have run already (DestroyNow); this only makes sure
     // nothing keeps calling into freed components.
     Application* app = Application::Current();
@@ -141,6 +143,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, const ComponentTyp
     c->m_gameObject = this;
     c->m_type = &type;
     m_components.push_back(std::move(component));
+    ComponentListChanged();
     if (!m_activeInHierarchy) return;  // hooks wait for activation
     ComponentLifecycle::Wake(c);
     if (m_activeInHierarchy && c->m_enabled && !c->m_destroying) ComponentLifecycle::MakeLive(c);
@@ -232,6 +235,7 @@ void GameObject::DestroyComponentNow(Component* c) {
     c->EndComponentLifetime();
     auto it = std::find_if(m_components.begin(), m_components.end(), [c](const auto& p) { return p.get() == c; });
     if (it != m_components.end()) m_components.erase(it);
+    ComponentListChanged();
 }
 
 std::unique_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {

@@ -4,6 +4,8 @@
 // added, and children. Objects belong to a scene; the scene owns them.
 // Objects made with CreateTemplate belong to no scene: they stay inert (no
 // hooks run) and serve as originals for Instantiate.
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +76,10 @@ public:
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
     size_t componentCount() const { return m_components.size(); }
+    // Counts every change to any object's component list (a component added
+    // or removed, an object made or freed): caches of what components an
+    // object has are current while it stays the same.
+    static uint64_t componentListRevision() { return s_componentListRevision.load(std::memory_order_relaxed); }
     Component* GetComponentAt(size_t index) const { return index < m_components.size() ? m_components[index].get() : nullptr; }
 
     GameObject* parentObject() const { return m_parent; }
@@ -132,6 +138,8 @@ private:
     GameObject* m_parent = nullptr;
     Scene* m_scene = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
+    static void ComponentListChanged() { s_componentListRevision.fetch_add(1, std::memory_order_relaxed); }
+    static inline std::atomic<uint64_t> s_componentListRevision{0};
     std::vector<std::unique_ptr<GameObject>> m_children;
 };
 

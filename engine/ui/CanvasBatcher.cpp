@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasBatcher.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -17,6 +18,23 @@ namespace Engine {
 namespace {
 constexpr int kStride = 15;  // position 3, colour 4, uv0 4, uv1 4
 constexpr size_t kMaxChunkVertices = 65535;
+// How far back, and past how many pieces of geometry, a sub-mesh looks for
+// a batch to join: bounds the cost of a frame with many switches.
+constexpr int kMaxBatchesBack = 16;
+constexpr size_t kMaxPiecesPassed = 512;
+
+// Touching counts as overlapping: only geometry with room between can be
+// drawn in either order. Written as "not apart" so bounds that are not
+// numbers count as touching everything.
+bool Touches(const Rect& a, const Rect& b) {
+    const bool apart = a.xMax() < b.xMin() || b.xMax() < a.xMin() || a.yMax() < b.yMin() || b.yMax() < a.yMin();
+    return !apart;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::MinMaxRect(std::min(a.xMin(), b.xMin()), std::min(a.yMin(), b.yMin()), std::max(a.xMax(), b.xMax()),
+                            std::max(a.yMax(), b.yMax()));
+}
 
 const VertexAttribute kAttributes[] = {
     {VertexSlot::Position, 3, 0},
@@ -77,6 +95,7 @@ void CanvasBatcher::DrawCanvas(IRenderDevice& device, Canvas* canvas) {
                            static_cast<int>(px.height));
     }
     m_chunk = 0;
+    m_reorder = cam == nullptr;
     m_vertices.clear();
     m_indices.clear();
     m_batches.clear();
@@ -138,29 +157,85 @@ void CanvasBatcher::Append(IRenderDevice& device, CanvasRenderer& cr, int subMes
     Color tint = cr.GetColor();
     tint.a *= alpha;
     m_vertices.reserve(m_vertices.size() + mesh.vertices.size() * kStride);
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool first = true;
     for (const UIVertex& v : mesh.vertices) {
         Vector3 p = toWorld.MultiplyPoint3x4(v.position);
         Color c = Color(v.color) * tint;
         const float data[kStride] = {p.x, p.y, p.z, c.r, c.g, c.b, c.a, v.uv0.x, v.uv0.y, v.uv0.z, v.uv0.w,
                                      v.uv1.x, v.uv1.y, v.uv1.z, v.uv1.w};
         m_vertices.insert(m_vertices.end(), data, data + kStride);
+        minX = first ? p.x : std::min(minX, p.x);
+        minY = first ? p.y : std::min(minY, p.y);
+        maxX = first ? p.x : std::max(maxX, p.x);
+        maxY = first ? p.y : std::max(maxY, p.y);
+        first = false;
     }
-    int first = static_cast<int>(m_indices.size());
-    for (int i : indices) m_indices.push_back(static_cast<uint16_t>(base + i));
-    int count = static_cast<int>(indices.size());
-
-    if (!m_batches.empty()) {
-        Batch& last = m_batches.back();
-        if (last.material == material.get() && last.texture == texture && last.clip == clip &&
-            (!clip || last.clipRect == clipRect) && last.firstIndex + last.indexCount == first) {
-            last.indexCount += count;
-            return;
+    // The sub-mesh's own vertices bound what it can cover.
+    for (int i : indices) {
+        if (i < 0 || static_cast<size_t>(i) >= mesh.vertices.size()) {
+            // An index outside the mesh: no bounds to trust, so nothing
+            // may be drawn across it.
+            minX = minY = -std::numeric_limits<float>::infinity();
+            maxX = maxY = std::numeric_limits<float>::infinity();
+            break;
         }
     }
-    m_batches.push_back({material.get(), material, texture, clip, clipRect, first, count});
+    const Rect bounds = Rect::MinMaxRect(minX, minY, maxX, maxY);
+
+    int target = JoinableBatch(material.get(), texture.get(), clip, clipRect, bounds);
+    if (target < 0) {
+        const size_t slot = m_batches.size();
+        if (slot >= m_slotIndices.size()) {
+            m_slotIndices.emplace_back();
+            m_slotBounds.emplace_back();
+        }
+        m_slotIndices[slot].clear();
+        m_slotBounds[slot].clear();
+        m_batches.push_back({material.get(), material, texture, clip, clipRect, slot, bounds, 0, 0});
+        target = static_cast<int>(m_batches.size()) - 1;
+    }
+    Batch& batch = m_batches[static_cast<size_t>(target)];
+    std::vector<uint16_t>& out = m_slotIndices[batch.slot];
+    for (int i : indices) out.push_back(static_cast<uint16_t>(base + i));
+    m_slotBounds[batch.slot].push_back(bounds);
+    batch.bounds = Union(batch.bounds, bounds);
+}
+
+int CanvasBatcher::JoinableBatch(const Material* material, const Texture* texture, bool clip, const Rect& clipRect,
+                                 const Rect& bounds) const {
+    const auto same = [&](const Batch& b) {
+        return b.material == material && b.texture.get() == texture && b.clip == clip &&
+               (!clip || b.clipRect == clipRect);
+    };
+    if (m_batches.empty()) return -1;
+    const int last = static_cast<int>(m_batches.size()) - 1;
+    if (same(m_batches.back())) return last;
+    if (!m_reorder) return -1;
+    // Further back, past batches none of whose geometry the new one touches.
+    size_t passed = 0;
+    for (int i = last; i >= 0 && i > last - kMaxBatchesBack; --i) {
+        const Batch& b = m_batches[static_cast<size_t>(i)];
+        if (i < last && same(b)) return i;
+        if (!Touches(b.bounds, bounds)) continue;
+        const std::vector<Rect>& pieces = m_slotBounds[b.slot];
+        passed += pieces.size();
+        if (passed > kMaxPiecesPassed) return -1;
+        for (const Rect& piece : pieces)
+            if (Touches(piece, bounds)) return -1;
+    }
+    return -1;
 }
 
 void CanvasBatcher::Flush(IRenderDevice& device) {
+    // The chunk's index list, batch by batch.
+    m_indices.clear();
+    for (Batch& b : m_batches) {
+        const std::vector<uint16_t>& indices = m_slotIndices[b.slot];
+        b.firstIndex = static_cast<int>(m_indices.size());
+        b.indexCount = static_cast<int>(indices.size());
+        m_indices.insert(m_indices.end(), indices.begin(), indices.end());
+    }
     if (m_batches.empty() || m_indices.empty()) {
         m_vertices.clear();
         m_indices.clear();

@@ -2,9 +2,12 @@
 // Draws the canvases over everything the cameras drew: each root canvas
 // (and each nested canvas that sorts on its own) by sorting order, its
 // renderers in hierarchy order, parents before children, a mask's
-// after-children materials after its children. Neighbouring sub-meshes
-// with the same material, texture and clip rect are merged into one draw,
-// so a canvas costs a few draw calls, not one per graphic.
+// after-children materials after its children. Sub-meshes with the same
+// material, texture and clip rect are merged into one draw: neighbours
+// always, and on a screen-overlay canvas also an earlier batch when nothing
+// drawn since overlaps the new geometry (so the order of every overlapping
+// pair, and with it every pixel, stays the same). A canvas costs a few draw
+// calls, not one per graphic or per switch between images and labels.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -40,6 +43,11 @@ private:
         std::shared_ptr<Texture> texture;
         bool clip;
         Rect clipRect;  // world space
+        // Its slot in the per-batch lists below (kept between frames).
+        size_t slot;
+        // The union of its geometry's bounds, world space.
+        Rect bounds;
+        // In the chunk's index list, set when the chunk is drawn.
         int firstIndex;
         int indexCount;
     };
@@ -49,6 +57,9 @@ private:
     void Append(IRenderDevice& device, CanvasRenderer& cr, int subMesh, const std::shared_ptr<Material>& material,
                 const std::shared_ptr<Texture>& texture, float alpha);
     void Flush(IRenderDevice& device);
+    // The batch geometry with this key and bounds may join, or -1.
+    int JoinableBatch(const Material* material, const Texture* texture, bool clip, const Rect& clipRect,
+                      const Rect& bounds) const;
     std::shared_ptr<Material> ClipVariant(const std::shared_ptr<Material>& material);
 
     Matrix4x4 m_projection;
@@ -59,6 +70,13 @@ private:
     std::vector<float> m_vertices;
     std::vector<uint16_t> m_indices;
     std::vector<Batch> m_batches;
+    // Per batch slot: its indices, and the bounds of each piece of geometry
+    // in it (what later geometry must not overlap to be drawn with it).
+    std::vector<std::vector<uint16_t>> m_slotIndices;
+    std::vector<std::vector<Rect>> m_slotBounds;
+    // Whether batches may be joined out of order (screen-overlay canvases,
+    // where world space is screen space).
+    bool m_reorder = false;
     std::vector<std::unique_ptr<DeviceResource>> m_meshes;
     size_t m_chunk = 0;
     std::unordered_map<const Material*, std::pair<std::weak_ptr<Material>, std::shared_ptr<Material>>> m_clipVariants;

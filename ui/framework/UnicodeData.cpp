@@ -101,7 +101,20 @@ std::shared_ptr<UnicodeData> UnicodeData::LoadFromJson(std::string_view json) {
     auto byUnit = [](const auto& a, const auto& b) { return a.first < b.first; };
     std::sort(data->m_letterLookup.begin(), data->m_letterLookup.end(), byUnit);
     std::sort(data->m_bracketLookup.begin(), data->m_bracketLookup.end(), byUnit);
+    data->IndexLetters();
     return data;
+}
+
+void UnicodeData::IndexLetters() {
+    m_letterSlots.clear();
+    // More entries than a slot can number keep to the sorted search.
+    if (m_letterLookup.empty() || m_letterLookup.size() >= 0xFFFF) return;
+    m_letterFirst = m_letterLookup.front().first;
+    m_letterSlots.assign(static_cast<size_t>(m_letterLookup.back().first - m_letterFirst) + 1, 0);
+    // From the back, so of two entries for one unit the first one found by
+    // the sorted search wins here too.
+    for (size_t i = m_letterLookup.size(); i-- > 0;)
+        m_letterSlots[static_cast<size_t>(m_letterLookup[i].first - m_letterFirst)] = static_cast<uint16_t>(i + 1);
 }
 
 std::shared_ptr<UnicodeData> UnicodeData::LoadFromFile(const std::filesystem::path& path) {
@@ -124,6 +137,12 @@ const UnicodeData& UnicodeData::Instance() {
 void UnicodeData::SetInstance(std::shared_ptr<const UnicodeData> data) { s_instance = std::move(data); }
 
 bool UnicodeData::GetVariants(char16_t ch, ArabicLetterVariant& variant) const {
+    if (!m_letterSlots.empty()) {
+        const size_t at = static_cast<size_t>(ch) - m_letterFirst;
+        if (ch < m_letterFirst || at >= m_letterSlots.size() || m_letterSlots[at] == 0) return false;
+        variant = m_letterLookup[m_letterSlots[at] - 1u].second;
+        return true;
+    }
     const ArabicLetterVariant* found = FindSorted(m_letterLookup, ch);
     if (!found) return false;
     variant = *found;

@@ -101,6 +101,13 @@ private:
     std::vector<uint8_t> m_flags;
     std::vector<std::pair<char16_t, ArabicLetterVariant>> m_letterLookup;
     std::vector<std::pair<char16_t, BracketData>> m_bracketLookup;
+    // The letters' entries by code unit from m_letterFirst on: position + 1
+    // in m_letterLookup, 0 for none. Shaping asks for every Arabic letter,
+    // so this saves a search each time.
+    std::vector<uint16_t> m_letterSlots;
+    char16_t m_letterFirst = 0;
+
+    void IndexLetters();
 
     static std::shared_ptr<const UnicodeData> s_instance;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -94,6 +95,44 @@ TEST_F(CanvasDraw, AStencilMaskedChildIsCutToItsMask) {
     EXPECT_TRUE(Is(At(img, 45, 45), 0, 255, 0));  // inside both
     EXPECT_TRUE(Is(At(img, 25, 25), 0, 0, 255));  // outer mask only: the blue child
     EXPECT_TRUE(Is(At(img, 65, 65), 0, 0, 0));    // inner rect reaches here, the outer one does not
+}
+
+TEST_F(CanvasDraw, DrawsJoinAcrossOtherMaterialsOnlyWhereNothingOverlaps) {
+    // Red and green share the default material; the blue one between them
+    // has its own. Green may join red's draw only when it touches no blue.
+    struct Case {
+        const char* name;
+        Engine::Rect blue;
+        Engine::Rect green;
+        int draws;
+        std::pair<int, int> greenOverBlue;  // a pixel in both, or {-1, -1}
+    };
+    const Case cases[] = {
+        {"apart: one draw for red and green", {40, 5, 20, 20}, {75, 5, 20, 20}, 2, {-1, -1}},
+        {"green over blue: drawn after it", {30, 30, 40, 40}, {50, 50, 40, 40}, 3, {60, 60}},
+        {"green touching blue's edge", {30, 30, 20, 20}, {50, 30, 20, 20}, 3, {-1, -1}},
+    };
+    auto blueMaterial = Engine::Material::Copy(*Engine::UIShader::defaultMaterial());
+    blueMaterial->SetMainTexture(Solid(Color::blue()));
+    for (const Case& c : cases) {
+        GameObject* holder = MakeRect(c.name, root(), {0, 0, kSize, kSize});
+        MakeImage("red", {5, 5, 20, 20}, Color::red(), holder->transform());
+        MakeImage("blue", c.blue, Color::white(), holder->transform())->SetMaterial(blueMaterial);
+        MakeImage("green", c.green, Color::green(), holder->transform());
+        Engine::Image img = Frame();
+        EXPECT_EQ(Engine::CanvasBatcher::instance().lastBatchCount(), c.draws) << c.name;
+        EXPECT_TRUE(Is(At(img, 15, 15), 255, 0, 0)) << c.name;
+        EXPECT_TRUE(Is(At(img, static_cast<int>(c.blue.x) + 2, static_cast<int>(c.blue.y) + 2), 0, 0, 255)) << c.name;
+        const auto [x, y] = c.greenOverBlue;
+        if (x >= 0) {
+            EXPECT_TRUE(Is(At(img, x, y), 0, 255, 0)) << c.name;
+            std::string error;
+            const std::string path =
+                (std::filesystem::current_path() / "canvas_batches_green_over_blue.png").string();
+            EXPECT_TRUE(img.SavePNG(path, &error)) << error;
+        }
+        Engine::GameObject::DestroyImmediate(holder);
+    }
 }
 
 TEST_F(CanvasDraw, TwoSubMeshesWithDifferentTexturesInOneRenderer) {
