@@ -8,7 +8,29 @@
 namespace Engine::Test {
 namespace {
 
-class MaterialDrawing : public RenderScene {};
+class MaterialDrawing : public RenderScene {
+protected:
+    // A mesh of two quads, left and right of the centre, one sub-mesh each,
+    // drawn red (material 0) and blue (material 1). Null if the mesh is refused.
+    MeshRenderer* MakeTwoMaterialMesh() {
+        GameObject* go = GameObject::Create("Mesh");
+        auto mesh = Mesh::Create();
+        const Vector3 v[] = {{-20, -10, 0}, {-4, -10, 0}, {-4, 10, 0}, {-20, 10, 0},
+                             {4, -10, 0},   {20, -10, 0}, {20, 10, 0}, {4, 10, 0}};
+        mesh->SetVertices(v);
+        mesh->SetSubMeshCount(2);
+        const int left[] = {0, 1, 2, 2, 3, 0}, right[] = {4, 5, 6, 6, 7, 4};
+        if (!mesh->SetTriangles(left, 0) || !mesh->SetTriangles(right, 1)) return nullptr;
+        go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+        auto* mr = go->AddComponent<MeshRenderer>();
+        auto red = Material::Create(BuiltinShaders::kUnlitColor);
+        red->SetColor(Color::red());
+        auto blue = Material::Create(BuiltinShaders::kUnlitColor);
+        blue->SetColor(Color::blue());
+        mr->SetSharedMaterials({red, blue});
+        return mr;
+    }
+};
 
 std::shared_ptr<Shader> KeywordShader() {
     static std::shared_ptr<Shader> s = Shader::Register({
@@ -89,22 +111,8 @@ TEST_F(MaterialDrawing, OpaqueDrawsTestDepth) {
 
 TEST_F(MaterialDrawing, MeshWithTwoSubMeshesUsesOneMaterialEach) {
     MakeCamera();
-    GameObject* go = GameObject::Create("Mesh");
-    auto mesh = Mesh::Create();
-    const Vector3 v[] = {{-20, -10, 0}, {-4, -10, 0}, {-4, 10, 0}, {-20, 10, 0},
-                         {4, -10, 0},   {20, -10, 0}, {20, 10, 0}, {4, 10, 0}};
-    mesh->SetVertices(v);
-    mesh->SetSubMeshCount(2);
-    const int left[] = {0, 1, 2, 2, 3, 0}, right[] = {4, 5, 6, 6, 7, 4};
-    ASSERT_TRUE(mesh->SetTriangles(left, 0));
-    ASSERT_TRUE(mesh->SetTriangles(right, 1));
-    go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
-    auto* mr = go->AddComponent<MeshRenderer>();
-    auto red = Material::Create(BuiltinShaders::kUnlitColor);
-    red->SetColor(Color::red());
-    auto blue = Material::Create(BuiltinShaders::kUnlitColor);
-    blue->SetColor(Color::blue());
-    mr->SetSharedMaterials({red, blue});
+    MeshRenderer* mr = MakeTwoMaterialMesh();
+    ASSERT_NE(mr, nullptr);
     Image img = Frame();
     EXPECT_EQ(At(img, -12, 0), kRed);
     EXPECT_EQ(At(img, 12, 0), kBlue);
@@ -113,22 +121,8 @@ TEST_F(MaterialDrawing, MeshWithTwoSubMeshesUsesOneMaterialEach) {
 
 TEST_F(MaterialDrawing, APropertyBlockPerMaterialIndexOverridesOnlyThatMaterial) {
     MakeCamera();
-    GameObject* go = GameObject::Create("Mesh");
-    auto mesh = Mesh::Create();
-    const Vector3 v[] = {{-20, -10, 0}, {-4, -10, 0}, {-4, 10, 0}, {-20, 10, 0},
-                         {4, -10, 0},   {20, -10, 0}, {20, 10, 0}, {4, 10, 0}};
-    mesh->SetVertices(v);
-    mesh->SetSubMeshCount(2);
-    const int left[] = {0, 1, 2, 2, 3, 0}, right[] = {4, 5, 6, 6, 7, 4};
-    ASSERT_TRUE(mesh->SetTriangles(left, 0));
-    ASSERT_TRUE(mesh->SetTriangles(right, 1));
-    go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
-    auto* mr = go->AddComponent<MeshRenderer>();
-    auto red = Material::Create(BuiltinShaders::kUnlitColor);
-    red->SetColor(Color::red());
-    auto blue = Material::Create(BuiltinShaders::kUnlitColor);
-    blue->SetColor(Color::blue());
-    mr->SetSharedMaterials({red, blue});
+    MeshRenderer* mr = MakeTwoMaterialMesh();
+    ASSERT_NE(mr, nullptr);
 
     MaterialPropertyBlock second;
     second.SetColor("_Color", Color::green());
@@ -154,7 +148,8 @@ TEST_F(MaterialDrawing, APropertyBlockPerMaterialIndexOverridesOnlyThatMaterial)
     MaterialPropertyBlock read;
     mr->GetPropertyBlock(read, 1);
     EXPECT_TRUE(read.isEmpty());
-    EXPECT_EQ(red->color(), Color::red());  // the materials themselves are untouched
+    EXPECT_EQ(mr->sharedMaterials()[0]->color(), Color::red());  // the materials themselves are untouched
+    EXPECT_EQ(mr->sharedMaterials()[1]->color(), Color::blue());
 }
 
 TEST_F(MaterialDrawing, TextureOffsetAndScaleMoveTheImage) {
