@@ -167,8 +167,12 @@ TEST_F(AssetBundleManagerTest, AtMostThreeDownloadsRunAtOnce) {
     ASSERT_EQ(AssetBundleDownloadOperation::s_downloadingAssetBundlesCount, 0);
     for (const char* name : {"a", "b", "c", "ghost"}) manager.LoadAssetBundleInternal(name, false, nullptr);
     EXPECT_EQ(AssetBundleDownloadOperation::s_downloadingAssetBundlesCount, 3);
+    // Every one of the four must end before the count is back to zero: the
+    // fourth starts only when one of the first three gives its slot back.
     ASSERT_TRUE(RunUntil([&] {
-        return manager.IsAssetBundleDownloadedAndLoaded("a") && manager.IsAssetBundleDownloadedAndLoaded("ghost");
+        for (const char* name : {"a", "b", "c", "ghost"})
+            if (!manager.IsAssetBundleDownloadedAndLoaded(name)) return false;
+        return true;
     }));
     EXPECT_EQ(AssetBundleDownloadOperation::s_downloadingAssetBundlesCount, 0);
 }
