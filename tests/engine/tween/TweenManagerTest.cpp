@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "LinearTween.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
@@ -10,12 +11,7 @@
 
 using namespace Engine;
 
-namespace {
-std::shared_ptr<Tween> Linear(float& value, float end, float seconds) {
-    return Tweens::To<float>([&value] { return value; }, [&value](float v) { value = v; }, end, seconds)
-        ->SetEase(Ease::Linear);
-}
-}  // namespace
+using TweenTest::Linear;
 
 TEST(TweenManager, PausedTweensHoldTheirPlaceAndResumeFromThere) {
     Application app;
