@@ -249,3 +249,32 @@ TEST_F(GeneratorTest, ImagesTakeTheirWidthAndGiveARectangle) {
 
 }  // namespace
 }  // namespace Corvane::UI::Testing
+
+namespace Corvane::UI::Testing {
+namespace {
+
+TEST_F(GeneratorTest, UnruntFitNarrowsTheWrapWidthUntilTheLastLineIsLongEnough) {
+    const float w = W();
+    const std::u16string text = u"aaaa bbbb c";
+    // Lines' first text indexes, read from the input-field records.
+    const auto lineStarts = [&](bool unrunt) {
+        SmartTextGenerationSettings settings = MonoSettings(10 * w);
+        settings.cacheForInputField = true;
+        settings.unruntWordFit = unrunt;
+        settings.unruntRatio = 0.3f;
+        SmartTextGenerator generator;
+        generator.Populate(text, settings, nullptr);
+        std::vector<int> starts;
+        const auto& lines = *generator.InputFieldLines();
+        for (int k = 0; k < lines.Length(); ++k)
+            starts.push_back((*generator.InputFieldVisibleTextOrderedChars())[lines[k].Start].RawCharIndex);
+        // The full width is back for the next comparison.
+        EXPECT_EQ(generator.Settings().generationExtents.x, 10 * w);
+        return starts;
+    };
+    EXPECT_EQ(lineStarts(false), (std::vector<int>{0, 10}));
+    EXPECT_EQ(lineStarts(true), (std::vector<int>{0, 5}));
+}
+
+}  // namespace
+}  // namespace Corvane::UI::Testing
