@@ -83,10 +83,11 @@ protected:
         return std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/handshake"; });
     }
 
-    // Frames (with the transport given a moment between them) until `done`.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 200) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
+    // Frames (with the transport given a moment between them) until `done`,
+    // for as long as a loaded machine may need to answer locally.
+    bool RunUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + Vitrel::Tests::DriveLimit;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             transport.WaitAndPoll(10);
             app.RunFrames(1, FrameSeconds);
         }
@@ -105,7 +106,8 @@ protected:
     }
     // Waits (without running frames) until the server has seen `count` handshakes.
     bool ServerSees(const FakeBackend& server, size_t count) {
-        for (int i = 0; i < 200 && Handshakes(server) < count; ++i) transport.WaitAndPoll(10);
+        const auto deadline = std::chrono::steady_clock::now() + Vitrel::Tests::DriveLimit;
+        while (Handshakes(server) < count && std::chrono::steady_clock::now() < deadline) transport.WaitAndPoll(10);
         return Handshakes(server) == count;
     }
 
