@@ -3,7 +3,6 @@
 #include "backend/Helpers.h"
 #include "backend/ZephronLogID.h"
 #include "backend/services/auth/model/AnswerValue.h"
-#include "base/Exceptions.h"
 #include "base/Format.h"
 #include "core/Log.h"
 
@@ -11,7 +10,8 @@ namespace Corvane::Zephron::Services::Auth::Model {
 
 std::shared_ptr<Account> Account::Create(const Core::JSONObject& data) {
     auto account = std::make_shared<Account>();
-    try {
+    bool methodsRead = true;
+    const bool read = AnswerValue::ReadConvertible([&] {
         account->Id = AnswerValue::ToInt64(AnswerValue::Required(&data, "id"), "id");
         account->Name = AnswerValue::ToText(AnswerValue::Required(&data, "name"), "name");
         account->Alias = AnswerValue::ToText(AnswerValue::Required(&data, "alias"), "alias");
@@ -21,15 +21,14 @@ std::shared_ptr<Account> Account::Create(const Core::JSONObject& data) {
             if (!method) {
                 Core::Log::Error(LogID::ZEPHRON(), "AuthMethod instantiation fails. Data={0}",
                                  AnswerValue::MaskedText(entry));
-                return nullptr;
+                methodsRead = false;
+                return;
             }
             if (method->IsPrimaryMethod) account->PrimaryAuthMethod = method;
             account->AuthMethods.push_back(std::move(method));
         }
-    } catch (const Base::InvalidCastException& e) {
-        Core::Log::Error(LogID::ZEPHRON(), "{0}", e.Message());
-        return nullptr;
-    }
+    });
+    if (!read || !methodsRead) return nullptr;
     return account;
 }
 
@@ -37,6 +36,13 @@ std::string Account::ToString() const {
     return Base::Format("[{0}: Id={1}, Name={2}, Alias={3}, HasApp={4}, AuthServices={5}]", TypeName,
                         Id ? Base::FormatArg(*Id) : Base::FormatArg(""), Name, Alias,
                         HasApp ? Base::FormatArg(*HasApp) : Base::FormatArg(""), Helpers::ListToString(&AuthMethods));
+}
+
+bool AccountWasRead(const std::shared_ptr<Account>& account, const Core::JSONObject& user) {
+    if (account) return true;
+    Core::Log::Error(LogID::ZEPHRON(), "Account intantiation fails. Data={0}",
+                     AnswerValue::MaskedText(Core::JSONValue(user)));
+    return false;
 }
 
 std::optional<std::vector<std::shared_ptr<Account>>> ParseAccountList(const Core::JSONArray& list) {

@@ -34,6 +34,10 @@ public:
     std::string ToString() const;
 };
 
+// Whether an answer's account was read; if not, logs so with the "user"
+// object it came from (credentials masked).
+bool AccountWasRead(const std::shared_ptr<Account>& account, const Core::JSONObject& user);
+
 // Every entry read as an account, in list order; null (logged with the
 // whole list, credentials masked) when one of them cannot be read.
 std::optional<std::vector<std::shared_ptr<Account>>> ParseAccountList(const Core::JSONArray& list);

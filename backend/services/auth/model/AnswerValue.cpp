@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "backend/CredentialMask.h"
+#include "backend/ZephronLogID.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "core/Log.h"
 #include "core/json/JSON.h"
 
 namespace Corvane::Zephron::Services::Auth::Model {
@@ -146,6 +148,16 @@ const Core::JSONObject& AnswerValue::ObjectEntry(const Core::JSONValue& entry, s
     if (!entry.IsObject())
         throw Base::FormatException(Base::Format("An entry of \"{0}\" is not an object.", std::string(listKey)));
     return entry.AsObject();
+}
+
+bool AnswerValue::ReadConvertible(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const Base::InvalidCastException& e) {
+        Core::Log::Error(LogID::ZEPHRON(), "{0}", e.Message());
+        return false;
+    }
+    return true;
 }
 
 std::string AnswerValue::MaskedText(const Core::JSONValue& value) {

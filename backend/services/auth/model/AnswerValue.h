@@ -13,6 +13,7 @@
 //   range): the answer is malformed and the error reaches the caller.
 // Messages name the member, never its value (values may be credentials).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,10 @@ public:
     static const Core::JSONArray& RequiredList(const Core::JSONObject* object, std::string_view key);
     // An entry of a list that must be an object.
     static const Core::JSONObject& ObjectEntry(const Core::JSONValue& entry, std::string_view listKey);
+
+    // Runs `read`; a value that cannot be converted at all is logged and
+    // answers false. Every other error goes on to the caller.
+    static bool ReadConvertible(const std::function<void()>& read);
 
     // The JSON text of a value for an error line, credentials masked.
     static std::string MaskedText(const Core::JSONValue& value);

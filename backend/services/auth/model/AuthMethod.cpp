@@ -1,26 +1,21 @@
 #include "backend/services/auth/model/AuthMethod.h"
 
 #include "backend/CredentialMask.h"
-#include "backend/ZephronLogID.h"
 #include "backend/services/auth/model/AnswerValue.h"
-#include "base/Exceptions.h"
 #include "base/Format.h"
-#include "core/Log.h"
 
 namespace Corvane::Zephron::Services::Auth::Model {
 
 std::shared_ptr<AuthMethod> AuthMethod::Create(const Core::JSONObject& data) {
     auto method = std::make_shared<AuthMethod>();
-    try {
+    const bool read = AnswerValue::ReadConvertible([&] {
         method->Id = AnswerValue::ToText(AnswerValue::Required(&data, "id"), "id");
         method->AuthType = AnswerValue::ToText(AnswerValue::Required(&data, "type"), "type");
         method->Token = AnswerValue::ToText(AnswerValue::Required(&data, "token"), "token");
         if (const Core::JSONValue* primary = data.Find("primary"))
             method->IsPrimaryMethod = AnswerValue::ToBoolean(*primary, "primary");
-    } catch (const Base::InvalidCastException& e) {
-        Core::Log::Error(LogID::ZEPHRON(), "{0}", e.Message());
-        return nullptr;
-    }
+    });
+    if (!read) return nullptr;
     return method;
 }
 

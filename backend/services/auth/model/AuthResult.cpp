@@ -1,11 +1,8 @@
 #include "backend/services/auth/model/AuthResult.h"
 
 #include "backend/CredentialMask.h"
-#include "backend/ZephronLogID.h"
 #include "backend/services/auth/model/AnswerValue.h"
-#include "base/Exceptions.h"
 #include "base/Format.h"
-#include "core/Log.h"
 
 namespace Corvane::Zephron::Services::Auth::Model {
 
@@ -24,22 +21,15 @@ Base::FormatArg OptionalArg(const std::optional<Base::DateTime>& value) {
 std::shared_ptr<AuthResult> AuthResult::Create(const Core::JSONObject& data) {
     const Core::JSONObject& user = AnswerValue::RequiredObject(&data, "user");
     auto result = std::make_shared<AuthResult>();
-    try {
+    const bool read = AnswerValue::ReadConvertible([&] {
         result->Account = Model::Account::Create(user);
         result->SessionId = AnswerValue::ToText(AnswerValue::Required(&data, "session_id"), "session_id");
         result->LastSeen = OptionalDate(data, "last_seen");
         result->FirstSeen = OptionalDate(data, "first_seen");
         if (const Core::JSONValue* count = data.Find("session_count"); count != nullptr && !count->IsNull())
             result->SessionCount = AnswerValue::ToInt32(*count, "session_count");
-    } catch (const Base::InvalidCastException& e) {
-        Core::Log::Error(LogID::ZEPHRON(), "{0}", e.Message());
-        return nullptr;
-    }
-    if (!result->Account) {
-        Core::Log::Error(LogID::ZEPHRON(), "Account intantiation fails. Data={0}",
-                         AnswerValue::MaskedText(Core::JSONValue(user)));
-        return nullptr;
-    }
+    });
+    if (!read || !AccountWasRead(result->Account, user)) return nullptr;
     return result;
 }
 
