@@ -44,9 +44,10 @@ protected:
         auto made = std::make_unique<ZephronRequestManager>(
             transport, settings, std::make_shared<ZephronRequestErrorHandler>(upgrades.back().get()), "2.3.1");
         made->SetUserServiceLookup([this] { return &users; });
-        // Far beyond any local round trip, even on a loaded machine: a
-        // first attempt that timed out would be answered by its time-out
-        // status instead of the server's answer. Time-out tests set their own.
+        // The one-second default is too short for a loaded machine (under
+        // ThreadSanitizer an answer can take longer): a first attempt that
+        // timed out would end with its time-out status instead of the
+        // server's answer. Time-out tests set their own.
         made->RequestTimeout = 30.0f;
         return made;
     }
