@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "bundles/AssetBundleFullDependencyHandler.h"
 #include "bundles/AssetBundleManager.h"
 #include "engine/content/ContentType.h"
 
@@ -27,6 +28,8 @@ void RegisterContentTypes() {
             .Field("m_largestInMemoryAssetBundle", &Manager::m_largestInMemoryAssetBundle)
             .Field("m_manifestHash", &Manager::m_manifestHash)
             .Field("m_manifestCRC", &Manager::m_manifestCRC);
+        Engine::ContentType<AssetBundleFullDependencyHandler>(
+            "Corvane.AssetBundleManager.AssetBundleFullDependencyHandler");
     });
 }
 
