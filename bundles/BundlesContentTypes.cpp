@@ -4,6 +4,7 @@
 
 #include "bundles/AssetBundleFullDependencyHandler.h"
 #include "bundles/AssetBundleManager.h"
+#include "bundles/SpriteResourceField.h"
 #include "engine/content/ContentType.h"
 
 namespace Corvane::AssetBundleManager {
@@ -30,6 +31,10 @@ void RegisterContentTypes() {
             .Field("m_manifestCRC", &Manager::m_manifestCRC);
         Engine::ContentType<AssetBundleFullDependencyHandler>(
             "Corvane.AssetBundleManager.AssetBundleFullDependencyHandler");
+        Engine::ContentType<SpriteResourceField>("Corvane.AssetBundleManager.SpriteResourceField")
+            .Field("m_assetBundle", &SpriteResourceField::m_assetBundle)
+            .Field("m_assetName", &SpriteResourceField::m_assetName)
+            .Field("m_subAssetName", &SpriteResourceField::m_subAssetName);
     });
 }
 
