@@ -83,11 +83,16 @@ protected:
         return std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/handshake"; });
     }
 
-    // Frames (with the transport given a moment between them) until `done`.
+    // Lets every request already sent end before the next frame, so the
+    // simulated clock does not run ahead of a slow (loaded) machine's network.
+    void Drain() {
+        for (int i = 0; i < 1000 && transport.ActiveCount() > 0; ++i) transport.WaitAndPoll(10);
+    }
+    // Frames (each after the network has drained) until `done`.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 200) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
-            transport.WaitAndPoll(10);
+            Drain();
             app.RunFrames(1, FrameSeconds);
         }
         return done();
@@ -95,7 +100,7 @@ protected:
     // Frames until the real time since start-up reaches `seconds`.
     void RunTo(double seconds) {
         while (Engine::Time::realtimeSinceStartupAsDouble() + FrameSeconds / 2 < seconds) {
-            transport.WaitAndPoll(2);
+            Drain();
             app.RunFrames(1, FrameSeconds);
         }
     }
