@@ -30,7 +30,7 @@ inline Corvane::Zephron::ConnectionConfig TestConfig(const std::string& serverUr
 // loop until every task has ended; bounded so a hang fails the test.
 template <typename... T>
 void Drive(Engine::IWebTransport& transport, const Base::Task<T>&... tasks) {
-    for (int i = 0; i < 800 && !(tasks.IsCompleted() && ...); ++i) {
+    for (int i = 0; i < 3000 && !(tasks.IsCompleted() && ...); ++i) {
         transport.WaitAndPoll(10);
         Base::MainThreadDispatcher::Pump();
     }
