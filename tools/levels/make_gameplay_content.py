@@ -13,11 +13,12 @@ hinges and links. The entity vocabularies are read from
 gameplay/data/EntityTypes.h, so every kind the code knows gets its data and
 its template. Deterministic: the same files every run.
 
-The tables, worlds and waves are rewritten on every run. Templates are
-seeds: written only where no file exists yet, so components that later work
-adds to a template by hand survive a run (the content test checks that each
-brick template's body still matches its tuning). --templates rewrites them
-from the shapes here, dropping such additions.
+The tables, worlds and waves are rewritten on every run. Templates, the
+effect table and the effect pool capacities are seeds: written only where no
+file exists yet, so what later work adds to them by hand survives a run (the
+content test checks that each brick template's body still matches its
+tuning). --templates rewrites the seeds from this script, dropping such
+additions.
 
 Run it after changing a layout, a tuning table or a template shape:
     python3 tools/levels/make_gameplay_content.py [--templates]
@@ -464,6 +465,10 @@ POWERUP_LABELS = {"Node_PUUltimate_001": "Ultimate", "Node_PUExtra_001": "Extra 
                   "Node_PUMultiplier_001": "Multiplier", "Node_PUPower_001": "Power"}
 
 
+# Files written only when missing (see the top of the file).
+SEEDS = ("Templates/", "Resources/Effects", "Resources/GameplaySettings")
+
+
 def write_all(rewrite_templates):
     files = {}
 
@@ -608,14 +613,14 @@ def write_all(rewrite_templates):
     written = kept = 0
     for path, asset in sorted(files.items()):
         full = os.path.join(OUT, path + ".json")
-        if path.startswith("Templates/") and os.path.exists(full) and not rewrite_templates:
+        if path.startswith(SEEDS) and os.path.exists(full) and not rewrite_templates:
             kept += 1
             continue
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "w", encoding="utf-8") as f:
             f.write(dump(asset) + "\n")
         written += 1
-    print("wrote %d files under %s, kept %d templates" % (written, os.path.relpath(OUT, ROOT), kept))
+    print("wrote %d files under %s, kept %d seeds" % (written, os.path.relpath(OUT, ROOT), kept))
 
 
 def dump(value, indent=0, width=150):
