@@ -96,17 +96,15 @@ def colour(index, alpha=1.0):
     return {"r": r, "g": g, "b": b, "a": alpha}
 
 
-def body(body_type="Kinematic", mass=10000.0, drag=0.0, angular_drag=0.0, local_id=2):
-    return {"$type": "Rigidbody2D", "$id": local_id, "bodyType": body_type, "mass": mass, "drag": drag,
+def body(body_type="Kinematic", mass=10000.0, drag=0.0, angular_drag=0.0):
+    return {"$type": "Rigidbody2D", "$id": 2, "bodyType": body_type, "mass": mass, "drag": drag,
             "angularDrag": angular_drag, "gravityScale": 0, "collisionDetectionMode": "Continuous"}
 
 
-def sprite_child(name, shape, size, tint, local_id=None, order=0):
+def sprite_child(name, shape, size, tint, order=0):
     child = {"name": name, "transform": {"localScale": v3(size[0], size[1], 1)},
              "components": [{"$type": "SpriteRenderer", "sprite": ref("Placeholder/" + shape), "color": tint,
                              "sortingOrder": order}]}
-    if local_id is not None:
-        child["$id"] = local_id
     return child
 
 
@@ -117,7 +115,7 @@ def with_layer(obj, layer):
     return obj
 
 
-def entity_template(name, layer, collider, visual, rigidbody, body_on_child=False, trail=None):
+def entity_template(name, layer, collider, visual, rigidbody, body_on_child=False):
     """An entity: GameEntityMono on the root, the collider on the first child
     ("Physical", switched with collisions) and the look on "Visual". The
     body sits on the root, or on the physical child with a relay back to the
