@@ -16,6 +16,7 @@
 #include "engine/ui/UIContent.h"
 #include "gameplay/data/DataContentTypes.h"
 #include "gameplay/entities/EntitiesContentTypes.h"
+#include "gameplay/entities/effects/EffectsContentTypes.h"
 #include "localisation/LocalisationContentTypes.h"
 #include "platform/sdk/SdkContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
@@ -51,5 +52,6 @@ void RegisterGameContent() {
     Corvane::UI::RegisterGridsContentTypes();
     Vitrel::Gameplay::RegisterDataContentTypes();
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
+    Vitrel::Gameplay::RegisterEffectsContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }
