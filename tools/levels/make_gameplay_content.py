@@ -13,13 +13,19 @@ hinges and links. The entity vocabularies are read from
 gameplay/data/EntityTypes.h, so every kind the code knows gets its data and
 its template. Deterministic: the same files every run.
 
+The tables, worlds and waves are rewritten on every run. Templates are
+seeds: written only where no file exists yet, so components that later work
+adds to a template by hand survive a run (the content test checks that each
+brick template's body still matches its tuning). --templates rewrites them
+from the shapes here, dropping such additions.
+
 Run it after changing a layout, a tuning table or a template shape:
-    python3 tools/levels/make_gameplay_content.py
+    python3 tools/levels/make_gameplay_content.py [--templates]
 """
 import json
 import os
 import re
-import shutil
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 OUT = os.path.join(ROOT, "content", "Resources", "Gameplay")
@@ -458,7 +464,7 @@ POWERUP_LABELS = {"Node_PUUltimate_001": "Ultimate", "Node_PUExtra_001": "Extra 
                   "Node_PUMultiplier_001": "Multiplier", "Node_PUPower_001": "Power"}
 
 
-def write_all():
+def write_all(rewrite_templates):
     files = {}
 
     def put(path, asset):
@@ -599,14 +605,17 @@ def write_all():
         "AudioController": ref("Audio/AudioControllerProvider"),
         "GameplaySettings": ref(f"{BASE}/Resources/GameplaySettings")})
 
-    if os.path.isdir(OUT):
-        shutil.rmtree(OUT)
+    written = kept = 0
     for path, asset in sorted(files.items()):
         full = os.path.join(OUT, path + ".json")
+        if path.startswith("Templates/") and os.path.exists(full) and not rewrite_templates:
+            kept += 1
+            continue
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "w", encoding="utf-8") as f:
             f.write(dump(asset) + "\n")
-    print("wrote %d files under %s" % (len(files), os.path.relpath(OUT, ROOT)))
+        written += 1
+    print("wrote %d files under %s, kept %d templates" % (written, os.path.relpath(OUT, ROOT), kept))
 
 
 def dump(value, indent=0, width=150):
@@ -623,4 +632,4 @@ def dump(value, indent=0, width=150):
 
 
 if __name__ == "__main__":
-    write_all()
+    write_all("--templates" in sys.argv[1:])
