@@ -8,6 +8,7 @@
 #include "gameplay/entities/effects/BonusLevelEffect.h"
 #include "gameplay/entities/effects/Cinematic.h"
 #include "gameplay/entities/effects/FragmentPower.h"
+#include "gameplay/entities/effects/GameShaders.h"
 #include "gameplay/entities/effects/Node_Brick_019_TailScaler.h"
 #include "gameplay/entities/effects/Node_Particle__Animate.h"
 #include "gameplay/entities/effects/Node_Target_001_TargetFollower.h"
@@ -24,6 +25,8 @@ void RegisterEffectsContentTypes() {
     static std::once_flag s_once;
     std::call_once(s_once, [] {
         using Engine::ContentType;
+        // Materials name the game's shaders, so they must be there before content loads.
+        GameShaders::Register();
         // Authored bounds, as the wall containers carry them (centre and half size).
         ContentType<Engine::Bounds>("Bounds").Field("center", &Engine::Bounds::center).Field("extents", &Engine::Bounds::extents);
 
