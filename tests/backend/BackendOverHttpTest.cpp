@@ -44,6 +44,9 @@ protected:
         auto made = std::make_unique<ZephronRequestManager>(
             transport, settings, std::make_shared<ZephronRequestErrorHandler>(upgrades.back().get()), "2.3.1");
         made->SetUserServiceLookup([this] { return &users; });
+        // The one-second default is too short for a loaded machine (under
+        // ThreadSanitizer an answer can take longer); timeout tests set theirs.
+        made->RequestTimeout = 10.0f;
         return made;
     }
 
