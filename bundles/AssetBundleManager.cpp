@@ -10,6 +10,9 @@
 #include "core/Log.h"
 #include "core/StringUtils.h"
 #include "core/collections/ListPool.h"
+#include "core/collections/ListPoolScope.h"
+#include "engine/content/Caching.h"
+#include "engine/content/Resources.h"
 #include "engine/content/ContentNode.h"
 #include "engine/storage/Storage.h"
 
@@ -348,6 +351,53 @@ bool AssetBundleManager::CanStartLoad(const std::string& assetBundleName, const 
     }
     Core::Log::Info(LogID::ASSET_MANAGER(), "Loading '{0}' from '{1}' bundle.", assetName, assetBundleName);
     return true;
+}
+
+std::shared_ptr<AssetBundleLoadLevelOperationFull> AssetBundleManager::LoadLevelAsync(const std::string& assetBundleName,
+                                                                                   const std::string& levelName,
+                                                                                   Engine::LoadSceneMode mode) {
+    if (!CanStartLoad(assetBundleName, levelName)) return nullptr;
+    auto operation = std::make_shared<AssetBundleLoadLevelOperationFull>(assetBundleName, levelName, mode);
+    operation->StartOperation();
+    return operation;
+}
+
+bool AssetBundleManager::IsAssetBundleCached(const std::string& name) const {
+    const Engine::Hash128 hash = m_assetBundleManifest ? m_assetBundleManifest->GetAssetBundleHash(name) : Engine::Hash128{};
+    if (!hash.isValid()) return false;
+    uint32_t crc = 0;
+    bool isLocal = true;
+    bool inMemory = false;
+    const std::string url = GetAssetBundleURL(name, hash, crc, isLocal, inMemory);
+    if (isLocal) return true;
+    if (url.empty()) return false;
+    Core::ListPoolScope<Engine::Hash128> versions;
+    Engine::Caching::GetCachedVersions(name, versions.List());
+    return std::find(versions.List().begin(), versions.List().end(), hash) != versions.List().end();
+}
+
+Base::Task<void> AssetBundleManager::UnloadUnusedAssets() {
+    const std::weak_ptr<const void> alive = m_lifetime.LifetimeToken();
+    while (LoadCount != 0) {
+        co_await Base::Task<void>::NextFrame();
+        if (alive.expired()) co_return;
+    }
+    m_isUnloadingUnused = true;
+    Engine::Resources::UnloadUnusedAssets();
+    m_isUnloadingUnused = false;
+}
+
+AssetBundleManager::LoadCounterScope AssetBundleManager::LoadCounterScope::Create() {
+    LoadCounterScope scope;
+    scope.m_manager = Instance();
+    if (scope.m_manager) ++scope.m_manager->LoadCount;
+    return scope;
+}
+
+void AssetBundleManager::LoadCounterScope::Dispose() {
+    if (!m_manager) return;
+    --m_manager->LoadCount;
+    m_manager.reset();
 }
 
 }  // namespace Corvane::AssetBundleManager

@@ -2,7 +2,9 @@
 
 #include <mutex>
 
+#include "bundles/AssetBundleFullDependencyHandler.h"
 #include "bundles/AssetBundleManager.h"
+#include "bundles/SpriteResourceField.h"
 #include "engine/content/ContentType.h"
 
 namespace Corvane::AssetBundleManager {
@@ -27,6 +29,12 @@ void RegisterContentTypes() {
             .Field("m_largestInMemoryAssetBundle", &Manager::m_largestInMemoryAssetBundle)
             .Field("m_manifestHash", &Manager::m_manifestHash)
             .Field("m_manifestCRC", &Manager::m_manifestCRC);
+        Engine::ContentType<AssetBundleFullDependencyHandler>(
+            "Corvane.AssetBundleManager.AssetBundleFullDependencyHandler");
+        Engine::ContentType<SpriteResourceField>("Corvane.AssetBundleManager.SpriteResourceField")
+            .Field("m_assetBundle", &SpriteResourceField::m_assetBundle)
+            .Field("m_assetName", &SpriteResourceField::m_assetName)
+            .Field("m_subAssetName", &SpriteResourceField::m_subAssetName);
     });
 }
 
