@@ -103,6 +103,19 @@ TEST_F(GeneratorTest, CjkPunctuationTakesThePreviousCharacterToTheNextLine) {
     EXPECT_EQ(recorder.lines[1].text, "\u4E09\u3002[4]");
 }
 
+TEST_F(GeneratorTest, CjkPunctuationAfterALoneCharacterLeavesNoEmptyLine) {
+    const auto font = ShippedFont();
+    SmartTextGenerationSettings settings = MonoSettings(1.5f * AdvanceOf(*font, u'\u4E00'));
+    settings.font = font;
+    SmartTextGenerator generator;
+    generator.HandleTextAndSettingsChanged(u"\u4E00\u3002", settings, nullptr);
+    LineRecorder recorder;
+    generator.TextWalkerWordWrap(kFontSize, LayoutMode::Rendering, recorder);
+    std::vector<std::string> texts;
+    for (const auto& line : recorder.lines) texts.push_back(line.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"\u4E00", "\u3002[2]"}));
+}
+
 TEST_F(GeneratorTest, EmptyLineHasTheHeightOfTheCurrentStyle) {
     SmartTextGenerator generator;
     generator.HandleTextAndSettingsChanged(u"a<s=2>\n\nb</s>", MonoSettings(10 * W()), nullptr);
