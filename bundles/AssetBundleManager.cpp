@@ -1,8 +1,6 @@
 #include "bundles/AssetBundleManager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "bundles/AssetBundleUtils.h"
 #include "bundles/AwaitRequest.h"
@@ -13,6 +11,8 @@
 #include "core/collections/ListPoolScope.h"
 #include "engine/content/Caching.h"
 #include "engine/content/Resources.h"
+#include "engine/net/FileWebTransport.h"
+#include "engine/net/WebRequest.h"
 #include "engine/content/ContentNode.h"
 #include "engine/storage/Storage.h"
 
@@ -50,13 +50,13 @@ std::string AssetBundleManager::GetLocalAssetBundleURL(const std::string& bundle
 
 Base::Task<bool> AssetBundleManager::DeserialiseManagerDefinition(ManagerDefinition& definition) {
     const std::string path = GetLocalAssetBundleURL(ASSET_BUNDLE_MANAGER_DEFINITION_NAME);
-    std::ifstream in(path, std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in.good() && !in.eof()) text.clear();
+    // Read as a web request, like a definition from a remote address.
+    auto request = std::make_shared<Engine::WebRequest>(path, std::string(Engine::WebRequest::kHttpVerbGET));
+    std::shared_ptr<Engine::WebRequest> answer = co_await Engine::SendAsync(request, Engine::FileWebTransport::Shared());
     Engine::ContentNode root;
     std::string error;
-    if (!in.is_open()) error = "the file cannot be read";
-    else if (!Engine::ParseContentText(text, root, error) || !root.IsObject()) {
+    if (answer->Result() != Engine::WebRequestResult::Success) error = answer->Error();
+    else if (!Engine::ParseContentText(answer->DownloadedText(), root, error) || !root.IsObject()) {
         if (error.empty()) error = "the definition is not a JSON object";
     }
     if (!error.empty()) {

@@ -4,14 +4,17 @@
 
 #include "bundles/AssetBundleFullDependencyHandler.h"
 #include "bundles/AssetBundleManager.h"
+#include "bundles/LocalisationBundleManifests.h"
 #include "bundles/SpriteResourceField.h"
 #include "engine/content/ContentType.h"
+#include "localisation/LocalisationContentTypes.h"
 
 namespace Corvane::AssetBundleManager {
 
 void RegisterContentTypes() {
     static std::once_flag s_once;
     std::call_once(s_once, [] {
+        Localisation::RegisterContentTypes();  // the manifests' base type
         using Manager = AssetBundleManager;
         using Method = Manager::BundleDistributionMethod;
         Engine::ContentEnum<Method>("Corvane.AssetBundleManager.BundleDistributionMethod",
@@ -35,6 +38,11 @@ void RegisterContentTypes() {
             .Field("m_assetBundle", &SpriteResourceField::m_assetBundle)
             .Field("m_assetName", &SpriteResourceField::m_assetName)
             .Field("m_subAssetName", &SpriteResourceField::m_subAssetName);
+        Engine::ContentType<Localisation::LocalisationAssetManifest>("Corvane.Localisation.LocalisationAssetManifest")
+            .Base<Localisation::LocalisationManifest>();
+        Engine::ContentType<Localisation::LocalisationDynamicManifest>(
+            "Corvane.Localisation.LocalisationDynamicManifest")
+            .Base<Localisation::LocalisationManifest>();
     });
 }
 
