@@ -1,6 +1,7 @@
 #include "backend/manager/ServiceFactory.h"
 
 #include "backend/services/AuthService.h"
+#include "backend/services/PrivateUserStateService.h"
 #include "backend/services/UserService.h"
 
 namespace Corvane::Zephron {
@@ -14,6 +15,7 @@ ServiceFactory::ServiceFactory() {
     // One row per service class, as each is built.
     m_constructors[{"User", "1.0"}] = [] { return std::make_shared<Services::UserService>(); };
     m_constructors[{"Auth", "1.0"}] = [] { return std::make_shared<Services::Auth::AuthService>(); };
+    m_constructors[{"PrivateUserState", "1.0"}] = [] { return std::make_shared<Services::PrivateUserStateService>(); };
 }
 
 std::shared_ptr<OnlineService> ServiceFactory::ConstructService(const ServiceVersion& key) const {
