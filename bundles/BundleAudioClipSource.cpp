@@ -5,6 +5,11 @@
 #include "bundles/LogID.h"
 #include "core/StopwatchLog.h"
 #include "engine/audio/AudioClip.h"
+#include "base/Format.h"
+#include "engine/content/Resources.h"
+#include "engine/runtime/Debug.h"
+#include "shell/audio/AudioContentTypes.h"
+#include "shell/audio/AudioController.h"
 #include "shell/audio/AudioLibrary.h"
 
 namespace Corvane::AssetBundleManager {
@@ -48,6 +53,20 @@ BundleAudioClipSource::~BundleAudioClipSource() { UnloadAssetBundles(); }
 void BundleAudioClipSource::LoadClips(const std::string& bundleName, Done done) {
     if (m_scope->ScopeState == ScopeState::None) Preload(m_scope);
     Answer(m_scope, bundleName, std::move(done));
+}
+
+void BundleAudioClipSource::UseForAudioLibraries() {
+    Vitrel::Audio::AudioController::SetLibraryLoader(
+        [](const std::string& path, std::function<void(std::shared_ptr<Vitrel::Audio::AudioLibrary>)> done) {
+            Vitrel::Audio::RegisterContentTypes();
+            auto request = Engine::Resources::LoadAsync<Vitrel::Audio::AudioLibrary>(path);
+            request->completed += [done](Engine::ResourceRequest& r) {
+                auto library = r.Get<Vitrel::Audio::AudioLibrary>();
+                if (library) library->SetClipSource(std::make_shared<BundleAudioClipSource>());
+                else Engine::Debug::LogError(Base::Format("Audio library {0} could not be loaded", r.path()));
+                done(std::move(library));
+            };
+        });
 }
 
 void BundleAudioClipSource::UnloadAssetBundles() {

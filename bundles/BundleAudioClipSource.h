@@ -28,6 +28,11 @@ public:
 
     const AssetBundlePreloadScope& Scope() const { return *m_scope; }
 
+    // Makes every audio library the controller loads from then on take its
+    // clips from the bundles (in place of the content folders). The
+    // start-up sequence calls it beside the manager's Initialise.
+    static void UseForAudioLibraries();
+
 private:
     // Shared with the loads under way, which may outlive the source.
     std::shared_ptr<AssetBundlePreloadScope> m_scope;

@@ -74,6 +74,20 @@ TEST_F(BundleAudioTest, TheControllerPlaysAClipThatCameFromTheAudioBundle) {
         EXPECT_FALSE(manager.IsAssetBundleLoadingOrLoaded(bundle)) << bundle;
 }
 
+TEST_F(BundleAudioTest, TheGamesAudioLibraryTakesItsClipsFromTheBundles) {
+    BundleAudioClipSource::UseForAudioLibraries();
+    rig.controller->Initialize("Audio/AudioLibrary", &rig.settings);
+    auto initialise = AssetBundleManager::Initialise(nullptr, "");
+    ASSERT_TRUE(RunUntil([&] { return rig.controller->Inited(); }));
+    ASSERT_NE(rig.controller->Library(), nullptr);
+    EXPECT_TRUE(rig.controller->Library()->AreAudiosLoaded());
+    EXPECT_TRUE(AssetBundleManager::Instance()->IsAssetBundleDownloadedAndLoaded("audiobundle"));
+    auto speaker = rig.controller->Play(AudioId::IngameBallLaunch);
+    ASSERT_NE(speaker, nullptr);
+    ASSERT_NE(speaker->Source()->clip(), nullptr);
+    EXPECT_EQ(speaker->Source()->clip()->name(), "IngameBallLaunch");
+}
+
 TEST_F(BundleAudioTest, ABundleOutsideTheScopeAnswersAsNotFound) {
     auto source = std::make_shared<BundleAudioClipSource>();
     auto initialise = AssetBundleManager::Initialise(nullptr, "");
