@@ -2,6 +2,7 @@
 
 #include "backend/services/AuthService.h"
 #include "backend/services/PrivateUserStateService.h"
+#include "backend/services/RemoteConfigService.h"
 #include "backend/services/UserService.h"
 
 namespace Corvane::Zephron {
@@ -16,6 +17,7 @@ ServiceFactory::ServiceFactory() {
     m_constructors[{"User", "1.0"}] = [] { return std::make_shared<Services::UserService>(); };
     m_constructors[{"Auth", "1.0"}] = [] { return std::make_shared<Services::Auth::AuthService>(); };
     m_constructors[{"PrivateUserState", "1.0"}] = [] { return std::make_shared<Services::PrivateUserStateService>(); };
+    m_constructors[{"RemoteConfig", "1.0"}] = [] { return std::make_shared<Services::RemoteConfigService>(); };
 }
 
 std::shared_ptr<OnlineService> ServiceFactory::ConstructService(const ServiceVersion& key) const {

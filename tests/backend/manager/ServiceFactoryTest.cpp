@@ -7,6 +7,7 @@
 
 #include "backend/services/AuthService.h"
 #include "backend/services/PrivateUserStateService.h"
+#include "backend/services/RemoteConfigService.h"
 #include "backend/services/UserService.h"
 
 namespace Corvane::Zephron {
@@ -47,6 +48,8 @@ TEST(ServiceFactory, TheGameFactoryBuildsEachBuiltServiceUnderItsCatalogueName) 
         {"Auth", [](const OnlineService* s) { return dynamic_cast<const Services::Auth::AuthService*>(s) != nullptr; }},
         {"PrivateUserState",
          [](const OnlineService* s) { return dynamic_cast<const Services::PrivateUserStateService*>(s) != nullptr; }},
+        {"RemoteConfig",
+         [](const OnlineService* s) { return dynamic_cast<const Services::RemoteConfigService*>(s) != nullptr; }},
     };
     for (const Case& c : cases) {
         const auto service = ServiceFactory::Instance().ConstructService(c.service, "1.0");
