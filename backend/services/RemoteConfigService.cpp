@@ -49,7 +49,11 @@ void RemoteConfigService::LoadOfflineResources() {
     for (const Core::JSONValue& element : tree.AsArray()) {
         if (!element.IsObject()) continue;
         auto resource = std::make_shared<RemoteConfigResource>();
-        if (resource->LoadFromDataTree(element.AsObject(), false)) Put(m_resources, std::move(resource));
+        try {
+            if (resource->LoadFromDataTree(element.AsObject(), false)) Put(m_resources, std::move(resource));
+        } catch (const Base::OverflowException&) {
+            // A damaged number in the cache: that resource is skipped, not the start.
+        }
     }
 }
 

@@ -188,6 +188,9 @@ TEST_F(RemoteConfigTest, ACacheThatDoesNotReadAsAListGivesNoOfflineResources) {
         {"not json", 0},
         {R"({"resource_name":"a","resource_version":"1"})", 0},
         {R"([1,{"resource_name":"a"},{"resource_name":"b","resource_version":"1"}])", 1},
+        {R"([{"resource_name":"a","resource_version":"1","payload":{"guid":"g","id":1e12,"url":"u","hash":"h",)"
+         R"("alias":"a","crc":1,"version":1}},{"resource_name":"b","resource_version":"1"}])",
+         1},
         {R"([{"resource_name":"b","resource_version":"1"},{"resource_name":"b","resource_version":"2"}])", 1},
     };
     for (const Case& c : cases) {
