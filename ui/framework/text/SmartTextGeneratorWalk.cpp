@@ -133,7 +133,8 @@ void SmartTextGenerator::UpdateStyle(const Tag& tag, int baseFontSize) {
         }
         case TagType::CustomStyle:
             if (auto styles = CustomStylesList::Instance()) {
-                const auto custom = styles->GetStyle(Base::Utf16ToUtf8(SmartTextParser::GetAttributeValue(m_text, tag)));
+                const auto custom =
+                    styles->GetStyle(Base::Utf16ToUtf8(SmartTextParser::GetAttributeValue(m_text, tag)));
                 style.FontStyle = custom.fontStyle;
                 style.FontSize = ScaledSize(custom.fontScale, baseFontSize);
                 style.Color = Recolour(style.Color, custom.colour, custom.overrideAlpha);
@@ -208,7 +209,8 @@ char16_t SmartTextGenerator::GetNextChar(int baseFontSize) {
     if (tag.Type == TagType::Image) {
         s_lastImageIndex = -1;
         if (m_imageSet) {
-            const auto* entry = m_imageSet->GetByKey(Base::Utf16ToUtf8(SmartTextParser::GetAttributeValue(m_text, tag)));
+            const auto* entry =
+                m_imageSet->GetByKey(Base::Utf16ToUtf8(SmartTextParser::GetAttributeValue(m_text, tag)));
             if (entry) s_lastImageIndex = entry->Index;
         }
         return 0;
@@ -250,8 +252,15 @@ bool SmartTextGenerator::MeasureChar(char16_t ch, int index, LayoutMode layoutMo
     if (ch != 0) {
         Engine::CharacterInfo glyph;
         if (!m_settings.font->GetCharacterInfo(ch, glyph, style.FontSize, style.FontStyle)) {
-            s_skipList.push_back(index);
-            return false;
+            if (!IsBreakCharacter(ch)) {
+                s_skipList.push_back(index);
+                return false;
+            }
+            // A break character stays in the line even without a glyph (fonts
+            // rarely draw a tab): its place may become a line-end marker.
+            glyph = {};
+            glyph.index = ch;
+            glyph.size = style.FontSize;
         }
         if (layoutMode == LayoutMode::Rendering) {
             out.Set(index, glyph, style.Color);
