@@ -20,6 +20,7 @@
 #include "platform/sdk/SdkContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
 #include "shell/platform/ShellPlatformContentTypes.h"
+#include "shell/startup/StartupContentTypes.h"
 #include "shell/visuals/MaterialHelpersContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
 #include "ui/framework/grids/GridsContentTypes.h"
@@ -45,6 +46,7 @@ void RegisterGameContent() {
     Lumora::Games::RegisterContentTypes();
     Vitrel::RegisterVisualsContentTypes();
     Vitrel::RegisterPlatformContentTypes();
+    Vitrel::RegisterStartupContentTypes();
     Vitrel::RegisterMaterialHelpersContentTypes();
     Corvane::UI::RegisterGridsContentTypes();
     Vitrel::Gameplay::RegisterDataContentTypes();
