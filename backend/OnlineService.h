@@ -3,6 +3,7 @@
 // started and builds its request paths. A service either sends fixed
 // absolute paths ("/time") or has a URL name and a version text, giving
 // "/name/version/sub-path".
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,7 +30,20 @@ public:
     std::string GetServiceURL(const std::string& subPart) const;
 
 protected:
+    using ResponsePtr = RequestManager::ARequestManager<Error>::ResponsePtr;
+
+    // Posts through the kept request manager; before Start it throws.
+    Base::Task<ResponsePtr> PostAsync(std::shared_ptr<RequestManager::Request> request);
+    // Whether an answer can be read: successful, of type application/json.
+    static bool IsUsableAnswer(const ResponsePtr& response);
+    // Expires when the service goes: an awaited call that resumes after
+    // that touches nothing of the service.
+    std::weak_ptr<bool> AliveToken() const { return m_alive; }
+
     RequestManager::ARequestManager<Error>* m_requestManager = nullptr;
+
+private:
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Corvane::Zephron

@@ -3,27 +3,42 @@
 #include <exception>
 
 #include "base/Exceptions.h"
+#include "bundles/AssetBundleDownloadOperationLocaMemory.h"
+#include "bundles/AssetBundleDownloadOperationWeb.h"
 #include "bundles/AwaitRequest.h"
 
 namespace Corvane::AssetBundleManager {
 
 int AssetBundleDownloadOperation::s_downloadingAssetBundlesCount = 0;
 
+std::string AssetBundleDownloadOperation::OpenFailure(const Engine::AssetBundleRequest& request) {
+    return request.error().empty() ? std::string("the bundle could not be opened") : request.error();
+}
+
 std::shared_ptr<AssetBundleDownloadOperation> AssetBundleDownloadOperation::Create(
-    const std::string& assetBundleName, const std::string& url, const Engine::Hash128& /*hash*/, uint32_t crc,
-    bool isLocal, bool /*loadInMemory*/) {
-    // Only local files are read in this build: the in-memory and web kinds
-    // fall back to opening the local file.
-    (void)isLocal;
+    const std::string& assetBundleName, const std::string& url, const Engine::Hash128& hash, uint32_t crc,
+    bool isLocal, bool loadInMemory) {
+    if (!isLocal) return std::make_shared<AssetBundleDownloadOperationWeb>(assetBundleName, url, hash, crc);
+    if (loadInMemory) return std::make_shared<AssetBundleDownloadOperationLocaMemory>(assetBundleName, url, crc);
     return std::make_shared<AssetBundleDownloadOperationLocal>(assetBundleName, url, crc);
 }
 
-Base::Task<void> AssetBundleDownloadOperation::EnterGate(int limit) {
-    while (s_downloadingAssetBundlesCount >= limit) co_await Base::Task<void>::NextFrame();
+bool AssetBundleDownloadOperation::GateSlot::TryTake(int limit) {
+    if (m_held) return true;
+    if (s_downloadingAssetBundlesCount >= limit) return false;
     ++s_downloadingAssetBundlesCount;
+    m_held = true;
+    return true;
 }
 
-void AssetBundleDownloadOperation::Finish(const std::string& name) {
+void AssetBundleDownloadOperation::GateSlot::Release() {
+    if (!m_held) return;
+    m_held = false;
+    --s_downloadingAssetBundlesCount;
+    m_operation.m_processing = false;
+}
+
+void AssetBundleDownloadOperation::Finish(const std::string& name, GateSlot& slot) {
     std::exception_ptr failure;
     try {
         if (Callback) Callback(name, *this);
@@ -31,7 +46,7 @@ void AssetBundleDownloadOperation::Finish(const std::string& name) {
         failure = std::current_exception();
     }
     m_processing = false;
-    --s_downloadingAssetBundlesCount;
+    slot.Release();
     if (failure) std::rethrow_exception(failure);
 }
 
@@ -47,16 +62,22 @@ std::shared_ptr<Engine::AssetBundle> AssetBundleDownloadOperationLocal::AssetBun
 
 Base::Task<void> AssetBundleDownloadOperationLocal::BeginAsync() {
     auto self = shared_from_this();
-    co_await EnterGate(MAX_CONCURRENT_DOWNLOAD_COUNT);
+    GateSlot slot(*this);
+    while (!slot.TryTake(MAX_CONCURRENT_DOWNLOAD_COUNT)) co_await Base::Task<void>::NextFrame();
     // A request that throws ends the download with no bundle; the slot is
     // given back either way.
     try {
         m_request = Engine::AssetBundle::LoadFromFileAsync(URL, m_crc);
         co_await AwaitRequest(m_request);
+        if (!AssetBundle()) Error = OpenFailure(*m_request);
+    } catch (const std::exception& e) {
+        m_request.reset();
+        Error = e.what();
     } catch (...) {
         m_request.reset();
+        Error = "the bundle could not be opened";
     }
-    Finish(m_assetBundleName);
+    Finish(m_assetBundleName, slot);
 }
 
 }  // namespace Corvane::AssetBundleManager

@@ -1,7 +1,11 @@
 #pragma once
-// A bundle download: opened from a local file, or (later kinds) read into
-// memory or fetched from the web. Every kind passes the same gate, a count
-// of running downloads of every kind, which lets at most three run at once.
+// A bundle download: opened from a local file, read into memory on a worker
+// thread, or fetched from the web. Every kind passes the same gate, a count
+// of running downloads of every kind, which lets at most three run at once
+// and an in-memory read only when nothing else downloads.
+//
+// A download that cannot produce its bundle (missing file, CRC mismatch,
+// damaged data, HTTP error) sets Error; the manager records it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,11 +40,30 @@ public:
     static int s_downloadingAssetBundlesCount;
 
 protected:
-    // Waits one frame at a time until the download may run, then counts it.
-    static Base::Task<void> EnterGate(int limit);
+    // A download's place at the gate. Taken once; given back once, by
+    // Finish or, when the download's frame is destroyed midway (the
+    // application went down), by the destructor, which also ends processing.
+    class GateSlot {
+    public:
+        explicit GateSlot(AssetBundleDownloadOperation& operation) : m_operation(operation) {}
+        ~GateSlot() { Release(); }
+        GateSlot(const GateSlot&) = delete;
+        GateSlot& operator=(const GateSlot&) = delete;
+
+        // Takes a slot when fewer than `limit` downloads run.
+        bool TryTake(int limit);
+        void Release();
+
+    private:
+        AssetBundleDownloadOperation& m_operation;
+        bool m_held = false;
+    };
+
     // Runs the callback, clears processing and gives the slot back, also
     // when the callback throws (rethrown afterwards).
-    void Finish(const std::string& name);
+    void Finish(const std::string& name, GateSlot& slot);
+    // The error text of an engine request that gave no bundle.
+    static std::string OpenFailure(const Engine::AssetBundleRequest& request);
 };
 
 // Opens the bundle from its file in the streaming-assets folder.

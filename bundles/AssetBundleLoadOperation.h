@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/Task.h"
+#include "bundles/ManualResetEvent.h"
 
 namespace Corvane::AssetBundleManager {
 
@@ -14,6 +15,9 @@ public:
 
     virtual Base::Task<void> BeginAsync() = 0;
     Base::Task<void> WaitForCompletion();
+    // Asks a worker thread of the operation to stop; the event it sets when
+    // it has ended, or none when the operation has no worker.
+    virtual std::shared_ptr<ManualResetEvent> TerminateThread() { return nullptr; }
     // Begins the operation without awaiting it.
     std::shared_ptr<AssetBundleLoadOperation> StartOperation() {
         m_task = BeginAsync();

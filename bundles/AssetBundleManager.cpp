@@ -234,9 +234,10 @@ void AssetBundleManager::LoadAssetBundleInternal(const std::string& name, bool p
     operation->_Prefetch = prefetch;
     operation->_DebugScopes = Core::ListPool<const void*>::Get();
     operation->_DebugScopes->push_back(debugScope);
-    // The manager outlives every download it starts (it lives for the run).
-    operation->Callback = [this](const std::string& bundle, AssetBundleDownloadOperation& op) {
-        OnAssetBundleDownloadCompleted(bundle, op);
+    // A download may end after the manager has gone (a restart of the run).
+    operation->Callback = [this, alive = m_lifetime.LifetimeToken()](const std::string& bundle,
+                                                                     AssetBundleDownloadOperation& op) {
+        if (!alive.expired()) OnAssetBundleDownloadCompleted(bundle, op);
     };
     m_downloadingBundles[name] = operation;
     operation->StartOperation();
@@ -262,7 +263,10 @@ void AssetBundleManager::OnAssetBundleDownloadCompleted(const std::string& name,
         // A second failure keeps the first recorded error.
         m_downloadingErrors.try_emplace(name, Core::StringUtils::Format("Failed downloading bundle {0} from {1}: {2}",
                                                                          name, operation.URL, operation.Error));
-    } else if (!operation._Prefetch) {
+    } else if (operation._Prefetch) {
+        // A prefetch leaves nothing behind but the engine's cached copy.
+        if (auto bundle = operation.AssetBundle()) bundle->Unload(true);
+    } else {
         m_loadedAssetBundles.insert_or_assign(name,
                                               LoadedAssetBundle(operation.AssetBundle(), name, scopes ? *scopes : ScopeList{}));
         Core::Log::Info(LogID::ASSET_MANAGER(), "Asset bundle ({0}) has been loaded successfully.", name);

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Lifetime.h"
 #include "base/Task.h"
 #include "bundles/AssetBundleDownloadOperation.h"
 #include "bundles/AssetBundleLoadAssetOperation.h"
@@ -140,6 +141,7 @@ private:
     std::map<std::string, std::shared_ptr<AssetBundleDownloadOperation>, std::less<>> m_downloadingBundles;
     std::shared_ptr<Engine::AssetBundleManifest> m_localAssetBundleManifest;
     std::shared_ptr<Engine::AssetBundleManifest> m_assetBundleManifest;
+    Base::Lifetime m_lifetime;
 };
 
 }  // namespace Corvane::AssetBundleManager

@@ -1,5 +1,8 @@
 #include "backend/manager/ServiceFactory.h"
 
+#include "backend/services/AuthService.h"
+#include "backend/services/UserService.h"
+
 namespace Corvane::Zephron {
 
 ServiceFactory& ServiceFactory::Instance() {
@@ -8,8 +11,9 @@ ServiceFactory& ServiceFactory::Instance() {
 }
 
 ServiceFactory::ServiceFactory() {
-    // One row per service class, as each is built:
-    //   m_constructors[{"Time", "1.0"}] = [] { return std::make_shared<TimeService>(); };
+    // One row per service class, as each is built.
+    m_constructors[{"User", "1.0"}] = [] { return std::make_shared<Services::UserService>(); };
+    m_constructors[{"Auth", "1.0"}] = [] { return std::make_shared<Services::Auth::AuthService>(); };
 }
 
 std::shared_ptr<OnlineService> ServiceFactory::ConstructService(const ServiceVersion& key) const {

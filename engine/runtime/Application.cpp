@@ -56,6 +56,7 @@ Application::~Application() {
     // Objects go first (their OnDisable/OnDestroy may still use the clocks,
     // routines and scenes), then everything else.
     m_scenes->UnloadAll();
+    m_retired.clear();
     m_routines->Clear();
     Base::TaskLoop::Clear();
     m_scenes.reset();
@@ -98,6 +99,8 @@ void Application::SendMessage(std::string objectName, std::string method, std::s
 }
 
 void Application::QueueDestroy(Object* object) { m_pendingDestroy.emplace_back(object, object->LifetimeToken()); }
+
+void Application::Retire(std::unique_ptr<Object> object) { m_retired.push_back(std::move(object)); }
 
 void Application::OnComponentLive(Component* c) {
     const ComponentType& type = c->componentType();
@@ -237,6 +240,7 @@ void Application::ProcessDestroys() {
         for (auto& [object, token] : batch)
             if (!token.expired()) object->DestroyNow();
     }
+    m_retired.clear();
 }
 
 int Application::RunFrames(int n, double dt) {

@@ -132,6 +132,9 @@ public:
 
     // Used by the object model.
     void QueueDestroy(Object* object);
+    // Keeps the memory of an object destroyed at once while a hook walk
+    // still holds it; released at the end of the frame.
+    void Retire(std::unique_ptr<Object> object);
     // Called by components as their live state changes.
     void OnComponentLive(Component* component);
     void OnComponentDead(Component* component);
@@ -158,6 +161,7 @@ private:
     CallbackList m_update, m_lateUpdate, m_fixedUpdate, m_onGUI;
     std::vector<Ref<Component>> m_pendingStart;
     std::vector<std::pair<Object*, std::weak_ptr<const void>>> m_pendingDestroy;
+    std::vector<std::unique_ptr<Object>> m_retired;
     std::chrono::steady_clock::time_point m_startTime;
     bool m_realClock = false;
     bool m_inFrame = false;

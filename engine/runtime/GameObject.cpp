@@ -65,6 +65,25 @@ std::unique_ptr<GameObject> GameObject::CreateTemplateWithTransform(std::string 
     return std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
 }
 
+namespace {
+// Hook walks in progress (activation, Attach). An object or component
+// destroyed at once from inside one of their hooks is torn down at once, but
+// its memory is kept until the end of the frame: the walk still reads it.
+int s_hookWalks = 0;
+struct HookWalk {
+    HookWalk() { ++s_hookWalks; }
+    ~HookWalk() { --s_hookWalks; }
+    HookWalk(const HookWalk&) = delete;
+    HookWalk& operator=(const HookWalk&) = delete;
+};
+
+template <typename T>
+void Release(std::unique_ptr<T> object) {
+    Application* app = Application::Current();
+    if (s_hookWalks > 0 && app) app->Retire(std::move(object));
+}
+}  // namespace
+
 GameObject* GameObject::Place(std::unique_ptr<GameObject> object, Transform* parent, Scene* scene,
                               const Vector3* position, const Quaternion* rotation) {
     GameObject* go = object.get();
@@ -145,6 +164,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, const ComponentTyp
     m_components.push_back(std::move(component));
     ComponentListChanged();
     if (!m_activeInHierarchy) return;  // hooks wait for activation
+    HookWalk walk;
     ComponentLifecycle::Wake(c);
     if (m_activeInHierarchy && c->m_enabled && !c->m_destroying) ComponentLifecycle::MakeLive(c);
 }
@@ -159,9 +179,11 @@ void GameObject::RefreshActive() {
     if (now == m_activeInHierarchy) return;
     m_activeInHierarchy = now;
     Application* app = Application::Current();
-    // Hooks may add components or children, or switch this object again:
-    // walk by index and stop as soon as the state flips back.
-    for (size_t i = 0; i < m_components.size() && m_activeInHierarchy == now; ++i) {
+    HookWalk walk;
+    // Hooks may add components or children, destroy them, or switch this
+    // object again: walk by index, step past an entry only if it is still in
+    // its place, and stop as soon as the state flips back.
+    for (size_t i = 0; i < m_components.size() && m_activeInHierarchy == now;) {
         Component* c = m_components[i].get();
         if (now) {
             ComponentLifecycle::Wake(c);
@@ -170,8 +192,13 @@ void GameObject::RefreshActive() {
             ComponentLifecycle::MakeDead(c);
             if (app) app->routines().StopAll(c);
         }
+        if (i < m_components.size() && m_components[i].get() == c) ++i;
     }
-    for (size_t i = 0; i < m_children.size() && m_activeInHierarchy == now; ++i) m_children[i]->RefreshActive();
+    for (size_t i = 0; i < m_children.size() && m_activeInHierarchy == now;) {
+        GameObject* child = m_children[i].get();
+        child->RefreshActive();
+        if (i < m_children.size() && m_children[i].get() == child) ++i;
+    }
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
@@ -222,7 +249,7 @@ void GameObject::DestroyNow() {
     GameObject* oldParent = m_parent;
     std::unique_ptr<GameObject> self = TakeFromOwner();
     if (oldParent && !oldParent->m_destroying) ComponentLifecycle::NotifyChildrenChanged(oldParent);
-    self.reset();
+    Release(std::move(self));
 }
 
 void GameObject::DestroyComponentNow(Component* c) {
@@ -234,8 +261,11 @@ void GameObject::DestroyComponentNow(Component* c) {
     ComponentLifecycle::Call(c, &Component::OnDestroy, c->m_awoken);
     c->EndComponentLifetime();
     auto it = std::find_if(m_components.begin(), m_components.end(), [c](const auto& p) { return p.get() == c; });
-    if (it != m_components.end()) m_components.erase(it);
+    if (it == m_components.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    m_components.erase(it);
     ComponentListChanged();
+    Release(std::move(owned));
 }
 
 std::unique_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {

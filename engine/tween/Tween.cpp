@@ -41,6 +41,7 @@ std::shared_ptr<Tween> Tween::SetIgnoreTimeScale(bool ignore) {
 
 std::shared_ptr<Tween> Tween::SetTarget(const Object* target) {
     m_hasTarget = target != nullptr;
+    m_targetObject = target;
     m_target = target ? target->LifetimeToken() : std::weak_ptr<const void>();
     return shared_from_this();
 }
@@ -71,6 +72,10 @@ float Tween::Eased(float progress) const {
 }
 
 bool Tween::TargetGone() const { return m_hasTarget && m_target.expired(); }
+
+bool Tween::HasTarget(const Object* target) const {
+    return m_hasTarget && target && m_targetObject == target && !m_target.expired();
+}
 
 Base::WaitUntil Tween::WaitForCompletion() const {
     std::weak_ptr<const Tween> self = weak_from_this();

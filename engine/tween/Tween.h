@@ -39,11 +39,19 @@ public:
     std::shared_ptr<Tween> SetLoops(int loops, LoopType type = LoopType::Restart);
     std::shared_ptr<Tween> SetIgnoreTimeScale(bool ignore = true);
     // The tween dies with `target`: once it is destroyed the tween is killed
-    // without touching its value again.
+    // without touching its value again. Tweens bound to an object can be
+    // killed, paused and resumed together (TweenManager.h).
     std::shared_ptr<Tween> SetTarget(const Object* target);
     std::shared_ptr<Tween> OnUpdate(std::function<void()> callback);
     std::shared_ptr<Tween> OnComplete(std::function<void()> callback);
     std::shared_ptr<Tween> OnKill(std::function<void()> callback);
+
+    // A paused tween keeps its place and its value until it is resumed; it
+    // is still alive (IsPlaying), and Kill still works on it. Members of a
+    // sequence follow their sequence: pause that instead.
+    void Pause() { m_paused = true; }
+    void Resume() { m_paused = false; }
+    bool IsPaused() const { return m_paused; }
 
     // Stops the tween for good. Without `complete` the value stays where it
     // is; with it the value jumps to the end and OnComplete runs.
@@ -86,6 +94,7 @@ private:
     void Goto(double elapsed);
     void Advance(double deltaTime) { Goto(m_elapsed + deltaTime); }
     bool TargetGone() const;
+    bool HasTarget(const Object* target) const;
     void Finish(State state);
 
     EaseFunction m_customEase;
@@ -94,6 +103,8 @@ private:
     int m_loops = 1;
     bool m_ignoreTimeScale = false;
     bool m_hasTarget = false;
+    bool m_paused = false;
+    const Object* m_targetObject = nullptr;  // compared only while m_target lives
     std::weak_ptr<const void> m_target;
     std::function<void()> m_onUpdate, m_onComplete, m_onKill;
     State m_state = State::Playing;

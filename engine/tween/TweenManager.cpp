@@ -10,6 +10,19 @@
 
 namespace Engine {
 
+namespace {
+// After an error in a tween's own code: kill it, logging whatever its kill
+// callback throws in turn.
+void KillAfterError(Tween& t) {
+    Debug::LogException(std::current_exception());
+    try {
+        t.Kill(false);
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+}
+}  // namespace
+
 // The routine's frame owns this; destroying the routine (application
 // shutdown) detaches the manager.
 struct TweenDriver {
@@ -56,19 +69,40 @@ void TweenManager::Tick() {
     // A snapshot: tweens made or killed by callbacks take effect next frame.
     std::vector<std::shared_ptr<Tween>> tweens = m_tweens;
     for (const auto& t : tweens) {
-        if (!t->IsPlaying() || t->m_inSequence || t->m_createdFrame == frame) continue;
+        if (!t->IsPlaying() || t->m_inSequence || t->m_paused || t->m_createdFrame == frame) continue;
         try {
             t->Advance(t->ignoresTimeScale() ? unscaled : scaled);
         } catch (...) {
-            Debug::LogException(std::current_exception());
-            try {
-                t->Kill(false);
-            } catch (...) {
-                Debug::LogException(std::current_exception());
-            }
+            KillAfterError(*t);
         }
     }
     std::erase_if(m_tweens, [](const std::shared_ptr<Tween>& t) { return !t->IsPlaying() || t->m_inSequence; });
+}
+
+int TweenManager::Kill(const Object* target, bool complete) {
+    // A snapshot: a kill callback may make or kill tweens.
+    std::vector<std::shared_ptr<Tween>> tweens = Instance().m_tweens;
+    int killed = 0;
+    for (const auto& t : tweens) {
+        if (!t->IsPlaying() || t->m_inSequence || !t->HasTarget(target)) continue;
+        try {
+            t->Kill(complete);
+        } catch (...) {
+            KillAfterError(*t);
+        }
+        ++killed;
+    }
+    return killed;
+}
+
+int TweenManager::SetPaused(const Object* target, bool paused) {
+    int n = 0;
+    for (const auto& t : Instance().m_tweens)
+        if (t->IsPlaying() && !t->m_inSequence && t->HasTarget(target)) {
+            t->m_paused = paused;
+            ++n;
+        }
+    return n;
 }
 
 size_t TweenManager::ActiveCount() {

@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class Object;
 class Tween;
 
 class TweenManager {
@@ -17,12 +18,20 @@ public:
     static void Add(std::shared_ptr<Tween> tween);
     // Tweens that are alive (members of sequences count with their sequence).
     static size_t ActiveCount();
+    // Kills every live tween and sequence bound to `target` (SetTarget), at
+    // once, completing them first when asked; returns how many. Tweens
+    // inside a sequence go with their sequence.
+    static int Kill(const Object* target, bool complete = false);
+    // Pauses or resumes every live tween bound to `target`; returns how many.
+    static int Pause(const Object* target) { return SetPaused(target, true); }
+    static int Resume(const Object* target) { return SetPaused(target, false); }
 
 private:
     friend struct TweenDriver;
     static TweenManager& Instance();
     void Tick();
     void Detach();
+    static int SetPaused(const Object* target, bool paused);
 
     std::vector<std::shared_ptr<Tween>> m_tweens;
     bool m_running = false;

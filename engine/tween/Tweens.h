@@ -4,6 +4,10 @@
 //   Tweens::To(getter, setter, endValue, seconds)   float, Vector2, Vector3, Color
 //   Tweens::ToAlpha(getColor, setColor, endAlpha, seconds)
 //   Tweens::Move(transform, worldPosition, seconds)  (and MoveY, Scale)
+//   Tweens::PunchScale(transform, {0.2f, 0.1f, 1}, 0.25f, 10, 1.0f)  (and PunchPosition, Punch)
+//   Tweens::To(getter, setter, int64_t endValue, seconds)   a count, whole numbers throughout
+//   Tweens::ToAxis(getter, setter, endValue, AxisConstraint::X, seconds, snapping)
+//   Tweens::Kill(target), Pause(target), Resume(target)   every tween bound to the target
 //   Tweens::NewSequence()->Append(a)->AppendInterval(0.5f)->AppendCallback(fn)
 //
 // A position tween of anything else (a rigid body, say) is a Vector2 or
@@ -16,6 +20,8 @@
 
 #include "engine/runtime/Color.h"
 #include "engine/runtime/Vector3.h"
+#include "engine/tween/Int64Tween.h"
+#include "engine/tween/PunchTween.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
@@ -23,6 +29,10 @@
 namespace Engine {
 
 class Transform;
+
+// The one axis a vector tween moves; the others are left to whoever else
+// writes them.
+enum class AxisConstraint : int { X, Y, Z };
 
 template <typename T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, Vector2> || std::same_as<T, Vector3> ||
@@ -37,6 +47,48 @@ public:
         TweenManager::Add(tween);
         return tween;
     }
+
+    // A 64-bit count. The end value must be an int64_t itself, so that a
+    // float tween written with a whole-number literal cannot land here.
+    template <std::same_as<int64_t> I>
+    static std::shared_ptr<Tween> To(std::type_identity_t<std::function<I()>> get,
+                                     std::type_identity_t<std::function<void(I)>> set, I endValue, float duration) {
+        auto tween = std::make_shared<Int64Tween>(std::move(get), std::move(set), endValue, duration);
+        TweenManager::Add(tween);
+        return tween;
+    }
+
+    // Moves one axis of a vector to that axis of `endValue`; the other axes
+    // are read afresh at every step, so others may move them meanwhile. With
+    // `snapping` the axis moves in whole units. A flat vector has no Z.
+    // The end value's type picks the vector (Vector2 or Vector3).
+    template <typename V>
+        requires std::same_as<V, Vector2> || std::same_as<V, Vector3>
+    static std::shared_ptr<Tween> ToAxis(std::type_identity_t<std::function<V()>> get,
+                                         std::type_identity_t<std::function<void(V)>> set, V endValue,
+                                         AxisConstraint axis, float duration, bool snapping = false);
+
+    // Knocks a value by `punch` and lets it swing back (PunchTween.h).
+    template <typename T>
+        requires std::same_as<T, float> || std::same_as<T, Vector2> || std::same_as<T, Vector3>
+    static std::shared_ptr<Tween> Punch(std::type_identity_t<std::function<T()>> get,
+                                        std::type_identity_t<std::function<void(T)>> set, T punch, float duration,
+                                        int vibrato = 10, float elasticity = 1.0f) {
+        auto tween = std::make_shared<PunchTween<T>>(std::move(get), std::move(set), punch, duration, vibrato, elasticity);
+        TweenManager::Add(tween);
+        return tween;
+    }
+    // Punches of a transform's local scale and local position, bound to it.
+    static std::shared_ptr<Tween> PunchScale(Transform* transform, Vector3 punch, float duration, int vibrato = 10,
+                                             float elasticity = 1.0f);
+    static std::shared_ptr<Tween> PunchPosition(Transform* transform, Vector3 punch, float duration, int vibrato = 10,
+                                                float elasticity = 1.0f);
+
+    // Every tween bound to `target` (SetTarget; the transform tweens bind to
+    // their transform): killed, optionally completing, paused or resumed.
+    static int Kill(const Object* target, bool complete = false) { return TweenManager::Kill(target, complete); }
+    static int Pause(const Object* target) { return TweenManager::Pause(target); }
+    static int Resume(const Object* target) { return TweenManager::Resume(target); }
 
     // Tweens only the alpha of a colour; the other channels are read afresh
     // at every step, so others may change them meanwhile.

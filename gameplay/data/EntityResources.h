@@ -15,6 +15,7 @@
 #include "shell/audio/AudioId.h"
 
 namespace Engine {
+class Material;
 class Template;
 }
 
@@ -90,7 +91,7 @@ private:
     Tuning ToTuning() const;
 };
 
-class BricksResources : public Engine::ContentObject {
+class BricksResources : public Engine::DataAsset {
 public:
     using BricksSerializableDictionary = std::map<BrickType, BrickData>;
 
@@ -112,7 +113,7 @@ struct BallData {
     int32_t GravityMagnitude = 0;  // pull toward the bats
 };
 
-class GameEntitiesBallsResources : public Engine::ContentObject {
+class GameEntitiesBallsResources : public Engine::DataAsset {
 public:
     using GameEntitiesBallsMonoSerializableDictionary = std::map<BallType, BallData>;
 
@@ -134,7 +135,7 @@ struct FragmentData {
     float m_spawnRandomRotationSpeedMax = 50.0f;
 };
 
-class FragmentsResources : public Engine::ContentObject {
+class FragmentsResources : public Engine::DataAsset {
 public:
     const Gameplay::FragmentData& FragmentData() const { return _fragmentData; }
     const EntityTemplate& ShardPrefab() const { return _shardPrefab; }
@@ -149,9 +150,11 @@ public:
     EntityTemplate _shardStormImpact;
 };
 
-class BatsResources : public Engine::ContentObject {
+class BatsResources : public Engine::DataAsset {
 public:
     EntityTemplate Prefab;
+    std::shared_ptr<Engine::Material> _playerColorMaterial0;  // player 1
+    std::shared_ptr<Engine::Material> _playerColorMaterial1;  // player 2
     Engine::Color _player1Color{1.0f, 1.0f, 1.0f, 1.0f};
     Engine::Color _player2Color{1.0f, 1.0f, 1.0f, 1.0f};
 };
@@ -172,7 +175,7 @@ struct PitData {
     EntityTemplate _entity;
 };
 
-class WallsPitsResources : public Engine::ContentObject {
+class WallsPitsResources : public Engine::DataAsset {
 public:
     using WallsSerializableDictionary = std::map<WallType, EntityTemplate>;
     using PitsSerializableDictionary = std::map<PitType, PitData>;
@@ -186,7 +189,7 @@ public:
     PitsSerializableDictionary _pits;
 };
 
-struct PowerupData : Engine::ContentObject {
+struct PowerupData : Engine::DataAsset {
     // The first look-up stamps its key; later ones leave it.
     void SetPowerupType(PowerupType type) {
         if (isSet) return;
@@ -201,7 +204,7 @@ struct PowerupData : Engine::ContentObject {
     bool isSet = false;                                   // run time
 };
 
-class PowerupsResources : public Engine::ContentObject {
+class PowerupsResources : public Engine::DataAsset {
 public:
     using PowerupsSerializableDictionary = std::map<PowerupType, std::shared_ptr<PowerupData>>;
 
@@ -211,7 +214,7 @@ public:
     PowerupsSerializableDictionary _powerups;
 };
 
-class GameEntitiesResources : public Engine::ContentObject {
+class GameEntitiesResources : public Engine::DataAsset {
 public:
     std::shared_ptr<Gameplay::BricksResources> BricksResources;
     std::shared_ptr<GameEntitiesBallsResources> BallsResources;

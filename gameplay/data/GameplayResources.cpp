@@ -1,5 +1,7 @@
 #include "gameplay/data/GameplayResources.h"
 
+#include <iterator>
+
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "base/Random.h"
@@ -13,6 +15,16 @@ uint32_t GameplaySettings::GetCapacityOfType(EffectsResourceType type) const {
         throw Base::KeyNotFoundException(
             Base::Format("The given key '{0}' was not present in the dictionary.", ToString(type)));
     return it->second;
+}
+
+void GameplaySettings::Validate() {
+    static constexpr EffectsResourceType kAll[] = {
+#define VITREL_EFFECT_KIND(name, value) EffectsResourceType::name,
+        VITREL_EFFECTS_RESOURCE_TYPES(VITREL_EFFECT_KIND)
+#undef VITREL_EFFECT_KIND
+    };
+    if (_typesCapacities.size() == std::size(kAll)) return;
+    for (EffectsResourceType type : kAll) _typesCapacities.emplace(type, kDefaultCapacity);
 }
 
 const std::shared_ptr<WorldData>& WorldsData::GetWorld(int32_t index) const {

@@ -21,23 +21,29 @@ class AudioControllerProvider;
 
 namespace Vitrel::Gameplay {
 
-class EffectsResources : public Engine::ContentObject {
+class EffectsResources : public Engine::DataAsset {
 public:
     using EffectsResourceDictionary = std::map<EffectsResourceType, EntityTemplate>;
     EffectsResourceDictionary ResourceDictionary;
 };
 
-class GameplaySettings : public Engine::ContentObject {
+class GameplaySettings : public Engine::DataAsset {
 public:
     using PoolTypesCapacitiesDictionary = std::map<EffectsResourceType, uint32_t>;
 
+    static constexpr uint32_t kDefaultCapacity = 3;
+
     // Throws Base::KeyNotFoundException for a kind the table lacks.
     uint32_t GetCapacityOfType(EffectsResourceType type) const;
+    // Editing side: when the table does not hold one entry per effect kind,
+    // adds each missing kind with kDefaultCapacity; entries already there
+    // keep their capacity. Never called in play.
+    void Validate();
 
     PoolTypesCapacitiesDictionary _typesCapacities;
 };
 
-class WorldsData : public Engine::ContentObject {
+class WorldsData : public Engine::DataAsset {
 public:
     const std::vector<std::shared_ptr<WorldData>>& Worlds() const { return _worlds; }
     // Throws Base::ArgumentOutOfRangeException outside the story worlds.
@@ -60,7 +66,7 @@ public:
     bool forceRevalidate = false;  // editor side only
 };
 
-class EndlessWaves : public Engine::ContentObject {
+class EndlessWaves : public Engine::DataAsset {
 public:
     const std::vector<std::shared_ptr<EndlessWaveData>>& Waves() const { return _waves; }
     // Waves 0 to `_warmupWaves` in file order, later ones drawn from the

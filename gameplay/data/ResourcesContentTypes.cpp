@@ -3,6 +3,7 @@
 #include "engine/content/ContentType.h"
 #include "engine/content/Template.h"
 #include "engine/content/TextAsset.h"
+#include "engine/render/Material.h"
 #include "gameplay/data/GameplayResources.h"
 #include "shell/audio/IAudioController.h"
 
@@ -59,6 +60,8 @@ void RegisterResourcesContentTypes() {
         .Field("_shardStormImpact", &FragmentsResources::_shardStormImpact);
     ContentType<BatsResources>("Vitrel.Gameplay.BatsResources")
         .Field("Prefab", &BatsResources::Prefab)
+        .Field("_playerColorMaterial0", &BatsResources::_playerColorMaterial0)
+        .Field("_playerColorMaterial1", &BatsResources::_playerColorMaterial1)
         .Field("_player1Color", &BatsResources::_player1Color)
         .Field("_player2Color", &BatsResources::_player2Color);
     ContentType<PitData>("Vitrel.Gameplay.PitData")

@@ -18,7 +18,7 @@ class Template;
 
 namespace Vitrel::Gameplay {
 
-class WorldData : public Engine::ContentObject {
+class WorldData : public Engine::DataAsset {
 public:
     using LevelList = std::vector<std::shared_ptr<LevelData>>;
 

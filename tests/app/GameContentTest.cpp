@@ -1,7 +1,10 @@
 // The game's own content files read cleanly with every library's types registered.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "app/GameContent.h"
@@ -22,7 +25,14 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Camera.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/content/ContentRegistry.h"
+#include "engine/content/Template.h"
+#include "gameplay/data/EntityTypeNames.h"
+#include "gameplay/data/GameplayResources.h"
+#include "gameplay/entities/GameEntityMono.h"
 #include "platform/sdk/SdkProvider.h"
 #include "shell/visuals/KawaseBlur.h"
 #include "shell/visuals/QualitySettingsManager.h"
@@ -137,6 +147,252 @@ TEST_F(ContentFiles, EveryResourceFileLoads) {
     }
     EXPECT_GT(files, 10);
 }
+
+// The gameplay fixture: the whole resources asset, loaded as the session
+// controller loads it, and what play looks up in it.
+namespace G = Vitrel::Gameplay;
+
+#define VITREL_TEST_KIND(name, value) Enum::name,
+#define VITREL_KINDS(Type, LIST)                  \
+    [] {                                          \
+        using Enum = Type;                        \
+        return std::vector<Type>{LIST(VITREL_TEST_KIND)}; \
+    }()
+
+class GameplayContent : public ContentFiles {
+protected:
+    void SetUp() override {
+        ContentFiles::SetUp();
+        Engine::ScopedLogCapture log;
+        auto request = Engine::Resources::LoadAsync<G::GameplayResources>(G::GameplayResources::kPath);
+        Engine::Resources::WaitForAsyncLoads();
+        ASSERT_TRUE(request->isDone());
+        resources = request->Get<G::GameplayResources>();
+        loadLog = log.Text();
+        problems = log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Warning);
+        ASSERT_NE(resources, nullptr) << loadLog;
+        ASSERT_NE(resources->GameEntitiesResources, nullptr);
+        entities = resources->GameEntitiesResources.get();
+    }
+
+    // The world the session controller plays for a mode (index 0 of the
+    // story worlds for the two story modes).
+    std::shared_ptr<G::WorldData> WorldFor(G::GameMode mode) const {
+        const G::WorldsData& w = *resources->Worlds;
+        switch (mode) {
+            case G::GameMode::TimeAttack: return w.TimeAttackWorld();
+            case G::GameMode::Endless: return w.EndlessWorld();
+            case G::GameMode::Bonus: return w.BonusWorld();
+            case G::GameMode::EndlessCoop: return w.EndlessCoopWorld();
+            case G::GameMode::TimeAttackCoop: return w.TimeAttackCoopWorld();
+            case G::GameMode::BossRush: return w.BossRush();
+            default: return w.GetWorld(0);
+        }
+    }
+    std::vector<std::shared_ptr<G::WorldData>> AllWorlds() const {
+        std::vector<std::shared_ptr<G::WorldData>> all = resources->Worlds->Worlds();
+        for (G::GameMode mode : VITREL_KINDS(G::GameMode, VITREL_GAME_MODES)) {
+            if (mode != G::GameMode::Classic && mode != G::GameMode::TimeTrail) all.push_back(WorldFor(mode));
+        }
+        return all;
+    }
+
+    // An entity template: GameEntityMono on the root, with its body and its
+    // physical child, which is the first child (the one switched with
+    // collisions) and carries a collider on a gameplay layer.
+    static void ExpectEntityTemplate(const G::EntityTemplate& entity, const std::string& what) {
+        ASSERT_NE(entity, nullptr) << what;
+        ASSERT_NE(entity->root(), nullptr) << what;
+        auto* mono = entity->root()->GetComponent<G::GameEntityMono>();
+        ASSERT_NE(mono, nullptr) << what;
+        EXPECT_NE(mono->Rigidbody2D(), nullptr) << what;
+        ASSERT_NE(mono->Physical(), nullptr) << what;
+        ASSERT_GT(entity->root()->transform()->childCount(), 0) << what;
+        EXPECT_EQ(entity->root()->transform()->GetChild(0)->gameObject(), mono->Physical()) << what;
+        auto* collider = mono->Physical()->GetComponent<Engine::Collider2D>();
+        ASSERT_NE(collider, nullptr) << what;
+        EXPECT_GE(collider->gameObject()->layer(), 8) << what;
+        EXPECT_LE(collider->gameObject()->layer(), 13) << what;
+        EXPECT_NE(mono->Visual(), nullptr) << what;
+    }
+
+    std::shared_ptr<G::GameplayResources> resources;
+    const G::GameEntitiesResources* entities = nullptr;
+    std::string loadLog;
+    int problems = 0;
+};
+
+TEST_F(GameplayContent, TheResourcesLoadWholeWithoutAProblem) {
+    EXPECT_EQ(problems, 0) << loadLog;
+    EXPECT_NE(resources->ParticlesResources, nullptr);
+    EXPECT_NE(resources->WorldMonoPrefab, nullptr);
+    EXPECT_NE(resources->LevelMonoPrefab, nullptr);
+    EXPECT_NE(resources->AudioController, nullptr);
+    ASSERT_NE(resources->Worlds, nullptr);
+    ASSERT_NE(resources->EndlessWaves, nullptr);
+    ASSERT_NE(resources->GameplaySettings, nullptr);
+    EXPECT_NE(entities->BricksResources, nullptr);
+    EXPECT_NE(entities->BallsResources, nullptr);
+    EXPECT_NE(entities->FragmentsResources, nullptr);
+    EXPECT_NE(entities->BatsResources, nullptr);
+    EXPECT_NE(entities->WallsPitsResources, nullptr);
+    EXPECT_NE(entities->PowerupsResources, nullptr);
+    EXPECT_NE(entities->PredictionDot, nullptr);
+}
+
+TEST_F(GameplayContent, EveryKindHasItsDataAndAnEntityTemplate) {
+    ASSERT_NE(entities->BricksResources, nullptr);
+    const auto* brickNames = Engine::ContentRegistry::FindEnum(typeid(G::BrickType));
+    ASSERT_NE(brickNames, nullptr);
+    EXPECT_EQ(brickNames->size(), 70u);
+    EXPECT_EQ(static_cast<int>(G::WallType::Node_Wall_005), 6);
+
+    for (G::BrickType type : VITREL_KINDS(G::BrickType, VITREL_BRICK_TYPES)) {
+        const std::string what = G::ToString(type);
+        const G::BrickData& data = entities->BricksResources->GetBrickResource(type);
+        ExpectEntityTemplate(data.GameEntityMono, what);
+        // The template's body is what importing this tuning makes of it.
+        EXPECT_EQ(data._name, data.GameEntityMono->root()->name()) << what;
+        EXPECT_EQ(data._name, what);
+        const Engine::Rigidbody2D* body = data.GameEntityMono->root()->GetComponent<G::GameEntityMono>()->Rigidbody2D();
+        ASSERT_NE(body, nullptr) << what;
+        const bool kinematic = data.Mass <= G::BrickData::kKinematicMass;
+        EXPECT_EQ(body->bodyType(), kinematic ? Engine::RigidbodyType2D::Kinematic : Engine::RigidbodyType2D::Dynamic)
+            << what;
+        EXPECT_EQ(body->mass(), kinematic ? G::BrickData::kKinematicBodyMass : data.Mass) << what;
+        EXPECT_EQ(body->drag(), data.LinearDrag) << what;
+        EXPECT_EQ(body->angularDrag(), data.AngularDrag) << what;
+        EXPECT_EQ(body->collisionDetectionMode(), Engine::CollisionDetectionMode2D::Continuous) << what;
+        EXPECT_EQ(body->gravityScale(), 0.0f) << what;
+        EXPECT_GT(data.InitialHp, 0) << what;
+    }
+    for (G::BallType type : VITREL_KINDS(G::BallType, VITREL_BALL_TYPES))
+        ExpectEntityTemplate(entities->BallsResources->GetBallResource(type).GameEntityMono, G::ToString(type));
+    for (G::PitType type : VITREL_KINDS(G::PitType, VITREL_PIT_TYPES)) {
+        const G::PitData& pit = entities->WallsPitsResources->GetPit(type);
+        EXPECT_EQ(pit.Type(), type);
+        EXPECT_GT(pit.BallSpeed(), 0.0f);
+        EXPECT_GT(pit.FragmentSpawnZone().width, 0.0f);
+        ExpectEntityTemplate(pit.Entity(), G::ToString(type));
+    }
+    for (G::WallType type : VITREL_KINDS(G::WallType, VITREL_WALL_TYPES))
+        ExpectEntityTemplate(entities->WallsPitsResources->GetWallPrefab(type), G::ToString(type));
+    for (G::PowerupType type : VITREL_KINDS(G::PowerupType, VITREL_POWERUP_TYPES)) {
+        auto powerup = entities->PowerupsResources->GetPowerup(type);
+        ASSERT_NE(powerup, nullptr) << G::ToString(type);
+        EXPECT_EQ(powerup->Type, type);
+        ExpectEntityTemplate(powerup->Prefab, G::ToString(type));
+    }
+    const G::FragmentsResources& fragments = *entities->FragmentsResources;
+    ExpectEntityTemplate(fragments.FragmentData().Prefab(), "fragment");
+    ExpectEntityTemplate(fragments.ShardPrefab(), "shard");
+    ExpectEntityTemplate(fragments.ShardStormPrefab(), "shard storm");
+    EXPECT_NE(fragments.ShardImpact(), nullptr);
+    EXPECT_NE(fragments.ShardStormImpact(), nullptr);
+    const G::BatsResources& bats = *entities->BatsResources;
+    ExpectEntityTemplate(bats.Prefab, "bat");
+    EXPECT_NE(bats._playerColorMaterial0, nullptr);
+    EXPECT_NE(bats._playerColorMaterial1, nullptr);
+    EXPECT_NE(bats._playerColorMaterial0, bats._playerColorMaterial1);
+    EXPECT_NE(entities->BricksResources->GetGuster(), nullptr);
+    EXPECT_NE(entities->BricksResources->GetVortex(), nullptr);
+    EXPECT_NE(entities->BricksResources->GetTargetVisual(), nullptr);
+    for (G::EffectsResourceType type : VITREL_KINDS(G::EffectsResourceType, VITREL_EFFECTS_RESOURCE_TYPES)) {
+        auto it = resources->ParticlesResources->ResourceDictionary.find(type);
+        ASSERT_NE(it, resources->ParticlesResources->ResourceDictionary.end()) << G::ToString(type);
+        EXPECT_NE(it->second, nullptr) << G::ToString(type);
+        EXPECT_GT(resources->GameplaySettings->GetCapacityOfType(type), 0u) << G::ToString(type);
+    }
+}
+
+// Every mode has its world, and the story worlds follow the importer's
+// numbering: boss at 7 and world-clear bonus at 8, the last world's boss at 8.
+TEST_F(GameplayContent, EveryModeHasAWorldAndTheStoryWorldsTheirBossAndBonusLevels) {
+    for (G::GameMode mode : VITREL_KINDS(G::GameMode, VITREL_GAME_MODES)) {
+        auto world = WorldFor(mode);
+        ASSERT_NE(world, nullptr) << static_cast<int>(mode);
+        const bool story = mode == G::GameMode::Classic || mode == G::GameMode::TimeTrail;
+        EXPECT_EQ(world->GameMode(), story ? G::GameMode::Classic : mode);
+        EXPECT_GE(world->LevelCount(), story ? 9 : 2) << static_cast<int>(mode);
+        EXPECT_NE(world->ScoresSection(), G::ScoresSection::Invalid);
+        EXPECT_NE(world->WorldVisual(), nullptr);
+    }
+    const auto& story = resources->Worlds->Worlds();
+    ASSERT_EQ(story.size(), 10u);
+    for (int w = 0; w < 10; ++w) {
+        const G::WorldData& world = *story[static_cast<size_t>(w)];
+        EXPECT_EQ(world.WorldIndex(), w);
+        EXPECT_EQ(world.IsLastWorld(), w == 9);
+        ASSERT_EQ(world.LevelCount(), 9) << w;
+        const int boss = w == 9 ? 8 : 7;
+        for (int l = 0; l < 9; ++l) {
+            const G::LevelData& level = *world.Level(l);
+            const std::string at = "world " + std::to_string(w) + " level " + std::to_string(l);
+            EXPECT_EQ(level.ShowBossBar(), l == boss) << at;
+            EXPECT_EQ(level.LevelBat().IsBonusLevel(), l == 8 && w != 9) << at;
+            char key[32];
+            if (l == boss) std::snprintf(key, sizeof key, "BOSS_%02d_NAME", w + 1);
+            else if (l == 8) std::snprintf(key, sizeof key, "WORLD_CLEAR_BONUS");
+            else std::snprintf(key, sizeof key, "LEVEL_%03d_NAME", l + 1);
+            EXPECT_EQ(level.Title(), key) << at;
+        }
+    }
+}
+
+// What the level builder and the endless controller will look up: every
+// placed kind has its data, joints join bricks of their level, waves draw
+// only brick sets the endless-like worlds have.
+TEST_F(GameplayContent, LevelsAndWavesOnlyNameWhatTheResourcesHold) {
+    for (const auto& world : AllWorlds()) {
+        for (const auto& level : world->Levels()) {
+            const std::string at = world->TitleKey() + " / " + level->_name;
+            ASSERT_NE(level->LevelWall, nullptr) << at;
+            ASSERT_NE(level->LevelPit, nullptr) << at;
+            EXPECT_NO_THROW(entities->WallsPitsResources->GetWallPrefab(level->LevelWall->WallType())) << at;
+            EXPECT_NO_THROW(entities->WallsPitsResources->GetPit(level->LevelPit->Type())) << at;
+            EXPECT_FALSE(level->Bricks.empty()) << at;
+            std::set<int> ids;
+            for (const auto& brick : level->Bricks) {
+                EXPECT_NO_THROW(entities->BricksResources->GetBrickResource(brick->BrickType)) << at;
+                EXPECT_TRUE(ids.insert(brick->Id).second) << at << " repeats brick id " << brick->Id;
+            }
+            for (const auto& ball : level->Balls) EXPECT_NO_THROW(entities->BallsResources->GetBallResource(ball->BallType()));
+            for (const auto& joint : level->RevoluteJoints) {
+                EXPECT_TRUE(ids.count(joint->Instance1Id) && ids.count(joint->Instance2Id)) << at;
+                EXPECT_LE(joint->LowerAngle, joint->UpperAngle) << at;
+            }
+            for (const auto& joint : level->DistanceJoints)
+                EXPECT_TRUE(ids.count(joint->Instance1Id) && ids.count(joint->Instance2Id)) << at;
+            EXPECT_LT(level->ClearZoneStart.x, level->ClearZoneEnd.x) << at;
+            EXPECT_LT(level->ClearZoneStart.y, level->ClearZoneEnd.y) << at;
+        }
+    }
+    for (G::GameMode mode : {G::GameMode::Endless, G::GameMode::EndlessCoop, G::GameMode::TimeAttack,
+                             G::GameMode::TimeAttackCoop}) {
+        const G::WorldData& world = *WorldFor(mode);
+        for (const auto& level : world.Levels()) {
+            EXPECT_FALSE(level->RevoluteJoints.empty()) << level->_name;
+            EXPECT_FALSE(level->DistanceJoints.empty()) << level->_name;
+        }
+    }
+    const G::EndlessWaves& waves = *resources->EndlessWaves;
+    EXPECT_GE(waves.Waves().size(), 6u);
+    EXPECT_EQ(waves._warmupWaves, 2);
+    for (const auto& wave : waves.Waves()) {
+        if (wave->WaveLength() > 0) {
+            EXPECT_FALSE(wave->BrickSetIds().empty()) << wave->Name();
+        }
+        for (int32_t set : wave->BrickSetIds()) {
+            for (G::GameMode mode : {G::GameMode::Endless, G::GameMode::EndlessCoop, G::GameMode::TimeAttack,
+                                     G::GameMode::TimeAttackCoop})
+                EXPECT_LT(set, WorldFor(mode)->LevelCount()) << wave->Name();
+            EXPECT_GE(set, 0) << wave->Name();
+        }
+    }
+}
+
+#undef VITREL_KINDS
+#undef VITREL_TEST_KIND
 
 }  // namespace
 }  // namespace Corvane::Core

@@ -44,6 +44,11 @@ protected:
         auto made = std::make_unique<ZephronRequestManager>(
             transport, settings, std::make_shared<ZephronRequestErrorHandler>(upgrades.back().get()), "2.3.1");
         made->SetUserServiceLookup([this] { return &users; });
+        // The one-second default is too short for a loaded machine (under
+        // ThreadSanitizer an answer can take longer): a first attempt that
+        // timed out would end with its time-out status instead of the
+        // server's answer. Time-out tests set their own.
+        made->RequestTimeout = 30.0f;
         return made;
     }
 

@@ -4,6 +4,8 @@
 // ends, a log capture and a fake native alert.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,15 +28,25 @@ inline Corvane::Zephron::ConnectionConfig TestConfig(const std::string& serverUr
     return config;
 }
 
+// How long a test waits for a local answer before it counts as a hang:
+// generous, because a loaded CI machine may take seconds per round trip.
+inline constexpr std::chrono::seconds DriveLimit{60};
+
 // Polls the transport (waiting briefly on its sockets) and pumps the main
-// loop until every task has ended; bounded so a hang fails the test.
-template <typename... T>
-void Drive(Engine::IWebTransport& transport, const Base::Task<T>&... tasks) {
-    for (int i = 0; i < 800 && !(tasks.IsCompleted() && ...); ++i) {
+// loop until `done` holds or the limit passes; answers `done`.
+inline bool DriveUntil(Engine::IWebTransport& transport, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + DriveLimit;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
         transport.WaitAndPoll(10);
         Base::MainThreadDispatcher::Pump();
     }
-    ASSERT_TRUE((tasks.IsCompleted() && ...)) << "tasks did not finish";
+    return done();
+}
+
+// The same until every task has ended; a hang fails the test.
+template <typename... T>
+void Drive(Engine::IWebTransport& transport, const Base::Task<T>&... tasks) {
+    ASSERT_TRUE(DriveUntil(transport, [&] { return (tasks.IsCompleted() && ...); })) << "tasks did not finish";
 }
 
 class LogCapture {

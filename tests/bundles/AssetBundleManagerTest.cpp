@@ -140,7 +140,7 @@ TEST_F(AssetBundleManagerTest, AnAssetOfABundleNeverAskedForIsRefused) {
     EXPECT_EQ(CountLines("Cannot load Alone from c bundle! Bundle has not been loaded yet!"), 1);
 }
 
-TEST_F(AssetBundleManagerTest, BundlesThatCannotBeOpenedAreRecordedEmptyAndTheirLoadsEndWithNone) {
+TEST_F(AssetBundleManagerTest, BundlesThatCannotBeOpenedAreRecordedAsFailedAndTheirLoadsEndWithNone) {
     PackTheUsualBundles();
     AssetBundleManager& manager = Initialised();
     // A CRC that does not match, and a bundle with no file.
@@ -148,17 +148,68 @@ TEST_F(AssetBundleManagerTest, BundlesThatCannotBeOpenedAreRecordedEmptyAndTheir
     for (const std::string name : {"b", "ghost"}) {
         SCOPED_TRACE(name);
         manager.LoadAssetBundle(name, nullptr);
-        // "b" waits for its dependency too.
-        ASSERT_TRUE(RunUntil([&] { return manager.GetLoadedAssetBundle(name) != nullptr; }));
-        EXPECT_EQ(manager.GetLoadedAssetBundle(name)->AssetBundle, nullptr);
+        // "b" takes its dependency too.
+        ASSERT_TRUE(RunUntil([&] { return !Downloading(manager, name) && !Downloading(manager, "shared"); }));
+        const std::string error = RecordedError(manager, name);
+        EXPECT_EQ(error.rfind("Failed downloading bundle " + name + " from " +
+                                  AssetBundleManager::GetLocalAssetBundleURL(name) + ": ",
+                              0),
+                  0u)
+            << error;
+        EXPECT_GT(error.size(), std::string("Failed downloading bundle  from : ").size() + name.size());
+        EXPECT_FALSE(manager.IsAssetBundleDownloadedAndLoaded(name));
         auto load = manager.LoadAssetAsync<TestPayload>(name, "Other");
-        ASSERT_NE(load, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return !load->IsProcessing(); }));
-        EXPECT_EQ(load->GetAsset(), nullptr);
+        // Refused: a failed bundle is neither loading nor loaded.
+        EXPECT_EQ(load, nullptr);
         manager.UnloadAssetBundle(name, nullptr);
-        EXPECT_FALSE(manager.IsAssetBundleLoadingOrLoaded(name));
     }
+    // The dependency "b" took is released with it.
     EXPECT_FALSE(manager.IsAssetBundleLoadingOrLoaded("shared"));
+}
+
+TEST_F(AssetBundleManagerTest, AnAssetLoadWaitingOnABundleThatFailsLogsItsErrorAndEndsWithNone) {
+    PackTheUsualBundles();
+    AssetBundleManager& manager = Initialised();
+    std::filesystem::remove(BundleFile("c"));
+    manager.LoadAssetBundle("c", nullptr);
+    auto load = manager.LoadAssetAsync<TestPayload>("c", "Alone");
+    ASSERT_NE(load, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !load->IsProcessing(); }));
+    EXPECT_EQ(load->GetAsset(), nullptr);
+    EXPECT_EQ(CountLines("Failed downloading bundle c from "), 1);
+}
+
+TEST_F(AssetBundleManagerTest, ASecondFailureOfOneBundleKeepsTheFirstError) {
+    PackTheUsualBundles();
+    AssetBundleManager& manager = Initialised();
+    std::filesystem::remove(BundleFile("c"));
+    manager.LoadAssetBundle("c", nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !Downloading(manager, "c"); }));
+    const std::string first = RecordedError(manager, "c");
+    ASSERT_FALSE(first.empty());
+    // The second request fails with another reason; the first one stays.
+    std::ofstream(BundleFile("c"), std::ios::binary) << "not a bundle";
+    manager.LoadAssetBundle("c", nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !Downloading(manager, "c"); }));
+    EXPECT_EQ(RecordedError(manager, "c"), first);
+    EXPECT_EQ(AssetBundleDownloadOperation::s_downloadingAssetBundlesCount, 0);
+}
+
+TEST_F(AssetBundleManagerTest, ADownloadThatEndsAfterTheManagerHasGoneTouchesNothing) {
+    PackTheUsualBundles();
+    std::weak_ptr<AssetBundleManager> gone;
+    {
+        AssetBundleManager& manager = Initialised();
+        manager.LoadAssetBundle("c", nullptr);
+        ASSERT_TRUE(Downloading(manager, "c"));
+        gone = AssetBundleManager::Instance();
+        // The manager bundle holds the manager asset too.
+        manager.ManagerBundle->Unload(true);
+        manager.ManagerBundle.reset();
+    }
+    AssetBundleManager::ResetInstance();
+    ASSERT_TRUE(gone.expired());
+    ASSERT_TRUE(RunUntil([] { return AssetBundleDownloadOperation::s_downloadingAssetBundlesCount == 0; }));
 }
 
 TEST_F(AssetBundleManagerTest, AtMostThreeDownloadsRunAtOnce) {
@@ -171,7 +222,7 @@ TEST_F(AssetBundleManagerTest, AtMostThreeDownloadsRunAtOnce) {
     // fourth starts only when one of the first three gives its slot back.
     ASSERT_TRUE(RunUntil([&] {
         for (const char* name : {"a", "b", "c", "ghost"})
-            if (!manager.IsAssetBundleDownloadedAndLoaded(name)) return false;
+            if (Downloading(manager, name)) return false;
         return true;
     }));
     EXPECT_EQ(AssetBundleDownloadOperation::s_downloadingAssetBundlesCount, 0);
@@ -192,7 +243,10 @@ TEST_F(AssetBundleManagerTest, AMissingManagerBundleFailsInitialise) {
     ASSERT_TRUE(RunUntil([&] { return task.IsCompleted(); }));
     EXPECT_FALSE(task.Result());
     EXPECT_EQ(AssetBundleManager::Instance(), nullptr);
-    EXPECT_EQ(CountLines("AssetBundleManager does not exist!"), 1);
+    // The download's own reason follows the URL.
+    EXPECT_EQ(CountLines("Failed to load AssetBundleManager from :" +
+                         AssetBundleManager::GetLocalAssetBundleURL("assetbundlemanager") + "\n"),
+              1);
 }
 
 }  // namespace

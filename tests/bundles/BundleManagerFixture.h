@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "bundles/AssetBundleDownloadOperationLocaMemory.h"
 #include "bundles/AssetBundleManager.h"
 #include "bundles/BundlesContentTypes.h"
 #include "core/Console.h"
@@ -44,12 +45,15 @@ protected:
                  ("vitrel-bundles-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_root);
+        AssetBundleDownloadOperationLocaMemory::ReleaseSharedDataBuffer();
         m_previousSink = Core::Console::SetSink([this](Core::ConsoleSeverity, const std::string& line) {
             lines.push_back(line);
         });
     }
     ~BundleManagerFixture() override {
         app.reset();
+        AssetBundleDownloadOperationLocaMemory::s_chunkReadHook = nullptr;
+        AssetBundleDownloadOperationLocaMemory::ReleaseSharedDataBuffer();
         log.reset();
         AssetBundleManager::ResetInstance();
         Engine::AssetBundleRequest::WaitForAll();
@@ -100,14 +104,46 @@ protected:
         Write("b/Other.json", R"({"$type": "Vitrel.Tests.TestPayload", "value": 2, "leaf": {"$ref": "Leaf"}})");
         Write("shared/Leaf.json", R"({"$type": "Vitrel.Tests.TestPayload", "value": 7})");
         Write("c/Alone.json", R"({"$type": "Vitrel.Tests.TestPayload", "value": 3})");
+        PackBundleList(R"({"name": "a", "sources": ["a"], "distribution": "Both"},
+                          {"name": "b", "sources": ["b"], "distribution": "Remote"},
+                          {"name": "shared", "sources": ["shared"], "distribution": "None"},
+                          {"name": "c", "sources": ["c"]})");
+    }
+
+    // Two bundles read into memory ("m1" with its CRC checked, "m2" twice
+    // as large, which sets the shared buffer's size) and "c" opened from its
+    // file.
+    void PackInMemoryBundles() {
+        Write("assetbundlemanager/.keep", "");
+        Write("m1/One.json", R"({"$type": "Vitrel.Tests.TestPayload", "value": 11})");
+        Write("m2/Two.json", R"({"$type": "Vitrel.Tests.TestPayload", "value": 12})");
+        Write("m2/Padding.json", R"({"$type": "Vitrel.Tests.TestPayload", "value": 0, "padding": ")" +
+                                     std::string(4096, 'x') + R"("})");
+        Write("c/Alone.json", R"({"$type": "Vitrel.Tests.TestPayload", "value": 3})");
+        PackBundleList(R"({"name": "m1", "sources": ["m1"], "distribution": "Remote", "loadInMemory": true},
+                          {"name": "m2", "sources": ["m2"], "loadInMemory": true},
+                          {"name": "c", "sources": ["c"]})");
+    }
+
+    // Packs the manager bundle and the entries given, then starts.
+    void PackBundleList(const std::string& entries) {
         Write("bundles.json", R"({"platform": "android", "managerBundle": "assetbundlemanager",
             "managerDefinition": "assetbundlemanager-def",
-            "bundles": [{"name": "assetbundlemanager", "sources": ["assetbundlemanager"]},
-                        {"name": "a", "sources": ["a"], "distribution": "Both"},
-                        {"name": "b", "sources": ["b"], "distribution": "Remote"},
-                        {"name": "shared", "sources": ["shared"], "distribution": "None"},
-                        {"name": "c", "sources": ["c"]}]})");
+            "bundles": [{"name": "assetbundlemanager", "sources": ["assetbundlemanager"]},)" +
+                                  entries + "]}");
         PackAndStart();
+    }
+    std::filesystem::path BundleFile(const std::string& name) const {
+        return m_root / "content" / "StreamingAssets" / "AssetBundles" / name;
+    }
+    // Running or waiting at the gate.
+    static bool Downloading(const AssetBundleManager& manager, const std::string& name) {
+        return manager.IsAssetBundleLoadingOrLoaded(name) && !manager.IsAssetBundleDownloadedAndLoaded(name);
+    }
+    static std::string RecordedError(AssetBundleManager& manager, const std::string& name) {
+        std::string error;
+        manager.GetLoadedAssetBundle(name, error);
+        return error;
     }
 
     template <typename Predicate>

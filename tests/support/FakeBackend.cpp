@@ -64,6 +64,11 @@ void FakeBackend::Script(const std::string& path, FakeBackendAnswer answer) {
     m_scripts[path].push_back(std::move(answer));
 }
 
+void FakeBackend::Handle(const std::string& path, Handler handler) {
+    std::lock_guard lock(m_mutex);
+    m_handlers[path] = std::move(handler);
+}
+
 void FakeBackend::ReleaseSlowAnswers() {
     std::lock_guard lock(m_mutex);
     m_releaseSlow = true;
@@ -108,6 +113,7 @@ std::string FakeBackend::Verify(const httplib::Request& req, FakeBackendRequest&
     if (body.rfind(prefix, 0) != 0 || keyAt == std::string::npos) {
         // An unsigned body: the signature covers no bytes.
         if (!SameSignature(rhash, HmacSha1Hex(m_keyText, ""))) return "unsigned body with a signature";
+        record.msgText = body;
         record.msg = nlohmann::json::parse(body, nullptr, false);
         return {};
     }
@@ -120,12 +126,24 @@ std::string FakeBackend::Verify(const httplib::Request& req, FakeBackendRequest&
     if (!envelope["hash"].is_string() || !SameSignature(envelope["hash"].get<std::string>(), expected))
         return "hash mismatch";
     if (!SameSignature(rhash, expected)) return "rhash mismatch";
+    record.msgText = msgText;
     record.msg = nlohmann::json::parse(msgText, nullptr, false);
     if (!record.msg.is_object() || record.msg.value("nonce", std::string()) != nonce) return "nonce not in message";
     return {};
 }
 
-FakeBackendAnswer FakeBackend::NextAnswer(const std::string& path) {
+FakeBackendAnswer FakeBackend::NextAnswer(const FakeBackendRequest& record, const std::string& path) {
+    Handler handler;
+    {
+        std::lock_guard lock(m_mutex);
+        auto found = m_handlers.find(path);
+        if (found != m_handlers.end()) handler = found->second;
+    }
+    if (handler) {
+        // Outside m_mutex, so a handler may look at Requests().
+        std::lock_guard lock(m_handlerMutex);
+        return handler(record);
+    }
     std::lock_guard lock(m_mutex);
     auto it = m_scripts.find(path);
     if (it == m_scripts.end() || it->second.empty()) return {};
@@ -152,7 +170,7 @@ void FakeBackend::Handle(const httplib::Request& req, httplib::Response& res) {
         res.set_content(refused.body, refused.contentType.c_str());
         return;
     }
-    const FakeBackendAnswer answer = NextAnswer(req.path);
+    const FakeBackendAnswer answer = NextAnswer(record, req.path);
     if (answer.slow) {
         std::unique_lock lock(m_mutex);
         m_slowReleased.wait(lock, [this] { return m_releaseSlow; });

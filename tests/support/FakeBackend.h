@@ -4,12 +4,15 @@
 // "msg" text (or the path and nonce for query requests) with the shared
 // secret and key-mixing constant, the app key, and a fresh 64-digit nonce
 // that matches the message — and answers scripted bodies at any status.
-// A refused request gets 401 with a backend error body.
+// A refused request gets 401 with a backend error body. A path can be
+// answered from a handler instead, so a test can answer from state (a
+// login that issues a session, later calls checked for it).
 #include <nlohmann/json.hpp>
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -36,6 +39,7 @@ struct FakeBackendRequest {
     std::map<std::string, std::string> headers;  // names in lower case
     std::string body;
     nlohmann::json msg;  // the verified message (null for a query request)
+    std::string msgText;  // the message as sent, members in their order
     bool verified = false;
     std::string refusal;  // why it was refused, empty when verified
 };
@@ -44,6 +48,11 @@ class FakeBackend {
 public:
     static constexpr int RefusedCode = 1000;
 
+    // Runs on the server's thread, one call at a time across all handlers,
+    // with a verified request; whatever it touches besides its captures
+    // needs its own lock.
+    using Handler = std::function<FakeBackendAnswer(const FakeBackendRequest&)>;
+
     FakeBackend(std::string appKey, std::vector<uint8_t> secret, std::vector<uint8_t> controlBytes);
     ~FakeBackend();
 
@@ -51,6 +60,9 @@ public:
     // Answers for a path (without query), used in order; the last one stays
     // for later requests. Paths without a script answer {}.
     void Script(const std::string& path, FakeBackendAnswer answer);
+    // Answers every verified request for a path (without query); takes
+    // precedence over a script for that path.
+    void Handle(const std::string& path, Handler handler);
     void ReleaseSlowAnswers();
     std::vector<FakeBackendRequest> Requests() const;
 
@@ -61,7 +73,7 @@ public:
 private:
     void Handle(const httplib::Request& req, httplib::Response& res);
     std::string Verify(const httplib::Request& req, FakeBackendRequest& record);
-    FakeBackendAnswer NextAnswer(const std::string& path);
+    FakeBackendAnswer NextAnswer(const FakeBackendRequest& record, const std::string& path);
 
     std::string m_appKey;
     std::string m_keyText;
@@ -71,6 +83,8 @@ private:
     std::condition_variable m_slowReleased;
     bool m_releaseSlow = false;
     std::map<std::string, std::deque<FakeBackendAnswer>> m_scripts;
+    std::map<std::string, Handler> m_handlers;
+    std::mutex m_handlerMutex;
     std::set<std::string> m_seenNonces;
     std::vector<FakeBackendRequest> m_requests;
 };

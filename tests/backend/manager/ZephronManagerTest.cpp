@@ -1,33 +1,22 @@
-// The backend manager in a headless application under the simulated clock,
-// against fake backends on 127.0.0.1 through the real libcurl transport.
+// The backend manager's handshake, redirects, reconnection, catalogue and
+// forced upgrade.
 #include "backend/manager/ZephronManager.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <thread>
-
-#include "backend/BackendTestSupport.h"
 #include "backend/CoreObjectManager.h"
 #include "backend/ForceUpgradeHandler.h"
+#include "backend/manager/ManagerTestSupport.h"
 #include "backend/manager/ServiceFactory.h"
-#include "core/ConfigManager.h"
 #include "core/platform/Parameters.h"
-#include "engine/net/CurlWebTransport.h"
-#include "engine/net/WebRequestSystem.h"
-#include "engine/runtime/Application.h"
-#include "engine/runtime/Time.h"
-#include "support/FakeBackend.h"
 
 using namespace Corvane::Zephron;
 using Corvane::RequestManager::Request;
 using Vitrel::Tests::FakeBackend;
 using Vitrel::Tests::FakeBackendAnswer;
+using Vitrel::Tests::FrameSeconds;
 
 namespace {
-
-constexpr double FrameSeconds = 0.25;
 
 struct PollLike : OnlineService {
     std::vector<std::string>* events = nullptr;
@@ -41,84 +30,7 @@ struct PollLike : OnlineService {
 };
 struct FixedPath : OnlineService {};
 
-class ZephronManagerTest : public ::testing::Test {
-protected:
-    ConnectionConfig settings = Vitrel::Tests::TestConfig();
-    FakeBackend backend{settings.AppKey, settings.AppSecretBytes.Bytes, settings.ControlBytes.Bytes};
-    Engine::CurlWebTransport transport;
-    Engine::Application app;
-    Engine::WebRequestSystem web{app, transport};
-    std::shared_ptr<ConnectionConfig> config;
-    Vitrel::Tests::LogCapture log;
-
-    void SetUp() override {
-        config = std::make_shared<ConnectionConfig>(settings);
-        config->ServerURL = backend.Url();
-        config->SetName("TestConnection");
-        Corvane::Core::ConfigManager::s_instance = std::make_shared<Corvane::Core::ConfigManager>();
-        Corvane::Core::ConfigManager::Instance()->SetConfig(config);
-        SetNetwork(true);
-    }
-    void TearDown() override {
-        Corvane::Core::ConfigManager::s_instance.reset();
-        ZephronManager::SetLanguageHeaderSource(nullptr);
-    }
-
-    static void SetNetwork(bool online) {
-        Corvane::Core::NetworkState::Instance()->OnNetworkConnectivityChanged(online ? "true" : "false");
-    }
-
-    // The manager on a fresh object; `prepare` runs before it is enabled.
-    ZephronManager* MakeManager(const std::function<void(Engine::GameObject&, ZephronManager&)>& prepare = {}) {
-        Engine::GameObject* object = Engine::GameObject::Create("ZephronManager");
-        object->SetActive(false);
-        ZephronManager* manager = object->AddComponent<ZephronManager>();
-        if (prepare) prepare(*object, *manager);
-        object->SetActive(true);
-        return manager;
-    }
-
-    size_t Handshakes(const FakeBackend& server) const {
-        const auto requests = server.Requests();
-        return std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/handshake"; });
-    }
-
-    // Frames (with the transport given a moment between them) until `done`.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 200) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            transport.WaitAndPoll(10);
-            app.RunFrames(1, FrameSeconds);
-        }
-        return done();
-    }
-    // Frames until the real time since start-up reaches `seconds`.
-    void RunTo(double seconds) {
-        while (Engine::Time::realtimeSinceStartupAsDouble() + FrameSeconds / 2 < seconds) {
-            transport.WaitAndPoll(2);
-            app.RunFrames(1, FrameSeconds);
-        }
-    }
-    // Gives requests already sent time to reach the server.
-    void Settle() {
-        for (int i = 0; i < 10; ++i) transport.WaitAndPoll(5);
-    }
-    // Waits (without running frames) until the server has seen `count` handshakes.
-    bool ServerSees(const FakeBackend& server, size_t count) {
-        for (int i = 0; i < 200 && Handshakes(server) < count; ++i) transport.WaitAndPoll(10);
-        return Handshakes(server) == count;
-    }
-
-    size_t ZephronLinesWith(const std::string& text) const {
-        return std::count_if(log.Lines().begin(), log.Lines().end(), [&](const std::string& line) {
-            return line.rfind("[Zephron]", 0) == 0 && line.find(text) != std::string::npos;
-        });
-    }
-    size_t LinesWith(const std::string& text) const {
-        return std::count_if(log.Lines().begin(), log.Lines().end(),
-                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
-};
+class ZephronManagerTest : public Vitrel::Tests::ManagerFixture {};
 
 TEST_F(ZephronManagerTest, AHandshakeNamingTheConfiguredAddressMakesItReady) {
     ZephronManager::SetLanguageHeaderSource([] { return std::string("de-DE"); });

@@ -251,3 +251,82 @@ TEST(Object, InstantiateOfASceneObjectRepointsReferencesIntoTheCopy) {
     EXPECT_EQ(a->child.get(), child);
     EXPECT_EQ(a->sibling, b);
 }
+
+// A hook that destroys at once, during the walk that called it. The walk must
+// not read freed memory (ASan checks that) and must still reach the entries
+// after the destroyed one.
+namespace {
+enum class Victim { OwnObject, Self };
+struct SelfDestroyer : Engine::Behaviour {
+    Victim victim = Victim::OwnObject;
+    bool inEnable = false;
+    void Awake() override {
+        if (!inEnable) Go();
+    }
+    void OnEnable() override {
+        if (inEnable) Go();
+    }
+    void Go() {
+        if (victim == Victim::OwnObject)
+            Object::DestroyImmediate(gameObject());
+        else
+            Object::DestroyImmediate(this);
+    }
+};
+}  // namespace
+
+TEST(Object, DestroyImmediateInsideActivationHooksLeavesTheWalkSound) {
+    struct Case {
+        const char* name;
+        Victim victim;
+        bool inEnable;
+    };
+    for (const Case& k : {Case{"object in Awake", Victim::OwnObject, false},
+                          Case{"object in OnEnable", Victim::OwnObject, true},
+                          Case{"component in Awake", Victim::Self, false},
+                          Case{"component in OnEnable", Victim::Self, true}}) {
+        SCOPED_TRACE(k.name);
+        Log log;
+        Application app;
+        GameObject* parent = GameObject::Create("parent");
+        parent->SetActive(false);
+        // The destroying child first, a recording sibling after it; on the
+        // destroying child a recording component after the destroyer.
+        GameObject* doomed = GameObject::Create("doomed", parent->transform());
+        auto* destroyer = doomed->AddComponent<SelfDestroyer>();
+        destroyer->victim = k.victim;
+        destroyer->inEnable = k.inEnable;
+        auto* after = doomed->AddComponent<RecordingComponent>();
+        after->tag = "after";
+        after->log = &log;
+        auto* sibling = GameObject::Create("sibling", parent->transform())->AddComponent<RecordingComponent>();
+        sibling->tag = "sibling";
+        sibling->log = &log;
+        Ref<GameObject> doomedRef = doomed;
+
+        parent->SetActive(true);
+        EXPECT_EQ(Only(log, "sibling"), (Log{"sibling.Awake", "sibling.OnEnable"}));
+        if (k.victim == Victim::OwnObject) {
+            EXPECT_FALSE(doomedRef);
+            EXPECT_EQ(parent->transform()->childCount(), 1);
+        } else {
+            // The component went; the one after it was not skipped.
+            EXPECT_TRUE(doomedRef);
+            EXPECT_EQ(doomed->GetComponent<SelfDestroyer>(), nullptr);
+            EXPECT_EQ(Only(log, "after"), (Log{"after.Awake", "after.OnEnable"}));
+        }
+        app.Frame(0.0);
+        app.Frame(0.0);
+    }
+}
+
+TEST(Object, AComponentThatDestroysItsObjectWhileBeingAddedIsReturnedDestroyed) {
+    Application app;
+    GameObject* go = GameObject::Create("host");
+    Ref<GameObject> ref = go;
+    SelfDestroyer* added = go->AddComponent<SelfDestroyer>();
+    EXPECT_FALSE(ref);
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(added->IsDestroyed());  // still readable until the end of the frame
+    app.Frame(0.0);
+}

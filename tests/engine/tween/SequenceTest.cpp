@@ -3,18 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "LinearTween.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
 
 using namespace Engine;
 
-namespace {
-std::shared_ptr<Tween> Linear(float& value, float end, float seconds) {
-    return Tweens::To<float>([&value] { return value; }, [&value](float v) { value = v; }, end, seconds)
-        ->SetEase(Ease::Linear);
-}
-}  // namespace
+using TweenTest::Linear;
 
 TEST(Sequence, PlaysMembersCallbacksAndIntervalsInOrder) {
     Application app;

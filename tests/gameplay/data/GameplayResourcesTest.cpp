@@ -194,5 +194,23 @@ TEST_F(GameplayResourceLookups, WorldAccessIsChecked) {
     EXPECT_THROW(worlds.GetWorld(-1), Base::ArgumentOutOfRangeException);
 }
 
+// Validation fills the gaps with the default capacity and leaves authored
+// entries alone.
+TEST_F(GameplayResourceLookups, ValidationAddsTheMissingEffectKindsOnly) {
+    GameplaySettings settings;
+    settings._typesCapacities[EffectsResourceType::Gust] = 7;
+    settings._typesCapacities[EffectsResourceType::Bonus_Ball_Death] = 0;
+    settings.Validate();
+    ASSERT_EQ(settings._typesCapacities.size(), 30u);
+    EXPECT_EQ(settings.GetCapacityOfType(EffectsResourceType::Gust), 7u);
+    EXPECT_EQ(settings.GetCapacityOfType(EffectsResourceType::Bonus_Ball_Death), 0u);
+    EXPECT_EQ(settings.GetCapacityOfType(EffectsResourceType::BrickExplosionBlue), 3u);
+    EXPECT_EQ(settings.GetCapacityOfType(EffectsResourceType::WeakPoint), 3u);
+
+    GameplaySettings empty;
+    empty.Validate();
+    EXPECT_EQ(empty._typesCapacities.size(), 30u);
+}
+
 }  // namespace
 }  // namespace Vitrel::Gameplay

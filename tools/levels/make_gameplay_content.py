@@ -1,0 +1,635 @@
+#!/usr/bin/env python3
+"""Writes the gameplay content under content/Resources/Gameplay: the root
+"Gameplay/GameplayResources" asset and its sub-assets (brick tuning for every
+brick kind, ball, fragment, bat, wall, pit, power-up and effect tables, pool
+capacities), a placeholder template for every entity kind, the ten story
+worlds, the six mode worlds and the endless waves.
+
+Levels are written from compact layouts: each row of a layout is a line of
+the editor's brick grid, one character a cell, and the script places the
+bricks, converts their editor positions to the playfield as the level
+importer does, numbers them in reading order and ties the marked pairs with
+hinges and links. The entity vocabularies are read from
+gameplay/data/EntityTypes.h, so every kind the code knows gets its data and
+its template. Deterministic: the same files every run.
+
+The tables, worlds and waves are rewritten on every run. Templates are
+seeds: written only where no file exists yet, so components that later work
+adds to a template by hand survive a run (the content test checks that each
+brick template's body still matches its tuning). --templates rewrites them
+from the shapes here, dropping such additions.
+
+Run it after changing a layout, a tuning table or a template shape:
+    python3 tools/levels/make_gameplay_content.py [--templates]
+"""
+import json
+import os
+import re
+import sys
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+OUT = os.path.join(ROOT, "content", "Resources", "Gameplay")
+BASE = "Gameplay"  # resource path of OUT
+
+# Physics layers of content/Resources/Physics/PhysicsLayers.json.
+LAYER_CORE, LAYER_BRICKS, LAYER_BATS, LAYER_BOSSES = 8, 9, 10, 11
+
+
+# -- vocabularies ------------------------------------------------------------
+
+def read_vocabularies():
+    """The X-macro lists of EntityTypes.h: list name -> [(name, value)]."""
+    with open(os.path.join(ROOT, "gameplay", "data", "EntityTypes.h"), encoding="utf-8") as f:
+        text = f.read()
+    lists = {}
+    for match in re.finditer(r"#define VITREL_(\w+)_TYPES\(X\)((?:.*\\\n)*.*)", text):
+        lists[match.group(1)] = [(n, int(v)) for n, v in re.findall(r"X\((\w+), (\d+)\)", match.group(2))]
+    return lists
+
+
+VOCAB = read_vocabularies()
+BRICKS = VOCAB["BRICK"]
+BALLS = VOCAB["BALL"]
+POWERUPS = VOCAB["POWERUP"]
+PITS = VOCAB["PIT"]
+WALLS = VOCAB["WALL"]
+EFFECTS = VOCAB["EFFECTS_RESOURCE"]
+
+
+# -- editor coordinates --------------------------------------------------------
+
+def f32(x):
+    """Rounded for the file (whole numbers as integers); the game reads
+    single precision anyway."""
+    value = round(x, 4)
+    return int(value) if value == int(value) else value
+
+
+def kiln_to_vitrel(x, y):
+    """The importer's editor-to-playfield conversion (x 0..1800, y 0..1000)."""
+    return f32(-((x / 1800.0) * 180.0 - 90.0)), f32(((y / -1000.0) + 1.0) * 100.0 - 50.0)
+
+
+def v3(x=0.0, y=0.0, z=0.0):
+    return {"x": f32(x), "y": f32(y), "z": f32(z)}
+
+
+def v2(x, y):
+    return {"x": f32(x), "y": f32(y)}
+
+
+def ref(path):
+    return {"$ref": path}
+
+
+# -- templates -----------------------------------------------------------------
+
+PALETTE = [
+    (0.93, 0.33, 0.29), (0.98, 0.65, 0.22), (0.96, 0.87, 0.30), (0.45, 0.82, 0.38),
+    (0.27, 0.78, 0.80), (0.32, 0.55, 0.95), (0.62, 0.42, 0.93), (0.90, 0.40, 0.74),
+]
+
+
+def colour(index, alpha=1.0):
+    r, g, b = PALETTE[index % len(PALETTE)]
+    return {"r": r, "g": g, "b": b, "a": alpha}
+
+
+def body(body_type="Kinematic", mass=10000.0, drag=0.0, angular_drag=0.0, local_id=2):
+    return {"$type": "Rigidbody2D", "$id": local_id, "bodyType": body_type, "mass": mass, "drag": drag,
+            "angularDrag": angular_drag, "gravityScale": 0, "collisionDetectionMode": "Continuous"}
+
+
+def sprite_child(name, shape, size, tint, local_id=None, order=0):
+    child = {"name": name, "transform": {"localScale": v3(size[0], size[1], 1)},
+             "components": [{"$type": "SpriteRenderer", "sprite": ref("Placeholder/" + shape), "color": tint,
+                             "sortingOrder": order}]}
+    if local_id is not None:
+        child["$id"] = local_id
+    return child
+
+
+def with_layer(obj, layer):
+    obj["layer"] = layer
+    for child in obj.get("children", []):
+        with_layer(child, layer)
+    return obj
+
+
+def entity_template(name, layer, collider, visual, rigidbody, body_on_child=False, trail=None):
+    """An entity: GameEntityMono on the root, the collider on the first child
+    ("Physical", switched with collisions) and the look on "Visual". The
+    body sits on the root, or on the physical child with a relay back to the
+    root (the bat)."""
+    mono = {"$type": "Vitrel.Gameplay.GameEntityMono", "$id": 1, "_rigidbody": {"$local": 2},
+            "m_physical": {"$local": 10}, "m_visual": {"$local": 20},
+            "_audioProvider": ref("Audio/AudioControllerProvider")}
+    physical = {"name": "Physical", "$id": 10, "components": [collider]}
+    root = {"name": name, "components": [mono]}
+    if body_on_child:
+        physical["components"] = [rigidbody, collider,
+                                  {"$type": "Vitrel.Gameplay.GameEntityMonoRigidbody", "_gameEntityMono": {"$local": 1}}]
+    else:
+        root["components"].insert(0, rigidbody)
+    visual["$id"] = 20
+    root["children"] = [physical, visual]
+    return {"$type": "Template", "root": with_layer(root, layer)}
+
+
+def plain_template(name, components=None, children=None):
+    root = {"name": name}
+    if components:
+        root["components"] = components
+    if children:
+        root["children"] = children
+    return {"$type": "Template", "root": root}
+
+
+def burst(tint, count=12, size=(0.4, 1.2), speed=(4, 12), lifetime=0.5):
+    """A one-shot particle burst: the placeholder look of every effect."""
+    return [{"$type": "ParticleSystem", "useAutoRandomSeed": False, "randomSeed": 7,
+             "main": {"duration": lifetime, "loop": False, "startLifetime": lifetime, "startSpeedMin": speed[0],
+                      "startSpeedMax": speed[1], "startSizeMin": size[0], "startSizeMax": size[1],
+                      "maxParticles": max(count, 1) * 2, "startColor": tint, "simulationSpace": "World"},
+             "emission": {"enabled": True, "rateOverTime": 0, "bursts": [{"time": 0, "count": count}]},
+             "shape": {"enabled": True, "shapeType": "Circle", "radius": 0.5}},
+            {"$type": "ParticleSystemRenderer"}]
+
+
+# -- brick tuning --------------------------------------------------------------
+
+# The boss bricks whose hit points feed the boss bar, plus the first bad bat.
+BOSS_TARGETS = {"Node_Brick_009", "Node_Octopus_006", "Node_BadBat_003", "Node_BadBat_005", "Node_Flower_001",
+                "Node_SteamBoss_004", "Node_ClockBoss_001", "Node_ElectricAvenue_001", "Node_XenonMother_001",
+                "Node_FreezeBoss_004", "Node_BadBatFirst_001"}
+INDESTRUCTIBLE = {"Node_Brick_013", "Node_Brick_014", "Node_Brick_015"}
+ROUND = {"Node_Brick_003", "Node_Brick_004", "Node_Brick_018", "Node_Brick_020", "Node_Brick_021"}
+# Bricks that move: hinged motor bricks, the snake, gravity and breakaway bricks.
+DYNAMIC = {"Node_Brick_007": (1.0, 0.0, 0.5), "Node_Brick_008": (2.0, 0.5, 0.5), "Node_Brick_009": (4.0, 0.5, 0.5),
+           "Node_Brick_024": (1.0, 0.1, 0.2), "Node_Brick_025": (1.0, 0.2, 0.2), "Node_Brick_026": (1.5, 0.2, 0.2),
+           "Node_Brick_027": (2.0, 0.2, 0.2)}
+GRAVITY = {"Node_Brick_024": 20, "Node_Brick_025": 10, "Node_Brick_026": 10, "Node_Brick_027": 10,
+           "Node_Brick_008": 5}
+
+
+def is_boss_part(name):
+    return not name.startswith("Node_Brick_")
+
+
+def brick_tuning(name, value):
+    boss = is_boss_part(name)
+    mass, linear, angular = DYNAMIC.get(name, (0.0, 0.0, 0.0))
+    return {
+        "_name": name,
+        "GameEntityMono": ref(f"{BASE}/Templates/Bricks/{name}"),
+        "DamageSound": "IngameBrickHitDamaged",
+        "ShardHitSound": "IngameShardHitBrick",
+        "ShardStormHitSound": "IngameShardStormHitBrick",
+        "SmashSound": "IngameBrickSmashBomb" if name == "Node_Brick_020" else "IngameBrickSmashStatic",
+        "SmashSoundEvent": "None",
+        "EntranceSound": "None",
+        "ParticlesType": ("Node_Particle_007" if boss else
+                          "Node_BombBlast_Impact_001" if name == "Node_Brick_020" else
+                          f"Node_Particle_00{value % 6 + 1}"),
+        "InitialHp": 200 if boss else 100 if name in INDESTRUCTIBLE else 30 if name in ("Node_Brick_016", "Node_Brick_017") else 10,
+        "FragmentsCount": 5 if boss else 0 if name in INDESTRUCTIBLE else 3,
+        "Points": 500 if boss else 0 if name in INDESTRUCTIBLE else 100,
+        "DamageModifierBall": 1.0,
+        "DamageModifierShard": 1.0,
+        "DamageModifierShardstorm": 2.0 if not boss else 1.0,
+        "DamageModifierShockwave": 1.0,
+        "DamageModifierPaddle": 0.5 if boss else 1.0,
+        "DamageAmount": 10 if boss else 0,
+        "VortexModifier": 0.0 if boss or mass == 0 else 1.0,
+        "GustModifier": 0.0 if boss or mass == 0 else 1.0,
+        "Mass": mass,
+        "LinearDrag": linear,
+        "AngularDrag": angular,
+        "GravityMagnitude": GRAVITY.get(name, 0),
+        "IsLevelObjective": name in BOSS_TARGETS if boss else name not in INDESTRUCTIBLE,
+    }
+
+
+def brick_template(name, value, tuning):
+    # What importing the tuning does to the template: the body follows the data.
+    if tuning["Mass"] <= 0.00001:
+        rigidbody = body("Kinematic", 10000.0, tuning["LinearDrag"], tuning["AngularDrag"])
+    else:
+        rigidbody = body("Dynamic", tuning["Mass"], tuning["LinearDrag"], tuning["AngularDrag"])
+    tint = colour(value)
+    if is_boss_part(name):
+        size = (12, 6) if name in BOSS_TARGETS else (7, 4)
+        collider = {"$type": "BoxCollider2D", "size": v2(*size)}
+        visual = {"name": "Visual", "children": [sprite_child("Body", "RoundedRect", size, tint),
+                                                 sprite_child("Core", "Ring", (3, 3), colour(value + 3), order=1)]}
+        layer = LAYER_BOSSES
+    elif name in ROUND:
+        collider = {"$type": "CircleCollider2D", "radius": 2.5}
+        visual = {"name": "Visual", "children": [sprite_child("Body", "Circle", (5, 5), tint)]}
+        layer = LAYER_BRICKS
+    else:
+        collider = {"$type": "BoxCollider2D", "size": v2(9, 3)}
+        shape = "Solid" if name in INDESTRUCTIBLE else "RoundedRect"
+        visual = {"name": "Visual", "children": [sprite_child("Body", shape, (9, 3), tint)]}
+        layer = LAYER_BRICKS
+    return entity_template(name, layer, collider, visual, rigidbody)
+
+
+# -- level layouts -------------------------------------------------------------
+
+CELL_W, CELL_H, TOP = 100, 80, 130  # editor units: one brick cell, the first row
+PIT_EDITOR = (900, 960)
+
+
+class Level:
+    """One level built from rows of cells. a-d: the world's brick kinds;
+    X, Y, Z: its boss parts; H: hinged pairs, M: a motor hinge, L: linked
+    pairs (pairs in reading order); '.': empty."""
+
+    def __init__(self, rows, legend, wall="Node_Wall_001", pit="Node_Pit_001", boss=False, bonus=False,
+                 label="", name="", local_key="", override=-1, balls=()):
+        self.rows, self.legend, self.wall, self.pit = rows, legend, wall, pit
+        self.boss, self.bonus, self.label, self.name, self.local_key = boss, bonus, label, name, local_key
+        self.override, self.balls = override, balls
+
+    def to_content(self):
+        bricks, hinges, motors, links, cells = [], [], [], [], []
+        columns = max(len(r) for r in self.rows)
+        for r, row in enumerate(self.rows):
+            for c, ch in enumerate(row):
+                if ch == ".":
+                    continue
+                ex = 900 + (c - (columns - 1) / 2.0) * CELL_W
+                ey = TOP + r * CELL_H
+                brick_id = len(bricks) + 1
+                kind = self.legend[ch]
+                x, y = kiln_to_vitrel(ex, ey)
+                # Rotation zero, scale one, spawn animation on: the defaults.
+                bricks.append({"position": v3(x, y), "Id": brick_id, "Name": f"{kind}_{brick_id}",
+                               "BrickType": kind, "SpawnAnimTime": 1})
+                cells.append((ex, ey))
+                {"H": hinges, "M": motors, "L": links}.get(ch, []).append(brick_id)
+        revolute = []
+        for pair_list, motor in ((hinges, False), (motors, True)):
+            for a, b in zip(pair_list[0::2], pair_list[1::2]):
+                ax = (cells[a - 1][0] + cells[b - 1][0]) / 2.0
+                ay = (cells[a - 1][1] + cells[b - 1][1]) / 2.0
+                revolute.append({"position": v3(ax, ay), "Instance1Id": a, "Instance2Id": b,
+                                 "CollideConnected": False, "AnchorPoint": v3(ax, ay),
+                                 "LowerAngle": -0.5, "UpperAngle": 0.5, "EnableLimit": not motor,
+                                 "MotorTorque": 500 if motor else 0, "MotorSpeed": 30 if motor else 0,
+                                 "EnableMotor": motor})
+                if motor:
+                    bricks[a - 1]["UseJointMotor"] = True
+        distance = []
+        for a, b in zip(links[0::2], links[1::2]):
+            p1, p2 = v3(*cells[a - 1]), v3(*cells[b - 1])
+            distance.append({"position": p1, "Instance1Id": a, "Instance2Id": b, "CollideConnected": False,
+                             "AnchorPoint1": p1, "AnchorPoint2": p2})
+        balls = []
+        for bx, by in self.balls:
+            x, y = kiln_to_vitrel(bx, by)
+            balls.append({"position": v3(x, y), "_ballType": "Node_BonusBall_001", "_pitType": "Node_Pit_002",
+                          "_playerIndex": 0})
+        xs = [c[0] for c in cells] or [900]
+        ys = [c[1] for c in cells] or [TOP]
+        px, py = kiln_to_vitrel(*PIT_EDITOR)
+        return {
+            "_label": self.label, "_name": self.name,
+            "_localKey": self.local_key, "_overrideBricksNumber": self.override, "_showBossBar": self.boss,
+            "LevelWall": {"position": v3(), "_wallType": self.wall},
+            "LevelPit": {"position": v3(px, py), "_type": self.pit, "_batMoveAnimation": self.pit,
+                         "_position": v3(px, py), "_isBonusLevel": self.bonus},
+            "Bricks": bricks, "Balls": balls, "RevoluteJoints": revolute, "DistanceJoints": distance,
+            # The rectangle that must be free of bricks before a wave built
+            # from this level may come in: its cells and a margin.
+            "ClearZoneStart": v2(min(xs) - CELL_W * 0.6, min(ys) - CELL_H * 0.5),
+            "ClearZoneEnd": v2(max(xs) + CELL_W * 0.6, max(ys) + CELL_H * 0.5),
+        }
+
+
+# Seven classic layouts, a boss arena and a bonus field; each world fills
+# the letters with its own kinds.
+CLASSIC_LAYOUTS = [
+    ["aaaaaaa", ".bbbbb.", "..ccc.."],
+    ["a.a.a.a", ".b.b.b.", "HH...LL"],
+    ["abcdcba", "abc.cba", "..MM..."],
+    ["..aaa..", ".abbba.", "abcccba", "L.....L"],
+    ["ccccccc", "a.HH..a", "bbbbbbb"],
+    ["a.b.c.b.a", "....d....", "c.b.a.b.c", ".LL...MM."],
+    ["aabbcc", "ccbbaa", "dHHLLd"],
+]
+BOSS_LAYOUT = ["..YXY..", "...Z..."]
+BONUS_LAYOUT = ["aaaaaaaaa", "b.b.b.b.b", ".c.c.c.c."]
+BONUS_BALLS = ((600, 700), (1200, 700))
+WALLS_BY_WORLD = ["Node_Wall_001", "Node_Wall_002", "Node_Wall_003", "Node_Wall_005", "Node_Wall_006"]
+PITS_BY_LEVEL = ["Node_Pit_001", "Node_Pit_003", "Node_Pit_004", "Node_Pit_006"]
+
+# Per story world: the four plain kinds (a-d), the hinge and link kinds, and
+# the boss parts (X the target, Y and Z its parts).
+WORLD_KINDS = [
+    ("Node_Brick_001", "Node_Brick_005", "Node_Brick_006", "Node_Brick_010", "Node_BadBatFirst_001", "Node_BadBatFirst_003", "Node_Brick_011"),
+    ("Node_Brick_001", "Node_Brick_011", "Node_Brick_012", "Node_Brick_003", "Node_Brick_009", "Node_Brick_008", "Node_Brick_008"),
+    ("Node_Brick_005", "Node_Brick_016", "Node_Brick_017", "Node_Brick_002", "Node_Octopus_006", "Node_Octopus_002", "Node_Octopus_001"),
+    ("Node_Brick_006", "Node_Brick_010", "Node_Brick_019", "Node_Brick_020", "Node_XenonMother_001", "Node_XenonMother_002", "Node_XenonMother_007"),
+    ("Node_Brick_011", "Node_Brick_012", "Node_Brick_018", "Node_Brick_021", "Node_BadBat_003", "Node_BadBat_001", "Node_BadBat_002"),
+    ("Node_Brick_001", "Node_Brick_013", "Node_Brick_016", "Node_Brick_004", "Node_ElectricAvenue_001", "Node_ElectricAvenue_002", "Node_ElectricAvenue_006"),
+    ("Node_Brick_005", "Node_Brick_014", "Node_Brick_017", "Node_Brick_024", "Node_FreezeBoss_004", "Node_FreezeBoss_001", "Node_FreezeBoss_002"),
+    ("Node_Brick_006", "Node_Brick_015", "Node_Brick_020", "Node_Brick_026", "Node_SteamBoss_004", "Node_SteamBoss_001", "Node_SteamBoss_002"),
+    ("Node_Brick_010", "Node_Brick_011", "Node_Brick_021", "Node_Brick_027", "Node_ClockBoss_001", "Node_ClockBoss_002", "Node_ClockBoss_004"),
+    ("Node_Brick_012", "Node_Brick_016", "Node_Brick_017", "Node_Brick_019", "Node_Flower_001", "Node_Flower_002", "Node_Flower_006"),
+]
+WORLD_SECTIONS = ["KineticHarvest", "Aurora", "GranuleExtractor", "KryptonGarden", "Freon", "AmethystCaverns",
+                  "NeonMines", "ArgonRefinery", "XenonHomeWorld", "TheEndOfTheWorld"]
+
+
+def legend(world):
+    a, b, c, d, x, y, z = WORLD_KINDS[world]
+    return {"a": a, "b": b, "c": c, "d": d, "X": x, "Y": y, "Z": z,
+            "H": "Node_Brick_007", "M": "Node_Brick_007", "L": "Node_Brick_025"}
+
+
+def level_local_key(world, level):
+    """The localisation key the multiverse importer gives a level's title."""
+    if world <= 8 and level == 8:
+        return "WORLD_CLEAR_BONUS"
+    if (world <= 8 and level == 7) or (world >= 9 and level == 8):
+        return "BOSS_%02d_NAME" % (world + 1)
+    return "LEVEL_%03d_NAME" % (level + 1)
+
+
+def story_world(world):
+    kinds = legend(world)
+    wall = WALLS_BY_WORLD[world % len(WALLS_BY_WORLD)]
+    boss_index = 8 if world == 9 else 7
+    levels = []
+    classic = iter(CLASSIC_LAYOUTS + CLASSIC_LAYOUTS[:1])
+    for index in range(9):
+        key = level_local_key(world, index)
+        name = "W%02d_L%02d" % (world + 1, index + 1)
+        if index == boss_index:
+            levels.append(Level(BOSS_LAYOUT, kinds, wall, "Node_Pit_001", boss=True, name=name, local_key=key))
+        elif index == 8:
+            levels.append(Level(BONUS_LAYOUT, kinds, wall, "Node_Pit_002", bonus=True, name=name, local_key=key,
+                                balls=BONUS_BALLS))
+        else:
+            pit = PITS_BY_LEVEL[(world + index) % len(PITS_BY_LEVEL)]
+            levels.append(Level(next(classic), kinds, wall, pit, name=name, local_key=key,
+                                override=8 if index == 3 else -1))
+    return world_asset("Classic", world, "WORLD_%03d_NAME" % world, "MusicWorld%02dMusic" % (world + 1),
+                       WORLD_SECTIONS[world], "World %d" % (world + 1), levels)
+
+
+# The mode worlds: small levels with a wall, a pit, a few bricks, a hinged
+# pair and a link. The endless-like worlds' levels are the brick sets the
+# waves draw (labels E1-E3).
+ENDLESS_LAYOUTS = [["aaaaa", "bHHLb", "..L.."], ["abcba", "LHHL.", ".ddd."], ["c.c.c", "HH.LL", "bbbbb"]]
+MODE_WORLDS = [
+    ("_bonusWorld", "Bonus", "BonusMode", "MODE_SELECT_MENU_BONUS", "MusicBonusLevel", "Bonus"),
+    ("_endlessWorld", "Endless", "Endless", "MODE_SELECT_MENU_ENDLESS", "MusicWorld01Music", "Endless"),
+    ("_endlessCoopWorld", "EndlessCoop", "EndlessCoop", "MODE_SELECT_MENU_ENDLESS_COOP", "MusicWorld02Music",
+     "Endless Co-op"),
+    ("_timeAttackWorld", "TimeAttack", "TimeAttack", "MODE_SELECT_MENU_TIMEATTACK", "MusicWorld03Music",
+     "Time Attack"),
+    ("_timeAttackCoopWorld", "TimeAttackCoop", "TimeAttackCoop", "MODE_SELECT_MENU_TIMEATTACK_COOP",
+     "MusicWorld04Music", "Time Attack Co-op"),
+    ("_bossRush", "BossRush", "BossRush", "MODE_SELECT_MENU_BOSSRUSH", "MusicBoss01", "Boss Rush"),
+]
+
+
+def mode_world(mode, section, world_name, music, title):
+    kinds = legend(0)
+    levels = []
+    if mode == "Bonus":
+        for i in range(2):
+            levels.append(Level(BONUS_LAYOUT[i:] + ["HH...LL"], legend(i), WALLS_BY_WORLD[i], "Node_Pit_002",
+                                bonus=True, label="B%d" % (i + 1), name="%s_%d" % (mode, i + 1),
+                                local_key=level_local_key(i, 8), balls=BONUS_BALLS))
+    elif mode == "BossRush":
+        for i in range(3):
+            levels.append(Level(BOSS_LAYOUT + ["HH.LL"], legend(i), WALLS_BY_WORLD[i], "Node_Pit_001", boss=True,
+                                label="R%d" % (i + 1), name="%s_%d" % (mode, i + 1), local_key=level_local_key(i, 7)))
+    else:
+        wall = "Node_Wall_003" if "Coop" in mode else "Node_Wall_002"
+        pit = "Node_Pit_006" if "Coop" in mode else "Node_Pit_001"
+        for i, rows in enumerate(ENDLESS_LAYOUTS):
+            levels.append(Level(rows, kinds, wall, pit, label="E%d" % (i + 1), name="%s_%d" % (mode, i + 1),
+                                local_key="LEVEL_%03d_NAME" % (i + 1)))
+    return world_asset(mode, 0, world_name, music, section, title, levels)
+
+
+def world_asset(mode, index, world_name, music, section, title, levels):
+    return {"$type": "Vitrel.Gameplay.WorldData", "_gameMode": mode, "_worldIndex": index,
+            "_worldName": world_name, "_flavourText": "", "_music": music,
+            "_worldVisual": ref(f"{BASE}/Templates/WorldVisual"), "m_scoresSection": section, "_title": title,
+            "_levelDatas": [level.to_content() for level in levels]}
+
+
+# (name, level label, length, minimum bricks, sets): the first three are the
+# warm-up, played in order.
+WAVES = [
+    ("Wave01", "E1", 1, 2, [0]),
+    ("Wave02", "E2", 1, 3, [1]),
+    ("Wave03", "E1", 2, 3, [0, 1]),
+    ("Wave04", "E3", 2, 4, [1, 2]),
+    ("Wave05", "E2", 0, 4, [2]),
+    ("Wave06", "E3", 3, 5, [0, 1, 2]),
+]
+WARMUP_WAVES = 2
+
+
+# -- the resource tables -------------------------------------------------------
+
+def dictionary(pairs):
+    return {"keys": [k for k, _ in pairs], "values": [v for _, v in pairs]}
+
+
+# Effect pool capacities: what may be alive at once.
+CAPACITIES = {"BrickExplosionBlue": 12, "FragmentExplosion": 16, "Node_Ball_Impact_001": 8,
+              "Node_BallOnBall_Impact_001": 6, "WallRipple": 6, "BombExplosion": 4, "Node_FragmentPower_001": 16,
+              "Node_FragmentPitDeath_001": 12, "BonusLevelEffect": 1, "Node_Ambient_Particles_001": 1,
+              "Node_Transition_Particles_001": 4, "Vortex": 2, "VortexRing": 2, "Gust": 2}
+
+
+def pit_data(name, value):
+    horizontal = name in ("Node_Pit_002", "Node_Pit_006")
+    return {"_type": name, "_cameraZ": 120, "_ballSpeed": 36 + value * 2,
+            "_batSpeed": 70 if horizontal else 60,
+            "_fragmentSpawnZone": {"x": -80, "y": -10, "width": 160, "height": 50},
+            "_entity": ref(f"{BASE}/Templates/Pits/{name}")}
+
+
+POWERUP_LABELS = {"Node_PUUltimate_001": "Ultimate", "Node_PUExtra_001": "Extra life",
+                  "Node_PUSharded_001": "Sharded", "Node_PUOMGBEES_001": "Swarm",
+                  "Node_PUMultiplier_001": "Multiplier", "Node_PUPower_001": "Power"}
+
+
+def write_all(rewrite_templates):
+    files = {}
+
+    def put(path, asset):
+        files[path] = asset
+
+    # Templates of every entity kind.
+    for name, value in BRICKS:
+        put(f"Templates/Bricks/{name}", brick_template(name, value, brick_tuning(name, value)))
+    for name, value in BALLS:
+        radius = {"Node_LightBall_001": 0.8, "Node_HeavyBall_001": 1.3, "Node_BadBat_004": 1.2}.get(name, 1.0)
+        collider = {"$type": "CircleCollider2D", "radius": radius, "sharedMaterial": ref(f"{BASE}/Physics/Bounce")}
+        visual = {"name": "Visual", "children": [sprite_child("Body", "Circle", (radius * 2, radius * 2),
+                                                              colour(value + 2), order=2)]}
+        put(f"Templates/Balls/{name}", entity_template(name, LAYER_CORE, collider, visual, body("Dynamic", 1.0)))
+    put("Templates/Bat", entity_template(
+        "Bat", LAYER_BATS, {"$type": "BoxCollider2D", "size": v2(16, 2)},
+        {"name": "Visual", "children": [sprite_child("Body", "RoundedRect", (16, 2), {"r": 0.9, "g": 0.9, "b": 0.95, "a": 1})]},
+        body("Kinematic", 10000.0), body_on_child=True))
+    for file, name, radius, shape, tint in (("Fragment", "Fragment", 0.5, "Solid", colour(2)),
+                                            ("Shard", "Shard", 0.4, "Solid", colour(4)),
+                                            ("ShardStorm", "ShardStorm", 0.8, "SoftGlow", colour(5))):
+        put(f"Templates/{file}", entity_template(
+            name, LAYER_CORE, {"$type": "CircleCollider2D", "radius": radius},
+            {"name": "Visual", "children": [sprite_child("Body", shape, (radius * 2, radius * 2), tint, order=1)]},
+            body("Dynamic", 0.1)))
+    for name, value in POWERUPS:
+        put(f"Templates/Powerups/{name}", entity_template(
+            name, LAYER_CORE, {"$type": "CircleCollider2D", "radius": 1.5},
+            {"name": "Visual", "children": [sprite_child("Body", "Ring", (3, 3), colour(value), order=1),
+                                            sprite_child("Glow", "SoftGlow", (4, 4), colour(value, 0.5))]},
+            body("Dynamic", 0.5)))
+    for name, value in PITS:
+        put(f"Templates/Pits/{name}", entity_template(
+            name, LAYER_CORE, {"$type": "BoxCollider2D", "size": v2(180, 4), "isTrigger": True},
+            {"name": "Visual", "children": [sprite_child("Body", "Solid", (180, 4), {"r": 0.35, "g": 0.05 * value, "b": 0.1, "a": 0.6})]},
+            body("Kinematic", 10000.0)))
+    for name, value in WALLS:
+        tint = colour(value + 4, 0.9)
+        put(f"Templates/Walls/{name}", entity_template(
+            name, LAYER_CORE,
+            # The playfield frame, open at the bottom where the pit lies.
+            {"$type": "EdgeCollider2D", "points": [v2(-90, -50), v2(-90, 50), v2(90, 50), v2(90, -50)]},
+            {"name": "Visual", "children": [
+                {**sprite_child("Left", "Solid", (1, 100), tint), "transform": {"localPosition": v3(-90.5, 0), "localScale": v3(1, 100, 1)}},
+                {**sprite_child("Top", "Solid", (182, 1), tint), "transform": {"localPosition": v3(0, 50.5), "localScale": v3(182, 1, 1)}},
+                {**sprite_child("Right", "Solid", (1, 100), tint), "transform": {"localPosition": v3(90.5, 0), "localScale": v3(1, 100, 1)}},
+            ]},
+            body("Kinematic", 10000.0)))
+    put("Templates/PredictionDot", plain_template("PredictionDot", children=[
+        sprite_child("Dot", "Circle", (0.6, 0.6), {"r": 1, "g": 1, "b": 1, "a": 0.7}, order=3)]))
+    put("Templates/Guster", plain_template("Guster", children=[sprite_child("Cone", "SoftGlow", (8, 8), colour(4, 0.5))]))
+    put("Templates/Vortex", plain_template("Vortex", children=[sprite_child("Ring", "Ring", (8, 8), colour(6, 0.5))]))
+    put("Templates/TargetVisual", plain_template("TargetVisual", children=[sprite_child("Ring", "Ring", (6, 6), colour(0), order=4)]))
+    put("Templates/ShardImpact", plain_template("ShardImpact", burst(colour(4), 6, (0.2, 0.5))))
+    put("Templates/ShardStormImpact", plain_template("ShardStormImpact", burst(colour(5), 10, (0.3, 0.8))))
+    # The world and level scene roots and the world look: empty roots that
+    # the world and level scene components are added to.
+    put("Templates/WorldMono", plain_template("WorldMono"))
+    put("Templates/LevelMono", plain_template("LevelMono"))
+    put("Templates/WorldVisual", plain_template("WorldVisual"))
+    for name, value in EFFECTS:
+        put(f"Templates/Effects/{name}", plain_template(name, burst(colour(value), 8 + value % 3 * 4)))
+
+    put("Physics/Bounce", {"$type": "PhysicsMaterial2D", "friction": 0, "bounciness": 1})
+    put("Materials/BatPlayer0", {"$type": "Material", "shader": "Vitrel/Sprite",
+                                 "colors": dictionary([("_Color", colour(5))])})
+    put("Materials/BatPlayer1", {"$type": "Material", "shader": "Vitrel/Sprite",
+                                 "colors": dictionary([("_Color", colour(1))])})
+
+    # The tables.
+    put("Resources/Bricks", {
+        "$type": "Vitrel.Gameplay.BricksResources",
+        "_bricks": dictionary([(n, brick_tuning(n, v)) for n, v in BRICKS]),
+        "_guster": ref(f"{BASE}/Templates/Guster"), "_vortex": ref(f"{BASE}/Templates/Vortex"),
+        "_targetVisual": ref(f"{BASE}/Templates/TargetVisual")})
+    put("Resources/Balls", {
+        "$type": "Vitrel.Gameplay.GameEntitiesBallsResources",
+        "balls": dictionary([(n, {"GameEntityMono": ref(f"{BASE}/Templates/Balls/{n}"),
+                                  "GravityMagnitude": 20 if n == "Node_BonusBall_001" else 0}) for n, _ in BALLS])})
+    put("Resources/Fragments", {
+        "$type": "Vitrel.Gameplay.FragmentsResources",
+        "_fragmentData": {"_prefab": ref(f"{BASE}/Templates/Fragment"), "_power": 1,
+                          "m_spawnRandomRotationSpeedMin": 0, "m_spawnRandomRotationSpeedMax": 50},
+        "_shardPrefab": ref(f"{BASE}/Templates/Shard"), "_shardStormPrefab": ref(f"{BASE}/Templates/ShardStorm"),
+        "_shardImpact": ref(f"{BASE}/Templates/ShardImpact"),
+        "_shardStormImpact": ref(f"{BASE}/Templates/ShardStormImpact")})
+    put("Resources/Bats", {
+        "$type": "Vitrel.Gameplay.BatsResources", "Prefab": ref(f"{BASE}/Templates/Bat"),
+        "_playerColorMaterial0": ref(f"{BASE}/Materials/BatPlayer0"),
+        "_playerColorMaterial1": ref(f"{BASE}/Materials/BatPlayer1"),
+        "_player1Color": colour(5), "_player2Color": colour(1)})
+    put("Resources/WallsPits", {
+        "$type": "Vitrel.Gameplay.WallsPitsResources",
+        "_wallsPrefabs": dictionary([(n, ref(f"{BASE}/Templates/Walls/{n}")) for n, _ in WALLS]),
+        "_pits": dictionary([(n, pit_data(n, v)) for n, v in PITS])})
+    put("Resources/Powerups", {
+        "$type": "Vitrel.Gameplay.PowerupsResources",
+        "_powerups": dictionary([(n, {"$type": "Vitrel.Gameplay.PowerupData",
+                                      "Prefab": ref(f"{BASE}/Templates/Powerups/{n}"), "GravityMagnitude": 15,
+                                      "Label": POWERUP_LABELS[n]}) for n, _ in POWERUPS])})
+    put("Resources/GameEntitiesResources", {
+        "$type": "Vitrel.Gameplay.GameEntitiesResources",
+        **{k: ref(f"{BASE}/Resources/{f}") for k, f in (
+            ("BricksResources", "Bricks"), ("BallsResources", "Balls"), ("FragmentsResources", "Fragments"),
+            ("BatsResources", "Bats"), ("WallsPitsResources", "WallsPits"), ("PowerupsResources", "Powerups"))},
+        "PredictionDot": ref(f"{BASE}/Templates/PredictionDot")})
+    put("Resources/Effects", {
+        "$type": "Vitrel.Gameplay.EffectsResources",
+        "ResourceDictionary": dictionary([(n, ref(f"{BASE}/Templates/Effects/{n}")) for n, _ in EFFECTS])})
+    put("Resources/GameplaySettings", {
+        "$type": "Vitrel.Gameplay.GameplaySettings",
+        "_typesCapacities": dictionary([(n, CAPACITIES.get(n, 3)) for n, _ in EFFECTS])})
+
+    # Worlds and waves.
+    for world in range(10):
+        put("Worlds/World%02d" % world, story_world(world))
+    worlds = {"$type": "Vitrel.Gameplay.WorldsData", "_multiverse": None,
+              "_worlds": [ref(f"{BASE}/Worlds/World%02d" % w) for w in range(10)], "forceRevalidate": False}
+    for field, mode, section, world_name, music, title in MODE_WORLDS:
+        put("Worlds/" + mode, mode_world(mode, section, world_name, music, title))
+        worlds[field] = ref(f"{BASE}/Worlds/{mode}")
+    put("Worlds/WorldsData", worlds)
+    put("Worlds/EndlessWaves", {
+        "$type": "Vitrel.Gameplay.EndlessWaves", "_multiverse": None,
+        "_waves": [{"_name": n, "_levelLabel": label, "_waveLength": length,
+                    "_minBricks": minimum, "_timeoutSets": False, "_brickSetIds": sets}
+                   for n, label, length, minimum, sets in WAVES],
+        "_warmupWaves": WARMUP_WAVES, "_forceRevalidate": False})
+
+    put("GameplayResources", {
+        "$type": "Vitrel.Gameplay.GameplayResources",
+        "GameEntitiesResources": ref(f"{BASE}/Resources/GameEntitiesResources"),
+        "ParticlesResources": ref(f"{BASE}/Resources/Effects"),
+        "WorldMonoPrefab": ref(f"{BASE}/Templates/WorldMono"),
+        "LevelMonoPrefab": ref(f"{BASE}/Templates/LevelMono"),
+        "Worlds": ref(f"{BASE}/Worlds/WorldsData"),
+        "EndlessWaves": ref(f"{BASE}/Worlds/EndlessWaves"),
+        "AudioController": ref("Audio/AudioControllerProvider"),
+        "GameplaySettings": ref(f"{BASE}/Resources/GameplaySettings")})
+
+    written = kept = 0
+    for path, asset in sorted(files.items()):
+        full = os.path.join(OUT, path + ".json")
+        if path.startswith("Templates/") and os.path.exists(full) and not rewrite_templates:
+            kept += 1
+            continue
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(dump(asset) + "\n")
+        written += 1
+    print("wrote %d files under %s, kept %d templates" % (written, os.path.relpath(OUT, ROOT), kept))
+
+
+def dump(value, indent=0, width=150):
+    """JSON that keeps small values on one line and opens larger ones."""
+    flat = json.dumps(value, separators=(", ", ": "))
+    if len(flat) + indent <= width or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad, inner = " " * indent, " " * (indent + 2)
+    if isinstance(value, dict):
+        items = [inner + json.dumps(k) + ": " + dump(v, indent + 2, width) for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    items = [inner + dump(v, indent + 2, width) for v in value]
+    return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+
+
+if __name__ == "__main__":
+    write_all("--templates" in sys.argv[1:])
