@@ -2,6 +2,7 @@
 // A full-screen flash played by its animator for a UI action: "FlashShow"
 // and "FlashHide" at the authored speed; the animation's end event raises Done.
 #include "base/Event.h"
+#include "engine/animation/AnimationTarget.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Vector3.h"
 
@@ -11,8 +12,11 @@ class Animator;
 
 namespace Vitrel {
 
-class FlashShower : public Engine::Cloneable<FlashShower, Engine::Behaviour> {
+class FlashShower : public Engine::Cloneable<FlashShower, Engine::Behaviour>, public Engine::AnimationTarget {
 public:
+    // The animation's end event reaches OnEndAnimation.
+    void Awake() override { RegisterAnimationEvent("OnEndAnimation", [this] { OnEndAnimation(); }); }
+
     float _speedAnimation = 1.0f;
     Base::Event<> Done;
     Engine::Animator* _animator = nullptr;

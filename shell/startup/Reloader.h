@@ -26,6 +26,8 @@ public:
     static bool IsExist() { return static_cast<bool>(_instance); }
     // The running reloader; null when there is none.
     static Reloader* Instance() { return _instance.get(); }
+    // Drops any reloader, failed ones included (tests run many start-ups).
+    static void ResetForTests() { _instance.reset(); }
 
     // The bag of the finished start-up; null before it finished.
     const std::shared_ptr<Vitrel::Services>& Services() const { return m_services; }

@@ -16,6 +16,7 @@ void SplashScreenController::Awake() {
         Engine::Debug::LogError("The splash screen controller has no splash shower: start-up cannot begin");
         return;
     }
+    m_shower = Engine::Ref<SplashShower>(_splashShower);
     _splashShower->SplashShown.Add(m_shown);
     _splashShower->Completed.Add(m_completed);
     _splashShower->Hidden.Add(m_hidden);
@@ -24,15 +25,16 @@ void SplashScreenController::Awake() {
 void SplashScreenController::OnDestroy() { Unsubscribe(); }
 
 void SplashScreenController::Unsubscribe() {
-    if (!_splashShower) return;
-    _splashShower->SplashShown.Remove(m_shown);
-    _splashShower->Completed.Remove(m_completed);
-    _splashShower->Hidden.Remove(m_hidden);
+    SplashShower* shower = m_shower.get();
+    if (!shower) return;
+    shower->SplashShown.Remove(m_shown);
+    shower->Completed.Remove(m_completed);
+    shower->Hidden.Remove(m_hidden);
 }
 
 void SplashScreenController::OnSplashShown(std::string name) {
     if (name != START_UP_CARD) return;
-    if (_splashShower) _splashShower->SplashShown.Remove(m_shown);
+    if (SplashShower* shower = m_shower.get()) shower->SplashShown.Remove(m_shown);
     // The start-up may outlive this scene object.
     Engine::Ref<SplashScreenController> self(this);
     Initialize::Reloader::Create([self] {
@@ -59,7 +61,7 @@ void SplashScreenController::OnReloaderInitDone() {
 void SplashScreenController::TryFinish() {
     if (!_previewShowed || !_initDone) return;
     Done.Invoke();
-    if (_splashShower) _splashShower->Hide();
+    if (SplashShower* shower = m_shower.get()) shower->Hide();
 }
 
 void SplashScreenController::OnHidden() { Engine::Object::Destroy(gameObject()); }

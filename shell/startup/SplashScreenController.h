@@ -5,6 +5,7 @@
 #include "base/Delegate.h"
 #include "base/Event.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Ref.h"
 
 namespace Vitrel {
 
@@ -35,6 +36,7 @@ private:
     void TryFinish();
     void Unsubscribe();
 
+    Engine::Ref<SplashShower> m_shower;  // the player may go first when the scene unloads
     Base::Delegate<void(std::string)> m_shown;
     Base::Action m_completed;
     Base::Action m_hidden;
