@@ -16,12 +16,14 @@
 #include "engine/ui/UIContent.h"
 #include "gameplay/data/DataContentTypes.h"
 #include "gameplay/entities/EntitiesContentTypes.h"
+#include "gameplay/entities/effects/EffectsContentTypes.h"
 #include "localisation/LocalisationContentTypes.h"
 #include "platform/sdk/SdkContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
 #include "shell/platform/ShellPlatformContentTypes.h"
 #include "shell/startup/StartupContentTypes.h"
 #include "shell/visuals/MaterialHelpersContentTypes.h"
+#include "shell/visuals/TimingContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
 #include "ui/framework/grids/GridsContentTypes.h"
 #include "ui/framework/text/UIContentTypes.h"
@@ -48,8 +50,10 @@ void RegisterGameContent() {
     Vitrel::RegisterPlatformContentTypes();
     Vitrel::RegisterStartupContentTypes();
     Vitrel::RegisterMaterialHelpersContentTypes();
+    Vitrel::RegisterTimingContentTypes();
     Corvane::UI::RegisterGridsContentTypes();
     Vitrel::Gameplay::RegisterDataContentTypes();
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
+    Vitrel::Gameplay::RegisterEffectsContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }

@@ -1,9 +1,6 @@
 #include "bundles/AssetBundleLoadAssetOperation.h"
 
-#include "bundles/AssetBundleManager.h"
 #include "bundles/AwaitRequest.h"
-#include "bundles/LogID.h"
-#include "core/Log.h"
 
 namespace Corvane::AssetBundleManager {
 
@@ -16,23 +13,10 @@ AssetBundleLoadAssetOperationBase::AssetBundleLoadAssetOperationBase(std::string
 
 Base::Task<void> AssetBundleLoadAssetOperationBase::BeginAsync() {
     auto self = shared_from_this();
-    LoadedAssetBundle* record = nullptr;
-    for (;;) {
-        const auto& manager = AssetBundleManager::Instance();
-        std::string error;
-        record = manager ? manager->GetLoadedAssetBundle(m_assetBundleName, error) : nullptr;
-        if (!manager) error = "The asset-bundle manager is not initialised.";
-        if (!error.empty()) {
-            Core::Log::Error(LogID::ASSET_MANAGER(), error);
-            m_processing = false;
-            co_return;
-        }
-        if (record) break;
-        co_await Base::Task<void>::NextFrame();
-    }
-    // A record without a bundle (it could not be opened) ends with none.
-    if (record->AssetBundle) {
-        m_request = StartRequest(*record->AssetBundle);
+    std::shared_ptr<Engine::AssetBundle> bundle;
+    // A record without a bundle ends with none.
+    if (co_await WaitForLoadedBundle(m_assetBundleName, bundle) && bundle) {
+        m_request = StartRequest(*bundle);
         co_await AwaitRequest(m_request);
     }
     m_processing = false;

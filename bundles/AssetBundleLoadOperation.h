@@ -3,9 +3,14 @@
 // ends with its processing flag cleared; WaitForCompletion polls that flag
 // once per frame.
 #include <memory>
+#include <string>
 
 #include "base/Task.h"
 #include "bundles/ManualResetEvent.h"
+
+namespace Engine {
+class AssetBundle;
+}
 
 namespace Corvane::AssetBundleManager {
 
@@ -26,6 +31,12 @@ public:
     bool IsProcessing() const { return m_processing; }
 
 protected:
+    // Waits, testing at once and then once per frame, until the manager has
+    // the bundle and every dependency: true with the bundle; false, with the
+    // recorded error logged, when one of them failed.
+    static Base::Task<bool> WaitForLoadedBundle(const std::string& assetBundleName,
+                                                std::shared_ptr<Engine::AssetBundle>& bundle);
+
     bool m_processing = true;
 
 private:

@@ -1,8 +1,6 @@
 #include "bundles/AssetBundleManager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "bundles/AssetBundleUtils.h"
 #include "bundles/AwaitRequest.h"
@@ -10,6 +8,11 @@
 #include "core/Log.h"
 #include "core/StringUtils.h"
 #include "core/collections/ListPool.h"
+#include "core/collections/ListPoolScope.h"
+#include "engine/content/Caching.h"
+#include "engine/content/Resources.h"
+#include "engine/net/FileWebTransport.h"
+#include "engine/net/WebRequest.h"
 #include "engine/content/ContentNode.h"
 #include "engine/storage/Storage.h"
 
@@ -47,13 +50,13 @@ std::string AssetBundleManager::GetLocalAssetBundleURL(const std::string& bundle
 
 Base::Task<bool> AssetBundleManager::DeserialiseManagerDefinition(ManagerDefinition& definition) {
     const std::string path = GetLocalAssetBundleURL(ASSET_BUNDLE_MANAGER_DEFINITION_NAME);
-    std::ifstream in(path, std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in.good() && !in.eof()) text.clear();
+    // Read as a web request, like a definition from a remote address.
+    auto request = std::make_shared<Engine::WebRequest>(path, std::string(Engine::WebRequest::kHttpVerbGET));
+    std::shared_ptr<Engine::WebRequest> answer = co_await Engine::SendAsync(request, Engine::FileWebTransport::Shared());
     Engine::ContentNode root;
     std::string error;
-    if (!in.is_open()) error = "the file cannot be read";
-    else if (!Engine::ParseContentText(text, root, error) || !root.IsObject()) {
+    if (answer->Result() != Engine::WebRequestResult::Success) error = answer->Error();
+    else if (!Engine::ParseContentText(answer->DownloadedText(), root, error) || !root.IsObject()) {
         if (error.empty()) error = "the definition is not a JSON object";
     }
     if (!error.empty()) {
@@ -348,6 +351,53 @@ bool AssetBundleManager::CanStartLoad(const std::string& assetBundleName, const 
     }
     Core::Log::Info(LogID::ASSET_MANAGER(), "Loading '{0}' from '{1}' bundle.", assetName, assetBundleName);
     return true;
+}
+
+std::shared_ptr<AssetBundleLoadLevelOperationFull> AssetBundleManager::LoadLevelAsync(const std::string& assetBundleName,
+                                                                                   const std::string& levelName,
+                                                                                   Engine::LoadSceneMode mode) {
+    if (!CanStartLoad(assetBundleName, levelName)) return nullptr;
+    auto operation = std::make_shared<AssetBundleLoadLevelOperationFull>(assetBundleName, levelName, mode);
+    operation->StartOperation();
+    return operation;
+}
+
+bool AssetBundleManager::IsAssetBundleCached(const std::string& name) const {
+    const Engine::Hash128 hash = m_assetBundleManifest ? m_assetBundleManifest->GetAssetBundleHash(name) : Engine::Hash128{};
+    if (!hash.isValid()) return false;
+    uint32_t crc = 0;
+    bool isLocal = true;
+    bool inMemory = false;
+    const std::string url = GetAssetBundleURL(name, hash, crc, isLocal, inMemory);
+    if (isLocal) return true;
+    if (url.empty()) return false;
+    Core::ListPoolScope<Engine::Hash128> versions;
+    Engine::Caching::GetCachedVersions(name, versions.List());
+    return std::find(versions.List().begin(), versions.List().end(), hash) != versions.List().end();
+}
+
+Base::Task<void> AssetBundleManager::UnloadUnusedAssets() {
+    const std::weak_ptr<const void> alive = m_lifetime.LifetimeToken();
+    while (LoadCount != 0) {
+        co_await Base::Task<void>::NextFrame();
+        if (alive.expired()) co_return;
+    }
+    m_isUnloadingUnused = true;
+    Engine::Resources::UnloadUnusedAssets();
+    m_isUnloadingUnused = false;
+}
+
+AssetBundleManager::LoadCounterScope AssetBundleManager::LoadCounterScope::Create() {
+    LoadCounterScope scope;
+    scope.m_manager = Instance();
+    if (scope.m_manager) ++scope.m_manager->LoadCount;
+    return scope;
+}
+
+void AssetBundleManager::LoadCounterScope::Dispose() {
+    if (!m_manager) return;
+    --m_manager->LoadCount;
+    m_manager.reset();
 }
 
 }  // namespace Corvane::AssetBundleManager

@@ -6,7 +6,7 @@
 // bundle's source and CRC, starts its download, keeps one reference-counted
 // record per loaded bundle, loads its dependencies with it, records failures
 // per bundle and hands out asset loads that wait for a bundle and its
-// dependencies.
+// dependencies, and scene loads alike.
 //
 //   co_await AssetBundleManager::Initialise(nullptr, "");
 //   auto& manager = *AssetBundleManager::Instance();
@@ -26,6 +26,7 @@
 #include "base/Task.h"
 #include "bundles/AssetBundleDownloadOperation.h"
 #include "bundles/AssetBundleLoadAssetOperation.h"
+#include "bundles/AssetBundleLoadLevelOperation.h"
 #include "bundles/LoadedAssetBundle.h"
 #include "core/PlatformUtility.h"
 #include "engine/content/Asset.h"
@@ -97,6 +98,12 @@ public:
         return operation;
     }
 
+    // Starts loading a scene of a bundle asked for before; none (logged)
+    // when the bundle was never asked for.
+    std::shared_ptr<AssetBundleLoadLevelOperationFull> LoadLevelAsync(const std::string& assetBundleName,
+                                                                      const std::string& levelName,
+                                                                      Engine::LoadSceneMode mode);
+
     // The record once the bundle and its dependencies are in; none while one
     // still downloads, and none with the error when one of them failed.
     LoadedAssetBundle* GetLoadedAssetBundle(const std::string& assetBundleName, std::string& error);
@@ -106,6 +113,28 @@ public:
     bool IsAssetBundleLoadingOrLoaded(const std::string& name) const;
     bool IsAssetBundleDownloadedAndLoaded(const std::string& name) const;
     bool IsAssetBundleValid(const std::string& name) const;
+    // Whether the bundle opens without the network: true for one that
+    // resolves locally, else whether the bundle cache holds its version.
+    bool IsAssetBundleCached(const std::string& name) const;
+
+    // Releases the engine's unreferenced assets once no asset load runs.
+    Base::Task<void> UnloadUnusedAssets();
+    bool IsUnloadingUnused() const { return m_isUnloadingUnused; }
+
+    // Counts an asset load of the manager's Instance while it lives.
+    class LoadCounterScope {
+    public:
+        static LoadCounterScope Create();
+        LoadCounterScope(LoadCounterScope&& other) noexcept : m_manager(std::move(other.m_manager)) {}
+        LoadCounterScope& operator=(LoadCounterScope&&) = delete;
+        ~LoadCounterScope() { Dispose(); }
+        void Dispose();
+
+    private:
+        LoadCounterScope() = default;
+        std::shared_ptr<AssetBundleManager> m_manager;
+    };
+    int LoadCount = 0;
 
     std::string GetAssetBundleURL(const std::string& name, const Engine::Hash128& hash, uint32_t& crc, bool& isLocal,
                                   bool& loadInMemory) const;
@@ -141,6 +170,7 @@ private:
     std::map<std::string, std::shared_ptr<AssetBundleDownloadOperation>, std::less<>> m_downloadingBundles;
     std::shared_ptr<Engine::AssetBundleManifest> m_localAssetBundleManifest;
     std::shared_ptr<Engine::AssetBundleManifest> m_assetBundleManifest;
+    bool m_isUnloadingUnused = false;
     Base::Lifetime m_lifetime;
 };
 

@@ -2,14 +2,19 @@
 
 #include <mutex>
 
+#include "bundles/AssetBundleFullDependencyHandler.h"
 #include "bundles/AssetBundleManager.h"
+#include "bundles/LocalisationBundleManifests.h"
+#include "bundles/SpriteResourceField.h"
 #include "engine/content/ContentType.h"
+#include "localisation/LocalisationContentTypes.h"
 
 namespace Corvane::AssetBundleManager {
 
 void RegisterContentTypes() {
     static std::once_flag s_once;
     std::call_once(s_once, [] {
+        Localisation::RegisterContentTypes();  // the manifests' base type
         using Manager = AssetBundleManager;
         using Method = Manager::BundleDistributionMethod;
         Engine::ContentEnum<Method>("Corvane.AssetBundleManager.BundleDistributionMethod",
@@ -27,6 +32,17 @@ void RegisterContentTypes() {
             .Field("m_largestInMemoryAssetBundle", &Manager::m_largestInMemoryAssetBundle)
             .Field("m_manifestHash", &Manager::m_manifestHash)
             .Field("m_manifestCRC", &Manager::m_manifestCRC);
+        Engine::ContentType<AssetBundleFullDependencyHandler>(
+            "Corvane.AssetBundleManager.AssetBundleFullDependencyHandler");
+        Engine::ContentType<SpriteResourceField>("Corvane.AssetBundleManager.SpriteResourceField")
+            .Field("m_assetBundle", &SpriteResourceField::m_assetBundle)
+            .Field("m_assetName", &SpriteResourceField::m_assetName)
+            .Field("m_subAssetName", &SpriteResourceField::m_subAssetName);
+        Engine::ContentType<Localisation::LocalisationAssetManifest>("Corvane.Localisation.LocalisationAssetManifest")
+            .Base<Localisation::LocalisationManifest>();
+        Engine::ContentType<Localisation::LocalisationDynamicManifest>(
+            "Corvane.Localisation.LocalisationDynamicManifest")
+            .Base<Localisation::LocalisationManifest>();
     });
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/support/OffscreenGL.h"
 #include "engine/particles/ParticleRandom.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
@@ -25,27 +26,9 @@ using namespace Engine;
 constexpr int kWidth = 480;
 constexpr int kHeight = 270;
 
-struct Scene {
-    std::unique_ptr<GLContext> context;
-    std::unique_ptr<GLRenderDevice> device;
-    std::unique_ptr<Application> app;
-    std::unique_ptr<RenderSystem> system;
-
+struct Scene : Vitrel::Bench::OffscreenGL {
     bool Build(int sprites, int particles) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-        setenv("GALLIUM_DRIVER", "llvmpipe", 0);
-        std::string error;
-        context = GLContext::CreateOffscreen(kWidth, kHeight, &error);
-        if (!context) {
-            std::fprintf(stderr, "no GL context: %s\n", error.c_str());
-            return false;
-        }
-        device = std::make_unique<GLRenderDevice>(*context);
-        Screen::SetNativeFacts(kWidth, kHeight, 160, {});
-        app = std::make_unique<Application>();
-        system = std::make_unique<RenderSystem>(*device);
-        system->Attach(*app);
+        if (!Open(kWidth, kHeight)) return false;
 
         GameObject* camObject = GameObject::Create("Camera");
         camObject->transform()->SetPosition({0, 0, -10});

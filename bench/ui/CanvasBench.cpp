@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/OffscreenGL.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderDevice.h"
 #include "engine/render/Image.h"
@@ -33,11 +34,7 @@ using namespace Engine;
 constexpr int kWidth = 960;
 constexpr int kHeight = 540;
 
-struct Scene {
-    std::unique_ptr<GLContext> context;
-    std::unique_ptr<GLRenderDevice> device;
-    std::unique_ptr<Application> app;
-    std::unique_ptr<RenderSystem> system;
+struct Scene : Vitrel::Bench::OffscreenGL {
     std::vector<Graphic*> graphics;
     RectTransform* grid = nullptr;
     GameObject* canvasObject = nullptr;
@@ -50,20 +47,7 @@ struct Scene {
     }
 
     bool Build() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-        setenv("GALLIUM_DRIVER", "llvmpipe", 0);
-        std::string error;
-        context = GLContext::CreateOffscreen(kWidth, kHeight, &error);
-        if (!context) {
-            std::fprintf(stderr, "no GL context: %s\n", error.c_str());
-            return false;
-        }
-        device = std::make_unique<GLRenderDevice>(*context);
-        Screen::SetNativeFacts(kWidth, kHeight, 160, {});
-        app = std::make_unique<Application>();
-        system = std::make_unique<RenderSystem>(*device);
-        system->Attach(*app);
+        if (!Open(kWidth, kHeight)) return false;
 
         canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
         canvasObject->AddComponent<Canvas>();

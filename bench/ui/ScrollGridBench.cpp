@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/OffscreenGL.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderDevice.h"
@@ -47,29 +48,12 @@ struct Provider : Corvane::UI::IScrollGridProvider {
     void ScrollGridObjectHidden(ScrollGridObject*) override {}
 };
 
-struct Scene {
-    std::unique_ptr<GLContext> context;
-    std::unique_ptr<GLRenderDevice> device;
-    std::unique_ptr<Application> app;
-    std::unique_ptr<RenderSystem> system;
+struct Scene : Vitrel::Bench::OffscreenGL {
     ScrollRect* scroll = nullptr;
     Provider provider;
 
     bool Build(bool virtualised) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-        setenv("GALLIUM_DRIVER", "llvmpipe", 0);
-        std::string error;
-        context = GLContext::CreateOffscreen(kWidth, kHeight, &error);
-        if (!context) {
-            std::fprintf(stderr, "no GL context: %s\n", error.c_str());
-            return false;
-        }
-        device = std::make_unique<GLRenderDevice>(*context);
-        Screen::SetNativeFacts(kWidth, kHeight, 160, {});
-        app = std::make_unique<Application>();
-        system = std::make_unique<RenderSystem>(*device);
-        system->Attach(*app);
+        if (!Open(kWidth, kHeight)) return false;
 
         GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
         canvas->AddComponent<Canvas>();

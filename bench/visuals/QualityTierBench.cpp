@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/GameContent.h"
+#include "bench/support/OffscreenGL.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/content/ContentScenes.h"
 #include "engine/content/Resources.h"
@@ -29,29 +30,13 @@ using namespace Engine;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-struct BenchmarkScene {
-    std::unique_ptr<GLContext> context;
-    std::unique_ptr<GLRenderDevice> device;
-    std::unique_ptr<Application> app;
-    std::unique_ptr<RenderSystem> system;
-
+struct BenchmarkScene : Vitrel::Bench::OffscreenGL {
     bool Build(const char* profilePath) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-        setenv("GALLIUM_DRIVER", "llvmpipe", 0);
-        std::string error;
-        context = GLContext::CreateOffscreen(kWidth, kHeight, &error);
-        if (!context) {
-            std::fprintf(stderr, "no GL context: %s\n", error.c_str());
-            return false;
-        }
-        device = std::make_unique<GLRenderDevice>(*context);
-        Screen::SetNativeFacts(kWidth, kHeight, 320, {});
-        RegisterGameContent();
-        ContentPaths::SetRootOverride(VITREL_CONTENT_SOURCE);
-        app = std::make_unique<Application>();
-        system = std::make_unique<RenderSystem>(*device);
-        system->Attach(*app);
+        const auto content = [] {
+            RegisterGameContent();
+            ContentPaths::SetRootOverride(VITREL_CONTENT_SOURCE);
+        };
+        if (!Open(kWidth, kHeight, 320, content)) return false;
         ContentScenes::Attach(*app);
         app->scenes().LoadScene("Benchmark");
         app->RunFrames(1, 1.0 / 60.0);

@@ -12,6 +12,11 @@ class QualitySettingsListener : public Engine::Behaviour {
 public:
     using Entry = QualitySettingsManager::PlatformQualitySetting;
 
+    QualitySettingsListener() = default;
+    // A copy listens for itself: its handler is bound to the copy, not to
+    // the component it was copied from.
+    QualitySettingsListener(const QualitySettingsListener& other) : Engine::Behaviour(other) {}
+
     void OnEnable() override;
     void OnDisable() override;
     // Called with the entry in force; null means none, which changes nothing.

@@ -60,7 +60,11 @@ protected:
 
     void SetUp() override {
         Corvane::Zephron::RegisterContentTypes();
+        // An earlier test of the program may have left the shipped settings
+        // cached under the same path (a registry made on first use loads
+        // them): each test reads its own file.
         Corvane::Core::ConfigManager::s_instance.reset();
+        Engine::Resources::UnloadAll();
     }
     void TearDown() override {
         Corvane::Core::ConfigManager::s_instance.reset();

@@ -222,5 +222,27 @@ TEST_F(InMemoryDownloadTest, TeardownWithNoWorkerReturnsAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
+TEST_F(InMemoryDownloadTest, ACallbackThatThrowsStillEndsTheDownloadAndGivesItsSlotBack) {
+    PackInMemoryBundles();
+    Initialised();
+    for (const bool inMemory : {false, true}) {
+        SCOPED_TRACE(inMemory ? "in memory" : "local file");
+        const std::string name = inMemory ? "m1" : "c";
+        auto operation = AssetBundleDownloadOperation::Create(name, AssetBundleManager::GetLocalAssetBundleURL(name),
+                                                              {}, 0, true, inMemory);
+        int calls = 0;
+        operation->Callback = [&](const std::string&, AssetBundleDownloadOperation&) {
+            ++calls;
+            throw std::runtime_error("the callback failed");
+        };
+        operation->StartOperation();
+        ASSERT_TRUE(RunUntil([&] { return !operation->IsProcessing(); }));
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(Running(), 0);
+        ASSERT_NE(operation->AssetBundle(), nullptr);
+        operation->AssetBundle()->Unload(true);
+    }
+}
+
 }  // namespace
 }  // namespace Corvane::AssetBundleManager::Testing

@@ -13,11 +13,12 @@ hinges and links. The entity vocabularies are read from
 gameplay/data/EntityTypes.h, so every kind the code knows gets its data and
 its template. Deterministic: the same files every run.
 
-The tables, worlds and waves are rewritten on every run. Templates are
-seeds: written only where no file exists yet, so components that later work
-adds to a template by hand survive a run (the content test checks that each
-brick template's body still matches its tuning). --templates rewrites them
-from the shapes here, dropping such additions.
+The tables, worlds and waves are rewritten on every run. Templates, the
+effect table and the effect pool capacities are seeds: written only where no
+file exists yet, so what later work adds to them by hand survives a run (the
+content test checks that each brick template's body still matches its
+tuning). --templates rewrites the seeds from this script, dropping such
+additions.
 
 Run it after changing a layout, a tuning table or a template shape:
     python3 tools/levels/make_gameplay_content.py [--templates]
@@ -95,17 +96,15 @@ def colour(index, alpha=1.0):
     return {"r": r, "g": g, "b": b, "a": alpha}
 
 
-def body(body_type="Kinematic", mass=10000.0, drag=0.0, angular_drag=0.0, local_id=2):
-    return {"$type": "Rigidbody2D", "$id": local_id, "bodyType": body_type, "mass": mass, "drag": drag,
+def body(body_type="Kinematic", mass=10000.0, drag=0.0, angular_drag=0.0):
+    return {"$type": "Rigidbody2D", "$id": 2, "bodyType": body_type, "mass": mass, "drag": drag,
             "angularDrag": angular_drag, "gravityScale": 0, "collisionDetectionMode": "Continuous"}
 
 
-def sprite_child(name, shape, size, tint, local_id=None, order=0):
+def sprite_child(name, shape, size, tint, order=0):
     child = {"name": name, "transform": {"localScale": v3(size[0], size[1], 1)},
              "components": [{"$type": "SpriteRenderer", "sprite": ref("Placeholder/" + shape), "color": tint,
                              "sortingOrder": order}]}
-    if local_id is not None:
-        child["$id"] = local_id
     return child
 
 
@@ -116,7 +115,7 @@ def with_layer(obj, layer):
     return obj
 
 
-def entity_template(name, layer, collider, visual, rigidbody, body_on_child=False, trail=None):
+def entity_template(name, layer, collider, visual, rigidbody, body_on_child=False):
     """An entity: GameEntityMono on the root, the collider on the first child
     ("Physical", switched with collisions) and the look on "Visual". The
     body sits on the root, or on the physical child with a relay back to the
@@ -464,6 +463,10 @@ POWERUP_LABELS = {"Node_PUUltimate_001": "Ultimate", "Node_PUExtra_001": "Extra 
                   "Node_PUMultiplier_001": "Multiplier", "Node_PUPower_001": "Power"}
 
 
+# Files written only when missing (see the top of the file).
+SEEDS = ("Templates/", "Resources/Effects", "Resources/GameplaySettings")
+
+
 def write_all(rewrite_templates):
     files = {}
 
@@ -608,14 +611,14 @@ def write_all(rewrite_templates):
     written = kept = 0
     for path, asset in sorted(files.items()):
         full = os.path.join(OUT, path + ".json")
-        if path.startswith("Templates/") and os.path.exists(full) and not rewrite_templates:
+        if path.startswith(SEEDS) and os.path.exists(full) and not rewrite_templates:
             kept += 1
             continue
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "w", encoding="utf-8") as f:
             f.write(dump(asset) + "\n")
         written += 1
-    print("wrote %d files under %s, kept %d templates" % (written, os.path.relpath(OUT, ROOT), kept))
+    print("wrote %d files under %s, kept %d seeds" % (written, os.path.relpath(OUT, ROOT), kept))
 
 
 def dump(value, indent=0, width=150):

@@ -67,12 +67,18 @@ protected:
         return std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/handshake"; });
     }
 
-    // Frames (with the transport given a moment between them) until `done`,
-    // for as long as a loaded machine may need to answer locally.
+    // Lets every request already sent end before the next frame, so the
+    // simulated clock cannot run ahead of a loaded machine's network (a
+    // handshake still in flight at the retry time would hold the retry back).
+    void Drain() {
+        const auto deadline = std::chrono::steady_clock::now() + Vitrel::Tests::DriveLimit;
+        while (transport.ActiveCount() > 0 && std::chrono::steady_clock::now() < deadline) transport.WaitAndPoll(10);
+    }
+    // Frames, each after the network has drained, until `done`.
     bool RunUntil(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + Vitrel::Tests::DriveLimit;
         while (!done() && std::chrono::steady_clock::now() < deadline) {
-            transport.WaitAndPoll(10);
+            Drain();
             app.RunFrames(1, FrameSeconds);
         }
         return done();
@@ -80,7 +86,7 @@ protected:
     // Frames until the real time since start-up reaches `seconds`.
     void RunTo(double seconds) {
         while (Engine::Time::realtimeSinceStartupAsDouble() + FrameSeconds / 2 < seconds) {
-            transport.WaitAndPoll(2);
+            Drain();
             app.RunFrames(1, FrameSeconds);
         }
     }

@@ -43,6 +43,18 @@ void SmartTextGenerator::TextWalkerWordWrap(int baseFontSize, LayoutMode layoutM
         for (int k = 1; k < word.Length(); ++k) word[k - 1] = word[k];
         word.RemoveLast();
     };
+    // After the line was emitted: the word, without its break character,
+    // begins the next one.
+    const auto carryWordToNextLine = [&](int firstKeptIndex) {
+        line.Clear();
+        DropSkipsBelow(firstKeptIndex);
+        dropLeadingBreak();
+        line.AddRange(word);
+    };
+    const auto commitWord = [&] {
+        line.AddRange(word);
+        wordHeight = std::max(wordHeight, lineHeight);
+    };
     const auto emit = [&](float w, float h) { return ProcessLineCallback(processLineCallback, w, h); };
 
     while (true) {
@@ -59,14 +71,10 @@ void SmartTextGenerator::TextWalkerWordWrap(int baseFontSize, LayoutMode layoutM
                     lineStart = breakIndex;
                 }
                 if (!emit(lineWidth, lineHeight)) break;
-                line.Clear();
-                DropSkipsBelow(lineStart);
-                dropLeadingBreak();
-                line.AddRange(word);
+                carryWordToNextLine(lineStart);
                 total = wordWidth;
             } else {
-                line.AddRange(word);
-                wordHeight = std::max(wordHeight, lineHeight);
+                commitWord();
             }
             if (markers) {
                 AddToDynamicArray(line, CharData::Marker(s_currChar, CharData::EndOfTextCode));
@@ -90,15 +98,11 @@ void SmartTextGenerator::TextWalkerWordWrap(int baseFontSize, LayoutMode layoutM
                     GenerateDisplayOrder(lineStart, breakIndex + 1);
                 }
                 if (!emit(lineWidth, lineHeight)) break;
-                line.Clear();
-                DropSkipsBelow(breakIndex);
+                carryWordToNextLine(breakIndex);
                 lineStart = breakIndex + 1;
-                dropLeadingBreak();
-                line.AddRange(word);
                 total = wordWidth;
             } else {
-                line.AddRange(word);
-                wordHeight = std::max(wordHeight, lineHeight);
+                commitWord();
             }
             word.Clear();
             wordWidth = 0;

@@ -76,6 +76,17 @@ struct LineRecorder {
     }
 };
 
+enum class Walker { WordWrap, NoWrap };
+
+inline void Walk(SmartTextGenerator& generator, Walker walker, LineRecorder& recorder,
+                 LayoutMode mode = LayoutMode::Rendering) {
+    if (walker == Walker::WordWrap) {
+        generator.TextWalkerWordWrap(kFontSize, mode, recorder);
+    } else {
+        generator.TextWalker(kFontSize, mode, recorder);
+    }
+}
+
 inline SmartTextGenerationSettings MonoSettings(float width, float height = 1000) {
     SmartTextGenerationSettings s;
     s.font = MonoFont();

@@ -8,6 +8,14 @@
 namespace Corvane::UI::Testing {
 namespace {
 
+SmartTextGenerationSettings ShippedSettings(Localisation::BidiMode mode) {
+    SmartTextGenerationSettings settings = MonoSettings(1000);
+    settings.font = ShippedFont();
+    settings.bidiMode = mode;
+    settings.cacheForInputField = true;
+    return settings;
+}
+
 struct Expected {
     int raw;
     int renderOrder;
@@ -15,10 +23,7 @@ struct Expected {
 };
 
 TEST_F(GeneratorTest, MixedArabicAndLatinLineInVisualOrder) {
-    SmartTextGenerationSettings settings = MonoSettings(1000);
-    settings.font = ShippedFont();
-    settings.bidiMode = Localisation::BidiMode::DetectFromText;
-    settings.cacheForInputField = true;
+    const auto settings = ShippedSettings(Localisation::BidiMode::DetectFromText);
     SmartTextGenerator generator;
     // "ab", a space, then meem and noon: an RTL paragraph.
     generator.Populate(u"ab \u0645\u0646", settings, nullptr);
@@ -43,10 +48,7 @@ TEST_F(GeneratorTest, MixedArabicAndLatinLineInVisualOrder) {
 }
 
 TEST_F(GeneratorTest, LeftToRightParagraphKeepsTheEndOfTextOnTheRight) {
-    SmartTextGenerationSettings settings = MonoSettings(1000);
-    settings.font = ShippedFont();
-    settings.bidiMode = Localisation::BidiMode::LeftToRight;
-    settings.cacheForInputField = true;
+    const auto settings = ShippedSettings(Localisation::BidiMode::LeftToRight);
     SmartTextGenerator generator;
     generator.Populate(u"\u0645\u0646 ab", settings, nullptr);
     EXPECT_FALSE(generator.IsBaseDirectionRTL(0));

@@ -278,3 +278,24 @@ TEST_F(GeneratorTest, UnruntFitNarrowsTheWrapWidthUntilTheLastLineIsLongEnough) 
 
 }  // namespace
 }  // namespace Corvane::UI::Testing
+
+namespace Corvane::UI::Testing {
+namespace {
+
+TEST_F(GeneratorTest, AlignByGeometryPutsTheInkOnTheBoxEdge) {
+    Engine::CharacterInfo glyph;
+    MonoFont()->RequestCharactersInTexture(u"b", kFontSize);
+    ASSERT_TRUE(MonoFont()->GetCharacterInfo(u'b', glyph, kFontSize));
+    ASSERT_NE(glyph.minX, 0.0f);
+    for (bool byGeometry : {false, true}) {
+        SmartTextGenerationSettings settings = MonoSettings(10 * W());
+        settings.alignByGeometry = byGeometry;
+        SmartTextGenerator generator;
+        generator.Populate(u"b", settings, nullptr);
+        ASSERT_EQ(generator.Verts().Length(), 4);
+        EXPECT_FLOAT_EQ(generator.Verts()[0].position.x, byGeometry ? 0.0f : glyph.minX);
+    }
+}
+
+}  // namespace
+}  // namespace Corvane::UI::Testing

@@ -10,8 +10,6 @@
 namespace Corvane::UI::Testing {
 namespace {
 
-enum class Walker { WordWrap, NoWrap };
-
 struct WalkCase {
     const char* name;
     std::u16string text;
@@ -34,11 +32,7 @@ TEST_P(WalkTable, EmitsTheExpectedLines) {
     SmartTextGenerator generator;
     generator.HandleTextAndSettingsChanged(c.text, settings, nullptr);
     LineRecorder recorder;
-    if (c.walker == Walker::WordWrap) {
-        generator.TextWalkerWordWrap(kFontSize, LayoutMode::Rendering, recorder);
-    } else {
-        generator.TextWalker(kFontSize, LayoutMode::Rendering, recorder);
-    }
+    Walk(generator, c.walker, recorder);
     std::vector<std::string> texts;
     for (const auto& line : recorder.lines) texts.push_back(line.text);
     EXPECT_EQ(texts, c.lines);
@@ -124,11 +118,7 @@ TEST_F(GeneratorTest, TallestStyleSetsTheLineHeight) {
         SmartTextGenerator generator;
         generator.HandleTextAndSettingsChanged(u"a<s=2>b</s>c\nd", MonoSettings(10 * W()), nullptr);
         LineRecorder recorder;
-        if (walker == Walker::WordWrap) {
-            generator.TextWalkerWordWrap(kFontSize, LayoutMode::Rendering, recorder);
-        } else {
-            generator.TextWalker(kFontSize, LayoutMode::Rendering, recorder);
-        }
+        Walk(generator, walker, recorder);
         ASSERT_EQ(recorder.lines.size(), 2u);
         EXPECT_NEAR(recorder.lines[0].height, LineHeightAt(*MonoFont(), 2 * kFontSize), 1e-3);
         EXPECT_NEAR(recorder.lines[1].height, LineHeightAt(*MonoFont(), kFontSize), 1e-3);
@@ -141,11 +131,7 @@ TEST_F(GeneratorTest, CallbackStoppingTheFirstLineEndsTheWalk) {
         generator.HandleTextAndSettingsChanged(u"ab\ncd\nef", MonoSettings(10 * W()), nullptr);
         LineRecorder recorder;
         recorder.stopAfter = 1;
-        if (walker == Walker::WordWrap) {
-            generator.TextWalkerWordWrap(kFontSize, LayoutMode::Rendering, recorder);
-        } else {
-            generator.TextWalker(kFontSize, LayoutMode::Rendering, recorder);
-        }
+        Walk(generator, walker, recorder);
         ASSERT_EQ(recorder.lines.size(), 1u);
         // No end-of-text marker was added after the stop.
         EXPECT_EQ(Describe(SmartTextGenerator::LineCharInfo()), "ab[2]");

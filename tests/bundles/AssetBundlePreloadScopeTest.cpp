@@ -1,0 +1,78 @@
+#include "BundleManagerFixture.h"
+#include "bundles/AssetBundlePreloadScope.h"
+
+namespace Corvane::AssetBundleManager::Testing {
+namespace {
+
+using State = AssetBundlePreloadScope::State;
+
+class PreloadScopeTest : public BundleManagerFixture {};
+
+TEST_F(PreloadScopeTest, LoadsItsBundlesWithTheirDependenciesAndReleasesThemTogether) {
+    PackTheUsualBundles();
+    AssetBundlePreloadScope scope("Test");
+    EXPECT_EQ(scope.ToString(), "Test");
+    scope.AddAssetBundle("a");
+    scope.AddAssetBundle("b");
+    scope.AddAssetBundle("a");  // listed once
+    EXPECT_EQ(scope.UsedAssetBundles(), (std::vector<std::string>{"a", "b"}));
+
+    // Begun before the manager exists: it waits for it.
+    auto load = scope.LoadAssetBundles();
+    EXPECT_EQ(scope.ScopeState, State::Loading);
+    app->RunFrames(2, 0.02);
+    EXPECT_FALSE(load.IsCompleted());
+    AssetBundleManager& manager = Initialised();
+    // "shared", the dependency of both, is awaited once.
+    // The downloads end frames after they start, so the list is seen.
+    ASSERT_TRUE(RunUntil([&] { return scope.UniqueDownloads() != nullptr || load.IsCompleted(); }));
+    ASSERT_NE(scope.UniqueDownloads(), nullptr);
+    EXPECT_EQ(scope.UniqueDownloads()->size(), 3u);
+    ASSERT_TRUE(RunUntil([&] { return load.IsCompleted(); }));
+    EXPECT_EQ(scope.ScopeState, State::Loaded);
+    for (const char* name : {"a", "b", "shared"}) EXPECT_NE(manager.GetLoadedAssetBundle(name), nullptr) << name;
+    EXPECT_EQ(manager.GetLoadedAssetBundle("shared")->ReferencedCount, 2);
+
+    scope.AddAssetBundle("c");
+    EXPECT_EQ(CountLines("Cannot add new asset bundle to an already started scope."), 1);
+    EXPECT_EQ(scope.UsedAssetBundles().size(), 2u);
+
+    scope.UnloadAssetBundles();
+    EXPECT_EQ(scope.ScopeState, State::None);
+    for (const char* name : {"a", "b", "shared"}) EXPECT_FALSE(manager.IsAssetBundleLoadingOrLoaded(name)) << name;
+    // Started again, with one more bundle.
+    scope.AddAssetBundle("c");
+    auto again = scope.LoadAssetBundles();
+    ASSERT_TRUE(RunUntil([&] { return again.IsCompleted(); }));
+    EXPECT_NE(manager.GetLoadedAssetBundle("c"), nullptr);
+    EXPECT_EQ(manager.GetLoadedAssetBundle("a")->ReferencedCount, 1);
+    scope.UnloadAssetBundles();
+}
+
+TEST_F(PreloadScopeTest, AScopeWithAFailingBundleStillEndsLoaded) {
+    PackTheUsualBundles();
+    AssetBundleManager& manager = Initialised();
+    AssetBundlePreloadScope scope("Failing");
+    scope.AddAssetBundle("ghost");
+    scope.AddAssetBundle("c");
+    auto load = scope.LoadAssetBundles();
+    ASSERT_TRUE(RunUntil([&] { return load.IsCompleted(); }));
+    EXPECT_EQ(scope.ScopeState, State::Loaded);
+    EXPECT_FALSE(RecordedError(manager, "ghost").empty());
+    EXPECT_NE(manager.GetLoadedAssetBundle("c"), nullptr);
+}
+
+TEST_F(PreloadScopeTest, AScopeThatGoesWhileLoadingEndsItsTask) {
+    PackTheUsualBundles();
+    Initialised();
+    Base::Task<void> load;
+    {
+        AssetBundlePreloadScope scope("Short-lived");
+        scope.AddAssetBundle("c");
+        load = scope.LoadAssetBundles();
+    }
+    ASSERT_TRUE(RunUntil([&] { return load.IsCompleted(); }));
+}
+
+}  // namespace
+}  // namespace Corvane::AssetBundleManager::Testing
