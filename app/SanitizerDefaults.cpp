@@ -27,6 +27,7 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libEGL_mesa.so\n"
            "leak:libgallium\n"
            "leak:libLLVM\n"
+           "leak:libdbus-1.so\n"
            "leak:__pthread_once_slow\n";
 }
 

@@ -12,6 +12,7 @@
 #include "core/Application.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/content/ContentScenes.h"
+#include "engine/content/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/net/WebRequestSystem.h"
 #include "engine/platform/JavaBridge.h"
@@ -105,6 +106,9 @@ int main(int argc, char** argv) {
         if (render) render->Detach();
         app.RemoveFrameSystem(&platform);
     }
+    // Cached assets go while the engine's registries still exist: some give
+    // back what they hold when they go (audio libraries their bundles).
+    Engine::Resources::UnloadAll();
     Engine::PlayerPrefs::Save();
     CheckLeaksWhileDriversLoaded();
     return 0;

@@ -1,6 +1,7 @@
 #include "shell/startup/InitAudioTask.h"
 
 #include "bundles/AssetBundleManager.h"
+#include "bundles/BundleAudioClipSource.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "shell/audio/AudioController.h"
@@ -15,6 +16,8 @@ Base::Routine InitAudioTask::DoStart() {
     Base::Task<bool> bundles = Corvane::AssetBundleManager::AssetBundleManager::Initialise(nullptr, "");
     auto bundlesEnded = [bundles] { return bundles.IsCompleted(); };
     co_yield Base::WaitUntil{bundlesEnded};
+    // The audio libraries take their clips from the bundles from now on.
+    Corvane::AssetBundleManager::BundleAudioClipSource::UseForAudioLibraries();
 
     Audio::AudioController* controller = Engine::FindObjectOfType<Audio::AudioController>();
     if (!controller) {
