@@ -10,10 +10,10 @@
 #include "core/collections/ListPool.h"
 #include "core/collections/ListPoolScope.h"
 #include "engine/content/Caching.h"
+#include "engine/content/ContentNode.h"
 #include "engine/content/Resources.h"
 #include "engine/net/FileWebTransport.h"
 #include "engine/net/WebRequest.h"
-#include "engine/content/ContentNode.h"
 #include "engine/storage/Storage.h"
 
 namespace Corvane::AssetBundleManager {

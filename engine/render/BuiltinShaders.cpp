@@ -88,11 +88,9 @@ void main() { fragColor = Blur(); }
 #endif
 )";
 
-ShaderPropertyInfo Tex(const char* name, const char* def = "white") {
-    return {name, PropertyKind::Texture, {}, def};
-}
-ShaderPropertyInfo Col(const char* name, Vector4 v = {1, 1, 1, 1}) { return {name, PropertyKind::Vector, v}; }
-ShaderPropertyInfo Flt(const char* name, float v) { return {name, PropertyKind::Float, {v, 0, 0, 0}}; }
+ShaderPropertyInfo Tex(const char* name, const char* def = "white") { return BuiltinShaders::TextureProperty(name, def); }
+ShaderPropertyInfo Col(const char* name, Vector4 v = {1, 1, 1, 1}) { return BuiltinShaders::ColorProperty(name, v); }
+ShaderPropertyInfo Flt(const char* name, float v) { return BuiltinShaders::FloatProperty(name, v); }
 
 RenderState FullScreen() {
     RenderState s;
@@ -102,6 +100,20 @@ RenderState FullScreen() {
 }
 
 }  // namespace
+
+const char* BuiltinShaders::TexturedVertex() { return kTexturedVertex; }
+
+ShaderPropertyInfo BuiltinShaders::TextureProperty(const char* name, const char* defaultTexture) {
+    return {name, PropertyKind::Texture, {}, defaultTexture};
+}
+
+ShaderPropertyInfo BuiltinShaders::ColorProperty(const char* name, Vector4 value) {
+    return {name, PropertyKind::Vector, value};
+}
+
+ShaderPropertyInfo BuiltinShaders::FloatProperty(const char* name, float value) {
+    return {name, PropertyKind::Float, {value, 0, 0, 0}};
+}
 
 std::vector<ShaderDefinition> BuiltinShaders::Definitions() {
     std::vector<ShaderDefinition> out;

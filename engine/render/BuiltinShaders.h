@@ -11,6 +11,14 @@ namespace Engine {
 class BuiltinShaders {
 public:
     static std::vector<ShaderDefinition> Definitions();
+
+    // For shaders defined elsewhere in the same style: the vertex stage of
+    // the textured shaders (position, vertex colour "v_color", "_MainTex"
+    // tiled and offset uv "v_uv") and property declarations.
+    static const char* TexturedVertex();
+    static ShaderPropertyInfo TextureProperty(const char* name, const char* defaultTexture = "white");
+    static ShaderPropertyInfo ColorProperty(const char* name, Vector4 value = {1, 1, 1, 1});
+    static ShaderPropertyInfo FloatProperty(const char* name, float value);
     static constexpr const char* kSprite = "Vitrel/Sprite";
     static constexpr const char* kUnlitColor = "Vitrel/UnlitColor";
     static constexpr const char* kUnlitTexture = "Vitrel/UnlitTexture";

@@ -218,13 +218,21 @@ TEST_F(AssetBundleManagerTest, AtMostThreeDownloadsRunAtOnce) {
     ASSERT_EQ(AssetBundleDownloadOperation::s_downloadingAssetBundlesCount, 0);
     for (const char* name : {"a", "b", "c", "ghost"}) manager.LoadAssetBundleInternal(name, false, nullptr);
     EXPECT_EQ(AssetBundleDownloadOperation::s_downloadingAssetBundlesCount, 3);
+    // Three file reads began; the fourth waits at the gate.
+    EXPECT_EQ(Engine::AssetBundleRequest::pendingCount(), 3u);
     // Every one of the four must end before the count is back to zero: the
     // fourth starts only when one of the first three gives its slot back.
+    size_t mostReads = 0;
+    int mostRunning = 0;
     ASSERT_TRUE(RunUntil([&] {
+        mostReads = std::max(mostReads, Engine::AssetBundleRequest::pendingCount());
+        mostRunning = std::max(mostRunning, AssetBundleDownloadOperation::s_downloadingAssetBundlesCount);
         for (const char* name : {"a", "b", "c", "ghost"})
             if (Downloading(manager, name)) return false;
         return true;
     }));
+    EXPECT_EQ(mostReads, 3u);
+    EXPECT_EQ(mostRunning, 3);
     EXPECT_EQ(AssetBundleDownloadOperation::s_downloadingAssetBundlesCount, 0);
 }
 

@@ -1,17 +1,25 @@
 #!/usr/bin/env python3
 """Writes the placeholder effect and wall content under
-content/Resources/Gameplay/Effects and content/Resources/Gameplay/Visuals:
-one template for every effect kind (particle bursts that return themselves
-to the object pool when they stop, and the few longer-lived effects with
-their components), the effects table naming them, the materials over the
-game shaders, the wall backgrounds (whole and broken) and a world visual
-root. Run from anywhere; it rewrites the files in place."""
+content/Resources/Gameplay/:
+- Templates/Effects/<Kind>.json, one for every effect kind: particle bursts
+  that return themselves to the object pool when they stop, and the few
+  longer-lived effects with their components. The effects table
+  (Resources/Effects.json, written by tools/levels/make_gameplay_content.py)
+  names them; these files replace that script's seed templates, which it
+  keeps unless run with --templates.
+- Templates/WorldVisual.json: the world visual root every world names (also
+  replacing the level script's seed).
+- Visuals/WallBackground.json and Visuals/WallBackgroundBroken.json: the wall
+  backgrounds, whole and broken.
+- Effects/Materials and Visuals/Materials: materials over the game shaders.
+Run from anywhere; it rewrites these files in place."""
 import json
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Resources", "Gameplay")
 EFFECTS = "Gameplay/Effects"
 VISUALS = "Gameplay/Visuals"
+TEMPLATES = "Gameplay/Templates"
 
 # Every effect kind in table order, with its colour.
 KINDS = [
@@ -63,7 +71,6 @@ def particles(seed, rgb, looping, count=14, speed=(3, 9), size=(0.3, 0.9), lifet
 def effect_template(index, name, rgb):
     looping = name in LOOPING
     components = particles(11 + index, rgb, looping)
-    children = []
     if name == "WallRipple":
         # A flat fan of spray along the wall (its right axis is the wall's normal).
         components[0]["shape"] = {"enabled": True, "shapeType": "Edge", "radius": 1.2}
@@ -92,10 +99,7 @@ def effect_template(index, name, rgb):
         components.append({"$type": "Vitrel.Gameplay.TransitionParticles", "_renderer": {"$local": 1}})
     if name == "BonusLevelEffect":
         components.append({"$type": "Vitrel.Gameplay.BonusLevelEffect"})
-    root = {"name": name, "components": components}
-    if children:
-        root["children"] = children
-    return {"$type": "Template", "root": root}
+    return {"$type": "Template", "root": {"name": name, "components": components}}
 
 
 def material(shader, colors=None, floats=None, keywords=None, textures=None):
@@ -159,7 +163,7 @@ def broken_wall_background():
 
 def world_visual_root():
     return {"$type": "Template", "root": {
-        "name": "WorldVisualRoot",
+        "name": "WorldVisual",
         "components": [{"$type": "Vitrel.Gameplay.WorldVisual", "WorldCamera": {"$local": 2},
                         "FakeWorldCamera": {"$local": 4}, "Playfields": [{"$local": 6}],
                         "WallColour": colour((0.2, 0.35, 0.8)), "WallRimColour": colour((0.75, 0.9, 1.0)),
@@ -184,10 +188,7 @@ def write(path, data):
 
 def main():
     for i, (name, rgb) in enumerate(KINDS):
-        write(f"{EFFECTS}/Templates/{name}", effect_template(i, name, rgb))
-    write(f"{EFFECTS}/EffectsResources", {
-        "$type": "Vitrel.Gameplay.EffectsResources",
-        "ResourceDictionary": dictionary([(n, ref(f"{EFFECTS}/Templates/{n}")) for n, _ in KINDS])})
+        write(f"{TEMPLATES}/Effects/{name}", effect_template(i, name, rgb))
     glow = [("_MainTex", ref("Placeholder/SoftGlow"))]
     write(f"{EFFECTS}/Materials/EffectAdditive", material("Vitrel/ParticleAdditive", textures=glow))
     write(f"{EFFECTS}/Materials/EffectScroll", material("Vitrel/Gameplay/EffectScroll", textures=glow))
@@ -199,7 +200,7 @@ def main():
     write(f"{VISUALS}/Materials/WallSparks", material("Vitrel/Gameplay/WallSparks"))
     write(f"{VISUALS}/WallBackground", wall_background())
     write(f"{VISUALS}/WallBackgroundBroken", broken_wall_background())
-    write(f"{VISUALS}/WorldVisualRoot", world_visual_root())
+    write(f"{TEMPLATES}/WorldVisual", world_visual_root())
 
 
 if __name__ == "__main__":

@@ -1,22 +1,12 @@
 #include "gameplay/entities/effects/GameShaders.h"
 
+#include "engine/render/BuiltinShaders.h"
+
 namespace Vitrel::Gameplay {
 
 namespace {
 
-using Engine::PropertyKind;
 using Engine::ShaderPropertyInfo;
-
-constexpr const char* kVertex = R"(
-uniform vec4 _MainTex_ST;
-out vec4 v_color;
-out vec2 v_uv;
-void main() {
-    gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_position, 1.0));
-    v_color = a_color;
-    v_uv = a_uv0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
-}
-)";
 
 // Body in the wall colour, brightening to the rim colour towards the edges;
 // the low tier draws a hard rim instead of the soft gradient.
@@ -83,9 +73,11 @@ void main() {
 }
 )";
 
-ShaderPropertyInfo Tex(const char* name) { return {name, PropertyKind::Texture, {}, "white"}; }
-ShaderPropertyInfo Col(const char* name, Engine::Vector4 v = {1, 1, 1, 1}) { return {name, PropertyKind::Vector, v}; }
-ShaderPropertyInfo Flt(const char* name, float v) { return {name, PropertyKind::Float, {v, 0, 0, 0}}; }
+ShaderPropertyInfo Tex(const char* name) { return Engine::BuiltinShaders::TextureProperty(name); }
+ShaderPropertyInfo Col(const char* name, Engine::Vector4 v = {1, 1, 1, 1}) {
+    return Engine::BuiltinShaders::ColorProperty(name, v);
+}
+ShaderPropertyInfo Flt(const char* name, float v) { return Engine::BuiltinShaders::FloatProperty(name, v); }
 
 }  // namespace
 
@@ -98,14 +90,14 @@ std::vector<Engine::ShaderDefinition> GameShaders::Definitions() {
                    {Tex("_MainTex"), Col("_Colour"), Col("_RimLightColour"), Flt("_Fade", 1.0f)},
                    transparent,
                    {"LOW_QUALITY"},
-                   {{"", kVertex, kWallFragment, blended}},
+                   {{"", Engine::BuiltinShaders::TexturedVertex(), kWallFragment, blended}},
                    3000,
                    {}});
     out.push_back({kWallSparks,
                    {Tex("_MainTex"), Col("Math_color_abs_1_input"), Flt("Particle_1_Scroll", 0.0f)},
                    transparent,
                    {},
-                   {{"", kVertex, kWallSparksFragment, additive}},
+                   {{"", Engine::BuiltinShaders::TexturedVertex(), kWallSparksFragment, additive}},
                    3000,
                    {}});
     out.push_back({kEffectScroll,
@@ -113,14 +105,14 @@ std::vector<Engine::ShaderDefinition> GameShaders::Definitions() {
                     Flt("TexturedOffset_1_alpha", 1.0f), Flt("m_animation_time", 0.0f)},
                    transparent,
                    {},
-                   {{"", kVertex, kEffectScrollFragment, additive}},
+                   {{"", Engine::BuiltinShaders::TexturedVertex(), kEffectScrollFragment, additive}},
                    3000,
                    {}});
     out.push_back({kAmbientDust,
                    {Tex("m_Texture_lookup_2d_1_tex"), Col("m_Texture_lookup_2d_1_tex_ST", {1, 1, 0, 0}), Col("_TintColor")},
                    transparent,
                    {},
-                   {{"", kVertex, kAmbientDustFragment, additive}},
+                   {{"", Engine::BuiltinShaders::TexturedVertex(), kAmbientDustFragment, additive}},
                    3000,
                    {}});
     return out;

@@ -32,6 +32,9 @@ struct CharData {
     bool m_flipped = false;
 
     bool IsImage() const { return Index <= 0; }
+    bool IsEndOfTextMarker() const {
+        return Index == EndOfTextCode && Advance == MarkerAdvance && MinX == 0 && MaxX == 0 && MaxY == 0;
+    }
 
     Engine::Vector2 UVBottomLeft() const { return m_uvMin; }
     Engine::Vector2 UVTopRight() const { return m_uvMax; }

@@ -39,9 +39,10 @@ void SmartTextGenerator::GenerateDisplayOrder(int startIndex, int endIndex) {
     if (context.IsBidi) {
         const int8_t level = context.GetParagraphLevel(startIndex);
         BidiLineReordering::ResolveDisplayOrder({&context, startIndex, endIndex}, level, s_skipList, s_displayOrder);
-        // The end-of-text marker stands past the text, where the reordering
-        // does not look: it sits at the far end of its paragraph.
-        if (static_cast<int>(s_displayOrder.size()) == count - 1 && line[count - 1].CharIndex >= context.Length) {
+        // The end-of-text marker stands past the text, or after a cut on an
+        // index the line hides, where the reordering does not look: it sits
+        // at the far end of its paragraph.
+        if (static_cast<int>(s_displayOrder.size()) == count - 1 && line[count - 1].IsEndOfTextMarker()) {
             const bool rtl = (level & 1) != 0;
             if (rtl) {
                 s_displayOrder.insert(s_displayOrder.begin(), {count - 1, true});

@@ -250,8 +250,15 @@ bool SmartTextGenerator::MeasureChar(char16_t ch, int index, LayoutMode layoutMo
     if (ch != 0) {
         Engine::CharacterInfo glyph;
         if (!m_settings.font->GetCharacterInfo(ch, glyph, style.FontSize, style.FontStyle)) {
-            s_skipList.push_back(index);
-            return false;
+            if (!IsBreakCharacter(ch)) {
+                s_skipList.push_back(index);
+                return false;
+            }
+            // A break character stays in the line even without a glyph (fonts
+            // rarely draw a tab): its place may become a line-end marker.
+            glyph = {};
+            glyph.index = ch;
+            glyph.size = style.FontSize;
         }
         if (layoutMode == LayoutMode::Rendering) {
             out.Set(index, glyph, style.Color);

@@ -14,26 +14,16 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
-#include "gameplay/entities/effects/GameShaders.h"
 #include "gameplay/entities/effects/Cinematic.h"
 #include "shell/platform/AnalyticsUtils.h"
 #include "shell/visuals/AnimateShaderPropertyByDeltaTime.h"
+#include "tests/gameplay/entities/effects/GameMaterial.h"
 
 namespace {
 
 using namespace Vitrel::Gameplay;
 using Engine::GameObject;
 using Vitrel::AnimateShaderPropertyByDeltaTime;
-
-// A material over one of the game's shaders (registered once).
-std::shared_ptr<Engine::Material> NewMaterial() {
-    static const bool registered = [] {
-        GameShaders::Register();
-        return true;
-    }();
-    (void)registered;
-    return Engine::Material::Create(GameShaders::kEffectScroll);
-}
 
 constexpr double kFrame = 0.02;
 
@@ -60,7 +50,7 @@ protected:
 
     Engine::MeshRenderer* Renderer(const char* name) {
         auto* r = GameObject::Create(name)->AddComponent<Engine::MeshRenderer>();
-        auto shared = NewMaterial();
+        auto shared = EffectsTest::NewMaterial(GameShaders::kEffectScroll);
         r->SetSharedMaterial(shared);
         m_shared.push_back(shared);
         return r;

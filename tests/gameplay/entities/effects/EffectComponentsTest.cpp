@@ -8,7 +8,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
-#include "gameplay/entities/effects/GameShaders.h"
 #include "gameplay/entities/effects/AmbientParticles.h"
 #include "gameplay/entities/effects/BonusLevelEffect.h"
 #include "gameplay/entities/effects/FragmentPower.h"
@@ -18,6 +17,7 @@
 #include "gameplay/entities/effects/ParticlesTypeConverter.h"
 #include "gameplay/entities/effects/ShieldMatAnim.h"
 #include "gameplay/entities/effects/TransitionParticles.h"
+#include "tests/gameplay/entities/effects/GameMaterial.h"
 
 namespace {
 
@@ -26,16 +26,6 @@ using Engine::GameObject;
 using Engine::Ref;
 using Engine::Vector3;
 
-// A material over one of the game's shaders (registered once).
-std::shared_ptr<Engine::Material> NewMaterial() {
-    static const bool registered = [] {
-        GameShaders::Register();
-        return true;
-    }();
-    (void)registered;
-    return Engine::Material::Create(GameShaders::kEffectScroll);
-}
-
 constexpr double kFrame = 1.0 / 50.0;
 
 class EffectComponents : public ::testing::Test {
@@ -43,7 +33,7 @@ protected:
     // A renderer with a material of its own to read values back from.
     static Engine::MeshRenderer* AddRenderer(GameObject* object) {
         auto* renderer = object->AddComponent<Engine::MeshRenderer>();
-        renderer->SetSharedMaterial(NewMaterial());
+        renderer->SetSharedMaterial(EffectsTest::NewMaterial(GameShaders::kEffectScroll));
         return renderer;
     }
     void Frames(int n) { app.RunFrames(n, kFrame); }

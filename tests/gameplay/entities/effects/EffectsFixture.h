@@ -31,7 +31,7 @@ using Engine::Vector3;
 
 class EffectsWorld : public ::testing::Test {
 public:
-    static constexpr const char* kEffectsTable = "Gameplay/Effects/EffectsResources";
+    static constexpr const char* kEffectsTable = "Gameplay/Resources/Effects";
 
     EffectsWorld() {
         Engine::RegisterRenderContent();

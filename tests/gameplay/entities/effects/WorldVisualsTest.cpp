@@ -7,11 +7,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/runtime/GameObject.h"
-#include "gameplay/entities/effects/GameShaders.h"
 #include "gameplay/entities/effects/WallMatSetter.h"
 #include "gameplay/entities/effects/WallVitreledMatSetter.h"
 #include "gameplay/entities/effects/WorldVisual.h"
 #include "tests/shell/visuals/QualityRig.h"
+#include "tests/gameplay/entities/effects/GameMaterial.h"
 
 namespace {
 
@@ -19,16 +19,6 @@ using namespace Vitrel::Gameplay;
 using Engine::Color;
 using Engine::GameObject;
 using Tier = Vitrel::QualitySettingsManager::QualitySetting;
-
-// A material over one of the game's shaders (registered once).
-std::shared_ptr<Engine::Material> NewMaterial() {
-    static const bool registered = [] {
-        GameShaders::Register();
-        return true;
-    }();
-    (void)registered;
-    return Engine::Material::Create(GameShaders::kWall);
-}
 
 const Color kWall{0.2f, 0.4f, 0.9f, 1}, kRim{0.9f, 0.9f, 1, 1}, kBorder{1, 0.5f, 0, 1};
 
@@ -50,7 +40,7 @@ protected:
 
     // A wall background: wall, border and one spark renderer on a shared material.
     WallMatSetter* MakeWall(bool useWorldColours = true) {
-        m_wallMaterial = NewMaterial();
+        m_wallMaterial = EffectsTest::NewMaterial(GameShaders::kWall);
         GameObject* object = GameObject::Create("WallBackground");
         object->SetActive(false);
         auto* setter = object->AddComponent<WallMatSetter>();
@@ -171,7 +161,7 @@ TEST_F(WorldVisuals, BrokenWallColoursEveryListedRendererWhenItStarts) {
     GameObject* object = GameObject::Create("BrokenWall");
     object->SetActive(false);
     auto* broken = object->AddComponent<WallVitreledMatSetter>();
-    auto material = NewMaterial();
+    auto material = EffectsTest::NewMaterial(GameShaders::kWall);
     broken->m_meshRenderers = {Renderer("ShardA", material), Renderer("ShardB", material)};
     broken->SetWallColour(kWall, kRim);
     object->SetActive(true);

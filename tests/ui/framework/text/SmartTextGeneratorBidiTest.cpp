@@ -77,5 +77,35 @@ TEST_F(GeneratorTest, CharactersWithoutGlyphKeepTheOrderInStepWithTheLine) {
     EXPECT_EQ(generator.Verts().Length(), 4 * 6);
 }
 
+TEST_F(GeneratorTest, BreakCharactersWithoutGlyphStillEndTheirLines) {
+    CoreLogCapture log;
+    const auto settings = ShippedSettings(Localisation::BidiMode::LeftToRight);
+    ASSERT_FALSE(settings.font->HasCharacter(u'\t'));
+    const struct {
+        std::u16string text;
+        float widthInW;
+        Walker walker;
+        int overflow;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {u"aa\tbb", 3, Walker::WordWrap, SmartTextGenerationSettings::Wrap, {"aa[2]", "bb[5]"}},
+        // The ellipsis takes the tab's place; the end of text falls on the hidden tag.
+        {u"\t<nbsp/>(", 1, Walker::NoWrap, SmartTextGenerationSettings::Ellipsis, {"\u2026[1]"}},
+    };
+    for (const auto& c : cases) {
+        SmartTextGenerationSettings narrow = settings;
+        narrow.generationExtents.x = c.widthInW * AdvanceOf(*settings.font, u'a') - 1;
+        narrow.horizontalOverflow = c.overflow;
+        SmartTextGenerator generator;
+        generator.HandleTextAndSettingsChanged(c.text, narrow, nullptr);
+        LineRecorder recorder;
+        Walk(generator, c.walker, recorder);
+        std::vector<std::string> texts;
+        for (const auto& line : recorder.lines) texts.push_back(line.text);
+        EXPECT_EQ(texts, c.lines) << Base::Utf16ToUtf8(c.text);
+    }
+    EXPECT_EQ(log.Count("Unexpected display order length"), 0);
+}
+
 }  // namespace
 }  // namespace Corvane::UI::Testing

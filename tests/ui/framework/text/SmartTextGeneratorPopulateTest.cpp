@@ -299,3 +299,48 @@ TEST_F(GeneratorTest, AlignByGeometryPutsTheInkOnTheBoxEdge) {
 
 }  // namespace
 }  // namespace Corvane::UI::Testing
+
+namespace Corvane::UI::Testing {
+namespace {
+
+TEST_F(GeneratorTest, TightlyPackedImagesAreDropped) {
+    auto set = std::make_shared<InlineImageSet>();
+    AInlineImageSet::InlineImageInfo info;
+    info.Key = "tight";
+    info.Image = Engine::Sprite::Create(nullptr, Engine::Rect(0, 0, 16, 16));
+    info.Image->SetPacking(Engine::SpritePackingMode::Tight, Engine::Rect(0, 0, 8, 8), {4, 4});
+    set->m_InlineImageList.push_back(info);
+    set->RebuildDictionary();
+    SmartTextGenerationSettings settings = MonoSettings(10 * W());
+    settings.cacheForInputField = true;
+    SmartTextGenerator generator;
+    generator.Populate(u"a<img=tight/>b", settings, set);
+    EXPECT_TRUE(generator.Images().empty());
+    const auto& chars = *generator.InputFieldVisibleTextOrderedChars();
+    ASSERT_EQ(chars.Length(), 3);  // a, b and the end of text
+    EXPECT_EQ(chars[1].RawCharIndex, 13);
+    EXPECT_FLOAT_EQ(chars[1].X1, chars[0].X2);
+}
+
+TEST_F(GeneratorTest, SpacesDrawNothingButCountForWidthAndAlignment) {
+    SmartTextGenerationSettings settings = MonoSettings(10 * W());
+    settings.textAnchor = 2;
+    settings.cacheForInputField = true;
+    SmartTextGenerator generator;
+    generator.Populate(u"   ", settings, nullptr);
+    EXPECT_EQ(generator.Verts().Length(), 0);
+    EXPECT_NEAR(generator.ComputedDimension().x, 3 * W(), 1e-3);
+    EXPECT_FLOAT_EQ((*generator.InputFieldVisibleTextOrderedChars())[0].X1, std::floor(7 * W()));
+}
+
+TEST_F(GeneratorTest, PlainTextShowsTagsLiterally) {
+    SmartTextGenerationSettings settings = MonoSettings(100 * W());
+    settings.richText = false;
+    SmartTextGenerator generator;
+    generator.Populate(u"a<b>c", settings, nullptr);
+    EXPECT_EQ(Describe(SmartTextGenerator::LineCharInfo()), "a<b>c[5]");
+    EXPECT_EQ(generator.Verts().Length(), 20);
+}
+
+}  // namespace
+}  // namespace Corvane::UI::Testing
