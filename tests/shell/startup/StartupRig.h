@@ -17,12 +17,14 @@
 #include "app/GameContent.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/content/ContentScenes.h"
+#include "engine/content/Resources.h"
 #include "engine/platform/NetworkStateReceiver.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Storage.h"
+#include "shell/audio/AudioController.h"
 #include "shell/startup/NullStartupNeighbours.h"
 #include "shell/visuals/QualitySettingsManager.h"
 
@@ -114,6 +116,10 @@ protected:
     void TearDown() override {
         audio.reset();
         app.reset();
+        // The audio library gives its bundles back when it goes: while the
+        // bundle registry still exists, and the next test loads afresh.
+        Engine::Resources::UnloadAll();
+        Audio::AudioController::SetLibraryLoader({});
         StartupNeighbours::Install(nullptr);
         Engine::PlayerPrefs::DeleteAll();
         Engine::Storage::SetDataFolderOverride({});
