@@ -5,6 +5,13 @@
 
 namespace Engine {
 
+std::unique_ptr<Component> CanvasRenderer::CloneComponent() const {
+    auto copy = std::make_unique<CanvasRenderer>();
+    copy->m_cull = m_cull;
+    copy->m_cullTransparentMesh = m_cullTransparentMesh;
+    return copy;
+}
+
 void CanvasRenderer::SetMesh(const CanvasMesh& mesh) { m_mesh = mesh; }
 void CanvasRenderer::SetMesh(CanvasMesh&& mesh) { m_mesh = std::move(mesh); }
 void CanvasRenderer::SetMesh(const Mesh& mesh) {

@@ -20,6 +20,10 @@ class Texture;
 
 class CanvasRenderer : public Component {
 public:
+    // A copied object gets a fresh renderer with the same culling choices:
+    // its graphic refills mesh, materials and texture when it is enabled.
+    std::unique_ptr<Component> CloneComponent() const override;
+
     void SetMesh(const CanvasMesh& mesh);
     void SetMesh(CanvasMesh&& mesh);
     // Takes the mesh's vertices, colours, first two texture channels,

@@ -15,7 +15,7 @@ using namespace AudioTest;
 namespace {
 
 constexpr int kRate = 48000;
-constexpr auto kTimeout = std::chrono::seconds(20);
+constexpr auto kTimeout = std::chrono::seconds(60);
 
 // Opens the disk device writing to a file in `dir`.
 std::unique_ptr<Engine::AudioEngine> OpenDisk(Engine::Application& app, const TempDir& dir) {
@@ -48,11 +48,13 @@ TEST(AudioOutput, APlayedClipAppearsInTheMix) {
     auto* source = Engine::GameObject::Create("speaker")->AddComponent<Engine::AudioSource>();
     source->SetClip(ToneClip(1000.0f, 2.0f));
     source->Play();
-    ASSERT_TRUE(audio->WaitForRenderedFrames(before + 16384, kTimeout));
+    ASSERT_TRUE(audio->WaitForRenderedFrames(before + 32768, kTimeout));
     audio.reset();  // closes the file
 
+    // The mixer may run several buffers ahead of the count on a loaded
+    // machine: the played window starts well past the call.
     double silent = BandAmplitude(ReadLeft(dir, 0, before), 1000.0, kRate);
-    double played = BandAmplitude(ReadLeft(dir, before + 4096, before + 12288), 1000.0, kRate);
+    double played = BandAmplitude(ReadLeft(dir, before + 16384, before + 24576), 1000.0, kRate);
     EXPECT_LT(silent, 1e-4);
     EXPECT_NEAR(played, 0.5, 0.05);  // the tone's own amplitude, resampled from 22050 Hz
 }
@@ -72,14 +74,14 @@ TEST(AudioOutput, LowpassOnAGroupAttenuatesHighTones) {
     source->SetLoop(true);
     source->SetOutputAudioMixerGroup(music);
     source->Play();
-    ASSERT_TRUE(audio->WaitForRenderedFrames(audio->renderedFrames() + 16384, kTimeout));
+    ASSERT_TRUE(audio->WaitForRenderedFrames(audio->renderedFrames() + 24576, kTimeout));
     uint64_t switched = audio->renderedFrames();
     mixer->SetFloat("Lowpass", 440.0f);
-    ASSERT_TRUE(audio->WaitForRenderedFrames(switched + 16384, kTimeout));
+    ASSERT_TRUE(audio->WaitForRenderedFrames(switched + 32768, kTimeout));
     audio.reset();
 
     double open = BandAmplitude(ReadLeft(dir, switched - 8192, switched - 2048), 5000.0, kRate);
-    double filtered = BandAmplitude(ReadLeft(dir, switched + 6144, switched + 14336), 5000.0, kRate);
+    double filtered = BandAmplitude(ReadLeft(dir, switched + 16384, switched + 24576), 5000.0, kRate);
     ASSERT_GT(open, 0.4);
     EXPECT_GT(20.0 * std::log10(open / filtered), 20.0);
 }

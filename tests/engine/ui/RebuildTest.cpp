@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 using namespace UITest;
 using Engine::CanvasUpdate;
@@ -125,4 +126,25 @@ TEST_F(Rebuild, DisabledGraphicsClearTheirMeshAndLeaveTheQueue) {
     log.clear();
     Frames(1);
     EXPECT_EQ(log, std::vector<std::string>{"will-render"});
+}
+
+TEST_F(Rebuild, ACopiedGraphicGetsItsOwnRendererAndRefillsIt) {
+    GameObject* original = MakeRect("g", root(), {10, 10, 40, 20});
+    original->AddComponent<Engine::UI::Image>();
+    Engine::CanvasRenderer* first = original->GetComponent<Engine::CanvasRenderer>();
+    ASSERT_NE(first, nullptr);
+    first->SetCullTransparentMesh(true);
+    Frames();
+    ASSERT_FALSE(first->mesh().empty());
+
+    Engine::ScopedLogCapture capture;
+    GameObject* copy = Engine::Object::Instantiate(*original, root());
+    EXPECT_EQ(capture.Count(Engine::LogType::Warning), 0) << capture.Text();
+    Frames();
+    auto* renderer = copy->GetComponent<Engine::CanvasRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_NE(renderer, first);
+    EXPECT_EQ(copy->GetComponents<Engine::CanvasRenderer>().size(), 1u);
+    EXPECT_TRUE(renderer->cullTransparentMesh());
+    EXPECT_EQ(renderer->mesh().vertices.size(), first->mesh().vertices.size());
 }

@@ -84,12 +84,13 @@ TEST(AnimatorSoundBridge, AnEventOnAClipPlaysItsSoundInTheOutput) {
     rig->Frames(3);
     ASSERT_EQ(rig->sound->BusyCount(), 1);
     uint64_t fired = rig->audio.renderedFrames();
-    ASSERT_TRUE(rig->audio.WaitForRenderedFrames(fired + 16384, timeout));
+    ASSERT_TRUE(rig->audio.WaitForRenderedFrames(fired + 32768, timeout));
     rig.reset();  // closes the output file
 
-    // The sound began between `before` and `fired`, so everything after
-    // `fired` (past the resampler's lead-in) carries the whole tone.
-    EXPECT_NEAR(Amplitude(disk.file, fired + 6144, fired + 14336, 3000.0), 0.3, 0.05);
+    // The sound was handed to the mixer between `before` and `fired`; the
+    // mixer may be several buffers ahead of the count on a loaded machine
+    // (7,500 frames have been seen), so the window starts well past that.
+    EXPECT_NEAR(Amplitude(disk.file, fired + 16384, fired + 24576, 3000.0), 0.3, 0.05);
     EXPECT_LT(Amplitude(disk.file, before - 2048, before, 3000.0), 0.01);
 }
 

@@ -20,14 +20,16 @@ TEST(AudioOutput, MusicLowpassFiltersTheMixedMusic) {
     rig->Start();
     ASSERT_TRUE(rig->controller->Play(AudioId::MusicMenu, true));
     uint64_t start = rig->audio.renderedFrames();
-    ASSERT_TRUE(rig->audio.WaitForRenderedFrames(start + 16384, timeout));
+    // The mixer may run several buffers ahead of the count on a loaded
+    // machine, so each window keeps well clear of the change it follows.
+    ASSERT_TRUE(rig->audio.WaitForRenderedFrames(start + 24576, timeout));
     uint64_t switched = rig->audio.renderedFrames();
     rig->controller->ApplyLowpassToMusic(0.0f);
-    ASSERT_TRUE(rig->audio.WaitForRenderedFrames(switched + 16384, timeout));
+    ASSERT_TRUE(rig->audio.WaitForRenderedFrames(switched + 32768, timeout));
     rig.reset();  // closes the output file
 
     double open = Amplitude(disk.file, switched - 8192, switched - 2048, 5000.0);
-    double filtered = Amplitude(disk.file, switched + 6144, switched + 14336, 5000.0);
+    double filtered = Amplitude(disk.file, switched + 16384, switched + 24576, 5000.0);
     EXPECT_NEAR(open, 0.3, 0.05);  // the clip reaches the output unchanged
     EXPECT_GT(20.0 * std::log10(open / filtered), 20.0);
 }

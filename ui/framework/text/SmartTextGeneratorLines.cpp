@@ -17,21 +17,21 @@ void SmartTextGenerator::TextWalker(int baseFontSize, LayoutMode layoutMode, Pro
     const int length = static_cast<int>(WalkText().size());
     SimpleDynamicArray<CharData>& line = s_lineCharInfoCache;
 
+    const bool withEllipsis = overflow == SmartTextGenerationSettings::Ellipsis;
+    const auto baseStyle = static_cast<Engine::FontStyle>(m_settings.fontStyle & 3);
+    if (withEllipsis) font.RequestCharactersInTexture(u"\u2026", baseFontSize, baseStyle);
+    BeginWalk(baseFontSize);
+    // Read after the text's own requests: one of them may have repacked the
+    // atlas and moved the ellipsis.
     CharData ellipsis;
-    if (overflow == SmartTextGenerationSettings::Ellipsis) {
-        const auto style = static_cast<Engine::FontStyle>(m_settings.fontStyle & 3);
-        font.RequestCharactersInTexture(u"\u2026", baseFontSize, style);
-        Engine::CharacterInfo glyph;
-        if (font.GetCharacterInfo(u'\u2026', glyph, baseFontSize, style)) {
-            if (rendering) {
-                ellipsis.Set(-1, glyph, m_settings.color);
-            } else {
-                ellipsis.SetForLayoutOnly(glyph);
-            }
+    Engine::CharacterInfo glyph;
+    if (withEllipsis && font.GetCharacterInfo(u'\u2026', glyph, baseFontSize, baseStyle)) {
+        if (rendering) {
+            ellipsis.Set(-1, glyph, m_settings.color);
+        } else {
+            ellipsis.SetForLayoutOnly(glyph);
         }
     }
-
-    BeginWalk(baseFontSize);
     int lineStart = 0;
     float lineWidth = 0, lineHeight = 0;
     while (s_currChar < length) {

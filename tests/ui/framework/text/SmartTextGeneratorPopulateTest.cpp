@@ -344,3 +344,29 @@ TEST_F(GeneratorTest, PlainTextShowsTagsLiterally) {
 
 }  // namespace
 }  // namespace Corvane::UI::Testing
+
+namespace Corvane::UI::Testing {
+namespace {
+
+TEST_F(GeneratorTest, EllipsisTakesItsGlyphAfterTheAtlasGrewForTheText) {
+    Engine::FontFamilyFiles files;
+    files.normal = std::string(VITREL_TEST_SOURCE_DIR) + "/tests/fixtures/fonts/DejaVuSansMono.ttf";
+    // An atlas that the text's glyphs outgrow, so preparing them repacks it.
+    const auto font = Engine::Font::CreateDynamicFont("small atlas", {files}, kFontSize, {32, 32, 2048});
+    SmartTextGenerationSettings settings = MonoSettings(10 * W());
+    settings.font = font;
+    settings.horizontalOverflow = SmartTextGenerationSettings::Ellipsis;
+    SmartTextGenerator generator;
+    const int versionBefore = font->atlasVersion();
+    generator.Populate(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", settings, nullptr);
+    ASSERT_GT(font->atlasVersion(), versionBefore);
+    Engine::CharacterInfo glyph;
+    ASSERT_TRUE(font->GetCharacterInfo(u'\u2026', glyph, kFontSize));
+    const int last = generator.Verts().Length() - 4;
+    ASSERT_GE(last, 0);
+    EXPECT_EQ(generator.Verts()[last].uv0.x, glyph.uvTopLeft().x);
+    EXPECT_EQ(generator.Verts()[last].uv0.y, glyph.uvTopLeft().y);
+}
+
+}  // namespace
+}  // namespace Corvane::UI::Testing
