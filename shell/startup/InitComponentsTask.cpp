@@ -23,8 +23,8 @@ Base::Routine InitComponentsTask::DoStart() {
 
     services.TimeController = neighbours.CreateTimeController(*_updateProvider);
 
-    std::shared_ptr<INativeInputController> nativeInput =
-        neighbours.InitialiseNativeInput(*_updateProvider, *services.TimeController);
+    std::shared_ptr<INativeInputController> nativeInput = StartupSteps::Require(
+        neighbours.InitialiseNativeInput(*_updateProvider, *services.TimeController), RUMBLE_RESOURCES);
     if (!Engine::PlayerInputManager::instance()) StartupSteps::InstantiateTemplate(PLAYER_INPUT_MANAGER);
 
     services.InputManager = neighbours.CreateInputManager(*_updateProvider, *services.TimeController, *nativeInput);
@@ -46,7 +46,8 @@ Base::Routine InitComponentsTask::DoStart() {
     tutorial.Load();
     Engine::Debug::Log("Tutorial set");
 
-    services.AchievementsController = neighbours.CreateAchievementsController();
+    services.AchievementsController =
+        StartupSteps::Require(neighbours.CreateAchievementsController(), ACHIEVEMENTS_DATA_LIST);
     Engine::Debug::Log("Achievements set");
 
     services.GameplayProgression->InitFinished();

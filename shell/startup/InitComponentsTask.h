@@ -15,6 +15,8 @@ class InitComponentsTask : public Mirel::Initialize::InitTask,
 public:
     static constexpr const char* UI_ACTIONS_CONTEXT = "UI/ActionsContext";
     static constexpr const char* UPDATE_PROVIDER_NAME = "UpdateProvider";
+    static constexpr const char* RUMBLE_RESOURCES = "Gameplay/RumbleResources";
+    static constexpr const char* ACHIEVEMENTS_DATA_LIST = "Achievements/AchievementsDataList";
     static constexpr const char* PLAYER_INPUT_MANAGER = "InputSystem/GenericPlayerInputManager";
     static constexpr const char* LOCALISATION_MANAGER = "VitrelLocalisationManager";
     static constexpr const char* ANALYTICS_MANAGER = "AnalyticsManager";

@@ -22,7 +22,8 @@ public:
     // Components task.
     virtual std::shared_ptr<IUIActionsContext> LoadUIActionsContext() = 0;  // "UI/ActionsContext"
     virtual std::shared_ptr<ITimeController> CreateTimeController(Mirel::Common::IUpdateProvider& updateProvider) = 0;
-    // Loads "Gameplay/RumbleResources" and initialises the native input controller.
+    // Loads "Gameplay/RumbleResources" and initialises the native input
+    // controller; null when the resources are missing.
     virtual std::shared_ptr<INativeInputController> InitialiseNativeInput(Mirel::Common::IUpdateProvider& updateProvider,
                                                                           ITimeController& timeController) = 0;
     virtual std::shared_ptr<IInputManager> CreateInputManager(Mirel::Common::IUpdateProvider& updateProvider,
@@ -35,7 +36,8 @@ public:
     virtual std::shared_ptr<ISettingsSaver> CreateSettingsSaver(IDataKeeper& keeper, ISerializer& serializer) = 0;
     virtual std::shared_ptr<ITutorialSaveSystem> CreateTutorialSaveSystem(IDataKeeper& keeper, ISerializer& serializer) = 0;
     virtual ITutorialManager& TutorialManager() = 0;
-    // Loads "Achievements/AchievementsDataList" and builds the controller over it.
+    // Loads "Achievements/AchievementsDataList" and builds the controller over
+    // it; null when the list is missing.
     virtual std::shared_ptr<IAchievementsController> CreateAchievementsController() = 0;
     // Over a new remote score operator and the progression's data.
     virtual std::shared_ptr<ILeaderboardsService> CreateLeaderboardsService(IGameplayProgression& progression) = 0;

@@ -79,12 +79,16 @@ TEST_F(SplashShowerTest, TheFirstCardShowsOnlyItsBackground) {
     EXPECT_FLOAT_EQ(s->backgrounds[0]->color().b, 0.6f);
     // Its (invisible) logo still fades out and the hidden pause passes; then
     // the second card fades its background in on top, then its logo, linearly.
+    EXPECT_EQ(Engine::Application::backgroundLoadingPriority(), Engine::ThreadPriority::Normal);
     app->RunFrames(30 + 30 + 15 + 15, kFrame);  // to the middle of the background's fade
     EXPECT_NEAR(s->backgrounds[1]->color().a, 0.5f, 0.08f);
+    EXPECT_EQ(Engine::Application::backgroundLoadingPriority(), Engine::ThreadPriority::Low);  // while fading
     EXPECT_FLOAT_EQ(s->logo->color().a, 0.0f);
     app->RunFrames(15 + 15, kFrame);  // the rest of it, half the logo's
     EXPECT_FLOAT_EQ(s->backgrounds[1]->color().a, 1.0f);
     EXPECT_NEAR(s->logo->color().a, 0.5f, 0.12f);  // a frame lost at each wait
+    app->RunFrames(30, kFrame);  // holding
+    EXPECT_EQ(Engine::Application::backgroundLoadingPriority(), Engine::ThreadPriority::Normal);
 }
 
 TEST_F(SplashShowerTest, BestFitCoversTheParentKeepingTheAspect) {

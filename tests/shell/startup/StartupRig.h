@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +20,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/platform/PlatformTestSupport.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Storage.h"
 #include "shell/audio/AudioController.h"
@@ -69,6 +68,14 @@ public:
     std::shared_ptr<IUIActionsContext> LoadUIActionsContext() override {
         return missing == "UI/ActionsContext" ? nullptr : NullStartupNeighbours::LoadUIActionsContext();
     }
+    std::shared_ptr<INativeInputController> InitialiseNativeInput(Mirel::Common::IUpdateProvider& update,
+                                                                  ITimeController& time) override {
+        return missing == "Gameplay/RumbleResources" ? nullptr : NullStartupNeighbours::InitialiseNativeInput(update, time);
+    }
+    std::shared_ptr<IAchievementsController> CreateAchievementsController() override {
+        return missing == "Achievements/AchievementsDataList" ? nullptr
+                                                               : NullStartupNeighbours::CreateAchievementsController();
+    }
     Base::Task<std::shared_ptr<IUIData>> RequestUIData() override {
         if (missing == "UI/Data/UIData") return Base::Task<std::shared_ptr<IUIData>>::FromResult(std::shared_ptr<IUIData>());
         return NullStartupNeighbours::RequestUIData();
@@ -95,10 +102,7 @@ public:
 class StartupRig : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vitrel-startup-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
-        Engine::Storage::SetDataFolderOverride(m_folder);
+        m_data = std::make_unique<Engine::Testing::TempDataFolder>();
         RegisterGameContent();
         neighbours = std::make_shared<RecordingNeighbours>();
         StartupNeighbours::Install(neighbours);
@@ -122,8 +126,7 @@ protected:
         Audio::AudioController::SetLibraryLoader({});
         StartupNeighbours::Install(nullptr);
         Engine::PlayerPrefs::DeleteAll();
-        Engine::Storage::SetDataFolderOverride({});
-        std::filesystem::remove_all(m_folder);
+        m_data.reset();
     }
 
     // Runs frames until `done` holds (bounded, so a hang fails instead of
@@ -144,7 +147,7 @@ protected:
     std::unique_ptr<Engine::AudioEngine> audio;
 
 private:
-    std::string m_folder;
+    std::unique_ptr<Engine::Testing::TempDataFolder> m_data;
 };
 
 }  // namespace Vitrel::Test

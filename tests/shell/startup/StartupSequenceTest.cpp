@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,8 @@ TEST_F(StartupSequenceTest, AFailedTaskIsReportedAndNoScreenStarts) {
         const char* task;
     } cases[] = {
         {"UI/ActionsContext", "Vitrel.InitComponentsTask"},
+        {"Gameplay/RumbleResources", "Vitrel.InitComponentsTask"},
+        {"Achievements/AchievementsDataList", "Vitrel.InitComponentsTask"},
         {"UI/Data/UIData", "Vitrel.InitUITask"},
         {"InputSystem/InputGlyphHandler", "Vitrel.InitUITask"},
     };
