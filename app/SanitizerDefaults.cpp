@@ -1,7 +1,13 @@
 // Under AddressSanitizer: the system's GL and EGL drivers (loaded by SDL)
-// keep allocations for the life of the process and are unloaded before the
-// leak check runs, so their leaks are not ours. Full stacks on malloc let the
-// suppressions see the SDL and GL dispatch frames above the driver.
+// keep allocations for the life of the process, so their leaks are not ours.
+// The leak check therefore runs while the drivers are still loaded (once the
+// game's objects are gone, before the platform shuts SDL down), where a
+// suppression can name the driver that allocated. Stacks are unwound the
+// fast way: the slow unwinder deadlocks inside libgcc when the software GL
+// driver's JIT has registered new frames (it takes the unwinder's lock, then
+// allocates, and the allocation unwinds again).
+#include "app/SanitizerDefaults.h"
+
 #if defined(__SANITIZE_ADDRESS__)  // g++
 #define VITREL_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)  // clang
@@ -11,7 +17,7 @@
 #endif
 
 #if defined(VITREL_ADDRESS_SANITIZER)
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+#include <sanitizer/lsan_interface.h>
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
@@ -20,6 +26,12 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libGLdispatch.so\n"
            "leak:libEGL_mesa.so\n"
            "leak:libgallium\n"
+           "leak:libLLVM\n"
+           "leak:libdbus-1.so\n"
            "leak:__pthread_once_slow\n";
 }
+
+void CheckLeaksWhileDriversLoaded() { __lsan_do_leak_check(); }
+#else
+void CheckLeaksWhileDriversLoaded() {}
 #endif

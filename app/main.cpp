@@ -8,9 +8,11 @@
 
 #include "app/DesktopPlatform.h"
 #include "app/GameContent.h"
+#include "app/SanitizerDefaults.h"
 #include "core/Application.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/content/ContentScenes.h"
+#include "engine/content/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/net/WebRequestSystem.h"
 #include "engine/platform/JavaBridge.h"
@@ -25,6 +27,8 @@
 #include "engine/text/TextInput.h"
 
 namespace {
+constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+
 bool Set(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
@@ -89,13 +93,23 @@ int main(int argc, char** argv) {
         // Without content the first scene is empty rather than missing.
         if (!app.scenes().HasScene("Entry")) app.scenes().RegisterScene("Entry", [](Engine::Scene&) {});
         app.scenes().LoadScene("Entry");
-        app.Run(options.frames);
+        // A headless run of N frames is a check, not a session: it runs on
+        // the simulated clock, 60 frames to the second, so what happens in
+        // those frames does not depend on how busy the machine is.
+        if (options.headless && options.frames > 0)
+            app.RunFrames(options.frames, kHeadlessFrameSeconds);
+        else
+            app.Run(options.frames);
         // Shuts the Java side down while the game's objects still exist: its
         // threads are joined here, so none calls back into a half-destroyed game.
         Engine::JavaBridge::SetCurrent(nullptr);
         if (render) render->Detach();
         app.RemoveFrameSystem(&platform);
     }
+    // Cached assets go while the engine's registries still exist: some give
+    // back what they hold when they go (audio libraries their bundles).
+    Engine::Resources::UnloadAll();
     Engine::PlayerPrefs::Save();
+    CheckLeaksWhileDriversLoaded();
     return 0;
 }

@@ -38,7 +38,8 @@ const std::vector<UIString>& Strings() {
     const std::u16string words[] = {u"bricks", u"<b>break</b>", u"the", u"ball", u"<c=#FFCC00>gold</c>", u"shards",
                                     u"<i>fill</i>", u"power", u"<s=1.2>storm</s>", u"bat", u"and", u"level"};
     const std::u16string arabic[] = {u"\u0627\u0644\u0639\u0628", u"\u0645\u0633\u062A\u0648\u0649",
-                                     u"\u0646\u0642\u0627\u0637", u"\u0627\u0644\u0625\u0639\u062F\u0627\u062F\u0627\u062A"};
+                                     u"\u0646\u0642\u0627\u0637",
+                                     u"\u0627\u0644\u0625\u0639\u062F\u0627\u062F\u0627\u062A"};
     const std::u16string latin[] = {u"Score", u"123", u"Boss", u"(2)", u"OK"};
     const std::u16string thai[] = {u"\u0E40\u0E25\u0E48\u0E19", u"\u0E15\u0E31\u0E49\u0E07\u0E04\u0E48\u0E32",
                                    u"\u0E04\u0E30\u0E41\u0E19\u0E19", u"\u0E14\u0E48\u0E32\u0E19"};

@@ -1,6 +1,7 @@
 #include "engine/runtime/Application.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -34,6 +35,13 @@ std::string& IdentifierStore() {
 
 const std::string& Application::identifier() { return IdentifierStore(); }
 void Application::SetIdentifier(std::string identifier) { IdentifierStore() = std::move(identifier); }
+
+namespace {
+std::atomic<ThreadPriority> s_backgroundLoadingPriority{ThreadPriority::Normal};
+}
+
+ThreadPriority Application::backgroundLoadingPriority() { return s_backgroundLoadingPriority.load(); }
+void Application::SetBackgroundLoadingPriority(ThreadPriority priority) { s_backgroundLoadingPriority.store(priority); }
 
 Application::Application(ApplicationOptions options)
     : m_options(std::move(options)), m_startTime(std::chrono::steady_clock::now()) {

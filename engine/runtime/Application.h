@@ -36,6 +36,9 @@
 
 namespace Engine {
 
+// How much of a frame background loading may take.
+enum class ThreadPriority : int32_t { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
+
 class Component;
 class IFrameSystem;
 class Object;
@@ -58,6 +61,10 @@ public:
     // The application's identifier (its package name on a device).
     static const std::string& identifier();
     static void SetIdentifier(std::string identifier);
+    // A recorded setting for the process: loads here run on worker threads
+    // and complete once per frame whatever it says. Normal at start.
+    static ThreadPriority backgroundLoadingPriority();
+    static void SetBackgroundLoadingPriority(ThreadPriority priority);
     // Opens a web address in the system's browser or store. Only absolute
     // http and https addresses are handed on; anything else is refused with a
     // warning (false). Without an installed opener the address is only logged.

@@ -70,6 +70,9 @@ class IDamageDealer {
 public:
     virtual ~IDamageDealer() = default;
     virtual int DamageAmount() const = 0;
+    // Bombs and ball shockwaves answer true: a brick scales their damage by
+    // its shockwave modifier. (Entity dealers are told apart by class.)
+    virtual bool DealsShockwaveDamage() const { return false; }
 };
 
 class IDamageable : public virtual IDestroyable {

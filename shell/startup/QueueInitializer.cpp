@@ -44,12 +44,15 @@ float QueueInitializer::GetProgress() {
 }
 
 void QueueInitializer::OnQueueEnded() {
+    // The owner may let go of this initializer from inside its handlers.
+    std::shared_ptr<QueueInitializer> keep = weak_from_this().lock();
     ClearQueue();
     Common::IEnvironmental* environment = _environmentProvider ? _environmentProvider->Data() : nullptr;
     if (m_done.HasHandlers()) m_done.Invoke(environment);
 }
 
 void QueueInitializer::OnQueueError(TaskPtr task, std::exception_ptr error) {
+    std::shared_ptr<QueueInitializer> keep = weak_from_this().lock();
     ClearQueue();
     if (m_error.HasHandlers()) m_error.Invoke(std::move(task), std::move(error));
 }

@@ -11,7 +11,6 @@
 #include "backend/ConnectionConfig.h"
 #include "backend/manager/ZephronManager.h"
 
-#include "core/AutoConsoleLogInitializer.h"
 #include "core/ConfigManager.h"
 #include "core/platform/LinksConfig.h"
 #include "core/LogConfigCollectionSO.h"
@@ -29,6 +28,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/content/ContentRegistry.h"
+#include "shell/startup/SplashScreenController.h"
+#include "shell/startup/SplashShower.h"
+#include "shell/startup/VitrelConsoleLogInitialiser.h"
 #include "engine/content/Template.h"
 #include "gameplay/data/EntityTypeNames.h"
 #include "gameplay/data/GameplayResources.h"
@@ -79,7 +81,14 @@ TEST_F(ContentFiles, EntrySceneLoads) {
     app.Frame(0.0);
     ASSERT_TRUE(op->isDone());
     EXPECT_TRUE(op->succeeded());
-    EXPECT_NE(Engine::FindObjectOfType<AutoConsoleLogInitializer>(), nullptr);
+    EXPECT_NE(Engine::FindObjectOfType<Vitrel::VitrelConsoleLogInitialiser>(), nullptr);
+    auto* splash = Engine::FindObjectOfType<Vitrel::SplashShower>();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->_infos.size(), 4u);  // every card reference resolved
+    for (const auto& card : splash->_infos) EXPECT_TRUE(card && card->BackgroundImage());
+    EXPECT_EQ(splash->m_background.size(), 2u);
+    ASSERT_NE(Engine::FindObjectOfType<Vitrel::SplashScreenController>(), nullptr);
+    EXPECT_EQ(Engine::FindObjectOfType<Vitrel::SplashScreenController>()->_splashShower, splash);
     EXPECT_NE(Engine::FindObjectOfType<Lumora::Games::SdkProvider>(), nullptr);
     auto* backend = Engine::FindObjectOfType<Corvane::Zephron::ZephronManager>();
     ASSERT_NE(backend, nullptr);

@@ -13,6 +13,7 @@
 #include "engine/runtime/Ref.h"
 #include "gameplay/data/EntityTypes.h"
 #include "gameplay/data/GameplayResources.h"
+#include "gameplay/entities/IEntityEffects.h"
 
 namespace Mirel::Common {
 class IUpdateProvider;
@@ -23,7 +24,7 @@ namespace Vitrel::Gameplay {
 class TransitionParticles;
 class BonusLevelEffect;
 
-class EffectsController {
+class EffectsController : public IEntityEffects {
 public:
     // Which axis of a spawned effect points along the given direction.
     enum Axis : int { Right = 0, Up = 1, Forward = 2, None = -1 };
@@ -48,10 +49,10 @@ public:
     Engine::GameObject* SpawnVortexRing(Engine::Transform* parent);
     Engine::GameObject* SpawnGust(Engine::Transform* parent);
     void SpawnBallImpact(Engine::Vector3 position);
-    void SpawnBombExplosion(Engine::Vector3 position, Engine::Vector3 direction);
+    void SpawnBombExplosion(Engine::Vector3 position, Engine::Vector3 direction) override;
     // Nothing for ParticlesType::None; throws for a kind outside 1 to 9.
     // Faces against `direction`, rolled by a random angle.
-    void SpawnBrickExplosion(ParticlesType particlesType, Engine::Vector3 position, Engine::Vector3 direction);
+    void SpawnBrickExplosion(ParticlesType particlesType, Engine::Vector3 position, Engine::Vector3 direction) override;
     void SpawnFragmentExplosion(Engine::Vector3 position, Engine::Vector3 direction);
     void SpawnPowerupCollection(Engine::Vector3 position);
     void SpawnWallRipple(Engine::Vector3 position, Engine::Vector3 direction);

@@ -32,7 +32,8 @@ bool SmartTextGenerator::IsBaseDirectionRTL(int charIndex) const {
     return m_bidiContext && m_bidiContext->GetParagraphLevel(charIndex) == 1;
 }
 
-bool SmartTextGenerator::HandleTextAndSettingsChanged(std::u16string_view text, const SmartTextGenerationSettings& settings,
+bool SmartTextGenerator::HandleTextAndSettingsChanged(std::u16string_view text,
+                                                      const SmartTextGenerationSettings& settings,
                                                       std::shared_ptr<AInlineImageSet> imageSet) {
     if (m_bidiContext && text == m_text && settings.Equals(m_settings) && imageSet == m_imageSet) return false;
     const int length = static_cast<int>(text.size());
@@ -101,7 +102,8 @@ void SmartTextGenerator::Populate(std::u16string_view text, const SmartTextGener
         int lineCount = 0;
 
         const auto placeLine = [&](float w, float h) {
-            if (m_settings.verticalOverflow == SmartTextGenerationSettings::Truncate && height < totalHeight + m_settings.lineSpacing * h)
+            if (m_settings.verticalOverflow == SmartTextGenerationSettings::Truncate &&
+                height < totalHeight + m_settings.lineSpacing * h)
                 return false;
             if (++lineCount == 1) {
                 totalHeight = h;

@@ -150,7 +150,9 @@ private:
     std::u16string_view WalkText() const;
     char16_t TextAt(int index) const;
     static void DropSkipsBelow(int index);
-    static void AddToDynamicArray(SimpleDynamicArray<CharData>& array, const CharData& charData) { array.Add(charData); }
+    static void AddToDynamicArray(SimpleDynamicArray<CharData>& array, const CharData& charData) {
+        array.Add(charData);
+    }
 
     // Population.
     void CalculateDimension();

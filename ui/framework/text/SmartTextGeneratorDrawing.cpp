@@ -73,7 +73,8 @@ void SmartTextGenerator::GenerateDisplayOrder(int startIndex, int endIndex) {
 
 void SmartTextGenerator::LogDisplayOrderMismatch() const {
     std::u16string codes;
-    for (const CharData& c : s_lineCharInfoCache) codes.push_back(c.IsImage() ? u'\uFFFC' : static_cast<char16_t>(c.Index));
+    for (const CharData& c : s_lineCharInfoCache)
+        codes.push_back(c.IsImage() ? u'\uFFFC' : static_cast<char16_t>(c.Index));
     Core::Log::Error(LogID::UI(), "Unexpected display order length when trying to render text: {0}",
                      Base::Utf16ToUtf8(codes));
 }

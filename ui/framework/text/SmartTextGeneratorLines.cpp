@@ -109,7 +109,8 @@ int SmartTextGenerator::GetSmallestCharWidth(int baseFontSize) {
         if (ch == 0) {
             const auto* entry = DrawableImage(s_lastImageIndex);
             if (!entry) continue;
-            advance = static_cast<float>(static_cast<int>(entry->GetSpriteWidth(static_cast<float>(style.GlyphHeight))));
+            advance =
+                static_cast<float>(static_cast<int>(entry->GetSpriteWidth(static_cast<float>(style.GlyphHeight))));
         } else {
             Engine::CharacterInfo glyph;
             if (!m_settings.font->GetCharacterInfo(ch, glyph, style.FontSize, style.FontStyle)) continue;

@@ -133,7 +133,8 @@ void SmartTextGenerator::UpdateStyle(const Tag& tag, int baseFontSize) {
         }
         case TagType::CustomStyle:
             if (auto styles = CustomStylesList::Instance()) {
-                const auto custom = styles->GetStyle(Base::Utf16ToUtf8(SmartTextParser::GetAttributeValue(m_text, tag)));
+                const auto custom =
+                    styles->GetStyle(Base::Utf16ToUtf8(SmartTextParser::GetAttributeValue(m_text, tag)));
                 style.FontStyle = custom.fontStyle;
                 style.FontSize = ScaledSize(custom.fontScale, baseFontSize);
                 style.Color = Recolour(style.Color, custom.colour, custom.overrideAlpha);
@@ -196,10 +197,15 @@ void SmartTextGenerator::ResetCharTraversal(int baseFontSize) {
 }
 
 char16_t SmartTextGenerator::GetNextChar(int baseFontSize) {
-    if (s_currChar != s_nextTagStart) return WalkText()[static_cast<size_t>(s_currChar++)];
+    if (s_currChar != s_nextTagStart) {
+        // Code 0 stands for an image tag, so a NUL in the text itself is
+        // hidden rather than shown as the last image again.
+        const char16_t c = WalkText()[static_cast<size_t>(s_currChar++)];
+        return c != 0 ? c : u'\r';
+    }
 
-    // A tag starts here: its text is hidden, save the '>', which stands for
-    // whatever the tag shows.
+    // A tag starts here: its text is hidden, all but the closing '>', which
+    // stands for whatever the tag shows.
     const Tag& tag = m_tagList[static_cast<size_t>(s_nextTagIndex)];
     for (int i = s_currChar; i <= tag.ContentStart - 2; ++i) s_skipList.push_back(i);
     s_currChar = tag.ContentStart;
@@ -208,7 +214,8 @@ char16_t SmartTextGenerator::GetNextChar(int baseFontSize) {
     if (tag.Type == TagType::Image) {
         s_lastImageIndex = -1;
         if (m_imageSet) {
-            const auto* entry = m_imageSet->GetByKey(Base::Utf16ToUtf8(SmartTextParser::GetAttributeValue(m_text, tag)));
+            const auto* entry =
+                m_imageSet->GetByKey(Base::Utf16ToUtf8(SmartTextParser::GetAttributeValue(m_text, tag)));
             if (entry) s_lastImageIndex = entry->Index;
         }
         return 0;

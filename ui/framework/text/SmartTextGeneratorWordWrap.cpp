@@ -159,7 +159,9 @@ void SmartTextGenerator::TextWalkerWordWrap(int baseFontSize, LayoutMode layoutM
                     processLineCallback(0, std::numeric_limits<float>::infinity());
                     break;
                 } else if (UnicodeData::IsWordSpacingCharacter(static_cast<char16_t>(line[line.Length() - 1].Index)) ||
-                           !UnicodeData::IsCJKPunctuation(ch)) {
+                           !UnicodeData::IsCJKPunctuation(ch) || line.Length() == 1) {
+                    // (A lone character is not carried: that would leave an
+                    // empty line behind and the pair still would not fit.)
                     if (markers) GenerateDisplayOrder(lineStart, i);
                     if (!emit(wordWidth, wordHeight)) break;
                     word.Clear();

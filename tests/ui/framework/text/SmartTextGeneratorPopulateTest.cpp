@@ -303,6 +303,19 @@ TEST_F(GeneratorTest, AlignByGeometryPutsTheInkOnTheBoxEdge) {
 namespace Corvane::UI::Testing {
 namespace {
 
+TEST_F(GeneratorTest, NulInTheTextIsNotTakenForTheLastImage) {
+    auto set = std::make_shared<InlineImageSet>();
+    AInlineImageSet::InlineImageInfo info;
+    info.Key = "star";
+    info.Image = Engine::Sprite::Create(nullptr, Engine::Rect(0, 0, 16, 16));
+    set->m_InlineImageList.push_back(info);
+    set->RebuildDictionary();
+    SmartTextGenerator generator;
+    generator.Populate(std::u16string(u"<img=star/>a") + u'\0' + u"b", MonoSettings(10 * W()), set);
+    EXPECT_EQ(generator.Images().size(), 1u);
+    EXPECT_EQ(Describe(SmartTextGenerator::LineCharInfo()), "#ab[14]");
+}
+
 TEST_F(GeneratorTest, TightlyPackedImagesAreDropped) {
     auto set = std::make_shared<InlineImageSet>();
     AInlineImageSet::InlineImageInfo info;

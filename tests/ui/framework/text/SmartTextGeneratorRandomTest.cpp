@@ -53,8 +53,8 @@ TEST_F(GeneratorTest, RandomMarkupInEveryModeStaysConsistent) {
         if (log.Count("Unexpected display order length") != before)
             ADD_FAILURE() << "order " << Base::Utf16ToUtf8(text) << " w=" << settings.generationExtents.x / w
                           << " h=" << settings.generationExtents.y << " overflow=" << settings.horizontalOverflow
-                          << " bidi=" << static_cast<int>(settings.bidiMode) << " best=" << settings.resizeTextForBestFit
-                          << " unrunt=" << settings.unruntWordFit;
+                          << " bidi=" << static_cast<int>(settings.bidiMode)
+                          << " best=" << settings.resizeTextForBestFit << " unrunt=" << settings.unruntWordFit;
         const std::string where = Base::Utf16ToUtf8(text) + " (round " + std::to_string(round) + ")";
         ASSERT_EQ(generator.Verts().Length() % 4, 0) << where;
         const auto& chars = *generator.InputFieldVisibleTextOrderedChars();

@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(GeneratorStyleTest, ColourTagsReadHtmlColoursThenThePalette) {
-    Install(MakePalette({MasterColour("gold", {1, 0.8f, 0, 0.5f}, true), MasterColour("sky", {0, 0, 1, 0.25f}, false)}));
+    Install(
+        MakePalette({MasterColour("gold", {1, 0.8f, 0, 0.5f}, true), MasterColour("sky", {0, 0, 1, 0.25f}, false)}));
     const struct {
         const char16_t* text;
         Engine::Color32 colour;

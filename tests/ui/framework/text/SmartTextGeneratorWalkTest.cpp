@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"WordRefitsWithoutItsBreak", u"aaa bbb", 3, Walker::WordWrap, R, {"aaa[3]", "bbb[7]"}, {3, 3}},
         WalkCase{"ThreeWords", u"aa bb cc", 5, Walker::WordWrap, R, {"aa bb[5]", "cc[8]"}, {5, 2}},
         WalkCase{"LongWordBreaksWhereItStopsFitting", u"abcdefgh", 5, Walker::WordWrap, R, {"abcde", "fgh[8]"}, {5, 3}},
-        WalkCase{"LongWordAfterAWord", u"ab cdefghij", 5, Walker::WordWrap, R, {"ab[2]", "cdefg", "hij[11]"}, {2, 5, 3}},
+        WalkCase{
+            "LongWordAfterAWord", u"ab cdefghij", 5, Walker::WordWrap, R, {"ab[2]", "cdefg", "hij[11]"}, {2, 5, 3}},
         WalkCase{"LineFeeds", u"a\n\nb", 10, Walker::WordWrap, R, {"a[1]", "[2]", "b[4]"}, {1, 0, 1}},
         WalkCase{"EmptyText", u"", 10, Walker::WordWrap, R, {"[0]"}, {0}},
         WalkCase{"TagsAreHidden", u"a<i>b</i>c", 10, Walker::WordWrap, R, {"abc[10]"}, {3}},
@@ -101,6 +102,19 @@ TEST_F(GeneratorTest, CjkPunctuationTakesThePreviousCharacterToTheNextLine) {
     EXPECT_EQ(recorder.lines[0].text, "\u4E00\u4E8C");
     EXPECT_NEAR(recorder.lines[0].width, 2 * cjk, 1e-3);
     EXPECT_EQ(recorder.lines[1].text, "\u4E09\u3002[4]");
+}
+
+TEST_F(GeneratorTest, CjkPunctuationAfterALoneCharacterLeavesNoEmptyLine) {
+    const auto font = ShippedFont();
+    SmartTextGenerationSettings settings = MonoSettings(1.5f * AdvanceOf(*font, u'\u4E00'));
+    settings.font = font;
+    SmartTextGenerator generator;
+    generator.HandleTextAndSettingsChanged(u"\u4E00\u3002", settings, nullptr);
+    LineRecorder recorder;
+    generator.TextWalkerWordWrap(kFontSize, LayoutMode::Rendering, recorder);
+    std::vector<std::string> texts;
+    for (const auto& line : recorder.lines) texts.push_back(line.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"\u4E00", "\u3002[2]"}));
 }
 
 TEST_F(GeneratorTest, EmptyLineHasTheHeightOfTheCurrentStyle) {

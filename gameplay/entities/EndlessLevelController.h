@@ -1,0 +1,16 @@
+#pragma once
+// The level controller of the endless and time-attack modes, as entity code
+// sees it: the timed power-up modifier that changes what balls spawn as.
+#include <optional>
+
+#include "gameplay/entities/LevelController.h"
+
+namespace Vitrel::Gameplay {
+
+class EndlessLevelController : public LevelController {
+public:
+    // The current timed power-up modifier, if one is set.
+    virtual std::optional<PowerupType> CurrentPowerupType() const = 0;
+};
+
+}  // namespace Vitrel::Gameplay

@@ -1,0 +1,24 @@
+#pragma once
+// Where play reports the events achievements are earned by. The achievements
+// service (game flow) implements it.
+namespace Vitrel::Gameplay {
+
+class AchievementEventArgs {
+public:
+    virtual ~AchievementEventArgs() = default;
+};
+
+// The number of the player's balls on the field changed.
+class AchievementEventArgsBallsOnFieldChanged final : public AchievementEventArgs {
+public:
+    explicit AchievementEventArgsBallsOnFieldChanged(int ballsOnField) : BallsOnField(ballsOnField) {}
+    int BallsOnField;
+};
+
+class IAchievementsController {
+public:
+    virtual ~IAchievementsController() = default;
+    virtual void RegisterEvent(const AchievementEventArgs& args) = 0;
+};
+
+}  // namespace Vitrel::Gameplay

@@ -1,0 +1,20 @@
+#pragma once
+// A part of a shard storm. Declared here with what bricks call of it; the
+// shards' own issue completes it.
+#include "gameplay/entities/GameEntity.h"
+
+namespace Vitrel::Gameplay {
+
+class ShardStorm : public GameEntity, public IDamageDealer, public Interface::IHavePlayerIndex {
+public:
+    int PlayerIndex() const override { return m_playerIndex; }
+    int DamageAmount() const override { return m_damageAmount; }
+
+protected:
+    using GameEntity::GameEntity;
+
+    int m_playerIndex = -1;
+    int m_damageAmount = 0;
+};
+
+}  // namespace Vitrel::Gameplay

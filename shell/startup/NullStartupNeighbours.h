@@ -1,0 +1,149 @@
+#pragma once
+// The null stand-ins of the services whose folders do not exist yet: each
+// does nothing, holds nothing and answers at once, so the start-up runs
+// through to the first screen. The issue that builds a service installs it
+// (StartupNeighbours::Install) and its stand-in goes.
+#include <memory>
+
+#include "shell/startup/StartupNeighbours.h"
+
+namespace Vitrel {
+
+class NullTimeController final : public ITimeController {};
+class NullAchievementsController final : public IAchievementsController {};
+class NullLeaderboardsService final : public ILeaderboardsService {};
+class NullGameplaySessionController final : public IGameplaySessionController {};
+class NullNativeInputController final : public INativeInputController {};
+class NullDataKeeper final : public IDataKeeper {};
+class NullSerializer final : public ISerializer {};
+class NullTutorialSaveSystem final : public ITutorialSaveSystem {};
+class NullUIResources final : public IUIResources {};
+
+class NullGameplayProgression final : public IGameplayProgression {
+public:
+    void InitFinished() override {}
+};
+
+class NullInputManager final : public IInputManager, public IInputProvider {
+public:
+    void SetMode(InputMode mode) override { m_mode = mode; }
+    IInputProvider* InputProvider() override { return this; }
+    InputMode Mode() const { return m_mode; }
+
+private:
+    InputMode m_mode = InputMode::Disabled;
+};
+
+// Keeps the volumes for the run only.
+class NullSettingsSaver final : public ISettingsSaver {
+public:
+    bool SFXMute() const override { return m_values.SFXMute(); }
+    void SetSFXMute(bool value) override { m_values.SetSFXMute(value); }
+    float SFXVolume() const override { return m_values.SFXVolume(); }
+    void SetSFXVolume(float value) override { m_values.SetSFXVolume(value); }
+    bool MusicMute() const override { return m_values.MusicMute(); }
+    void SetMusicMute(bool value) override { m_values.SetMusicMute(value); }
+    float MusicVolume() const override { return m_values.MusicVolume(); }
+    void SetMusicVolume(float value) override { m_values.SetMusicVolume(value); }
+    void SaveSettings() override {}
+
+private:
+    Audio::InMemoryVolumeSettings m_values;
+};
+
+// No platform profile: the program-wide save stays "CoreSave" and nobody
+// signs in.
+class NullMultiProfileManager final : public IMultiProfileManager {
+public:
+    Base::Task<std::shared_ptr<UserProfile>> Initialise(Services& services) override;
+    void InitLocalCloudSaveData() override {}
+    Base::Task<void> SignInToZephron() override { return Base::Task<void>::CompletedTask(); }
+    Base::Task<void> InitLanguage() override { return Base::Task<void>::CompletedTask(); }
+};
+
+class NullTutorialManager final : public ITutorialManager {
+public:
+    void Initialise(ITutorialSaveSystem&) override {}
+    void Load() override {}
+    void Activate() override {}
+    void SetServices(std::shared_ptr<Services> services) override { m_services = std::move(services); }
+
+private:
+    std::shared_ptr<Services> m_services;
+};
+
+class NullUIData final : public IUIData {
+public:
+    std::shared_ptr<void> DeepLinkingHandler() override { return nullptr; }
+};
+
+class NullUIResourcesProvider final : public IUIResourcesProvider {
+public:
+    void SetResources(std::shared_ptr<IUIResources> resources) override { m_resources = std::move(resources); }
+
+private:
+    std::shared_ptr<IUIResources> m_resources;
+};
+
+class NullInputGlyphHandler final : public IInputGlyphHandler {
+public:
+    void Initialise(Mirel::Common::IUpdateProvider&) override {}
+};
+
+class NullUIActionsContext final : public IUIActionsContext {
+public:
+    void SetUiManager(IUIManager*, std::shared_ptr<void>) override {}
+    void SetCoroutineProvider(Mirel::Common::ICoroutineProvider*) override {}
+    void SetSettingSaver(ISettingsSaver*) override {}
+    void SetGameplaySessionController(IGameplaySessionController*) override {}
+    void SetRumbleController(IRumbleController*) override {}
+    void SetAudioController(Audio::IAudioController*) override {}
+    void SetTimeController(ITimeController*) override {}
+    void SetInputManager(IInputManager*) override {}
+};
+
+// No screens to build; starting says so, as the first screen cannot open.
+class NullUIManager final : public IUIManager {
+public:
+    void Init(std::shared_ptr<IUIData>, Engine::Transform*) override {}
+    void Start() override;
+};
+
+class NullStartupNeighbours : public StartupNeighbours {
+public:
+    std::shared_ptr<IUIActionsContext> LoadUIActionsContext() override;
+    std::shared_ptr<ITimeController> CreateTimeController(Mirel::Common::IUpdateProvider&) override;
+    std::shared_ptr<INativeInputController> InitialiseNativeInput(Mirel::Common::IUpdateProvider&, ITimeController&) override;
+    std::shared_ptr<IInputManager> CreateInputManager(Mirel::Common::IUpdateProvider&, ITimeController&,
+                                                      INativeInputController&) override;
+    std::shared_ptr<IDataKeeper> CreateDataKeeper() override;
+    std::shared_ptr<ISerializer> CreateSerializer() override;
+    std::shared_ptr<IGameplayProgression> CreateGameplayProgression(IDataKeeper&, ISerializer&,
+                                                                    Mirel::Common::IUpdateProvider&) override;
+    std::shared_ptr<ISettingsSaver> CreateSettingsSaver(IDataKeeper&, ISerializer&) override;
+    std::shared_ptr<ITutorialSaveSystem> CreateTutorialSaveSystem(IDataKeeper&, ISerializer&) override;
+    ITutorialManager& TutorialManager() override { return m_tutorialManager; }
+    std::shared_ptr<IAchievementsController> CreateAchievementsController() override;
+    std::shared_ptr<ILeaderboardsService> CreateLeaderboardsService(IGameplayProgression&) override;
+    IMultiProfileManager& ProfileManager() override { return m_profileManager; }
+    void RegisterAnalyticsSegmentation(IMultiProfileManager&) override {}
+
+    Engine::Transform* MainUICanvasTransform() override { return nullptr; }
+    Base::Task<std::shared_ptr<IUIResourcesProvider>> RequestUIResourcesProvider() override;
+    Base::Task<std::shared_ptr<IUIResources>> RequestUIResources() override;
+    Base::Task<std::shared_ptr<IInputGlyphHandler>> RequestInputGlyphHandler() override;
+    Base::Task<std::shared_ptr<IUIData>> RequestUIData() override;
+    Base::Task<std::shared_ptr<IUIActionsContext>> RequestUIActionsContext() override;
+    std::shared_ptr<IUIManager> CreateUIManager(IInputProvider*, IGameplayProgression*, ILeaderboardsService*,
+                                                std::shared_ptr<Services>) override;
+
+    std::shared_ptr<IGameplaySessionController> CreateGameplaySessionController(Services&,
+                                                                                std::shared_ptr<IUIData>) override;
+    void SetFocusListenerServices(std::shared_ptr<Services>) override {}
+
+private:
+    NullTutorialManager m_tutorialManager;
+    NullMultiProfileManager m_profileManager;
+};
+
+}  // namespace Vitrel

@@ -1,0 +1,177 @@
+#pragma once
+// What the start-up sequence calls on the services it builds. The services
+// themselves live in folders above this one (screens, input, game flow,
+// profiles, leaderboards), and those folders take the `Services` bag, so
+// the contracts are declared here and implemented there; until a service
+// exists its null stand-in (NullStartupNeighbours.h) answers instead.
+#include <memory>
+#include <string>
+
+#include "base/Event.h"
+#include "base/Task.h"
+#include "shell/audio/IVolumeSettings.h"
+
+namespace Engine {
+class Transform;
+}
+namespace Mirel::Common {
+class ICoroutineProvider;
+class IUpdateProvider;
+}  // namespace Mirel::Common
+namespace Vitrel::Audio {
+class IAudioController;
+}
+
+namespace Vitrel {
+
+class Services;
+
+// Game flow.
+class ITimeController {
+public:
+    virtual ~ITimeController() = default;
+};
+
+class IAchievementsController {
+public:
+    virtual ~IAchievementsController() = default;
+};
+
+class IGameplayProgression {
+public:
+    virtual ~IGameplayProgression() = default;
+    // Start-up has finished building the services.
+    virtual void InitFinished() = 0;
+};
+
+class ILeaderboardsService {
+public:
+    virtual ~ILeaderboardsService() = default;
+};
+
+class IGameplaySessionController {
+public:
+    virtual ~IGameplaySessionController() = default;
+};
+
+// Input and rumble.
+enum class InputMode : int32_t { Disabled = 0, UI = 1, Game = 2 };
+
+class IRumbleController {
+public:
+    virtual ~IRumbleController() = default;
+};
+
+// The single native controller: device input and the rumble motors.
+class INativeInputController : public IRumbleController {};
+
+class IInputProvider {
+public:
+    virtual ~IInputProvider() = default;
+};
+
+class IInputManager {
+public:
+    virtual ~IInputManager() = default;
+    virtual void SetMode(InputMode mode) = 0;
+    virtual IInputProvider* InputProvider() = 0;
+};
+
+// Saved documents and profiles.
+class IDataKeeper {
+public:
+    virtual ~IDataKeeper() = default;
+};
+
+class ISerializer {
+public:
+    virtual ~ISerializer() = default;
+};
+
+// The settings document; the audio controller reads its volumes.
+class ISettingsSaver : public Audio::IVolumeSettings {
+public:
+    Base::Event<> OnUserChanged;
+    virtual void SaveSettings() = 0;
+};
+
+struct UserProfile {
+    std::string GamerProfileId;
+    // The file name of the profile's key-value save ("lm_" + the gamer id).
+    std::string KVSFilePath;
+};
+
+class IMultiProfileManager {
+public:
+    virtual ~IMultiProfileManager() = default;
+    // The current profile, once the platform reports one; null when there
+    // is no profile manager (the program-wide save then stays as it is).
+    virtual Base::Task<std::shared_ptr<UserProfile>> Initialise(Services& services) = 0;
+    virtual void InitLocalCloudSaveData() = 0;
+    virtual Base::Task<void> SignInToZephron() = 0;
+    virtual Base::Task<void> InitLanguage() = 0;
+};
+
+// Screens, UI actions and the tutorial.
+class IUIData {
+public:
+    virtual ~IUIData() = default;
+    // Opaque to start-up: handed from the UI data to the actions context.
+    virtual std::shared_ptr<void> DeepLinkingHandler() = 0;
+};
+
+class IUIResources {
+public:
+    virtual ~IUIResources() = default;
+};
+
+class IUIResourcesProvider {
+public:
+    virtual ~IUIResourcesProvider() = default;
+    virtual void SetResources(std::shared_ptr<IUIResources> resources) = 0;
+};
+
+class IUIManager {
+public:
+    virtual ~IUIManager() = default;
+    // Builds the screens under `root`.
+    virtual void Init(std::shared_ptr<IUIData> data, Engine::Transform* root) = 0;
+    // Runs the UI data's start action: the first screen opens.
+    virtual void Start() = 0;
+};
+
+class IUIActionsContext {
+public:
+    virtual ~IUIActionsContext() = default;
+    virtual void SetUiManager(IUIManager* manager, std::shared_ptr<void> deepLinkingHandler) = 0;
+    virtual void SetCoroutineProvider(Mirel::Common::ICoroutineProvider* provider) = 0;
+    virtual void SetSettingSaver(ISettingsSaver* saver) = 0;
+    virtual void SetGameplaySessionController(IGameplaySessionController* controller) = 0;
+    virtual void SetRumbleController(IRumbleController* controller) = 0;
+    virtual void SetAudioController(Audio::IAudioController* controller) = 0;
+    virtual void SetTimeController(ITimeController* controller) = 0;
+    virtual void SetInputManager(IInputManager* manager) = 0;
+};
+
+class IInputGlyphHandler {
+public:
+    virtual ~IInputGlyphHandler() = default;
+    virtual void Initialise(Mirel::Common::IUpdateProvider& updateProvider) = 0;
+};
+
+class ITutorialSaveSystem {
+public:
+    virtual ~ITutorialSaveSystem() = default;
+};
+
+class ITutorialManager {
+public:
+    virtual ~ITutorialManager() = default;
+    // Builds the tutorials from the configuration registry's tutorial data file.
+    virtual void Initialise(ITutorialSaveSystem& saveSystem) = 0;
+    virtual void Load() = 0;
+    virtual void Activate() = 0;
+    virtual void SetServices(std::shared_ptr<Services> services) = 0;
+};
+
+}  // namespace Vitrel

@@ -1,0 +1,209 @@
+#pragma once
+// A headless application with the object pool (scope 1 open), the frame hub
+// and real physics, the game's brick and ball content loaded from content/,
+// and recording stand-ins for the score, rumble, level and audio services.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/pool/ObjectPoolManager.h"
+#include "engine/animation/AnimationContent.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsContent.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/render/RenderContent.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Debug.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Time.h"
+#include "gameplay/data/DataContentTypes.h"
+#include "gameplay/data/EntityResources.h"
+#include "gameplay/entities/BricksController.h"
+#include "gameplay/entities/EndlessLevelController.h"
+#include "gameplay/entities/EntitiesContentTypes.h"
+#include "gameplay/entities/IEntityEffects.h"
+#include "gameplay/entities/IRumbleController.h"
+#include "gameplay/entities/IScoreController.h"
+#include "gameplay/entities/StatTimer.h"
+#include "shell/audio/AudioContentTypes.h"
+#include "shell/audio/IAudioController.h"
+#include "shell/frame/FrameEventsProvider.h"
+
+namespace BrickTest {
+
+using namespace Vitrel::Gameplay;
+using Engine::Vector3;
+
+inline constexpr double kStep = 0.02;
+
+struct ScoreRecorder final : IScoreController {
+    void AddScore(int player, const BrickData&) override { scores.push_back(player); }
+    void AddBossBrickScore(int player, int amount) override { boss.emplace_back(player, amount); }
+    void IncrementStatistics(GameStatistics::Counted type) override { counted.push_back(type); }
+    StatTimer& Timer(int) override { return timer; }
+    int Count(GameStatistics::Counted type) const {
+        int n = 0;
+        for (auto c : counted) n += c == type;
+        return n;
+    }
+    std::vector<int> scores;
+    std::vector<std::pair<int, int>> boss;
+    std::vector<GameStatistics::Counted> counted;
+    StatTimer timer;
+};
+
+struct RumbleRecorder final : IRumbleController {
+    void StartRumble(int player, RumblePattern pattern) override { started.emplace_back(player, pattern); }
+    void StopRumble(int, RumblePattern) override {}
+    std::vector<std::pair<int, RumblePattern>> started;
+};
+
+// A level whose mode and flags the test sets.
+struct TestLevel final : EndlessLevelController {
+    Vitrel::Gameplay::GameMode GameMode() const override { return mode; }
+    Vitrel::Gameplay::PitType PitType() const override { return Vitrel::Gameplay::PitType::Node_Pit_001; }
+    bool ShowBossBar() const override { return boss; }
+    std::optional<PowerupType> CurrentPowerupType() const override { return powerup; }
+    void SetStarted(bool v) { m_isLevelStarted = v; }
+    void SetEnded(bool v) { m_isLevelEnded = v; }
+    Vitrel::Gameplay::GameMode mode = Vitrel::Gameplay::GameMode::Classic;
+    bool boss = false;
+    std::optional<PowerupType> powerup;
+};
+
+struct EffectsRecorder final : IEntityEffects {
+    void SpawnBombExplosion(Vector3, Vector3) override { ++bombs; }
+    void SpawnBrickExplosion(ParticlesType type, Vector3, Vector3) override { explosions.push_back(type); }
+    int bombs = 0;
+    std::vector<ParticlesType> explosions;
+};
+
+// Records the sounds asked for; plays nothing.
+struct SoundRecorder final : Vitrel::Audio::IAudioController {
+    using AudioId = Vitrel::Audio::AudioId;
+    using AudioEventId = Vitrel::Audio::AudioEventId;
+    bool Inited() const override { return true; }
+    void StopAllSounds(Vitrel::Audio::AudioType) override {}
+    void StopAllLoopingSounds() override {}
+    void StopMusic(Vitrel::Audio::AudioPriority, std::function<void()>) override {}
+    std::shared_ptr<Vitrel::Audio::AudioSpeaker> Play(AudioId id, bool, float) override {
+        sounds.push_back(id);
+        return nullptr;
+    }
+    std::shared_ptr<Vitrel::Audio::AudioSpeaker> PlayEvent(AudioEventId id, bool, float) override {
+        events.push_back(id);
+        return nullptr;
+    }
+    void PlayOnInit(AudioId, bool) override {}
+    void Stop(AudioId, float) override {}
+    void StopEvent(AudioEventId, float) override {}
+    void PauseAll() override {}
+    void UnPauseAll() override {}
+    void ApplyLowpassToMusic(float) override {}
+    void TurnOffLowpassOnMusic(float) override {}
+    void UpdateAudioVolumeBySavedSettings() override {}
+    int Played(AudioId id) const {
+        int n = 0;
+        for (auto s : sounds) n += s == id;
+        return n;
+    }
+    std::vector<AudioId> sounds;
+    std::vector<AudioEventId> events;
+};
+
+// A dealer that is no entity and has no player.
+struct PlainDealer final : IDamageDealer {
+    explicit PlainDealer(int amount) : amount(amount) {}
+    int DamageAmount() const override { return amount; }
+    int amount;
+};
+
+class BrickWorld : public ::testing::Test {
+public:
+    BrickWorld() {
+        Engine::PhysicsLayers::ResetToDefaults();
+        Engine::Physics2D::ResetSettings();
+        Engine::Physics2D::SetGravity({0.0f, 0.0f});
+        Engine::Time::SetFixedDeltaTime(static_cast<float>(kStep));
+        Engine::RegisterPhysicsContent();
+        Engine::RegisterRenderContent();
+        Engine::RegisterAnimationContent();
+        Vitrel::Audio::RegisterContentTypes();
+        RegisterDataContentTypes();
+        RegisterEntitiesContentTypes();
+        pool = Engine::GameObject::Create("ObjectPool")->AddComponent<Corvane::Core::ObjectPoolManager>();
+        pool->PushScope(GameEntity::kPoolScope);
+        hub = Engine::GameObject::Create("UpdateProvider")->AddComponent<Vitrel::FrameEventsProvider>();
+        entitiesRoot = Engine::GameObject::Create("GameEntities")->transform();
+        bricks = Engine::Resources::Load<BricksResources>("Gameplay/Resources/Bricks");
+        balls = Engine::Resources::Load<GameEntitiesBallsResources>("Gameplay/Resources/Balls");
+        audioProvider = Engine::Resources::Load<Vitrel::Audio::AudioControllerProvider>("Audio/AudioControllerProvider");
+        if (audioProvider) audioProvider->SetController(&sound);
+        Brick::ResetBossScore();
+    }
+    ~BrickWorld() override {
+        if (controller) controller->Destroy();
+        for (const auto& e : m_made) e->Destroy(false);
+        m_made.clear();
+        if (audioProvider) audioProvider->SetController(nullptr);
+        Engine::Resources::UnloadAll();
+        Engine::PhysicsLayers::ResetToDefaults();
+        Engine::Physics2D::ResetSettings();
+    }
+
+    BricksController& Controller() {
+        if (!controller)
+            controller = std::make_unique<BricksController>(&score, hub, bricks, entitiesRoot, nullptr, &effects,
+                                                            &level, &rumble);
+        return *controller;
+    }
+
+    static LevelBrickData Entry(BrickType type, Vector3 position = {}, bool playSpawnAnimation = false) {
+        return LevelBrickData(position, Vector3(), Vector3(1, 1, 1), type, 0, 0.0f, "", playSpawnAnimation);
+    }
+
+    // A brick outside any controller, made from `resources` (the content's
+    // table unless the test tunes a copy).
+    std::shared_ptr<Brick> MakeBrick(BrickType type, const BricksResources* resources = nullptr) {
+        return Track(GameEntity::Create<Brick>(Entry(type), resources ? *resources : *bricks, entitiesRoot, &score,
+                                               hub, &level, &rumble));
+    }
+
+    GameEntityMono* BallTemplate(BallType type) {
+        const auto& t = balls->GetBallResource(type).GameEntityMono;
+        return t && t->root() ? t->root()->GetComponent<GameEntityMono>() : nullptr;
+    }
+
+    template <typename T>
+    std::shared_ptr<T> Track(std::shared_ptr<T> entity) {
+        m_made.push_back(entity);
+        return entity;
+    }
+
+    void Steps(int n) { app.RunFrames(n, kStep); }
+
+    Engine::Application app;
+    Engine::ScopedLogCapture log;
+    Corvane::Core::ObjectPoolManager* pool = nullptr;
+    Vitrel::FrameEventsProvider* hub = nullptr;
+    Engine::Transform* entitiesRoot = nullptr;
+    std::shared_ptr<BricksResources> bricks;
+    std::shared_ptr<GameEntitiesBallsResources> balls;
+    std::shared_ptr<Vitrel::Audio::AudioControllerProvider> audioProvider;
+    ScoreRecorder score;
+    RumbleRecorder rumble;
+    TestLevel level;
+    EffectsRecorder effects;
+    SoundRecorder sound;
+    std::unique_ptr<BricksController> controller;
+
+private:
+    std::vector<std::shared_ptr<GameEntity>> m_made;
+};
+
+}  // namespace BrickTest
