@@ -72,6 +72,8 @@ public:
 
     const std::string& GameServerURL() const { return m_gameServerURL; }
     size_t InflightCount() const { return m_inflightRequests.size(); }
+    // What the calls travel over; services fetch their downloads through it too.
+    Engine::IWebTransport& Transport() const { return m_transport; }
 
     // A new server address; a given secret also remakes the signing key.
     void UpdateServerConfig(std::string gameServerURL, const std::vector<uint8_t>* appSecret) {

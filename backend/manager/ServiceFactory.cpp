@@ -1,6 +1,8 @@
 #include "backend/manager/ServiceFactory.h"
 
 #include "backend/services/AuthService.h"
+#include "backend/services/PrivateUserStateService.h"
+#include "backend/services/RemoteConfigService.h"
 #include "backend/services/UserService.h"
 
 namespace Corvane::Zephron {
@@ -14,6 +16,8 @@ ServiceFactory::ServiceFactory() {
     // One row per service class, as each is built.
     m_constructors[{"User", "1.0"}] = [] { return std::make_shared<Services::UserService>(); };
     m_constructors[{"Auth", "1.0"}] = [] { return std::make_shared<Services::Auth::AuthService>(); };
+    m_constructors[{"PrivateUserState", "1.0"}] = [] { return std::make_shared<Services::PrivateUserStateService>(); };
+    m_constructors[{"RemoteConfig", "1.0"}] = [] { return std::make_shared<Services::RemoteConfigService>(); };
 }
 
 std::shared_ptr<OnlineService> ServiceFactory::ConstructService(const ServiceVersion& key) const {

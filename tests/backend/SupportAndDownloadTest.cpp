@@ -5,6 +5,7 @@
 
 #include "backend/BackendTestSupport.h"
 #include "backend/WWWDownloader.h"
+#include "core/json/JSON.h"
 #include "backend/ZephronSupportInfoProvider.h"
 #include "core/platform/Links.h"
 #include "core/platform/Parameters.h"
@@ -49,6 +50,14 @@ TEST(ZephronSupportInfoProvider, AddsIdentityWithHashedToken) {
     EXPECT_EQ(*noToken.Find("type"), "lumora");
 }
 
+PayloadDescription Described(std::string url, std::string alias = "cfg") {
+    PayloadDescription description;
+    description.URL = std::move(url);
+    description.Alias = std::move(alias);
+    description.Version = 1;
+    return description;
+}
+
 TEST(WWWDownloader, DownloadsPayloadAndPassesContextThrough) {
     Vitrel::Tests::LocalHttpServer server;
     server.Server().Get("/payload.json", [](const httplib::Request&, httplib::Response& res) {
@@ -58,19 +67,69 @@ TEST(WWWDownloader, DownloadsPayloadAndPassesContextThrough) {
     Engine::CurlWebTransport transport;
     WWWDownloader downloader(transport);
 
-    auto task = downloader.DownloadPayload({server.Url("/payload.json"), "cfg", 1, 0}, std::any(7));
+    auto task = downloader.DownloadPayload(Described(server.Url("/payload.json")), std::any(7));
     Vitrel::Tests::Drive(transport, task);
     const auto result = task.Result();
     EXPECT_EQ(std::any_cast<int>(result.Context), 7);
-    ASSERT_NE(result.WebRequest, nullptr);
-    EXPECT_EQ(result.WebRequest->DownloadedText(), "{\"k\":1}");
+    ASSERT_NE(result.Download, nullptr);
+    EXPECT_FALSE(result.Download->IsBundle());
+    EXPECT_EQ(result.Download->Error(), "");
+    EXPECT_EQ(result.Download->WebRequest()->DownloadedText(), "{\"k\":1}");
 
     Vitrel::Tests::LogCapture log;
-    auto none = downloader.DownloadPayload({"", "cfg", 1, 0}, std::any(8));
+    auto none = downloader.DownloadPayload(Described(""), std::any(8));
     ASSERT_TRUE(none.IsCompleted());
-    EXPECT_EQ(none.Result().WebRequest, nullptr);
+    EXPECT_EQ(none.Result().Download, nullptr);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].find("[DownloadPayload]: No URL found in payloadDescription for cfg"), std::string::npos);
+}
+
+TEST(WWWDownloader, BundleUrlsAreToldByTheirEndingWithoutRegardToCase) {
+    struct Case {
+        const char* url;
+        bool bundle;
+        const char* cacheName;
+    } cases[] = {
+        {"http://h/p/art.bundle", true, "art"},
+        {"http://h/p/Art.BUNDLE", true, "Art"},
+        {"http://h/p/art.bundle?v=2", false, ""},
+        {"http://h/p/art.bundles", false, ""},
+        {"http://h/p/a%20b.bundle", true, ""},  // no valid bundle name: not cached
+        {".bundle", true, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WWWDownloader::IsAssetBundleURL(c.url), c.bundle) << c.url;
+        if (c.bundle) {
+            EXPECT_EQ(WWWDownloader::CacheName(c.url), c.cacheName) << c.url;
+        }
+    }
+    // Each version of each URL is its own cache entry.
+    const auto v1 = WWWDownloader::CacheVersion("http://h/p/art.bundle", 1);
+    EXPECT_TRUE(v1.isValid());
+    EXPECT_EQ(v1, WWWDownloader::CacheVersion("http://h/p/art.bundle", 1));
+    EXPECT_NE(v1, WWWDownloader::CacheVersion("http://h/p/art.bundle", 2));
+    EXPECT_NE(v1, WWWDownloader::CacheVersion("http://h/q/art.bundle", 1));
+}
+
+TEST(PayloadDescription, ReadsItsSevenMembersOrNothing) {
+    using Corvane::Core::JSON;
+    const std::string whole = R"({"guid":"g","id":4,"url":"u","hash":"h","alias":"a","crc":4294967298,"version":2.0})";
+    const auto read = PayloadDescription::CreateFromDataTree(JSON::Deserialise(whole).AsObject());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->CRC, 2u);  // the low 32 bits
+    EXPECT_EQ(read->Version, 2);
+    EXPECT_EQ(read->ToString(), "[PayloadDescription: GUID=g, Alias=a, URL=u, Hash=h, ID=4]");
+    EXPECT_EQ(JSON::Serialise(Corvane::Core::JSONValue(read->ToDataTree())),
+              R"({"guid":"g","id":4,"url":"u","hash":"h","alias":"a","crc":2,"version":2})");
+    for (const char* broken : {R"({"id":4,"url":"u","hash":"h","alias":"a","crc":1,"version":2})",
+                               R"({"guid":"g","id":"4","url":"u","hash":"h","alias":"a","crc":1,"version":2})",
+                               R"({"guid":"g","id":4,"url":null,"hash":"h","alias":"a","crc":1,"version":2})",
+                               R"({"guid":"g","id":4,"url":"u","hash":"h","alias":"a","crc":true,"version":2})"})
+        EXPECT_EQ(PayloadDescription::CreateFromDataTree(JSON::Deserialise(broken).AsObject()), nullptr) << broken;
+    EXPECT_THROW(PayloadDescription::CreateFromDataTree(
+                     JSON::Deserialise(R"({"guid":"g","id":4294967296,"url":"u","hash":"h","alias":"a","crc":1,"version":2})")
+                         .AsObject()),
+                 Base::OverflowException);
 }
 
 TEST(ZephronSupportInfoProvider, ItsFactsFollowTheDefaultOnesInTheSupportLink) {

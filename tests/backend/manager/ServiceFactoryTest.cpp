@@ -5,6 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "backend/services/AuthService.h"
+#include "backend/services/PrivateUserStateService.h"
+#include "backend/services/RemoteConfigService.h"
+#include "backend/services/UserService.h"
+
 namespace Corvane::Zephron {
 namespace {
 
@@ -31,6 +36,25 @@ TEST(ServiceFactory, PairsMatchAsExactText) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(factory.ConstructService(c.service, c.version) != nullptr, c.built) << c.service << "/" << c.version;
+}
+
+TEST(ServiceFactory, TheGameFactoryBuildsEachBuiltServiceUnderItsCatalogueName) {
+    using IsClass = bool (*)(const OnlineService*);
+    struct Case {
+        const char* service;
+        IsClass is;
+    } cases[] = {
+        {"User", [](const OnlineService* s) { return dynamic_cast<const Services::UserService*>(s) != nullptr; }},
+        {"Auth", [](const OnlineService* s) { return dynamic_cast<const Services::Auth::AuthService*>(s) != nullptr; }},
+        {"PrivateUserState",
+         [](const OnlineService* s) { return dynamic_cast<const Services::PrivateUserStateService*>(s) != nullptr; }},
+        {"RemoteConfig",
+         [](const OnlineService* s) { return dynamic_cast<const Services::RemoteConfigService*>(s) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        const auto service = ServiceFactory::Instance().ConstructService(c.service, "1.0");
+        EXPECT_TRUE(c.is(service.get())) << c.service;
+    }
 }
 
 TEST(ServiceFactory, EachCallMakesANewServiceAndRegisteringAgainReplaces) {
