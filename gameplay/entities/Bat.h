@@ -18,6 +18,9 @@ public:
         return shield && shield->IsShielded();
     }
 
+    // Set by a ball's prediction dot when the ball is heading for this bat.
+    bool HitByFutureBall = false;
+
 protected:
     using GameEntity::GameEntity;
 

@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentType.h"
 #include "gameplay/entities/GameEntityMono.h"
+#include "gameplay/entities/PredictionDot.h"
 #include "gameplay/entities/Trail.h"
 #include "shell/audio/IAudioController.h"
 
@@ -22,6 +23,7 @@ void RegisterEntitiesContentTypes() {
             .Field("m_trail", &GameEntityMono::m_trail);
         ContentType<GameEntityMonoRigidbody>("Vitrel.Gameplay.GameEntityMonoRigidbody")
             .Field("_gameEntityMono", &GameEntityMonoRigidbody::_gameEntityMono);
+        ContentType<PredictionDot>("Vitrel.Gameplay.PredictionDot");
         ContentType<TrailTexturePair>("Vitrel.Gameplay.TrailTexturePair")
             .Field("Texture0", &TrailTexturePair::Texture0)
             .Field("Texture1", &TrailTexturePair::Texture1);

@@ -516,7 +516,7 @@ def write_all(rewrite_templates):
                 {**sprite_child("Right", "Solid", (1, 100), tint), "transform": {"localPosition": v3(90.5, 0), "localScale": v3(1, 100, 1)}},
             ]},
             body("Kinematic", 10000.0)))
-    put("Templates/PredictionDot", plain_template("PredictionDot", children=[
+    put("Templates/PredictionDot", plain_template("PredictionDot", [{"$type": "Vitrel.Gameplay.PredictionDot"}], children=[
         sprite_child("Dot", "Circle", (0.6, 0.6), {"r": 1, "g": 1, "b": 1, "a": 0.7}, order=3)]))
     put("Templates/Guster", plain_template("Guster", children=[sprite_child("Cone", "SoftGlow", (8, 8), colour(4, 0.5))]))
     put("Templates/Vortex", plain_template("Vortex", children=[sprite_child("Ring", "Ring", (8, 8), colour(6, 0.5))]))

@@ -76,8 +76,7 @@ TEST_F(BrickWorld, ABossBrickNeedsItsTypeABossLevelAndTheObjectiveFlag) {
 
 TEST_F(BrickWorld, DamageIsTheDealersAmountScaledByItsClass) {
     auto brick = MakeBrick(BrickType::Node_Brick_001);
-    auto ball = Track(GameEntity::Create<BallDefault>(BallTemplate(BallType::Node_Ball_001), Vector3(30, 0, 0),
-                                                      entitiesRoot));
+    auto ball = MakeBall(Vector3(30, 0, 0));
     brick->SetDamageModifierBall(1.5f);
     EXPECT_FLOAT_EQ(brick->CountDamageFrom(ball.get()), 15.0f);  // a default ball deals 10
     PlainDealer other(7);
@@ -95,8 +94,7 @@ TEST_F(BrickWorld, DamageIsTheDealersAmountScaledByItsClass) {
 TEST_F(BrickWorld, AHitScaledToNothingStillCountsAsDamageAndSounds) {
     auto brick = MakeBrick(BrickType::Node_Brick_001);
     ASSERT_NE(brick->BrickData().DamageSound, Vitrel::Audio::AudioId{}) << "the content's brick has a damage sound";
-    auto ball = Track(GameEntity::Create<BallDefault>(BallTemplate(BallType::Node_Ball_001), Vector3(30, 0, 0),
-                                                      entitiesRoot));
+    auto ball = MakeBall(Vector3(30, 0, 0));
     brick->SetDamageModifierBall(0.0f);
     std::vector<float> damaged;
     brick->Damaged.Add([&](IDamageable*, IDamageDealer*, float amount) { damaged.push_back(amount); });
@@ -117,8 +115,7 @@ TEST_F(BrickWorld, OnlyADealerWithAPlayerScoresTheKill) {
     EXPECT_EQ(score.Count(Counted::BRICKS_DESTROYED_BY_BALL), 0);
 
     auto byBall = MakeBrick(BrickType::Node_Brick_001);
-    auto ball = Track(GameEntity::Create<BallDefault>(BallTemplate(BallType::Node_Ball_001), Vector3(30, 0, 0),
-                                                      entitiesRoot));
+    auto ball = MakeBall(Vector3(30, 0, 0));
     ball->SetPlayerIndex(1);
     ball->SetDamageAmount(1000);
     EXPECT_TRUE(byBall->HitBrick(ball.get()));

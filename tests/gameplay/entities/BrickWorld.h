@@ -13,6 +13,7 @@
 #include "engine/animation/AnimationContent.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
+#include "engine/particles/ParticlesContent.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsContent.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -23,6 +24,7 @@
 #include "engine/runtime/Time.h"
 #include "gameplay/data/DataContentTypes.h"
 #include "gameplay/data/EntityResources.h"
+#include "gameplay/entities/BallDefault.h"
 #include "gameplay/entities/BricksController.h"
 #include "gameplay/entities/EndlessLevelController.h"
 #include "gameplay/entities/EntitiesContentTypes.h"
@@ -133,6 +135,7 @@ public:
         Engine::RegisterPhysicsContent();
         Engine::RegisterRenderContent();
         Engine::RegisterAnimationContent();
+        Engine::RegisterParticlesContent();
         Vitrel::Audio::RegisterContentTypes();
         RegisterDataContentTypes();
         RegisterEntitiesContentTypes();
@@ -140,8 +143,12 @@ public:
         pool->PushScope(GameEntity::kPoolScope);
         hub = Engine::GameObject::Create("UpdateProvider")->AddComponent<Vitrel::FrameEventsProvider>();
         entitiesRoot = Engine::GameObject::Create("GameEntities")->transform();
-        bricks = Engine::Resources::Load<BricksResources>("Gameplay/Resources/Bricks");
-        balls = Engine::Resources::Load<GameEntitiesBallsResources>("Gameplay/Resources/Balls");
+        entities = Engine::Resources::Load<GameEntitiesResources>("Gameplay/Resources/GameEntitiesResources");
+        if (!entities) ADD_FAILURE() << "the entity resources did not load:\n" << log.Text();
+        if (entities) {
+            bricks = entities->BricksResources;
+            balls = entities->BallsResources;
+        }
         audioProvider = Engine::Resources::Load<Vitrel::Audio::AudioControllerProvider>("Audio/AudioControllerProvider");
         if (audioProvider) audioProvider->SetController(&sound);
         Brick::ResetBossScore();
@@ -174,9 +181,10 @@ public:
                                                hub, &level, &rumble));
     }
 
-    GameEntityMono* BallTemplate(BallType type) {
-        const auto& t = balls->GetBallResource(type).GameEntityMono;
-        return t && t->root() ? t->root()->GetComponent<GameEntityMono>() : nullptr;
+    // A default ball of player 0 outside any controller, with its dot.
+    std::shared_ptr<BallDefault> MakeBall(Vector3 position, BallType type = BallType::Node_Ball_001) {
+        return Track(GameEntity::Create<BallDefault>(balls, type, position, entitiesRoot, hub, nullptr, nullptr, 0,
+                                                     GameMode::Classic, entities->PredictionDot));
     }
 
     template <typename T>
@@ -192,6 +200,7 @@ public:
     Corvane::Core::ObjectPoolManager* pool = nullptr;
     Vitrel::FrameEventsProvider* hub = nullptr;
     Engine::Transform* entitiesRoot = nullptr;
+    std::shared_ptr<GameEntitiesResources> entities;
     std::shared_ptr<BricksResources> bricks;
     std::shared_ptr<GameEntitiesBallsResources> balls;
     std::shared_ptr<Vitrel::Audio::AudioControllerProvider> audioProvider;
