@@ -1,5 +1,7 @@
 // Frame time of the render system on Mesa's software GL (offscreen): 2,000
-// sprites and a 5,000-particle system, simulated and drawn each frame.
+// sprites and a 5,000-particle system, simulated and drawn each frame; and
+// 1,000 / 4,000 sprites of one material and texture, joined into one draw
+// or each drawn alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -27,8 +29,9 @@ constexpr int kWidth = 480;
 constexpr int kHeight = 270;
 
 struct Scene : Vitrel::Bench::OffscreenGL {
-    bool Build(int sprites, int particles) {
+    bool Build(int sprites, int particles, bool batching = true) {
         if (!Open(kWidth, kHeight)) return false;
+        system->SetSpriteBatching(batching);
 
         GameObject* camObject = GameObject::Create("Camera");
         camObject->transform()->SetPosition({0, 0, -10});
@@ -67,9 +70,9 @@ struct Scene : Vitrel::Bench::OffscreenGL {
     }
 };
 
-void Frame(benchmark::State& state, int sprites, int particles) {
+void Frame(benchmark::State& state, int sprites, int particles, bool batching = true) {
     Scene scene;
-    if (!scene.Build(sprites, particles)) {
+    if (!scene.Build(sprites, particles, batching)) {
         state.SkipWithError("no GL context");
         return;
     }
@@ -87,6 +90,13 @@ void BM_Frame_2000Sprites_5000Particles(benchmark::State& s) { Frame(s, 2000, 50
 void BM_Frame_2000Sprites(benchmark::State& s) { Frame(s, 2000, 0); }
 void BM_Frame_5000Particles(benchmark::State& s) { Frame(s, 0, 5000); }
 
+// Sprites of one material and texture: joined (arg 1) or each alone (arg 0).
+void BM_Frame_Sprites(benchmark::State& s) { Frame(s, static_cast<int>(s.range(0)), 0, s.range(1) != 0); }
+
+BENCHMARK(BM_Frame_Sprites)
+    ->ArgNames({"sprites", "joined"})
+    ->ArgsProduct({{1000, 4000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame_2000Sprites_5000Particles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame_2000Sprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame_5000Particles)->Unit(benchmark::kMillisecond);

@@ -164,9 +164,11 @@ void RenderSystem::DrawCamera(Camera& camera, GpuHandle target, int width, int h
         case CameraClearFlags::Nothing: break;
     }
     Collect(camera, state, m_visible);
-    for (Renderer* renderer : m_visible) {
-        renderer->MarkVisible();
-        renderer->Render(m_device, state);
+    for (Renderer* renderer : m_visible) renderer->MarkVisible();
+    if (m_spriteBatching) {
+        m_batcher.Draw(m_device, state, m_visible);
+    } else {
+        for (Renderer* renderer : m_visible) renderer->Render(m_device, state);
     }
     m_frameRenderers += static_cast<int>(m_visible.size());
 }

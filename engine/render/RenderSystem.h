@@ -2,9 +2,10 @@
 // The frame's drawing step. Each frame it draws every live camera in depth
 // order: clears as the camera asks, then the visible renderers (culling
 // mask and bounds), opaque ones first, each group by sorting layer, order
-// in layer, queue and distance; then the overlay passes (the UI). When the
-// screen resolution is below the window's size the frame is drawn at that
-// resolution and scaled up to the window at the end.
+// in layer, queue and distance, neighbouring sprites that share a material
+// and a texture joined into one draw (SpriteBatcher.h); then the overlay
+// passes (the UI). When the screen resolution is below the window's size the
+// frame is drawn at that resolution and scaled up to the window at the end.
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteBatcher.h"
 #include "engine/runtime/FrameSystem.h"
 
 namespace Engine {
@@ -76,6 +78,11 @@ public:
     // The device target the screen is drawn into (0: the default target).
     GpuHandle screenTarget();
 
+    // Joining neighbouring sprites into one draw (on by default). Off draws
+    // every renderer alone; the frame looks the same either way.
+    void SetSpriteBatching(bool on) { m_spriteBatching = on; }
+    bool spriteBatching() const { return m_spriteBatching; }
+
     const DeviceStats& lastFrameStats() const { return m_lastStats; }
     // Renderers drawn in the last frame, over all cameras.
     int lastFrameRendererCount() const { return m_lastRenderers; }
@@ -91,6 +98,8 @@ private:
     std::vector<IRenderOverlay*> m_overlays;
     std::shared_ptr<RenderTexture> m_scaledScreen;
     std::vector<Renderer*> m_visible;
+    SpriteBatcher m_batcher;
+    bool m_spriteBatching = true;
     DeviceStats m_lastStats;
     int m_lastRenderers = 0;
     int m_frameRenderers = 0;

@@ -37,6 +37,8 @@ TEST(NullDevice, FrameRunsWithoutGL) {
         auto* hidden = offscreen->AddComponent<SpriteRenderer>();
         hidden->SetSprite(Sprite::Create(PlaceholderArt::Circle()));
 
+        // One draw per visible sprite when each is drawn alone.
+        system.SetSpriteBatching(false);
         app.RunFrames(2, 1.0 / 60.0);
         EXPECT_EQ(system.lastFrameRendererCount(), 3);
         EXPECT_EQ(system.lastFrameStats().drawCalls, 3);
@@ -45,6 +47,11 @@ TEST(NullDevice, FrameRunsWithoutGL) {
         Image img = system.ReadScreen();
         EXPECT_EQ(img.width(), 320);
         EXPECT_GT(device.liveMeshes(), 0u);
+        // Joined, the three share one draw.
+        system.SetSpriteBatching(true);
+        app.RunFrames(1, 1.0 / 60.0);
+        EXPECT_EQ(system.lastFrameRendererCount(), 3);
+        EXPECT_EQ(system.lastFrameStats().drawCalls, 1);
     }
     // Objects gave their device copies back when the scene went.
     EXPECT_EQ(device.liveTargets(), 0u);
