@@ -396,9 +396,10 @@ std::shared_ptr<Engine::Texture> SmartText::mainTexture() const {
     return Engine::MaskableGraphic::mainTexture();
 }
 
+// The canvas's own material, drawing the font's atlas as the renderer's
+// texture: the font's material has no clip-rect variant, so rect masks
+// would not cut the text.
 std::shared_ptr<Engine::Material> SmartText::defaultMaterial() const {
-    if (m_activeFont)
-        if (auto m = m_activeFont->material()) return m;
     return Engine::MaskableGraphic::defaultMaterial();
 }
 

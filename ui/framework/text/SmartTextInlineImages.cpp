@@ -9,7 +9,6 @@
 #include "engine/render/Texture.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/CanvasRenderer.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/framework/LogID.h"
 #include "ui/framework/text/ISubMeshModifier.h"
 #include "ui/framework/text/SharedMaterial.h"
@@ -36,7 +35,9 @@ Engine::CanvasRenderer* SmartText::InlineImageRenderer() {
             return renderer;
         }
     }
-    Engine::GameObject* child = Engine::GameObject::CreateWith<Engine::RectTransform>(INLINE_IMAGES_OBJECT_NAME);
+    // A plain transform at the text's origin: the image quads are in the
+    // text's own space, wherever its pivot and rect move.
+    Engine::GameObject* child = Engine::GameObject::Create(INLINE_IMAGES_OBJECT_NAME);
     child->transform()->SetParent(self, false);
     child->transform()->SetAsFirstSibling();
     m_inlineImageRenderer = child->AddComponent<Engine::CanvasRenderer>();
