@@ -7,10 +7,8 @@
 #include <string>
 
 #include "GeneratorFixture.h"
+#include "StylingFixture.h"
 #include "core/ConfigManager.h"
-#include "ui/framework/text/CustomStylesList.h"
-#include "ui/framework/text/GlobalFontList.h"
-#include "ui/framework/text/MasterColourList.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/UITestScene.h"
 #include "ui/framework/text/SmartText.h"
@@ -49,11 +47,7 @@ protected:
         Core::ConfigManager::s_instance.reset();
         ResetLists();
     }
-    static void ResetLists() {
-        MasterColourList::ResetInstance();
-        CustomStylesList::ResetInstance();
-        GlobalFontList::ResetInstance();
-    }
+    static void ResetLists() { ResetStylingLists(); }
     // A text in a rect of the canvas (lower-left pivot), on the mono font.
     CountingText* MakeText(const std::string& name, Engine::Rect rect, std::u16string text,
                            std::shared_ptr<Engine::Font> font = MonoFont()) {
