@@ -3,7 +3,17 @@
 #include <mutex>
 
 #include "engine/content/ContentType.h"
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "gameplay/entities/AnimationEventListener.h"
+#include "gameplay/entities/AppearFadeAnim.h"
+#include "gameplay/entities/BossDamage.h"
+#include "gameplay/entities/DustMoteParticleSystem.h"
+#include "gameplay/entities/FixingBlocks.h"
 #include "gameplay/entities/GameEntityMono.h"
+#include "gameplay/entities/TransformMotion.h"
 #include "gameplay/entities/PredictionDot.h"
 #include "gameplay/entities/Trail.h"
 #include "shell/audio/IAudioController.h"
@@ -24,6 +34,29 @@ void RegisterEntitiesContentTypes() {
         ContentType<GameEntityMonoRigidbody>("Vitrel.Gameplay.GameEntityMonoRigidbody")
             .Field("_gameEntityMono", &GameEntityMonoRigidbody::_gameEntityMono);
         ContentType<PredictionDot>("Vitrel.Gameplay.PredictionDot");
+        ContentType<DustMoteParticleSystem>("Vitrel.Gameplay.DustMoteParticleSystem")
+            .Field("m_particleSystem", &DustMoteParticleSystem::m_particleSystem)
+            .Field("m_camera", &DustMoteParticleSystem::m_camera)
+            .Field("m_cellBound", &DustMoteParticleSystem::m_cellBound)
+            .Field("m_particleGrid", &DustMoteParticleSystem::m_particleGrid)
+            .Field("m_farDistance", &DustMoteParticleSystem::m_farDistance);
+        ContentType<RandomTransformScaler>("Vitrel.Gameplay.RandomTransformScaler")
+            .Field("m_minScale", &RandomTransformScaler::m_minScale)
+            .Field("m_maxScale", &RandomTransformScaler::m_maxScale);
+        ContentType<RotateTransformHandler>("Vitrel.Gameplay.RotateTransformHandler")
+            .Field("m_speed", &RotateTransformHandler::m_speed);
+        ContentType<SpinBall>("Vitrel.Gameplay.SpinBall")
+            .Field("m_transform", &SpinBall::m_transform)
+            .Field("m_duration", &SpinBall::m_duration);
+        ContentType<FixingBlocks>("Vitrel.Gameplay.FixingBlocks").Field("_rigidbody", &FixingBlocks::_rigidbody);
+        ContentType<VortexGustFxHelper>("Vitrel.Gameplay.VortexGustFxHelper")
+            .Field("m_gustParticleSystem", &VortexGustFxHelper::m_gustParticleSystem)
+            .Field("m_vortexParticleSystem", &VortexGustFxHelper::m_vortexParticleSystem);
+        ContentType<AppearFadeAnim>("Vitrel.Gameplay.AppearFadeAnim")
+            .Field("_animator", &AppearFadeAnim::_animator)
+            .Field("_fadeNodeName", &AppearFadeAnim::_fadeNodeName);
+        ContentType<BossDamageManager>("Vitrel.Gameplay.BossDamageManager");
+        ContentType<BossDamage>("Vitrel.Gameplay.BossDamage").Field("m_animator", &BossDamage::m_animator);
         ContentType<TrailTexturePair>("Vitrel.Gameplay.TrailTexturePair")
             .Field("Texture0", &TrailTexturePair::Texture0)
             .Field("Texture1", &TrailTexturePair::Texture1);

@@ -1,0 +1,21 @@
+#pragma once
+// The bat's vortex and gust powers. Declared here with what balls call of
+// it (the steered push); the bat powers' issue completes it.
+#include "engine/runtime/Vector3.h"
+#include "gameplay/entities/EntityBehaviour.h"
+#include "gameplay/entities/PerpendicularForce.h"
+
+namespace Vitrel::Gameplay::Behaviours {
+
+class EntityBehaviourVortexGust final : public EntityBehaviour {
+public:
+    enum class VortexGustStatus : int { None = 0, Vortex = 1, Gust = 2 };
+
+    // The push unchanged unless it would brake the body; then the same size
+    // at right angles to the motion (entity code calls the free function).
+    static Engine::Vector3 CalculatePerpendicularForce(const IRigidbody& body, Engine::Vector3 force) {
+        return Gameplay::CalculatePerpendicularForce(body, force);
+    }
+};
+
+}  // namespace Vitrel::Gameplay::Behaviours
