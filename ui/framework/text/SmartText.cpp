@@ -7,6 +7,7 @@
 #include "base/Unicode.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/RuntimeInitialize.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -56,6 +57,10 @@ void FlushPendingRebuilds() {
         if (SmartText* text = next.get()) text->FontTextureChanged();
     }
 }
+
+// Texts follow the language's direction from the start.
+const Engine::RuntimeInitializeOnLoad s_languageHook(Engine::RuntimeInitializeLoadType::BeforeSceneLoad,
+                                                     &SmartText::RegisterForLanguageChange);
 
 const Base::Delegate<void()>& LanguageHandler() {
     static const Base::Delegate<void()> s_handler(&SmartText::UpdateGlobalBidiMode);

@@ -5,6 +5,7 @@
 
 #include "SmartTextFixture.h"
 #include "StylingFixture.h"
+#include "engine/runtime/RuntimeInitialize.h"
 #include "localisation/LocalisationFixture.h"
 #include "ui/framework/text/MasterColourAppliers.h"
 
@@ -88,8 +89,9 @@ protected:
 };
 
 TEST_F(SmartTextLanguageTest, LanguageChangeSetsTheGlobalDirectionForTheNextLayout) {
+    // The load hook subscribes the texts' handler; subscribing again holds it once.
+    Engine::RuntimeInitialize::RunBeforeSceneLoad();
     SmartText::RegisterForLanguageChange();
-    SmartText::RegisterForLanguageChange();  // held once
     auto* manager = Engine::GameObject::Create("LocalisationManager")->AddComponent<Localisation::LocalisationManager>();
     Engine::GameObject* canvas = Engine::GameObject::CreateWith<Engine::RectTransform>("Canvas");
     canvas->AddComponent<Engine::Canvas>();
