@@ -117,7 +117,8 @@ CameraRenderState RenderSystem::StateFor(const Camera& camera) {
 
 void RenderSystem::Collect(Camera& camera, const CameraRenderState& state, std::vector<Renderer*>& out) {
     const auto planes = FrustumPlanes(state.viewProjection);
-    std::vector<SortItem> items;
+    static thread_local std::vector<SortItem> items;
+    items.clear();
     size_t seq = 0;
     for (Renderer* r : Renderer::liveRenderers()) {
         ++seq;
@@ -126,13 +127,14 @@ void RenderSystem::Collect(Camera& camera, const CameraRenderState& state, std::
         if ((camera.cullingMask() & (1 << go->layer())) == 0) continue;
         const Bounds b = r->bounds();
         if (!Visible(planes, b)) continue;
-        auto mat = r->sharedMaterial();
+        const auto& materials = r->sharedMaterials();
+        const Material* mat = materials.empty() ? nullptr : materials[0].get();
         const int queue = mat ? mat->renderQueue() : 2000;
         const float depth = Vector3::Dot(b.center - state.position, state.forward);
         items.push_back({r, queue > 2500, SortingLayer::GetLayerValueFromID(r->sortingLayerID()), r->sortingOrder(), queue,
                          depth, seq});
     }
-    std::stable_sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
+    const auto before = [](const SortItem& a, const SortItem& b) {
         if (a.transparent != b.transparent) return !a.transparent;
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
@@ -140,7 +142,9 @@ void RenderSystem::Collect(Camera& camera, const CameraRenderState& state, std::
         // Transparent: far to near; opaque: near to far.
         if (a.depth != b.depth) return a.transparent ? a.depth > b.depth : a.depth < b.depth;
         return a.sequence < b.sequence;
-    });
+    };
+    // Scenes of alike renderers come in sorted already (the sequence breaks ties).
+    if (!std::is_sorted(items.begin(), items.end(), before)) std::stable_sort(items.begin(), items.end(), before);
     out.clear();
     for (const SortItem& i : items) out.push_back(i.renderer);
 }

@@ -83,25 +83,28 @@ void SpriteBatcher::AppendRun(std::span<SpriteRenderer* const> run) {
         const Matrix4x4 world = sr->transform()->localToWorldMatrix();
         const float* m = world.m;
         const Color c = sr->color();
-        const bool uvs = data.uvs.size() == n;
+        const Vector2* uv = data.uvs.size() == n ? data.uvs.data() : nullptr;
         const size_t at = chunk->vertices.size();
         chunk->vertices.resize(at + n * kStride);
         float* out = chunk->vertices.data() + at;
-        for (size_t i = 0; i < n; ++i) {
+        for (size_t i = 0; i < n; ++i, out += kStride) {
             const Vector3 p = data.positions[i];
             // The vertex stage's matrix times (p, 1): columns scaled and
             // added in this order, so each coordinate rounds the same way.
-            *out++ = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
-            *out++ = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
-            *out++ = m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14];
-            *out++ = c.r;
-            *out++ = c.g;
-            *out++ = c.b;
-            *out++ = c.a;
-            *out++ = uvs ? data.uvs[i].x : 0.0f;
-            *out++ = uvs ? data.uvs[i].y : 0.0f;
+            out[0] = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
+            out[1] = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
+            out[2] = m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14];
+            out[3] = c.r;
+            out[4] = c.g;
+            out[5] = c.b;
+            out[6] = c.a;
+            out[7] = uv ? uv[i].x : 0.0f;
+            out[8] = uv ? uv[i].y : 0.0f;
         }
-        for (uint16_t index : data.indices) chunk->indices.push_back(static_cast<uint16_t>(base + index));
+        const size_t firstIndex = chunk->indices.size();
+        chunk->indices.resize(firstIndex + data.indices.size());
+        uint16_t* indexOut = chunk->indices.data() + firstIndex;
+        for (uint16_t index : data.indices) *indexOut++ = static_cast<uint16_t>(base + index);
         step.indexCount += static_cast<int>(data.indices.size());
     }
     m_steps.push_back(step);
