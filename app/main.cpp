@@ -22,6 +22,7 @@
 #include "engine/render/ScreenWindow.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/ApplicationOptions.h"
+#include "engine/runtime/RuntimeInitialize.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Storage.h"
 #include "engine/text/TextInput.h"
@@ -92,6 +93,16 @@ int main(int argc, char** argv) {
         }
         // Without content the first scene is empty rather than missing.
         if (!app.scenes().HasScene("Entry")) app.scenes().RegisterScene("Entry", [](Engine::Scene&) {});
+        // The libraries' load routines run around the first scene's load.
+        Engine::RuntimeInitialize::RunBeforeSceneLoad();
+        bool firstSceneLoaded = false;
+        const Base::Delegate<void(Engine::Scene*, Engine::LoadSceneMode)> afterFirstScene(
+            [&firstSceneLoaded](Engine::Scene*, Engine::LoadSceneMode) {
+                if (firstSceneLoaded) return;
+                firstSceneLoaded = true;
+                Engine::RuntimeInitialize::RunAfterSceneLoad();
+            });
+        app.scenes().sceneLoaded.Add(afterFirstScene);
         app.scenes().LoadScene("Entry");
         // A headless run of N frames is a check, not a session: it runs on
         // the simulated clock, 60 frames to the second, so what happens in
@@ -104,6 +115,7 @@ int main(int argc, char** argv) {
         // threads are joined here, so none calls back into a half-destroyed game.
         Engine::JavaBridge::SetCurrent(nullptr);
         if (render) render->Detach();
+        app.scenes().sceneLoaded.Remove(afterFirstScene);
         app.RemoveFrameSystem(&platform);
     }
     // Cached assets go while the engine's registries still exist: some give
