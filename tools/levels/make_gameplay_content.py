@@ -481,7 +481,15 @@ def write_all(rewrite_templates):
         collider = {"$type": "CircleCollider2D", "radius": radius, "sharedMaterial": ref(f"{BASE}/Physics/Bounce")}
         visual = {"name": "Visual", "children": [sprite_child("Body", "Circle", (radius * 2, radius * 2),
                                                               colour(value + 2), order=2)]}
-        put(f"Templates/Balls/{name}", entity_template(name, LAYER_CORE, collider, visual, body("Dynamic", 1.0)))
+        ball = entity_template(name, LAYER_CORE, collider, visual, body("Dynamic", 1.0))
+        if name != "Node_Node_BallRetrieval_001":
+            # Every ball but the retired one draws a trail, handed on when it changes type.
+            ball["root"]["components"][-1]["m_trail"] = {"$local": 33}
+            ball["root"]["children"].append(with_layer({"name": "Trail", "components": [
+                {"$type": "MeshFilter", "$id": 31}, {"$type": "MeshRenderer", "$id": 32},
+                {"$type": "Vitrel.Gameplay.Trail", "$id": 33, "_meshFilter": {"$local": 31},
+                 "_meshRenderer": {"$local": 32}, "_trailWidth": radius * 0.8, "_trailLength": 25}]}, LAYER_CORE))
+        put(f"Templates/Balls/{name}", ball)
     put("Templates/Bat", entity_template(
         "Bat", LAYER_BATS, {"$type": "BoxCollider2D", "size": v2(16, 2)},
         {"name": "Visual", "children": [sprite_child("Body", "RoundedRect", (16, 2), {"r": 0.9, "g": 0.9, "b": 0.95, "a": 1})]},

@@ -19,6 +19,8 @@
 #include "gameplay/entities/IUnstoppable.h"
 #include "gameplay/entities/PerpendicularForce.h"
 #include "gameplay/entities/PredictionDot.h"
+#include "gameplay/entities/Sampler.h"
+#include "gameplay/entities/Trail.h"
 
 namespace BrickTest {
 namespace {
@@ -255,6 +257,31 @@ TEST_F(BallWorld, ThePushIsSteeredAsideWhenItWouldBrakeTheBall) {
     const Vector3 atRest = CalculatePerpendicularForce(*ball, Vector3(-3, 4, 0));
     EXPECT_NEAR(atRest.x, -3.0f, 1e-4f);
     EXPECT_NEAR(atRest.y, 4.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace BrickTest
+
+namespace BrickTest {
+namespace {
+
+TEST_F(BallWorld, ATypeChangeHandsTheTrailOnAndTheRetiredLookDropsIt) {
+    auto ball = Spawn();
+    Trail* first = ball->gameEntityMono()->GetTrail();
+    ASSERT_NE(first, nullptr);
+    ball->Rigidbody2D()->SetVelocity(Vector2(0, ball->Speed));
+    Steps(5);
+    const std::shared_ptr<Sampler> sampler = first->GetSampler();
+    ASSERT_NE(sampler, nullptr);
+    ball->ReplaceBall(BallType::Node_HeavyBall_001, true);
+    Trail* second = ball->gameEntityMono()->GetTrail();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->GetSampler(), sampler) << "the ribbon goes on without a gap";
+    EXPECT_EQ(log.Text().find("Somehow GameEntityMono.Trail is null"), std::string::npos);
+    ball->ReplaceBall(BallType::Node_Node_BallRetrieval_001, true);
+    EXPECT_EQ(ball->gameEntityMono()->GetTrail(), nullptr);
+    EXPECT_EQ(log.Text().find("Somehow GameEntityMono.Trail is null"), std::string::npos);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/text/AMasterColourItem.h"
+#include "ui/framework/text/SmartText.h"
 
 namespace Corvane::UI {
 
@@ -35,6 +36,12 @@ public:
 };
 
 class MasterColourText final : public MasterColourApplier<MasterColourText, Engine::Text> {
+public:
+    void UpdateColour(Engine::Color colour) override { m_target->SetColor(colour); }
+    using MasterColourItemBase::UpdateColour;
+};
+
+class MasterColourSmartText final : public MasterColourApplier<MasterColourSmartText, SmartText> {
 public:
     void UpdateColour(Engine::Color colour) override { m_target->SetColor(colour); }
     using MasterColourItemBase::UpdateColour;

@@ -2,7 +2,9 @@
 
 #include <mutex>
 
+#include "base/Unicode.h"
 #include "engine/content/ContentType.h"
+#include "engine/ui/MaskableGraphic.h"
 #include "ui/framework/text/CustomStylesList.h"
 #include "ui/framework/text/GlobalFontList.h"
 #include "ui/framework/text/InlineImageSetGroup.h"
@@ -39,6 +41,7 @@ void RegisterAppliers() {
     RegisterApplier<MasterColourImage>("Corvane.UI.MasterColourImage");
     RegisterApplier<MasterColourUIGraphic>("Corvane.UI.MasterColourUIGraphic");
     RegisterApplier<MasterColourText>("Corvane.UI.MasterColourText");
+    RegisterApplier<MasterColourSmartText>("Corvane.UI.MasterColourSmartText");
     RegisterApplier<MasterColourParticleSystem>("Corvane.UI.MasterColourParticleSystem");
     RegisterApplier<Editor::MasterColourShadowOrOutline>("Corvane.UI.Editor.MasterColourShadowOrOutline");
     RegisterApplier<MasterColourRenderer>("Corvane.UI.MasterColourRenderer")
@@ -86,6 +89,43 @@ void RegisterImageSets() {
         .AfterRead([](InlineImageSetGroup& group, Engine::ContentReader&) { group.RebindInlineImageSetChangedEvent(); });
 }
 
+void RegisterSmartText() {
+    Engine::ContentType<FontData>("Corvane.UI.FontData")
+        .Field("m_GlobalFont", &FontData::m_GlobalFont)
+        .Field("m_Font", &FontData::m_Font)
+        .Field("m_FontSize", &FontData::m_FontSize)
+        .Field("m_FontStyle", &FontData::m_FontStyle)
+        .Field("m_BestFit", &FontData::m_BestFit)
+        .Field("m_MinSize", &FontData::m_MinSize)
+        .Field("m_MaxSize", &FontData::m_MaxSize)
+        .Field("m_AlignByGeometry", &FontData::m_AlignByGeometry)
+        .Field("m_Alignment", &FontData::m_Alignment)
+        .Field("m_RichText", &FontData::m_RichText)
+        .Field("m_HorizontalOverflow", &FontData::m_HorizontalOverflow)
+        .Field("m_VerticalOverflow", &FontData::m_VerticalOverflow)
+        .Field("m_LineSpacing", &FontData::m_LineSpacing)
+        .Field("m_CharacterSpacing", &FontData::m_CharacterSpacing)
+        .Field("m_UnruntWordFit", &FontData::m_UnruntWordFit)
+        .Field("m_UnruntRatio", &FontData::m_UnruntRatio)
+        .AfterRead([](FontData& data, Engine::ContentReader&) { data.Clamp(); });
+    using BidiSetting = SmartText::BidiSetting;
+    Engine::ContentEnum<BidiSetting>("Corvane.UI.SmartText.BidiSetting",
+                                     {{"Off", BidiSetting::Off},
+                                      {"UseGlobalFlag", BidiSetting::UseGlobalFlag},
+                                      {"DetectFromText", BidiSetting::DetectFromText},
+                                      {"LeftToRight", BidiSetting::LeftToRight},
+                                      {"RightToLeft", BidiSetting::RightToLeft}});
+    // The text is authored in UTF-8.
+    Engine::ContentType<SmartText>("Corvane.UI.SmartText")
+        .Base<Engine::MaskableGraphic>()
+        .Property("m_fontData", &SmartText::fontData, &SmartText::SetFontData)
+        .Property("m_text", [](const SmartText& t) { return Base::Utf16ToUtf8(t.text()); },
+                  [](SmartText& t, std::string value) { t.SetTextUtf8(value); })
+        .Property("m_bidiSetting", &SmartText::bidiSetting, &SmartText::SetBidiSetting)
+        .Property("m_imageSet", &SmartText::imageSet, &SmartText::SetImageSet)
+        .Property("m_disableCulling", &SmartText::disableCulling, &SmartText::SetDisableCulling);
+}
+
 }  // namespace
 
 void RegisterContentTypes() {
@@ -99,6 +139,7 @@ void RegisterContentTypes() {
         RegisterAppliers();
         RegisterFontsAndStyles();
         RegisterImageSets();
+        RegisterSmartText();
     });
 }
 

@@ -34,6 +34,13 @@ private:
     std::vector<std::string> m_lines;
 };
 
+// Makes the palette, styles and font list ask the registry again.
+inline void ResetStylingLists() {
+    MasterColourList::ResetInstance();
+    CustomStylesList::ResetInstance();
+    GlobalFontList::ResetInstance();
+}
+
 // Installs the given assets as the whole registry and makes the lists ask
 // it again; restores an empty registry afterwards.
 class StylingRegistry : public ::testing::Test {
@@ -50,11 +57,7 @@ protected:
         Core::ConfigManager::s_instance.reset();
         ResetLists();
     }
-    static void ResetLists() {
-        MasterColourList::ResetInstance();
-        CustomStylesList::ResetInstance();
-        GlobalFontList::ResetInstance();
-    }
+    static void ResetLists() { ResetStylingLists(); }
 };
 
 using MasterColour = MasterColourList::MasterColour;
