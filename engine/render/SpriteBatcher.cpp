@@ -123,20 +123,23 @@ void SpriteBatcher::Upload(IRenderDevice& device) {
 }
 
 void SpriteBatcher::Draw(IRenderDevice& device, const CameraRenderState& camera, std::span<Renderer* const> ordered) {
+    if (m_drawing) {
+        // A camera drawn from inside a renderer's draw: the outer pass owns
+        // the plan, so this one draws everything alone.
+        for (Renderer* r : ordered) r->Render(device, camera);
+        return;
+    }
+    m_drawing = true;
     m_steps.clear();
     m_chunksUsed = 0;
     m_checkedMaterial = nullptr;
-    m_lastJoined = 0;
 
     // Plan the pass: runs of two or more joinable sprites with one key are
     // joined; everything else is drawn alone, exactly as without batching.
     Key runKey;
     auto endRun = [&] {
         if (m_run.size() == 1) m_steps.push_back({m_run[0]});
-        else if (m_run.size() > 1) {
-            AppendRun(m_run);
-            m_lastJoined += static_cast<int>(m_run.size());
-        }
+        else if (m_run.size() > 1) AppendRun(m_run);
         m_run.clear();
     };
     for (Renderer* r : ordered) {
@@ -170,6 +173,7 @@ void SpriteBatcher::Draw(IRenderDevice& device, const CameraRenderState& camera,
                            step.indexCount);
     }
     m_block.Clear();  // holds no texture past the pass
+    m_drawing = false;
 }
 
 }  // namespace Engine

@@ -35,9 +35,6 @@ public:
     // Draws `ordered` in the order given.
     void Draw(IRenderDevice& device, const CameraRenderState& camera, std::span<Renderer* const> ordered);
 
-    // Sprites drawn inside joined draws by the last Draw.
-    int lastJoinedSprites() const { return m_lastJoined; }
-
 private:
     struct Key {
         Material* material = nullptr;
@@ -73,7 +70,7 @@ private:
     // The last material asked about in this pass and whether it joins.
     const Material* m_checkedMaterial = nullptr;
     bool m_checkedJoins = false;
-    int m_lastJoined = 0;
+    bool m_drawing = false;
 };
 
 }  // namespace Engine

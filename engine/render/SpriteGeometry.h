@@ -34,8 +34,8 @@ struct SpriteMeshData {
 class SpriteGeometry {
 public:
     // Tiled sprites needing more quads than 16-bit indices can address are
-    // drawn sliced instead.
-    static constexpr size_t kMaxQuads = 65536 / 4;
+    // drawn sliced instead (a mesh holds at most 65,535 vertices, four a quad).
+    static constexpr size_t kMaxQuads = 65535 / 4;
 
     // `size` is the drawn size in world units (ignored for Simple); a mirror
     // keeps the triangles front-facing.

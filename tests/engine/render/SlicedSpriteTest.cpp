@@ -6,6 +6,7 @@
 
 #include "RenderScene.h"
 #include "engine/render/Image.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/SpriteGeometry.h"
 
 namespace Engine::Test {
@@ -109,6 +110,30 @@ TEST(SpriteGeometry, SlicesTilesAndShrinksByTheBorder) {
         float maxX = 0;
         for (const Vector3& p : data.positions) maxX = std::max(maxX, p.x);
         EXPECT_FLOAT_EQ(maxX, k.size.x);
+    }
+}
+
+TEST(SpriteGeometry, TilesBeyondSixteenBitIndicesAreDrawnSliced) {
+    auto sprite = Sprite::Create(Texture2D::Create(kTex, kTex), Rect(0, 0, kTex, kTex), {0, 0}, 1.0f,
+                                 {kRadius, kRadius, kRadius, kRadius});
+    struct Case {
+        const char* name;
+        Vector2 size;
+        size_t quads;
+    };
+    // Tiles of 8 between borders of 8: 1016 wide is 125 tiles and two
+    // borders, 1024 is 126 and two.
+    const Case cases[] = {
+        {"127 x 128 pieces fit", {1016, 1024}, 127 * 128},
+        // 16,384 quads would be 65,536 vertices, one more than a mesh takes.
+        {"128 x 128 pieces do not", {1024, 1024}, 9},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        SpriteMeshData data;
+        SpriteGeometry::Build(*sprite, SpriteDrawMode::Tiled, k.size, false, false, data);
+        EXPECT_EQ(data.positions.size(), k.quads * 4);
+        EXPECT_LE(data.positions.size(), Mesh::kMaxVertices);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 
 namespace Engine::Test {
 namespace {
@@ -265,6 +266,50 @@ TEST_P(SpriteBatching, FrameIsTheSameWithFewerDraws) {
     const Image again = Frame();
     ASSERT_EQ(again.byteSize(), joined.byteSize());
     EXPECT_TRUE(std::equal(again.data(), again.data() + again.byteSize(), joined.data()));
+}
+
+// Draws another camera from inside its own draw, as a mirror or a live
+// preview would.
+class CameraInsideDraw final : public Cloneable<CameraInsideDraw, Renderer> {
+public:
+    CameraInsideDraw() = default;
+    CameraInsideDraw(const CameraInsideDraw& other) = default;
+    Camera* inner = nullptr;
+    Bounds bounds() const override { return Bounds(transform()->position(), {1, 1, 1}); }
+    void Render(IRenderDevice& device, const CameraRenderState&) override {
+        if (!inner) return;
+        // The inner camera leaves its own target bound: go back to ours.
+        const GpuHandle target = device.boundRenderTarget();
+        inner->Render();
+        device.BindRenderTarget(target);
+        device.SetViewport(0, 0, 64, 64);  // the scene's frame
+    }
+};
+
+using SpriteBatchingNested = RenderScene;
+
+TEST_F(SpriteBatchingNested, ACameraDrawnInsideADrawLeavesTheOuterRunsIntact) {
+    Camera* outer = MakeCamera();
+    outer->SetCullingMask(1 << 0 | 1 << 5);
+    Camera* inner = MakeCamera("Inner");
+    inner->SetCullingMask(1 << 1);
+    inner->SetTargetTexture(RenderTexture::Create(kSize, kSize, 24));
+
+    GameObject* hook = GameObject::Create("Hook");
+    hook->SetLayer(5);
+    auto* nested = hook->AddComponent<CameraInsideDraw>();
+    nested->inner = inner;
+    nested->SetSortingOrder(-1);  // drawn before the outer sprites
+    const float outerX[] = {-16, 16};
+    for (float x : outerX) Put(Ball(), {{x, 10, 0}}, Color::red());
+    for (float x : {-16.0f, 16.0f}) {
+        SpriteRenderer* seenInside = Put(Ball(), {{x, -10, 0}}, Color::green());
+        seenInside->gameObject()->SetLayer(1);
+    }
+
+    const Image frame = Frame();
+    for (float x : outerX) EXPECT_EQ(At(frame, x, 10), kRed) << x;
+    for (float x : outerX) EXPECT_EQ(At(frame, x, -10), kBlack) << x;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SpriteBatching, testing::ValuesIn(kCases),
