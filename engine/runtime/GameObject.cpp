@@ -279,6 +279,7 @@ std::unique_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {
     map[m_transform] = transform;
     copy->m_tag = m_tag;
     copy->m_layer = m_layer;
+    copy->SetHideFlags(hideFlags());
     copy->m_activeSelf = m_activeSelf;
     for (size_t i = 1; i < m_components.size(); ++i) {
         const Component& original = *m_components[i];

@@ -17,7 +17,8 @@ int32_t NextInstanceId() {
 }  // namespace
 
 Object::Object() : m_instanceId(NextInstanceId()) {}
-Object::Object(const Object& other) : Base::Lifetime(other), m_instanceId(NextInstanceId()) {}
+Object::Object(const Object& other)
+    : Base::Lifetime(other), m_instanceId(NextInstanceId()), m_hideFlags(other.m_hideFlags) {}
 
 void Object::Destroy(Object* obj) {
     if (!obj || obj->IsDestroyed() || obj->m_markedForDestroy) return;

@@ -8,6 +8,7 @@
 
 #include "base/Lifetime.h"
 #include "engine/runtime/CloneMap.h"
+#include "engine/runtime/HideFlags.h"
 #include "engine/runtime/Quaternion.h"
 
 namespace Engine {
@@ -27,6 +28,10 @@ public:
     bool IsDestroyed() const { return LifetimeEnded(); }
     // True from Destroy() until the deferred destroy at the end of the frame.
     bool IsMarkedForDestroy() const { return m_markedForDestroy; }
+
+    // Kept by copies of the object.
+    HideFlags hideFlags() const { return m_hideFlags; }
+    void SetHideFlags(HideFlags flags) { m_hideFlags = flags; }
 
     // Destroys at the end of the current frame. Null and already destroyed
     // objects are ignored.
@@ -63,6 +68,7 @@ protected:
 private:
     int32_t m_instanceId;
     bool m_markedForDestroy = false;
+    HideFlags m_hideFlags = HideFlags::None;
 
     friend class Application;
 };

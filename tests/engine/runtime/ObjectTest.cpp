@@ -330,3 +330,19 @@ TEST(Object, AComponentThatDestroysItsObjectWhileBeingAddedIsReturnedDestroyed) 
     EXPECT_TRUE(added->IsDestroyed());  // still readable until the end of the frame
     app.Frame(0.0);
 }
+
+TEST(Object, CopiesKeepTheHideFlagsOfEachObject) {
+    Application app;
+    GameObject* root = GameObject::Create("text");
+    GameObject* child = GameObject::Create("inlineImages", root->transform());
+    child->SetHideFlags(Engine::HideFlags::HideAndDontSave);
+    auto* behaviour = root->AddComponent<Target>();
+    behaviour->SetHideFlags(Engine::HideFlags::DontSave);
+
+    GameObject* copy = Object::Instantiate(*root);
+    EXPECT_EQ(copy->hideFlags(), Engine::HideFlags::None);
+    EXPECT_EQ(copy->GetChildAt(0)->hideFlags(), Engine::HideFlags::HideAndDontSave);
+    EXPECT_EQ(copy->GetComponent<Target>()->hideFlags(), Engine::HideFlags::DontSave);
+    EXPECT_TRUE(Engine::HasFlag(Engine::HideFlags::HideAndDontSave, Engine::HideFlags::DontSave));
+    EXPECT_FALSE(Engine::HasFlag(Engine::HideFlags::DontSave, Engine::HideFlags::HideInHierarchy));
+}

@@ -38,6 +38,7 @@ Engine::CanvasRenderer* SmartText::InlineImageRenderer() {
     // A plain transform at the text's origin: the image quads are in the
     // text's own space, wherever its pivot and rect move.
     Engine::GameObject* child = Engine::GameObject::Create(INLINE_IMAGES_OBJECT_NAME);
+    child->SetHideFlags(Engine::HideFlags::HideAndDontSave);
     child->transform()->SetParent(self, false);
     child->transform()->SetAsFirstSibling();
     m_inlineImageRenderer = child->AddComponent<Engine::CanvasRenderer>();

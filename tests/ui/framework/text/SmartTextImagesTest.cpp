@@ -64,6 +64,7 @@ TEST_F(SmartTextImagesTest, TextWithoutImagesOwnsAnEmptyImageRenderer) {
     Engine::CanvasRenderer* images = ImagesOf(t);
     ASSERT_NE(images, nullptr);
     EXPECT_EQ(t->transform()->GetChild(0), images->transform());
+    EXPECT_EQ(images->gameObject()->hideFlags(), Engine::HideFlags::HideAndDontSave);
     // Its quads are in the text's space.
     EXPECT_EQ(images->transform()->localToWorldMatrix(), t->transform()->localToWorldMatrix());
     EXPECT_TRUE(images->mesh().vertices.empty());
