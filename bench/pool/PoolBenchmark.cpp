@@ -18,7 +18,7 @@
 
 namespace {
 
-class Part : public Engine::Cloneable<Part> {
+class BrickHits : public Engine::Cloneable<BrickHits> {
 public:
     int m_hits = 3;
     Engine::Ref<Engine::GameObject> m_glow;
@@ -30,7 +30,7 @@ const char* kTemplate = R"({
   "$type": "Template",
   "root": {
     "name": "Brick",
-    "components": [{"$type": "Bench.Part", "m_hits": 5, "m_glow": {"$local": 2}}],
+    "components": [{"$type": "Bench.BrickHits", "m_hits": 5, "m_glow": {"$local": 2}}],
     "children": [
       {"name": "Glow", "$id": 2},
       {"name": "Crack"},
@@ -46,7 +46,9 @@ struct World {
     Corvane::Core::ObjectPoolManager* pool = nullptr;
 
     World() {
-        Engine::ContentType<Part>("Bench.Part").Field("m_hits", &Part::m_hits).Field("m_glow", &Part::m_glow);
+        Engine::ContentType<BrickHits>("Bench.BrickHits")
+            .Field("m_hits", &BrickHits::m_hits)
+            .Field("m_glow", &BrickHits::m_glow);
         root = std::filesystem::temp_directory_path() / "vitrel-pool-bench";
         std::filesystem::create_directories(root / "Resources");
         std::ofstream(root / "Resources" / "Brick.json") << kTemplate;

@@ -16,7 +16,7 @@
 
 namespace Vitrel::Test {
 
-struct CardSpec {
+struct CardSetup {
     std::string name;
     bool withLogo = true;
     float visible = 1.0f;
@@ -24,13 +24,14 @@ struct CardSpec {
     int32_t platforms = -1;
 };
 
-inline std::shared_ptr<SplashItemInfo> MakeCard(const CardSpec& spec, std::shared_ptr<Engine::Sprite> logo = nullptr) {
+inline std::shared_ptr<SplashItemInfo> MakeCard(const CardSetup& setup,
+                                                std::shared_ptr<Engine::Sprite> logo = nullptr) {
     auto card = std::make_shared<SplashItemInfo>();
-    card->SetName(spec.name);
-    if (spec.withLogo) card->_image = logo ? logo : Engine::Sprite::Create(nullptr, Engine::Rect{0, 0, 64, 32});
-    card->m_visibleDuration = spec.visible;
-    card->m_fadeDuration = spec.fade;
-    card->m_enabledPlatformFlags = spec.platforms;
+    card->SetName(setup.name);
+    if (setup.withLogo) card->_image = logo ? logo : Engine::Sprite::Create(nullptr, Engine::Rect{0, 0, 64, 32});
+    card->m_visibleDuration = setup.visible;
+    card->m_fadeDuration = setup.fade;
+    card->m_enabledPlatformFlags = setup.platforms;
     return card;
 }
 

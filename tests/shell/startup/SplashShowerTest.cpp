@@ -30,9 +30,9 @@ protected:
 TEST_F(SplashShowerTest, CardsShowInOrderSkippingThoseNotForThisPlatform) {
     // Timings: the first card holds 1 s with no logo to fade; a later card
     // fades its background and its logo in (0.5 s each) before its hold.
-    const CardSpec first{"First", false};
-    const CardSpec shown{"Shown"};
-    const CardSpec desktopOnly{"DesktopOnly", true, 1.0f, 0.5f, 16};
+    const CardSetup first{"First", false};
+    const CardSetup shown{"Shown"};
+    const CardSetup desktopOnly{"DesktopOnly", true, 1.0f, 0.5f, 16};
     const struct {
         const char* name;
         std::vector<std::shared_ptr<SplashItemInfo>> cards;
