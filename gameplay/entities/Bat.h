@@ -1,6 +1,6 @@
 #pragma once
-// The player's paddle. Declared here with what bricks and balls call of it;
-// the bat's own issue completes it (construction, movement, powers).
+// The player's paddle. So far it holds only what bricks and balls call of it;
+// construction, movement and powers are not written yet.
 #include <memory>
 
 #include "gameplay/entities/GameEntity.h"

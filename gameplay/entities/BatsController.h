@@ -1,6 +1,6 @@
 #pragma once
-// Creates the level's bats and keeps them by player. Declared here with what
-// balls call of it; the bat's own issue completes it.
+// Creates the level's bats and keeps them by player. So far it holds only
+// what balls call of it.
 #include <memory>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
-// A shard fired by the bat. Declared here with what bricks call of it; the
-// shards' own issue completes it.
+// A shard fired by the bat. So far it holds only what bricks read of it as a
+// damage dealer.
 #include "gameplay/entities/GameEntity.h"
 
 namespace Vitrel::Gameplay {

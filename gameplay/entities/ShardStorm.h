@@ -1,6 +1,6 @@
 #pragma once
-// A part of a shard storm. Declared here with what bricks call of it; the
-// shards' own issue completes it.
+// A piece of a shard storm. So far it holds only what bricks read of it as a
+// damage dealer.
 #include "gameplay/entities/GameEntity.h"
 
 namespace Vitrel::Gameplay {

@@ -1,8 +1,8 @@
 #pragma once
 // The null stand-ins of the services whose folders do not exist yet: each
 // does nothing, holds nothing and answers at once, so the start-up runs
-// through to the first screen. The issue that builds a service installs it
-// (StartupNeighbours::Install) and its stand-in goes.
+// through to the first screen. Code that builds a real service installs it
+// (StartupNeighbours::Install) in place of its stand-in.
 #include <memory>
 
 #include "shell/startup/StartupNeighbours.h"

@@ -1,7 +1,7 @@
 #pragma once
-// A player ball's small blast on the bricks around each contact. Declared
-// here with what bricks call of it as a damage dealer; the ball and brick
-// side behaviours' issue completes it.
+// A player ball's small blast on the bricks around each contact. So far it
+// holds only what bricks read of it as a damage dealer; the blast itself is
+// not written yet.
 #include <memory>
 
 #include "gameplay/entities/Ball.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The bat's shield. Declared here with what bricks ask of it (whether it is
-// raised, through IBatShield); the bat powers' issue completes it.
+// The bat's shield. So far it answers only what bricks ask of it (whether it
+// is raised, through IBatShield).
 #include <memory>
 
 #include "gameplay/entities/EntityBehaviour.h"

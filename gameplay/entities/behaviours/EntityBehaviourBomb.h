@@ -1,7 +1,7 @@
 #pragma once
-// A brick special that blasts the bricks around it when it dies. Declared
-// here with what bricks call of it as a damage dealer; the brick specials'
-// issue completes it.
+// A brick special that blasts the bricks around it when it dies. So far it
+// holds only what bricks read of it as a damage dealer; the blast itself is
+// not written yet.
 #include <memory>
 
 #include "gameplay/entities/EntityBehaviour.h"

@@ -1,7 +1,6 @@
 #pragma once
 // The heavy ball's rule: it ploughs on through every brick it kills instead
-// of bouncing off it. Declared here with what balls use of it (the mark they
-// remove it by); the ball specials' issue completes it.
+// of bouncing off it. So far it is only the mark balls find and remove it by.
 #include <memory>
 
 #include "gameplay/entities/EntityBehaviour.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The bat's vortex and gust powers. Declared here with what balls call of
-// it (the steered push); the bat powers' issue completes it.
+// The bat's vortex and gust powers. So far it holds only what balls call of
+// it (the steered push).
 #include "engine/runtime/Vector3.h"
 #include "gameplay/entities/EntityBehaviour.h"
 #include "gameplay/entities/PerpendicularForce.h"

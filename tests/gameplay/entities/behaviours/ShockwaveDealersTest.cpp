@@ -26,7 +26,7 @@ TEST_F(BrickWorld, BombsAndShockwavesAreScaledByTheShockwaveModifier) {
     ball->SetPlayerIndex(1);
     auto shockwave = std::make_shared<EntityBehaviourBallCollisionCreateShockwave>(ball);
     EXPECT_EQ(shockwave->PlayerIndex(), 1);
-    EXPECT_FLOAT_EQ(target->CountDamageFrom(shockwave.get()), 0.0f) << "its strength comes with its own issue";
+    EXPECT_FLOAT_EQ(target->CountDamageFrom(shockwave.get()), 0.0f) << "the blast's strength is not set yet";
     shockwave->Destroy();
 
     // The vortex's steered push is the entity model's one.
