@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "core/Console.h"
 #include "core/pool/ObjectPoolManager.h"
@@ -16,6 +14,7 @@
 #include "engine/content/Template.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
+#include "support/TempContentRoot.h"
 
 namespace {
 
@@ -25,25 +24,16 @@ class PoolContent : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterPoolContentTypes();
-        char pattern[] = "/tmp/vitrel-pool-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_root = pattern;
-        Engine::ContentPaths::SetRootOverride(m_root);
+        m_content.emplace("vitrel-pool");
         m_previous = Console::SetSink([this](ConsoleSeverity, const std::string& line) { lines.push_back(line); });
     }
     void TearDown() override {
         Console::SetSink(std::move(m_previous));
-        Engine::Resources::UnloadAll();
-        Engine::ContentPaths::SetRootOverride({});
-        std::filesystem::remove_all(m_root);
+        m_content.reset();
     }
-    void Write(const std::string& file, const std::string& text) {
-        std::filesystem::path p = m_root / "Resources" / file;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-    }
+    void Write(const std::string& file, const std::string& text) { m_content->Write(file, text); }
 
-    std::filesystem::path m_root;
+    std::optional<Vitrel::Tests::TempContentRoot> m_content;
     Console::Sink m_previous;
     std::vector<std::string> lines;
 };

@@ -2,14 +2,11 @@
 // Content files in a temporary folder, read with the level data registered.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 
-#include "engine/content/ContentPaths.h"
-#include "engine/content/Resources.h"
 #include "gameplay/data/DataContentTypes.h"
+#include "support/TempContentRoot.h"
 
 namespace Vitrel::Gameplay {
 
@@ -17,22 +14,13 @@ class DataContentFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterDataContentTypes();
-        char pattern[] = "/tmp/vitrel-data-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_root = pattern;
-        Engine::ContentPaths::SetRootOverride(m_root);
+        m_content.emplace("vitrel-data");
     }
-    void TearDown() override {
-        Engine::Resources::UnloadAll();
-        Engine::ContentPaths::SetRootOverride({});
-        std::filesystem::remove_all(m_root);
-    }
-    void Write(const std::string& file, const std::string& text) {
-        std::filesystem::path p = m_root / "Resources" / file;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-    }
-    std::filesystem::path m_root;
+    void TearDown() override { m_content.reset(); }
+    void Write(const std::string& file, const std::string& text) { m_content->Write(file, text); }
+
+private:
+    std::optional<Tests::TempContentRoot> m_content;
 };
 
 }  // namespace Vitrel::Gameplay

@@ -1,15 +1,13 @@
 // A scroll view authored as a template: the grid, its looping rect, its
 // listeners and its default items come from content and show their items.
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "GridTestScene.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/ui/UIContent.h"
+#include "support/TempContentRoot.h"
 #include "ui/framework/grids/GridsContentTypes.h"
 
 namespace GridTest {
@@ -21,23 +19,14 @@ protected:
         GridScene::SetUp();
         Engine::UI::RegisterUIContent();
         Corvane::UI::RegisterGridsContentTypes();
-        char pattern[] = "/tmp/vitrel-grid-content-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_root = pattern;
-        Engine::ContentPaths::SetRootOverride(m_root);
+        m_content.emplace("vitrel-grid-content");
     }
     void TearDown() override {
-        Engine::Resources::UnloadAll();
-        Engine::ContentPaths::SetRootOverride({});
-        std::filesystem::remove_all(m_root);
+        m_content.reset();
         GridScene::TearDown();
     }
-    void Write(const std::string& file, const std::string& text) {
-        std::filesystem::path p = m_root / "Resources" / file;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-    }
-    std::filesystem::path m_root;
+    void Write(const std::string& file, const std::string& text) { m_content->Write(file, text); }
+    std::optional<Vitrel::Tests::TempContentRoot> m_content;
 };
 
 TEST_F(GridContent, AnAuthoredGridShowsItsDefaultItems) {
