@@ -27,6 +27,7 @@
 #include "shell/visuals/VisualsContentTypes.h"
 #include "ui/framework/grids/GridsContentTypes.h"
 #include "ui/framework/text/UIContentTypes.h"
+#include "ui/framework/widgets/WidgetsContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
@@ -52,6 +53,7 @@ void RegisterGameContent() {
     Vitrel::RegisterMaterialHelpersContentTypes();
     Vitrel::RegisterTimingContentTypes();
     Corvane::UI::RegisterGridsContentTypes();
+    Corvane::UI::RegisterWidgetsContentTypes();
     Vitrel::Gameplay::RegisterDataContentTypes();
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
     Vitrel::Gameplay::RegisterEffectsContentTypes();
