@@ -59,18 +59,24 @@ void ChildContentSizeFitter::HandleFittingAlongAxis(int axis) {
     }
     const bool horizontal = axis == 0;
     m_tracker.Add(this, own, horizontal ? DrivenTransformProperties::SizeDeltaX : DrivenTransformProperties::SizeDeltaY);
-    m_tracker.Add(this, child,
-                  horizontal ? DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::AnchorMinX |
-                                   DrivenTransformProperties::AnchorMaxX | DrivenTransformProperties::SizeDeltaX
-                             : DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::AnchorMinY |
-                                   DrivenTransformProperties::AnchorMaxY | DrivenTransformProperties::SizeDeltaY);
+    own->SetSizeWithCurrentAnchors(horizontal ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
+                                   PlaceChild(m_tracker, this, child, axis, fit, m_padding));
+}
+
+float ChildContentSizeFitter::PlaceChild(Engine::DrivenRectTransformTracker& tracker, const Engine::Object* driver,
+                                         RectTransform* child, int axis, FitMode fit, const Engine::RectOffset& padding) {
+    const bool horizontal = axis == 0;
+    tracker.Add(driver, child,
+                horizontal ? DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::AnchorMinX |
+                                 DrivenTransformProperties::AnchorMaxX | DrivenTransformProperties::SizeDeltaX
+                           : DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::AnchorMinY |
+                                 DrivenTransformProperties::AnchorMaxY | DrivenTransformProperties::SizeDeltaY);
     const float size = fit == FitMode::MinSize ? Engine::LayoutUtility::GetMinSize(child, axis)
                                                : Engine::LayoutUtility::GetPreferredSize(child, axis);
-    const float start = static_cast<float>(horizontal ? m_padding.left : m_padding.top);
-    const float end = static_cast<float>(horizontal ? m_padding.right : m_padding.bottom);
+    const float start = static_cast<float>(horizontal ? padding.left : padding.top);
+    const float end = static_cast<float>(horizontal ? padding.right : padding.bottom);
     child->SetInsetAndSizeFromParentEdge(horizontal ? RectTransform::Edge::Left : RectTransform::Edge::Top, start, size);
-    own->SetSizeWithCurrentAnchors(horizontal ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
-                                   size + start + end);
+    return size + start + end;
 }
 
 }  // namespace Corvane::UI

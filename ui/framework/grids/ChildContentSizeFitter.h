@@ -44,6 +44,12 @@ public:
 
     // The transform's first child when it is a rect transform; none otherwise.
     static Engine::RectTransform* FirstChild(const Engine::Transform* transform);
+    // Records the child's anchors, position and size along the axis as
+    // driven, places it at the leading padding from its parent's left (or
+    // top) edge at its minimum or preferred size, and returns that size plus
+    // both paddings.
+    static float PlaceChild(Engine::DrivenRectTransformTracker& tracker, const Engine::Object* driver,
+                            Engine::RectTransform* child, int axis, FitMode fit, const Engine::RectOffset& padding);
 
 private:
     void SetDirty();

@@ -1,11 +1,9 @@
 #include "ui/framework/grids/ChildContentSizeLayoutElement.h"
 
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/LayoutUtility.h"
 
 namespace Corvane::UI {
 
-using Engine::DrivenTransformProperties;
 using Engine::RectTransform;
 
 void ChildContentSizeLayoutElement::SetHorizontalFit(FitMode v) {
@@ -43,20 +41,9 @@ void ChildContentSizeLayoutElement::CalculateLayoutInputVertical() { FitAlongAxi
 
 bool ChildContentSizeLayoutElement::FitAlongAxis(int axis, float& preferred) {
     RectTransform* child = ChildContentSizeFitter::FirstChild(transform());
-    const bool horizontal = axis == 0;
-    const FitMode fit = horizontal ? m_horizontalFit : m_verticalFit;
+    const FitMode fit = axis == 0 ? m_horizontalFit : m_verticalFit;
     if (fit == FitMode::Unconstrained || !child) return false;
-    m_tracker.Add(this, child,
-                  horizontal ? DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::AnchorMinX |
-                                   DrivenTransformProperties::AnchorMaxX | DrivenTransformProperties::SizeDeltaX
-                             : DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::AnchorMinY |
-                                   DrivenTransformProperties::AnchorMaxY | DrivenTransformProperties::SizeDeltaY);
-    const float size = fit == FitMode::MinSize ? Engine::LayoutUtility::GetMinSize(child, axis)
-                                               : Engine::LayoutUtility::GetPreferredSize(child, axis);
-    const float start = static_cast<float>(horizontal ? m_padding.left : m_padding.top);
-    const float end = static_cast<float>(horizontal ? m_padding.right : m_padding.bottom);
-    child->SetInsetAndSizeFromParentEdge(horizontal ? RectTransform::Edge::Left : RectTransform::Edge::Top, start, size);
-    preferred = size + start + end;
+    preferred = ChildContentSizeFitter::PlaceChild(m_tracker, this, child, axis, fit, m_padding);
     return true;
 }
 
