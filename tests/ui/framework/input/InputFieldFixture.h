@@ -33,6 +33,8 @@ struct FieldOptions {
     Engine::Rect rect{10, 10, 400, 40};
     Field::LineType lineType = Field::LineType::SingleLine;
     Engine::TextAnchor alignment = Engine::TextAnchor::UpperLeft;
+    std::shared_ptr<Engine::Font> font = MonoFont();
+    SmartText::BidiSetting bidi = SmartText::BidiSetting::DetectFromText;
 };
 
 // What a field reported while a test ran; stops listening when it goes.
@@ -81,18 +83,18 @@ protected:
         ResetStylingLists();
     }
 
-    // A field whose text fills its viewport, drawn on the mono font from
-    // right to left where the text says so.
+    // A field whose text fills its viewport, drawn from right to left
+    // where the text says so (on the mono font unless asked otherwise).
     Field* MakeField(std::u16string text = u"", FieldOptions options = {}) {
         Engine::GameObject* go = UITest::MakeRect("Field", root(), options.rect);
         Engine::GameObject* viewport = UITest::MakeRect("Viewport", go->transform(), {0, 0, options.rect.width, options.rect.height});
         Engine::GameObject* label = UITest::MakeRect("Text", viewport->transform(), {0, 0, options.rect.width, options.rect.height});
         auto* smart = label->AddComponent<SmartText>();
-        smart->SetFont(MonoFont());
+        smart->SetFont(options.font);
         smart->SetFontSize(kFontSize);
         smart->SetSupportRichText(false);
         smart->SetAlignment(options.alignment);
-        smart->SetBidiSetting(SmartText::BidiSetting::DetectFromText);
+        smart->SetBidiSetting(options.bidi);
         auto* field = go->AddComponent<Field>();
         field->SetTextViewport(UITest::Rt(viewport));
         field->SetTextComponent(smart);

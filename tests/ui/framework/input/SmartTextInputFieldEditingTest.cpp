@@ -190,7 +190,7 @@ TEST_F(InputFieldScene, ArrowsMoveAndShiftSelects) {
 }
 
 TEST_F(InputFieldScene, RightMovesBackwardsInARightToLeftParagraph) {
-    Field* field = MakeField(u"\u05D0\u05D1\u05D2");
+    Field* field = MakeField(u"\u05D0\u05D1\u05D2", {.font = ShippedFont()});
     Focus(field, 2);
     Key(field, KeyCode::RightArrow);
     EXPECT_EQ(field->caretPosition(), 1);
