@@ -279,6 +279,7 @@ private:
     void Delete();
     void Backspace(bool deleteWord);
     void ForwardSpace(bool deleteWord);
+    void DeletionDone();
     std::u16string GetSelectedString() const;
     bool IsValidChar(char16_t c) const;
     void UpdateTouchKeyboardFromEditChanges();

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "ui/framework/input/InputFieldCharacters.h"
+#include "ui/framework/input/InputFieldKeys.h"
 #include "ui/framework/input/SmartTextInputField.h"
 #include "ui/framework/text/SmartText.h"
 
@@ -282,17 +283,12 @@ void SmartTextInputField::OnUpdateSelected(Engine::BaseEventData& eventData) {
 // ---------------------------------------------------------------- keys
 
 SmartTextInputField::EditState SmartTextInputField::KeyPressed(const Engine::InputEvent& e) {
-    using Engine::KeyCode;
-    // Android: control is the Control key (the Command key only on Apple systems).
     const bool ctrl = e.control();
+    const bool ctrlOnly = ctrl && !e.alt() && !e.shift();
     const bool shift = e.shift();
-    const bool alt = e.alt();
-    const bool ctrlOnly = ctrl && !alt && !shift;
+    const CaretMoveMode mode = ctrl ? CaretMoveMode::Word : CaretMoveMode::TextOrder;
     const auto copy = [this] { SetClipboard(m_InputType != InputType::Password ? GetSelectedString() : u""); };
-    const auto paste = [this] {
-        Append(clipboard());
-        UpdateLabel();
-    };
+    // The arrows follow the paragraph the caret is in.
     const auto rtlParagraph = [this] {
         SmartTextGenerator* generator = Generator();
         if (!generator) return false;
@@ -301,71 +297,42 @@ SmartTextInputField::EditState SmartTextInputField::KeyPressed(const Engine::Inp
         const int raw = v >= 0 && v < chars.Length() ? chars[v].RawCharIndex : caretPositionInternal();
         return generator->IsBaseDirectionRTL(raw);
     };
-    const CaretMoveMode mode = ctrl ? CaretMoveMode::Word : CaretMoveMode::TextOrder;
 
-    switch (e.keyCode) {
-        case KeyCode::Backspace: Backspace(ctrlOnly); return EditState::Continue;
-        case KeyCode::Delete: ForwardSpace(ctrlOnly); return EditState::Continue;
-        case KeyCode::Home: MoveTextStart(shift, ctrl); return EditState::Continue;
-        case KeyCode::End: MoveTextEnd(shift, ctrl); return EditState::Continue;
-        case KeyCode::A:
-            if (ctrlOnly) {
-                SelectAll();
-                return EditState::Continue;
-            }
-            break;
-        case KeyCode::C:
-            if (ctrlOnly) {
-                copy();
-                return EditState::Continue;
-            }
-            break;
-        case KeyCode::Insert:
-            if (ctrlOnly) {
-                copy();
-                return EditState::Continue;
-            }
-            if (shift && !ctrl && !alt) {
-                paste();
-                return EditState::Continue;
-            }
-            break;
-        case KeyCode::V:
-            if (ctrlOnly) {
-                paste();
-                return EditState::Continue;
-            }
-            break;
-        case KeyCode::X:
-            if (ctrlOnly) {
-                copy();
-                Delete();
-                UpdateTouchKeyboardFromEditChanges();
-                SendOnValueChanged();
-                UpdateLabel();
-                return EditState::Continue;
-            }
-            break;
-        case KeyCode::RightArrow:
+    switch (DecodeInputFieldKey(e, m_LineType != LineType::MultiLineNewline)) {
+        case InputFieldKey::Backspace: Backspace(ctrlOnly); return EditState::Continue;
+        case InputFieldKey::Delete: ForwardSpace(ctrlOnly); return EditState::Continue;
+        case InputFieldKey::Home: MoveTextStart(shift, ctrl); return EditState::Continue;
+        case InputFieldKey::End: MoveTextEnd(shift, ctrl); return EditState::Continue;
+        case InputFieldKey::SelectAll: SelectAll(); return EditState::Continue;
+        case InputFieldKey::Copy: copy(); return EditState::Continue;
+        case InputFieldKey::Paste:
+            Append(clipboard());
+            UpdateLabel();
+            return EditState::Continue;
+        case InputFieldKey::Cut:
+            copy();
+            Delete();
+            UpdateTouchKeyboardFromEditChanges();
+            SendOnValueChanged();
+            UpdateLabel();
+            return EditState::Continue;
+        case InputFieldKey::Right:
             if (rtlParagraph())
                 MoveLeft(shift, mode);
             else
                 MoveRight(shift, mode);
             return EditState::Continue;
-        case KeyCode::LeftArrow:
+        case InputFieldKey::Left:
             if (rtlParagraph())
                 MoveRight(shift, mode);
             else
                 MoveLeft(shift, mode);
             return EditState::Continue;
-        case KeyCode::UpArrow: MoveUp(shift, true); return EditState::Continue;
-        case KeyCode::DownArrow: MoveDown(shift, true); return EditState::Continue;
-        case KeyCode::Return:
-        case KeyCode::KeypadEnter:
-            if (m_LineType != LineType::MultiLineNewline) return EditState::Finish;
-            break;
-        case KeyCode::Escape: m_WasCanceled = true; return EditState::Finish;
-        default: break;
+        case InputFieldKey::Up: MoveUp(shift, true); return EditState::Continue;
+        case InputFieldKey::Down: MoveDown(shift, true); return EditState::Continue;
+        case InputFieldKey::Submit: return EditState::Finish;
+        case InputFieldKey::Cancel: m_WasCanceled = true; return EditState::Finish;
+        case InputFieldKey::Type: break;
     }
 
     char16_t c = e.character;
@@ -449,10 +416,7 @@ void SmartTextInputField::Backspace(bool deleteWord) {
     } else {
         Delete();
     }
-    UpdateTouchKeyboardFromEditChanges();
-    SendOnValueChanged();
-    UpdateLabel();
-    m_isLastActionDelete = true;
+    DeletionDone();
 }
 
 void SmartTextInputField::ForwardSpace(bool deleteWord) {
@@ -472,6 +436,11 @@ void SmartTextInputField::ForwardSpace(bool deleteWord) {
     } else {
         Delete();
     }
+    DeletionDone();
+}
+
+// After a deletion the text scrolls so that the caret keeps its place.
+void SmartTextInputField::DeletionDone() {
     UpdateTouchKeyboardFromEditChanges();
     SendOnValueChanged();
     UpdateLabel();

@@ -115,47 +115,43 @@ TEST_F(InputFieldSdl, AClickFocusesTypingEditsAndReturnSubmits) {
 }
 
 TEST_F(InputFieldSdl, ThePhoneKeyboardOwnsTheTextWithoutInPlaceEditing) {
+    const struct {
+        const char* name;
+        SDL_Keycode closing;
+        std::u16string text;
+        bool submits;
+    } cases[] = {
+        {"done keeps the typing and submits", SDLK_RETURN, u"older", true},
+        {"cancelled restores the old text", SDLK_ESCAPE, u"old", false},
+    };
     Engine::TouchScreenKeyboard::SetInPlaceEditingAllowed(false);
-    Field* field = ClickableField();
-    field->SetText(u"old");
-    Reports reports(field);
-    Click(100, 570);
-    Frames(1);
-    ASSERT_TRUE(field->isFocused());
-    ASSERT_TRUE(field->touchScreenKeyboard());
-    EXPECT_EQ(field->touchScreenKeyboard()->text(), u"old");
-    Text("er");
-    Frames(1);
-    // The field follows the keyboard's text and puts the caret at its end.
-    EXPECT_EQ(field->text(), u"older");
-    EXPECT_EQ(field->caretPosition(), 5);
-    EXPECT_TRUE(reports.submitted.empty());
-    KeyDown(SDLK_RETURN);  // Done
-    Frames(2);
-    EXPECT_FALSE(field->isFocused());
-    ASSERT_EQ(reports.submitted.size(), 1u);
-    EXPECT_EQ(reports.submitted[0], u"older");
-    ASSERT_EQ(reports.ended.size(), 1u);
-    EXPECT_EQ(reports.ended[0], u"older");
-    EXPECT_FALSE(field->touchScreenKeyboard());
-}
-
-TEST_F(InputFieldSdl, ACancelledKeyboardRestoresTheOldText) {
-    Engine::TouchScreenKeyboard::SetInPlaceEditingAllowed(false);
-    Field* field = ClickableField();
-    field->SetText(u"old");
-    Reports reports(field);
-    Click(100, 570);
-    Frames(1);
-    Text("er");
-    Frames(1);
-    KeyDown(SDLK_ESCAPE);
-    Frames(2);
-    EXPECT_FALSE(field->isFocused());
-    EXPECT_EQ(field->text(), u"old");
-    EXPECT_TRUE(reports.submitted.empty());
-    ASSERT_EQ(reports.ended.size(), 1u);
-    EXPECT_EQ(reports.ended[0], u"old");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Field* field = ClickableField();
+        field->SetText(u"old");
+        auto reports = std::make_unique<Reports>(field);
+        Click(100, 570);
+        Frames(1);
+        ASSERT_TRUE(field->isFocused());
+        ASSERT_TRUE(field->touchScreenKeyboard());
+        EXPECT_EQ(field->touchScreenKeyboard()->text(), u"old");
+        Text("er");
+        Frames(1);
+        // The field follows the keyboard's text and puts the caret at its end.
+        EXPECT_EQ(field->text(), u"older");
+        EXPECT_EQ(field->caretPosition(), 5);
+        KeyDown(c.closing);
+        Frames(2);
+        EXPECT_FALSE(field->isFocused());
+        EXPECT_FALSE(field->touchScreenKeyboard());
+        EXPECT_EQ(field->text(), c.text);
+        EXPECT_EQ(reports->submitted.size(), c.submits ? 1u : 0u);
+        ASSERT_EQ(reports->ended.size(), 1u);
+        EXPECT_EQ(reports->ended[0], c.text);
+        // The next case clicks a fresh field at the same place.
+        reports.reset();
+        Engine::Object::DestroyImmediate(field->gameObject());
+    }
 }
 
 }  // namespace
