@@ -15,6 +15,16 @@ public:
     int BallsOnField;
 };
 
+// Fragments were scattered (the number spawned by one request).
+class AchievmentEventArgsFragmentsSpawned final : public AchievementEventArgs {
+public:
+    explicit AchievmentEventArgsFragmentsSpawned(int spawned) : Spawned(spawned) {}
+    int Spawned;
+};
+
+// A shard storm fired a part.
+class AchievementEventArgsShardStormTriggered final : public AchievementEventArgs {};
+
 class IAchievementsController {
 public:
     virtual ~IAchievementsController() = default;
