@@ -9,11 +9,11 @@
 #include "gameplay/data/GameMode.h"
 #include "gameplay/entities/Fragment.h"
 #include "gameplay/entities/GameEntityController.h"
+#include "gameplay/entities/IAchievementsController.h"
 
 namespace Vitrel::Gameplay {
 
 class BatsController;
-class IAchievementsController;
 
 class FragmentsController final : public GameEntityController {
 public:

@@ -17,10 +17,10 @@
 #include "gameplay/entities/PowerupsController.h"
 #include "gameplay/entities/ShardsController.h"
 #include "gameplay/entities/WallController.h"
+#include "gameplay/entities/IAchievementsController.h"
 
 namespace Vitrel::Gameplay {
 
-class IAchievementsController;
 class IEntityEffects;
 class IInputProvider;
 class IRumbleController;

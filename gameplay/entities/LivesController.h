@@ -1,18 +1,57 @@
 #pragma once
-// The players' reserve lives as the power-ups see them: how many lives are
-// left in play and whether an extra-life drop is welcome. The play counters
-// (game flow) keep the count.
+// The world's reserve lives and the balls in play that count as lives, for
+// all players together. It lives for the whole world; each level hands it
+// that level's balls controller, whose spawns and losses move the counts.
+#include "base/Event.h"
+
 namespace Vitrel::Gameplay {
+
+class BallsController;
+class GameEntity;
 
 class LivesController {
 public:
-    virtual ~LivesController() = default;
-    // Reserve lives.
-    virtual int CurrentLivesAmount() const = 0;
-    // Reserve lives plus the balls in play that count as lives.
-    virtual int TotalLivesAmount() const = 0;
-    // A random draw: true when r x reserve lives < the number of players.
-    virtual bool ShouldAddExtraLife() const = 0;
+    LivesController(int initialLivesAmount, int playersNumber);
+    ~LivesController();
+    LivesController(const LivesController&) = delete;
+    LivesController& operator=(const LivesController&) = delete;
+
+    // Listens to the level's balls. The previous level's controller is not
+    // touched (it is gone by then); Destroy lets go of the current one, so
+    // call it while that controller still lives.
+    void InitBalls(BallsController* ballsController);
+
+    void IncrementLivesByPowerup();
+    void IncrementLivesByReturningBall();
+    void ChangeCurrentLives(int count);
+    void ChangeCurrentBalls(int count);
+    // A level never starts with nothing to play: no reserve and no ball in
+    // play gives one reserve life.
+    void CheckLivesOnLevelStart();
+    // True when r x reserve < players, r uniform in [0, 1]: the fewer lives
+    // left, the likelier an extra-life power-up.
+    bool ShouldAddExtraLife() const;
+    void Destroy();
+
+    int CurrentLivesAmount() const { return m_currentLivesAmount; }
+    int BallsSendedAmount() const { return m_ballsSendedAmount; }
+    int TotalLivesAmount() const { return m_currentLivesAmount + m_ballsSendedAmount; }
+
+    Base::Event<> LivesPowerupPicked;
+    // The new reserve.
+    Base::Event<int> LivesChanged;
+    // The new number of balls in play.
+    Base::Event<int> BallsChanged;
+
+private:
+    void OnBallSpawned(const std::shared_ptr<GameEntity>& ball);
+    void OnBallDestroyed(const std::shared_ptr<GameEntity>& ball, bool isIngame);
+    void Unsubscribe();
+
+    int m_currentLivesAmount;
+    int m_ballsSendedAmount = 0;
+    int _playersNumber;
+    BallsController* _ballsController = nullptr;
 };
 
 }  // namespace Vitrel::Gameplay

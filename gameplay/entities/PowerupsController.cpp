@@ -40,8 +40,6 @@ std::shared_ptr<Powerup> PowerupsController::SpawnPowerup(Engine::Vector3 positi
         case 4: powerup = DoSpawnPowerup(PowerupType::Node_PUSharded_001, position); break;
         default: powerup = DoSpawnPowerup(PowerupType::Node_PUUltimate_001, position); break;
     }
-    if (powerup && powerup->PowerupData().Type == PowerupType::Node_PUExtra_001)
-        SetExtraLifePowerups(_extraLifePowerups + 1);
     return powerup;
 }
 
@@ -65,7 +63,10 @@ std::shared_ptr<Powerup> PowerupsController::DoSpawnPowerup(PowerupType type, En
     if (!data) return nullptr;  // logged by the look-up
     auto powerup = GameEntity::Create<Powerup>(std::move(data), position, GameEntitiesObject());
     powerup->PlaySound(Audio::AudioId::IngamePowerUpSpawn);
-    return SpawnFinish(std::move(powerup));
+    SpawnFinish(powerup);
+    // Counted wherever one is spawned, as every destruction takes one off.
+    if (type == PowerupType::Node_PUExtra_001) SetExtraLifePowerups(_extraLifePowerups + 1);
+    return powerup;
 }
 
 void PowerupsController::SetExtraLifePowerups(int value) {

@@ -7,6 +7,7 @@
 #include "gameplay/entities/GameEntityController.h"
 #include "gameplay/entities/Shard.h"
 #include "gameplay/entities/ShardStorm.h"
+#include "gameplay/entities/IAchievementsController.h"
 
 namespace Vitrel {
 class ITimeController;
@@ -14,7 +15,6 @@ class ITimeController;
 
 namespace Vitrel::Gameplay {
 
-class IAchievementsController;
 class IScoreController;
 
 class ShardsController final : public GameEntityController {

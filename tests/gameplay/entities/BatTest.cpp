@@ -112,6 +112,25 @@ TEST_F(BatWorld, ADepartureAskedDuringTheArrivalWaitsForIt) {
     EXPECT_TRUE(InState(*bat, Bat::_transitionsLayer, "TransitionStart"));
 }
 
+TEST_F(BatWorld, ThePowerLevelIsItsPlayersPowerOverAFullMeter) {
+    power.SetPower(0, 500);
+    auto bat = Bats().SpawnBat(BatEntry());
+    Engine::Animator* animator = bat->AnimatorRef();
+    EXPECT_FLOAT_EQ(animator->GetFloat("PowerLevel"), 0.5f);
+    power.AddPower(0, 250);
+    EXPECT_FLOAT_EQ(animator->GetFloat("PowerLevel"), 0.75f);
+    power.AddPower(1, 1000);  // the other player's meter
+    EXPECT_FLOAT_EQ(animator->GetFloat("PowerLevel"), 0.75f);
+}
+
+TEST_F(BatWorld, BonusLevelsIgnorePowerChanges) {
+    progress.world._gameMode = GameMode::Bonus;
+    power.SetPower(0, 500);
+    auto bat = Bats().SpawnBat(BatEntry());
+    power.AddPower(0, 250);
+    EXPECT_FLOAT_EQ(bat->AnimatorRef()->GetFloat("PowerLevel"), 0.0f);
+}
+
 TEST_F(BatWorld, TwoFreezesInARowKeepTheBatFrozenOneSecondFromTheSecond) {
     auto bat = Arrived();
     bat->FreezePlayersPaddle();

@@ -11,6 +11,7 @@
 #include "gameplay/entities/BrickWorld.h"
 #include "gameplay/entities/IAchievementsController.h"
 #include "gameplay/entities/IGameplayInput.h"
+#include "gameplay/entities/PowerController.h"
 #include "gameplay/entities/WorldProgressController.h"
 
 namespace BrickTest {
@@ -62,7 +63,7 @@ public:
 
     BatsController& Bats() {
         if (!bats_)
-            bats_ = std::make_unique<BatsController>(entities->BatsResources, &players, nullptr, &progress, hub,
+            bats_ = std::make_unique<BatsController>(entities->BatsResources, &players, &power, &progress, hub,
                                                      entitiesRoot);
         return *bats_;
     }
@@ -76,6 +77,7 @@ public:
     void Seconds(double seconds) { Steps(static_cast<int>(seconds / kStep + 0.5)); }
 
     TwoPlayers players;
+    PowerController power{2, &sound};
     TestWorldProgress progress;
     PlayAchievements achievements;
     std::unique_ptr<BatsController> bats_;
