@@ -26,6 +26,7 @@
 #include "shell/visuals/TimingContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
 #include "ui/framework/grids/GridsContentTypes.h"
+#include "ui/framework/input/InputContentTypes.h"
 #include "ui/framework/text/UIContentTypes.h"
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 
@@ -53,6 +54,7 @@ void RegisterGameContent() {
     Vitrel::RegisterMaterialHelpersContentTypes();
     Vitrel::RegisterTimingContentTypes();
     Corvane::UI::RegisterGridsContentTypes();
+    Corvane::UI::RegisterInputContentTypes();
     Corvane::UI::RegisterWidgetsContentTypes();
     Vitrel::Gameplay::RegisterDataContentTypes();
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
