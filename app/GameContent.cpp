@@ -27,6 +27,7 @@
 #include "shell/visuals/TimingContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
 #include "ui/framework/grids/GridsContentTypes.h"
+#include "ui/framework/input/InputContentTypes.h"
 #include "ui/framework/text/UIContentTypes.h"
 
 void RegisterGameContent() {
@@ -53,6 +54,7 @@ void RegisterGameContent() {
     Vitrel::RegisterMaterialHelpersContentTypes();
     Vitrel::RegisterTimingContentTypes();
     Corvane::UI::RegisterGridsContentTypes();
+    Corvane::UI::RegisterInputContentTypes();
     Vitrel::Gameplay::RegisterDataContentTypes();
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
     Vitrel::Gameplay::RegisterEffectsContentTypes();
