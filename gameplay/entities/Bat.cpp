@@ -1,10 +1,10 @@
 #include "gameplay/entities/Bat.h"
 
 #include <chrono>
+#include <random>
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Transform.h"
