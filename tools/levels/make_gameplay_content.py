@@ -249,10 +249,8 @@ def brick_template(name, value, tuning):
         layer = LAYER_BRICKS
     template = entity_template(name, layer, collider, visual, rigidbody)
     root = template["root"]
-    if name not in INDESTRUCTIBLE:
-        # Bricks that never take damage have nothing to show.
-        visual["children"].append(with_layer(damage_child(shape, size), layer))
-        root["components"][-1]["_damageableRenderer"] = {"$local": 41}
+    visual["children"].append(with_layer(damage_child(shape, size), layer))
+    root["components"][-1]["_damageableRenderer"] = {"$local": 41}
     # The spawn routine plays "Spawn" or "FastSpawn" on the root's animator.
     root["components"].append({"$type": "Animator", "controller": ref(f"{BASE}/Animations/BrickAnimator")})
     return template
