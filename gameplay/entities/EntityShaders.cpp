@@ -22,9 +22,9 @@ void main() {
     float damage = clamp(Brick_1_Damage, 0.0, 1.0);
     float a = abs(fract(dot(v_uv, vec2(2.3, 1.1)) + 0.08 * sin(v_uv.y * 19.0)) - 0.5);
     float b = abs(fract(dot(v_uv, vec2(-3.1, 0.9)) + 0.06 * sin(v_uv.x * 23.0) + 0.37) - 0.5);
-    float width = 0.06 * damage;
+    float width = 0.01 + 0.06 * damage;
     float crack = 1.0 - smoothstep(width, width + 0.02, min(a, b));
-    float shade = 0.5 * damage;
+    float shade = 0.6 * damage;
     float alpha = max(shade, crack * step(0.001, damage)) * texture(_MainTex, v_uv).a * _Color.a * v_color.a;
     fragColor = vec4(_Color.rgb * v_color.rgb, alpha);
 }
