@@ -1,5 +1,7 @@
 #include "gameplay/entities/EntityShaders.h"
 
+#include <utility>
+
 #include "engine/render/BuiltinShaders.h"
 
 namespace Vitrel::Gameplay {
@@ -45,32 +47,29 @@ void main() {
 }
 )";
 
-ShaderPropertyInfo Tex(const char* name) { return Engine::BuiltinShaders::TextureProperty(name); }
-ShaderPropertyInfo Col(const char* name, Engine::Vector4 v = {1, 1, 1, 1}) {
-    return Engine::BuiltinShaders::ColorProperty(name, v);
+// A single-pass, alpha-blended shader in the transparent queue over the
+// engine's textured vertex stage.
+Engine::ShaderDefinition Blended(const char* name, std::vector<ShaderPropertyInfo> properties, const char* fragment) {
+    return {name,
+            std::move(properties),
+            {{"Queue", "Transparent"}, {"RenderType", "Transparent"}},
+            {},
+            {{"", Engine::BuiltinShaders::TexturedVertex(), fragment, Engine::RenderState::AlphaBlended()}},
+            3000,
+            {}};
 }
-ShaderPropertyInfo Flt(const char* name, float v) { return Engine::BuiltinShaders::FloatProperty(name, v); }
 
 }  // namespace
 
 std::vector<Engine::ShaderDefinition> EntityShaders::Definitions() {
-    const Engine::RenderState blended = Engine::RenderState::AlphaBlended();
-    const std::map<std::string, std::string> transparent{{"Queue", "Transparent"}, {"RenderType", "Transparent"}};
+    using B = Engine::BuiltinShaders;
     std::vector<Engine::ShaderDefinition> out;
-    out.push_back({kBrickDamage,
-                   {Tex("_MainTex"), Col("_Color", {0.05f, 0.03f, 0.03f, 1}), Flt("Brick_1_Damage", 0.0f)},
-                   transparent,
-                   {},
-                   {{"", Engine::BuiltinShaders::TexturedVertex(), kBrickDamageFragment, blended}},
-                   3000,
-                   {}});
-    out.push_back({kTrail,
-                   {Tex("m_Textured_1_tex"), Col("_TintColor")},
-                   transparent,
-                   {},
-                   {{"", Engine::BuiltinShaders::TexturedVertex(), kTrailFragment, blended}},
-                   3000,
-                   {}});
+    out.push_back(Blended(kBrickDamage,
+                          {B::TextureProperty("_MainTex"), B::ColorProperty("_Color", {0.05f, 0.03f, 0.03f, 1}),
+                           B::FloatProperty("Brick_1_Damage", 0.0f)},
+                          kBrickDamageFragment));
+    out.push_back(Blended(kTrail, {B::TextureProperty("m_Textured_1_tex"), B::ColorProperty("_TintColor")},
+                          kTrailFragment));
     return out;
 }
 
