@@ -17,6 +17,7 @@
 #include "gameplay/data/DataContentTypes.h"
 #include "gameplay/entities/EntitiesContentTypes.h"
 #include "gameplay/entities/effects/EffectsContentTypes.h"
+#include "input/InputContentTypes.h"
 #include "localisation/LocalisationContentTypes.h"
 #include "platform/sdk/SdkContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
@@ -57,5 +58,6 @@ void RegisterGameContent() {
     Vitrel::Gameplay::RegisterDataContentTypes();
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
     Vitrel::Gameplay::RegisterEffectsContentTypes();
+    Vitrel::Input::RegisterInputContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }
