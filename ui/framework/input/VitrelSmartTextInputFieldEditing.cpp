@@ -16,14 +16,11 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "localisation/ThaiReformatting.h"
 #include "ui/framework/input/InputFieldKeys.h"
+#include "ui/framework/input/InputFieldTextEdits.h"
 #include "ui/framework/input/VitrelSmartTextInputField.h"
 #include "ui/framework/text/SmartText.h"
 
 namespace Corvane::UI::Vitrel {
-
-namespace {
-bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
-}  // namespace
 
 bool SmartTextInputField::InPlaceEditing() const {
     return !Engine::TouchScreenKeyboard::isSupported() || m_TouchKeyboardAllowsInPlaceEditing;
@@ -347,19 +344,17 @@ int SmartTextInputField::FindtPrevWordBegin() const {
 void SmartTextInputField::Append(std::u16string_view input) {
     if (m_ReadOnly || !InPlaceEditing()) return;
     for (char16_t c : input)
-        if (c >= u' ' || c == u'\t' || c == u'\r' || c == u'\n') Append(c);
+        if (InputFieldTextEdits::IsTypedUnit(c)) Append(c);
 }
 
 void SmartTextInputField::Append(char16_t input) {
-    if (IsSurrogate(input)) return;
+    if (InputFieldTextEdits::IsSurrogate(input)) return;
     if (m_ReadOnly || m_Text.size() >= static_cast<size_t>(k_MaxTextLength) || !InPlaceEditing()) return;
     const int anchor = ClampPos(caretPositionInternal());
     const int focus = ClampPos(caretSelectPositionInternal());
     const int insertion = std::min(anchor, focus);
     if (HasValidator()) {
-        std::u16string withoutSelection = m_Text;
-        withoutSelection.erase(static_cast<size_t>(insertion), static_cast<size_t>(std::abs(focus - anchor)));
-        input = RunValidator(withoutSelection, insertion, input);
+        input = RunValidator(InputFieldTextEdits::TextWithout(m_Text, anchor, focus), insertion, input);
     }
     if (input != 0) Insert(input);
 }
@@ -367,22 +362,17 @@ void SmartTextInputField::Append(char16_t input) {
 void SmartTextInputField::Insert(char16_t c) {
     if (m_ReadOnly) return;
     Delete();
-    if (m_CharacterLimit > 0 && m_Text.size() >= static_cast<size_t>(m_CharacterLimit)) return;
-    const int at = ClampPos(m_CaretPosition);
-    m_Text.insert(static_cast<size_t>(at), 1, c);
-    m_CaretPosition = m_CaretSelectPosition = ClampPos(at + 1);
+    const int caret = InputFieldTextEdits::InsertAt(m_Text, m_CaretPosition, c, m_CharacterLimit);
+    if (caret < 0) return;
+    m_CaretPosition = m_CaretSelectPosition = caret;
     UpdateTouchKeyboardFromEditChanges();
     SendOnValueChanged();
 }
 
 void SmartTextInputField::Delete() {
     if (m_ReadOnly) return;
-    const int anchor = ClampPos(m_CaretPosition);
-    const int focus = ClampPos(m_CaretSelectPosition);
-    if (anchor == focus) return;
-    const int from = std::min(anchor, focus);
-    m_Text.erase(static_cast<size_t>(from), static_cast<size_t>(std::abs(focus - anchor)));
-    m_CaretPosition = m_CaretSelectPosition = from;
+    const int caret = InputFieldTextEdits::EraseBetween(m_Text, m_CaretPosition, m_CaretSelectPosition);
+    if (caret >= 0) m_CaretPosition = m_CaretSelectPosition = caret;
 }
 
 void SmartTextInputField::Backspace() {
@@ -415,9 +405,7 @@ void SmartTextInputField::EditDone() {
 }
 
 std::u16string SmartTextInputField::GetSelectedString() const {
-    const int anchor = ClampPos(caretPositionInternal());
-    const int focus = ClampPos(caretSelectPositionInternal());
-    return m_Text.substr(static_cast<size_t>(std::min(anchor, focus)), static_cast<size_t>(std::abs(focus - anchor)));
+    return InputFieldTextEdits::TextBetween(m_Text, caretPositionInternal(), caretSelectPositionInternal());
 }
 
 void SmartTextInputField::UpdateTouchKeyboardFromEditChanges() {
@@ -517,8 +505,8 @@ Base::Routine SmartTextInputField::CaretBlink() {
     m_CaretVisible = true;
     co_yield Base::NextFrame{};
     while (isFocused() && m_CaretBlinkRate > 0.0f) {
-        const float period = 1.0f / m_CaretBlinkRate;
-        const bool visible = std::fmod(Engine::Time::unscaledTime() - m_BlinkStartTime, period) < period / 2.0f;
+        const bool visible =
+            InputFieldTextEdits::CaretBlinkOn(Engine::Time::unscaledTime() - m_BlinkStartTime, m_CaretBlinkRate);
         if (m_CaretVisible != visible) {
             m_CaretVisible = visible;
             if (!hasSelection()) MarkGeometryAsDirty();
