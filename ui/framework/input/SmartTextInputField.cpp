@@ -21,6 +21,7 @@
 #include "engine/ui/UIShader.h"
 #include "ui/framework/input/InputFieldCaret.h"
 #include "ui/framework/input/InputFieldCharacters.h"
+#include "ui/framework/input/InputFieldTextSize.h"
 #include "ui/framework/text/SmartText.h"
 
 namespace Corvane::UI {
@@ -384,9 +385,7 @@ void SmartTextInputField::RemoveTextCallbacks(SmartText* text) {
 float SmartTextInputField::preferredWidth() const {
     SmartText* text = textComponent();
     if (!text || !text->activeFont()) return 0.0f;
-    return text->cachedSmartTextGeneratorForLayout().GetPreferredWidth(
-               m_Text, text->GetGenerationSettings({0.0f, 0.0f}), text->imageSet()) /
-           text->pixelsPerUnit();
+    return InputFieldTextSize::PreferredWidth(*text, m_Text);
 }
 
 float SmartTextInputField::preferredHeight() const {
@@ -394,9 +393,7 @@ float SmartTextInputField::preferredHeight() const {
     if (!text || !text->activeFont()) return 0.0f;
     Engine::RectTransform* viewport = textViewport();
     const float width = viewport ? viewport->rect().width : 0.0f;
-    return text->cachedSmartTextGeneratorForLayout().GetPreferredHeight(
-               m_Text, text->GetGenerationSettings({width, 0.0f}), text->imageSet()) /
-           text->pixelsPerUnit();
+    return InputFieldTextSize::PreferredHeight(*text, m_Text, width);
 }
 
 // ---------------------------------------------------------------- life cycle

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/input/InputFieldCaret.h"
 #include "ui/framework/input/InputFieldCharacters.h"
+#include "ui/framework/input/InputFieldTextSize.h"
 #include "ui/framework/text/SmartText.h"
 
 namespace Corvane::UI::Vitrel {
@@ -308,18 +309,14 @@ void SmartTextInputField::RemoveTextCallbacks(SmartText* text) {
 float SmartTextInputField::preferredWidth() const {
     SmartText* text = textComponent();
     if (!text || !text->activeFont()) return 0.0f;
-    return text->cachedSmartTextGeneratorForLayout().GetPreferredWidth(
-               m_Text, text->GetGenerationSettings({0.0f, 0.0f}), text->imageSet()) /
-           text->pixelsPerUnit();
+    return InputFieldTextSize::PreferredWidth(*text, m_Text);
 }
 
 float SmartTextInputField::preferredHeight() const {
     SmartText* text = textComponent();
     if (!text || !text->activeFont() || !text->rectTransform()) return 0.0f;
     const float width = text->rectTransform()->rect().width;
-    return text->cachedSmartTextGeneratorForLayout().GetPreferredHeight(
-               m_Text, text->GetGenerationSettings({width, 0.0f}), text->imageSet()) /
-           text->pixelsPerUnit();
+    return InputFieldTextSize::PreferredHeight(*text, m_Text, width);
 }
 
 // ---------------------------------------------------------------- life cycle
