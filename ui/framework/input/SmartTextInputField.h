@@ -43,6 +43,7 @@ struct CanvasMesh;
 
 namespace Corvane::UI {
 
+struct InputFieldAuthoredFields;
 class SmartText;
 class SmartTextGenerator;
 
@@ -242,6 +243,8 @@ protected:
     void DoStateTransition(SelectionState state, bool instant) override;
 
 private:
+    friend struct InputFieldAuthoredFields;
+
     // -------- properties and label (SmartTextInputField.cpp)
     int compositionLength() const;
     int caretPositionInternal() const { return m_CaretPosition + compositionLength(); }

@@ -33,6 +33,7 @@ class RectTransform;
 }  // namespace Engine
 
 namespace Corvane::UI {
+struct InputFieldAuthoredFields;
 class SmartText;
 }
 
@@ -202,6 +203,8 @@ protected:
     void DoStateTransition(SelectionState state, bool instant) override;
 
 private:
+    friend struct UI::InputFieldAuthoredFields;
+
     // -------- properties, label, life (VitrelSmartTextInputField.cpp)
     int compositionLength() const;
     int caretPositionInternal() const { return m_CaretPosition + compositionLength(); }
