@@ -44,9 +44,4 @@ std::u16string TextWithout(const std::u16string& text, int anchor, int focus) {
     return rest;
 }
 
-bool CaretBlinkOn(float sinceStart, float rate) {
-    const float period = 1.0f / rate;
-    return std::fmod(sinceStart, period) < period / 2.0f;
-}
-
 }  // namespace Corvane::UI::InputFieldTextEdits

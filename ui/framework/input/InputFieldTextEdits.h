@@ -1,7 +1,6 @@
 #pragma once
 // The plain text edits both editable fields make: inserting at the caret,
-// removing or copying what lies between the caret's two ends, and the caret
-// blink phase. Indices are UTF-16 units; the ends are clamped into the text
+// removing or copying what lies between the caret's two ends. Indices are UTF-16 units; the ends are clamped into the text
 // first, so stale carets after a shorter text cannot reach past its end.
 #include <string>
 
@@ -22,10 +21,5 @@ int EraseBetween(std::u16string& text, int anchor, int focus);
 std::u16string TextBetween(const std::u16string& text, int anchor, int focus);
 // The text as it would be without the units between `anchor` and `focus`.
 std::u16string TextWithout(const std::u16string& text, int anchor, int focus);
-
-// Whether a caret that blinks `rate` times a second is shown `sinceStart`
-// seconds after it was last made visible: on for the first half of each
-// period.
-bool CaretBlinkOn(float sinceStart, float rate);
 
 }  // namespace Corvane::UI::InputFieldTextEdits

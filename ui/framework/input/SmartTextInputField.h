@@ -44,6 +44,7 @@ struct CanvasMesh;
 namespace Corvane::UI {
 
 struct InputFieldAuthoredFields;
+struct InputFieldCaretBlink;
 class SmartText;
 class SmartTextGenerator;
 
@@ -244,6 +245,7 @@ protected:
 
 private:
     friend struct InputFieldAuthoredFields;
+    friend struct InputFieldCaretBlink;
 
     // -------- properties and label (SmartTextInputField.cpp)
     int compositionLength() const;
@@ -291,7 +293,6 @@ private:
     void SetCaretActive();
     void SetCaretVisible();
     void DeselectSelf();
-    Base::Routine CaretBlink();
     Base::Routine MouseDragOutsideRect(Engine::PointerEventData* eventData);
 
     // -------- caret geometry (SmartTextInputFieldCaret.cpp)

@@ -34,6 +34,7 @@ class RectTransform;
 
 namespace Corvane::UI {
 struct InputFieldAuthoredFields;
+struct InputFieldCaretBlink;
 class SmartText;
 }
 
@@ -204,6 +205,7 @@ protected:
 
 private:
     friend struct UI::InputFieldAuthoredFields;
+    friend struct UI::InputFieldCaretBlink;
 
     // -------- properties, label, life (VitrelSmartTextInputField.cpp)
     int compositionLength() const;
@@ -246,7 +248,6 @@ private:
     void SetCaretActive();
     void SetCaretVisible();
     void DeselectSelf();
-    Base::Routine CaretBlink();
     Base::Routine MouseDragOutsideRect(Engine::PointerEventData* eventData);
 
     std::shared_ptr<Engine::TouchScreenKeyboard> m_Keyboard;

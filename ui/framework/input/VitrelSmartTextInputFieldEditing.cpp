@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "localisation/ThaiReformatting.h"
+#include "ui/framework/input/InputFieldCaretBlink.h"
 #include "ui/framework/input/InputFieldKeys.h"
 #include "ui/framework/input/InputFieldTextEdits.h"
 #include "ui/framework/input/VitrelSmartTextInputField.h"
@@ -485,35 +486,8 @@ Base::Routine SmartTextInputField::MouseDragOutsideRect(Engine::PointerEventData
 
 // ---------------------------------------------------------------- caret blink
 
-void SmartTextInputField::SetCaretActive() {
-    if (!m_AllowInput) return;
-    if (m_CaretBlinkRate > 0.0f) {
-        if (!m_BlinkCoroutine) m_BlinkCoroutine = StartCoroutine(CaretBlink());
-    } else {
-        m_CaretVisible = true;
-    }
-}
+void SmartTextInputField::SetCaretActive() { InputFieldCaretBlink::Start(*this); }
 
-void SmartTextInputField::SetCaretVisible() {
-    if (!m_AllowInput) return;
-    m_CaretVisible = true;
-    m_BlinkStartTime = Engine::Time::unscaledTime();
-    SetCaretActive();
-}
-
-Base::Routine SmartTextInputField::CaretBlink() {
-    m_CaretVisible = true;
-    co_yield Base::NextFrame{};
-    while (isFocused() && m_CaretBlinkRate > 0.0f) {
-        const bool visible =
-            InputFieldTextEdits::CaretBlinkOn(Engine::Time::unscaledTime() - m_BlinkStartTime, m_CaretBlinkRate);
-        if (m_CaretVisible != visible) {
-            m_CaretVisible = visible;
-            if (!hasSelection()) MarkGeometryAsDirty();
-        }
-        co_yield Base::NextFrame{};
-    }
-    m_BlinkCoroutine = {};
-}
+void SmartTextInputField::SetCaretVisible() { InputFieldCaretBlink::Restart(*this); }
 
 }  // namespace Corvane::UI::Vitrel
