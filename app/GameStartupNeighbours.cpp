@@ -1,8 +1,10 @@
 #include "app/GameStartupNeighbours.h"
 
 #include "engine/content/Resources.h"
+#include "gameplay/data/GameplayConfig.h"
 #include "gameplay/levels/TimeControllerTimeScale.h"
 #include "input/GenericInputController.h"
+#include "input/SteeringInputTypes.h"
 
 namespace Vitrel {
 
@@ -16,6 +18,9 @@ std::shared_ptr<INativeInputController> GameStartupNeighbours::InitialiseNativeI
     auto rumble = Engine::Resources::Load<Input::RumbleResources>("Gameplay/RumbleResources");
     if (!rumble) return nullptr;
     Input::GenericInputController::Initialize(updateProvider, timeController, std::move(rumble));
+    // Bat steering picks each player's tuning set from the input service's registry.
+    static const Input::SteeringInputTypes s_steeringInputTypes;
+    Gameplay::GameplayConfig::SetPlayerInputTypes(&s_steeringInputTypes);
     return Input::GenericInputController::SharedInstance();
 }
 

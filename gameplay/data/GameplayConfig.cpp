@@ -26,7 +26,7 @@ void InMemoryPlayerInputTypes::Set(int playerIndex, ActiveInputType type) {
 }
 
 bool GameplayConfig::UsesControllerSettings(ActiveInputType type) {
-    return HasAny(type, ActiveInputType::Controller | ActiveInputType::Keyboard);
+    return Any(type & (ActiveInputType::Controller | ActiveInputType::Keyboard));
 }
 
 const GameplayConfigSettings& GameplayConfig::SettingsFor(ActiveInputType type) const {

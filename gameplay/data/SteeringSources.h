@@ -5,7 +5,7 @@
 // The in-memory defaults stand in until those are plugged in.
 #include <array>
 
-#include "shell/startup/ActiveInputType.h"
+#include "shell/startup/INativeInputController.h"
 
 namespace Vitrel::Gameplay {
 

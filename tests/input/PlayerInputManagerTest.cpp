@@ -21,11 +21,12 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
+#include "gameplay/levels/TimeControllerTimeScale.h"
+#include "input/GameInputProcessor.h"
 #include "input/GenericInputController.h"
 #include "input/InputContentTypes.h"
 #include "input/RumbleResources.h"
 #include "shell/frame/FrameEventsProvider.h"
-#include "shell/startup/NullStartupNeighbours.h"
 #include "input/PlayerInputManager.h"
 
 namespace {
@@ -233,23 +234,39 @@ TEST_F(Pairing, ControlMatchesActionReadsOrUpdatesTheMask) {
 }
 
 // The title screen's order over the real device layer: the first control
-// that is a "Submit" binds player 0, whose variant then reads the gameplay
-// map.
+// that is a "Submit" binds player 0, whose gameplay processor then reads
+// the gameplay map of that device only.
 class TitleScreenPairing : public Pairing {
 protected:
+    class NoMenu final : public Vitrel::Input::IUIInput {
+    public:
+        bool IsActive() const override { return false; }
+        void SetIsActive(bool) override {}
+        Engine::Vector2 Direction() const override { return {}; }
+        Vitrel::IInputVariant* ActiveInputVariant() const override { return nullptr; }
+        Vitrel::ActiveInputType LastActiveInputType() override { return Vitrel::ActiveInputType::Pointer; }
+    };
+
     TitleScreenPairing() {
         hub = Engine::GameObject::Create("UpdateProvider")->AddComponent<Vitrel::FrameEventsProvider>();
+        time = std::make_unique<Vitrel::Gameplay::TimeControllerTimeScale>(*hub);
         controller = &Vitrel::Input::GenericInputController::Initialize(
-            *hub, time, Engine::Resources::Load<Vitrel::Input::RumbleResources>("Gameplay/RumbleResources"));
+            *hub, *time, Engine::Resources::Load<Vitrel::Input::RumbleResources>("Gameplay/RumbleResources"));
+        processor = std::make_unique<Vitrel::Input::GameInputProcessor>(*hub, &menu, *time, 0, *controller);
     }
-    ~TitleScreenPairing() override { Vitrel::Input::GenericInputController::DestroyInstance(); }
+    ~TitleScreenPairing() override {
+        processor.reset();
+        Vitrel::Input::GenericInputController::DestroyInstance();
+    }
 
     Vitrel::FrameEventsProvider* hub = nullptr;
-    Vitrel::NullTimeController time;
+    std::unique_ptr<Vitrel::Gameplay::TimeControllerTimeScale> time;
     Vitrel::Input::GenericInputController* controller = nullptr;
+    NoMenu menu;
+    std::unique_ptr<Vitrel::Input::GameInputProcessor> processor;
 };
 
-TEST_F(TitleScreenPairing, TheFirstSubmitBindsPlayerZeroWhoseVariantThenSteers) {
+TEST_F(TitleScreenPairing, TheFirstSubmitBindsPlayerZeroWhoseProcessorThenSteers) {
     auto idle = Pad("Idle");
     auto chosen = Pad("Chosen");
     std::optional<Base::Disposable> observer;
@@ -266,13 +283,14 @@ TEST_F(TitleScreenPairing, TheFirstSubmitBindsPlayerZeroWhoseVariantThenSteers) 
     EXPECT_EQ(DevicesOf(0), std::vector<Device>{chosen});
 
     controller->SetInputMode(Vitrel::InputMode::Game);
-    Vitrel::IInputVariant& variant = *controller->GetInputVariant(0);
+    processor->SetActive(true);
     input.ApplyValue(idle->leftStick(), Engine::Vector2(-1, 0), -1);
     Frames();
-    EXPECT_EQ(variant.InputAxisValue(), Engine::Vector2());
+    EXPECT_EQ(processor->InputAxis().Value(), Engine::Vector2());
     input.ApplyValue(chosen->leftStick(), Engine::Vector2(0.5f, 0), -1);
     Frames();
-    EXPECT_EQ(variant.InputAxisValue(), Engine::Vector2(0.5f, 0));
+    EXPECT_NEAR(processor->InputAxis().Value().x, 0.5f, 1e-5);
+    EXPECT_EQ(processor->LastActiveInputType(), Vitrel::ActiveInputType::Controller);
 }
 
 }  // namespace
