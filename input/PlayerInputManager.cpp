@@ -74,7 +74,7 @@ void PlayerInputManager::UnpairPlayer(int playerIndex) {
     if (playerIndex < 0)
         throw Base::ArgumentOutOfRangeException(Base::Format("No player slot {0}", playerIndex));
     if (playerIndex >= MAX_PLAYER_COUNT || !m_playerInputs[playerIndex]) return;
-    Engine::PlayerInput* player = std::exchange(m_playerInputs[playerIndex], nullptr);
+    Engine::PlayerInput* player = std::exchange(m_playerInputs[playerIndex], nullptr).get();
     if (player->user()) player->user()->UnpairDevicesAndRemoveUser();
     // Switched off now rather than at the frame's end, so its helper lets go
     // of the player's variant before another player of this index takes it.
@@ -84,7 +84,7 @@ void PlayerInputManager::UnpairPlayer(int playerIndex) {
 }
 
 Engine::PlayerInput* PlayerInputManager::PlayerInputs(int slot) const {
-    return slot >= 0 && slot < MAX_PLAYER_COUNT ? m_playerInputs[slot] : nullptr;
+    return slot >= 0 && slot < MAX_PLAYER_COUNT ? m_playerInputs[slot].get() : nullptr;
 }
 
 Engine::PlayerInput* PlayerInputManager::CreatePlayer(int playerIndex, std::string controlScheme,
@@ -93,8 +93,10 @@ Engine::PlayerInput* PlayerInputManager::CreatePlayer(int playerIndex, std::stri
         Engine::Debug::LogError("PlayerInputManager: no per-player template");
         return nullptr;
     }
-    return Engine::PlayerInput::Instantiate(*m_playerInputTemplate, playerIndex, std::move(controlScheme), -1,
-                                            std::move(devices));
+    Engine::PlayerInput* player = Engine::PlayerInput::Instantiate(*m_playerInputTemplate, playerIndex,
+                                                                   std::move(controlScheme), -1, std::move(devices));
+    if (player) Engine::Object::DontDestroyOnLoad(player->gameObject());
+    return player;
 }
 
 void PlayerInputManager::OnButtonPressed(const Engine::AnyButtonPress& report) {
@@ -104,7 +106,7 @@ void PlayerInputManager::OnButtonPressed(const Engine::AnyButtonPress& report) {
 
     int owner = -1;
     for (int slot = 0; slot < MAX_PLAYER_COUNT; ++slot) {
-        Engine::PlayerInput* player = m_playerInputs[slot];
+        Engine::PlayerInput* player = m_playerInputs[slot].get();
         if (!player) {
             Engine::InputBindingMask mask;
             if (!ControlMatchesAction(control, "Submit", mask)) continue;

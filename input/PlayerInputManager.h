@@ -20,12 +20,13 @@
 #include "core/BaseSingleton.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputBinding.h"
+#include "engine/input/PlayerInput.h"
+#include "engine/runtime/Ref.h"
 
 namespace Engine {
 struct AnyButtonPress;
 class InputControl;
 class InputDevice;
-class PlayerInput;
 class Template;
 }  // namespace Engine
 
@@ -95,7 +96,9 @@ private:
                  const Engine::InputBindingMask& mask, Engine::InputBindingMask* groupsOut) const;
 
     std::array<Engine::InputBindingMask, MAX_PLAYER_COUNT> m_bindingMasks{};
-    std::array<Engine::PlayerInput*, MAX_PLAYER_COUNT> m_playerInputs{};
+    // Players live on objects of their own, kept across loads with the
+    // manager; a player destroyed by anyone else reads as an empty slot.
+    std::array<Engine::Ref<Engine::PlayerInput>, MAX_PLAYER_COUNT> m_playerInputs{};
     std::optional<Base::Disposable> m_buttonPressListener;
     PairedCallback m_onPaired;
     UnpairedCallback m_onUnpaired;

@@ -217,6 +217,21 @@ TEST_F(Pairing, BindingIntoAFilledSlotRetiresTheOldPlayer) {
     EXPECT_EQ(Engine::PlayerInput::all(), std::vector<Engine::PlayerInput*>{manager->PlayerInputs(0)});
 }
 
+TEST_F(Pairing, APlayerDestroyedElsewhereLeavesItsSlotEmpty) {
+    manager->BindPrimaryDevice(input.keyboard());
+    auto pad = Pad("Pad");
+    Listen();
+    Press(pad, "buttonSouth");
+    ASSERT_NE(manager->PlayerInputs(1), nullptr);
+    EXPECT_TRUE(manager->PlayerInputs(1)->gameObject()->keptAcrossLoads());
+    Engine::Object::Destroy(manager->PlayerInputs(1)->gameObject());
+    Frames();
+    EXPECT_EQ(manager->PlayerInputs(1), nullptr);
+    manager->SingleplayerBindState();
+    Press(pad, "buttonSouth");  // joins again
+    EXPECT_EQ(DevicesOf(1), std::vector<Device>{pad});
+}
+
 TEST_F(Pairing, ControlMatchesActionReadsOrUpdatesTheMask) {
     auto pad = Pad("Pad");
     const Engine::InputBindingMask empty;
