@@ -3,6 +3,7 @@
 #include "engine/content/Resources.h"
 #include "gameplay/levels/TimeControllerTimeScale.h"
 #include "input/GenericInputController.h"
+#include "input/InputManager.h"
 
 namespace Vitrel {
 
@@ -17,6 +18,12 @@ std::shared_ptr<INativeInputController> GameStartupNeighbours::InitialiseNativeI
     if (!rumble) return nullptr;
     Input::GenericInputController::Initialize(updateProvider, timeController, std::move(rumble));
     return Input::GenericInputController::SharedInstance();
+}
+
+std::shared_ptr<IInputManager> GameStartupNeighbours::CreateInputManager(Mirel::Common::IUpdateProvider& updateProvider,
+                                                                         ITimeController& timeController,
+                                                                         INativeInputController& nativeInput) {
+    return std::make_shared<Input::InputManager>(updateProvider, timeController, &nativeInput);
 }
 
 }  // namespace Vitrel
