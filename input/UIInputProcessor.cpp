@@ -23,16 +23,13 @@ bool HasFocus() {
 
 UIInputProcessor::UIInputProcessor(Mirel::Common::IUpdateProvider& updateProvider,
                                    INativeInputController& nativeInputController, int playerIndex, ITimeController&)
-    : m_playerIndex(playerIndex), m_updateProvider(updateProvider) {
+    : m_playerIndex(playerIndex) {
     m_inputVariants.push_back(nativeInputController.GetInputVariant(playerIndex));
     for (E d : {E::PrevH, E::PrevV, E::NextH, E::NextV}) m_repeatTimeStamps[d] = 0.0f;
-    m_updateProvider.SubscribeUpdate(Base::Action(this, &UIInputProcessor::Update));
+    m_update.Subscribe(updateProvider, Base::Action(this, &UIInputProcessor::Update));
     InputManager::LastActiveInputType[playerIndex] = ActiveInputType::Pointer;
 }
 
-UIInputProcessor::~UIInputProcessor() {
-    m_updateProvider.UnsubscribeUpdate(Base::Action(this, &UIInputProcessor::Update));
-}
 
 void UIInputProcessor::Update() {
     if (!m_isActive || !HasFocus()) return;

@@ -8,6 +8,7 @@
 
 #include "base/Flags.h"
 #include "input/IUIInput.h"
+#include "input/UpdateSubscription.h"
 #include "shell/frame/IUpdateProvider.h"
 #include "shell/startup/INativeInputController.h"
 #include "shell/startup/ITimeController.h"
@@ -39,7 +40,6 @@ public:
     // starts as Pointer.
     UIInputProcessor(Mirel::Common::IUpdateProvider& updateProvider, INativeInputController& nativeInputController,
                      int playerIndex, ITimeController& timeController);
-    ~UIInputProcessor() override;
     UIInputProcessor(const UIInputProcessor&) = delete;
     UIInputProcessor& operator=(const UIInputProcessor&) = delete;
 
@@ -68,7 +68,7 @@ private:
     int m_playerIndex;
     InvokeEvents m_heldDirections{};
     std::map<InvokeEvents, float> m_repeatTimeStamps;
-    Mirel::Common::IUpdateProvider& m_updateProvider;
+    UpdateSubscription m_update;
 };
 
 VITREL_FLAGS(UIInputProcessor::InvokeEvents)
