@@ -4,6 +4,7 @@
 #include "gameplay/data/GameplayConfig.h"
 #include "gameplay/levels/TimeControllerTimeScale.h"
 #include "input/GenericInputController.h"
+#include "input/InputManager.h"
 #include "input/SteeringInputTypes.h"
 
 namespace Vitrel {
@@ -18,10 +19,16 @@ std::shared_ptr<INativeInputController> GameStartupNeighbours::InitialiseNativeI
     auto rumble = Engine::Resources::Load<Input::RumbleResources>("Gameplay/RumbleResources");
     if (!rumble) return nullptr;
     Input::GenericInputController::Initialize(updateProvider, timeController, std::move(rumble));
-    // Bat steering picks each player's tuning set from the input service's registry.
+    return Input::GenericInputController::SharedInstance();
+}
+
+std::shared_ptr<IInputManager> GameStartupNeighbours::CreateInputManager(Mirel::Common::IUpdateProvider& updateProvider,
+                                                                         ITimeController& timeController,
+                                                                         INativeInputController& nativeInput) {
+    // Bat steering picks each player's tuning set from the service's registry.
     static const Input::SteeringInputTypes s_steeringInputTypes;
     Gameplay::GameplayConfig::SetPlayerInputTypes(&s_steeringInputTypes);
-    return Input::GenericInputController::SharedInstance();
+    return std::make_shared<Input::InputManager>(updateProvider, timeController, &nativeInput);
 }
 
 }  // namespace Vitrel
