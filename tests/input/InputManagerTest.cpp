@@ -12,6 +12,11 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/content/Template.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/PlayerInput.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "input/GenericInputController.h"
 #include "input/InputContentTypes.h"
 #include "input/InputManager.h"
@@ -123,6 +128,34 @@ TEST_F(InputService, WithoutADeviceLayerModesStillWorkAndCoopIsRefused) {
     Frames();
     EXPECT_TRUE(static_cast<GameInputProcessor*>(bare.GameplayP1())->IsActive());
     EXPECT_TRUE(manager->SwitchToCoop());
+}
+
+// Pointer and touch reach the menus only while player 0 uses a pointer.
+TEST_F(InputService, PlayerOneOnAPadTurnsTheMenusPointerModuleOff) {
+    Engine::GameObject* es = Engine::GameObject::Create("EventSystem");
+    es->AddComponent<Engine::EventSystem>();
+    auto* module = es->AddComponent<Engine::StandaloneInputModule>();
+    Frames();
+    ASSERT_EQ(Engine::EventSystem::current()->currentInputModule(), module);
+    manager.reset();
+    manager = std::make_unique<InputManager>(*hub, time, controller);
+    EXPECT_TRUE(module->enabled());
+    std::vector<Vitrel::ActiveInputType> announced;
+    const Base::Delegate<void(Vitrel::ActiveInputType)> heard(
+        [&announced](Vitrel::ActiveInputType t) { announced.push_back(t); });
+    InputManager::OnActiveInputTypeChanged.Add(heard);
+
+    auto pad = std::make_shared<Engine::Gamepad>("Gamepad", "Pad", "Real Pad");
+    input.AddDevice(pad);
+    auto playerTemplate = Engine::Resources::Load<Engine::Template>("InputSystem/GenericPlayerInput");
+    Engine::PlayerInput::Instantiate(*playerTemplate, 0, "", -1, {pad});
+    manager->SetMode(InputMode::UI);
+    Frames();
+    input.ApplyValue(*pad->TryGetControl("buttonSouth"), Engine::Vector2(1, 0), 3.0);
+    Frames(2);
+    InputManager::OnActiveInputTypeChanged.Remove(heard);
+    EXPECT_FALSE(module->enabled());
+    EXPECT_EQ(announced, std::vector<Vitrel::ActiveInputType>{Vitrel::ActiveInputType::Controller});
 }
 
 }  // namespace
