@@ -8,6 +8,7 @@
 
 #include "app/DesktopPlatform.h"
 #include "app/GameContent.h"
+#include "app/GameStartupNeighbours.h"
 #include "app/SanitizerDefaults.h"
 #include "core/Application.h"
 #include "engine/audio/AudioEngine.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
 
     if (options.dataDir) Engine::Storage::SetDataFolderOverride(*options.dataDir);
     RegisterGameContent();
+    // The start-up sequence builds the game's services from here on.
+    Vitrel::StartupNeighbours::Install(std::make_shared<Vitrel::GameStartupNeighbours>());
 
     {
         Engine::Application app(options);
@@ -121,6 +124,7 @@ int main(int argc, char** argv) {
     // Cached assets go while the engine's registries still exist: some give
     // back what they hold when they go (audio libraries their bundles).
     Engine::Resources::UnloadAll();
+    Vitrel::StartupNeighbours::Install(nullptr);
     Engine::PlayerPrefs::Save();
     CheckLeaksWhileDriversLoaded();
     return 0;

@@ -7,11 +7,11 @@
 
 #include "gameplay/entities/Ball.h"
 #include "gameplay/entities/GameEntityController.h"
+#include "gameplay/entities/IAchievementsController.h"
 
 namespace Vitrel::Gameplay {
 
 class BatsController;
-class IAchievementsController;
 class LevelController;
 class LevelPhysicsController;
 class StatTimer;

@@ -1,24 +1,11 @@
 #pragma once
-// Where play reports the events achievements are earned by. The achievements
-// service (game flow) implements it.
+// Where play reports the events achievements are earned by: the services'
+// achievements contract, with the event kinds entity code sends.
+#include "gameplay/entities/AchievementEventArgs.h"
+#include "shell/startup/IAchievementsController.h"
+
 namespace Vitrel::Gameplay {
 
-class AchievementEventArgs {
-public:
-    virtual ~AchievementEventArgs() = default;
-};
-
-// The number of the player's balls on the field changed.
-class AchievementEventArgsBallsOnFieldChanged final : public AchievementEventArgs {
-public:
-    explicit AchievementEventArgsBallsOnFieldChanged(int ballsOnField) : BallsOnField(ballsOnField) {}
-    int BallsOnField;
-};
-
-class IAchievementsController {
-public:
-    virtual ~IAchievementsController() = default;
-    virtual void RegisterEvent(const AchievementEventArgs& args) = 0;
-};
+using Vitrel::IAchievementsController;
 
 }  // namespace Vitrel::Gameplay

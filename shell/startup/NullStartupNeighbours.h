@@ -9,8 +9,23 @@
 
 namespace Vitrel {
 
-class NullTimeController final : public ITimeController {};
-class NullAchievementsController final : public IAchievementsController {};
+// Time runs at scale 1 and never pauses; nothing is ever ramped.
+class NullTimeController final : public ITimeController {
+public:
+    float TutorialTimeScale() const override { return 1.0f; }
+    void Pause() override {}
+    void UnPause() override {}
+    void SetTargetScale(float, float) override {}
+    float GetScale() const override { return 1.0f; }
+    bool IsPaused() const override { return false; }
+    void SetTutorialTimeScale(float) override {}
+};
+
+class NullAchievementsController final : public IAchievementsController {
+public:
+    void RegisterEvent(const AchievementEventArgs&) override {}
+};
+
 class NullLeaderboardsService final : public ILeaderboardsService {};
 class NullGameplaySessionController final : public IGameplaySessionController {};
 class NullNativeInputController final : public INativeInputController {};

@@ -10,6 +10,8 @@
 #include "base/Event.h"
 #include "base/Task.h"
 #include "shell/audio/IVolumeSettings.h"
+#include "shell/startup/IAchievementsController.h"
+#include "shell/startup/ITimeController.h"
 
 namespace Engine {
 class Transform;
@@ -26,17 +28,7 @@ namespace Vitrel {
 
 class Services;
 
-// Game flow.
-class ITimeController {
-public:
-    virtual ~ITimeController() = default;
-};
-
-class IAchievementsController {
-public:
-    virtual ~IAchievementsController() = default;
-};
-
+// Game flow (the time and achievements controllers have their own headers).
 class IGameplayProgression {
 public:
     virtual ~IGameplayProgression() = default;

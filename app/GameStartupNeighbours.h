@@ -1,0 +1,15 @@
+#pragma once
+// The services the start-up sequence builds, as far as the game has them:
+// each override creates the real service; the rest stay the null stand-ins.
+#include <memory>
+
+#include "shell/startup/NullStartupNeighbours.h"
+
+namespace Vitrel {
+
+class GameStartupNeighbours final : public NullStartupNeighbours {
+public:
+    std::shared_ptr<ITimeController> CreateTimeController(Mirel::Common::IUpdateProvider& updateProvider) override;
+};
+
+}  // namespace Vitrel
