@@ -27,6 +27,7 @@
 #include "shell/visuals/VisualsContentTypes.h"
 #include "ui/framework/grids/GridsContentTypes.h"
 #include "ui/framework/text/UIContentTypes.h"
+#include "ui/localisation/LocalisationUIContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
@@ -45,6 +46,7 @@ void RegisterGameContent() {
     Engine::RegisterTextContent();
     Engine::UI::RegisterUIContent();
     Corvane::UI::RegisterContentTypes();
+    Corvane::UI::Localisation::RegisterContentTypes();
     Lumora::Games::RegisterContentTypes();
     Vitrel::RegisterVisualsContentTypes();
     Vitrel::RegisterPlatformContentTypes();
