@@ -24,7 +24,8 @@ float StatTimer::Timer::Stop() {
 }
 
 void StatTimer::Timer::Reset() {
-    m_startOrTotalTime = m_started ? Clock() : 0.0;
+    m_started = false;
+    m_startOrTotalTime = 0.0;
 }
 
 float StatTimer::Timer::GetTime() const {

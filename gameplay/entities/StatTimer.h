@@ -32,11 +32,12 @@ public:
         float GetTime() const;
     };
 
-    // Starts the stopwatch unless it already runs.
+    // Starts the stopwatch unless it already runs (a stopped one resumes).
     void Start(Type type) { At(type).Start(); }
     // Stops it when it runs, keeping its total.
     void Stop(Type type) { At(type).Stop(); }
     float GetTime(Type type) const { return timers[Index(type)].GetTime(); }
+    // Stopped at 0.
     void Reset(Type type) { At(type).Reset(); }
     void StopAll();
     bool IsRunning(Type type) const { return timers[Index(type)].m_started; }

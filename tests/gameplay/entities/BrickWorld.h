@@ -43,6 +43,8 @@ using Engine::Vector3;
 
 inline constexpr double kStep = 0.02;
 
+// Records brick scores, boss payouts and counted statistics; the rest of the
+// score service does nothing.
 struct ScoreRecorder final : IScoreController {
     void AddScore(int player, const BrickData&) override { scores.push_back(player); }
     void AddBossBrickScore(int player, int amount) override { boss.emplace_back(player, amount); }
@@ -53,6 +55,36 @@ struct ScoreRecorder final : IScoreController {
         for (auto c : counted) n += c == type;
         return n;
     }
+
+    void AddModifierChanged(ModifierChangedHandler) override {}
+    void RemoveModifierChanged(const ModifierChangedHandler&) override {}
+    void AddScoreChanged(ScoreChangedHandler) override {}
+    void RemoveScoreChanged(const ScoreChangedHandler&) override {}
+    void AddComboScoreAdded(ComboScoreAddedHandler) override {}
+    void RemoveComboScoreAdded(const ComboScoreAddedHandler&) override {}
+    void AddComboEnded(ComboEndedHandler) override {}
+    void RemoveComboEnded(const ComboEndedHandler&) override {}
+    void AddTotalScoreChanged(TotalScoreChangedHandler) override {}
+    void RemoveTotalScoreChanged(const TotalScoreChangedHandler&) override {}
+    void AddScoreViewTypeChanged(ScoreViewTypeChangedHandler) override {}
+    void RemoveScoreViewTypeChanged(const ScoreViewTypeChangedHandler&) override {}
+    ScoreViewType CurrentScoreViewType() const override { return ScoreViewType::World; }
+    void ResetMultipliers() override {}
+    void AddToScoreMultiplier(float, float) override {}
+    void SetScoreMultiplier(int) override {}
+    void FinishCombo() override {}
+    void AddScoreBonusBallBounce(int, int) override {}
+    int GetMultiplyer() const override { return 0; }
+    int64_t GetScoreCount(int) const override { return 0; }
+    int64_t GetTotalScoreCount() const override { return 0; }
+    int64_t GetWorldScoreCount() const override { return 0; }
+    void Destroy() override {}
+    void ScoreTypeToggle() override {}
+    void ScoreTypeSet(ScoreViewType) override {}
+    TotalScores CountTotalScores(int, const WorldData&) override { return {}; }
+    void SetGameStatistics(std::shared_ptr<GameStatistics>) override {}
+    std::shared_ptr<GameStatistics> GetGameStatistics() override { return nullptr; }
+
     std::vector<int> scores;
     std::vector<std::pair<int, int>> boss;
     std::vector<GameStatistics::Counted> counted;
