@@ -22,6 +22,17 @@ if(VITREL_SANITIZER_FLAGS)
   add_link_options(${VITREL_SANITIZER_FLAGS})
 endif()
 
+# Sanitized test trees link one large program per test folder: position-
+# dependent code (no dynamic relocation per instrumented global) and
+# compressed debug sections make them about 40% smaller, so several trees
+# fit on one disk. Address builds only: the thread sanitizer expects PIE.
+if(VITREL_SANITIZER_FLAGS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  add_link_options(-Wl,--compress-debug-sections=zlib)
+  if(VITREL_SANITIZE)
+    add_link_options(-no-pie)
+  endif()
+endif()
+
 # Fuzz builds instrument every library for the fuzzer's coverage feedback,
 # not only the entry points: the fuzzer steers by what the code under test
 # does. Only the fuzz_* programs link libFuzzer's driver (vitrel_fuzz_target).
