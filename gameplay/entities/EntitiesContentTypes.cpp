@@ -16,6 +16,7 @@
 #include "gameplay/entities/TransformMotion.h"
 #include "gameplay/entities/PredictionDot.h"
 #include "gameplay/entities/Trail.h"
+#include "gameplay/entities/WallMeshContainer.h"
 #include "shell/audio/IAudioController.h"
 
 namespace Vitrel::Gameplay {
@@ -34,6 +35,11 @@ void RegisterEntitiesContentTypes() {
         ContentType<GameEntityMonoRigidbody>("Vitrel.Gameplay.GameEntityMonoRigidbody")
             .Field("_gameEntityMono", &GameEntityMonoRigidbody::_gameEntityMono);
         ContentType<PredictionDot>("Vitrel.Gameplay.PredictionDot");
+        // Authored bounds, as the wall containers carry them (centre and half size).
+        ContentType<Engine::Bounds>("Bounds").Field("center", &Engine::Bounds::center).Field("extents", &Engine::Bounds::extents);
+        ContentType<WallMeshContainer>("Vitrel.Gameplay.WallMeshContainer")
+            .Field("_wallMesh", &WallMeshContainer::_wallMesh)
+            .Field("m_visualBounds", &WallMeshContainer::m_visualBounds);
         ContentType<DustMoteParticleSystem>("Vitrel.Gameplay.DustMoteParticleSystem")
             .Field("m_particleSystem", &DustMoteParticleSystem::m_particleSystem)
             .Field("m_camera", &DustMoteParticleSystem::m_camera)

@@ -1,5 +1,6 @@
 #include "gameplay/entities/GameEntityMono.h"
 
+#include "engine/content/Template.h"
 #include "engine/render/Shader.h"
 #include "engine/runtime/GameObject.h"
 #include "gameplay/entities/GameEntity.h"
@@ -16,6 +17,10 @@ int GameEntityMono::ShaderProp::Brick1Damage() {
 Engine::MaterialPropertyBlock& GameEntityMono::ShaderProp::TmpPropertyBlock() {
     static Engine::MaterialPropertyBlock s_block;
     return s_block;
+}
+
+GameEntityMono* GameEntityMono::Of(const std::shared_ptr<Engine::Template>& entityTemplate) {
+    return entityTemplate && entityTemplate->root() ? entityTemplate->root()->GetComponent<GameEntityMono>() : nullptr;
 }
 
 GameEntityMono::GameEntityMono(const GameEntityMono& other)

@@ -18,6 +18,9 @@
 #include "engine/runtime/Ref.h"
 #include "gameplay/entities/EntityInterfaces.h"
 
+namespace Engine {
+class Template;
+}
 namespace Vitrel::Audio {
 class AudioControllerProvider;
 class IAudioController;
@@ -57,6 +60,9 @@ public:
     GameEntityMono() = default;
     // A copy takes the authored parts only: it starts unbound, with no relays.
     GameEntityMono(const GameEntityMono& other);
+    // The entity component on a template's root, or null (no template, no
+    // root, or a root without one).
+    static GameEntityMono* Of(const std::shared_ptr<Engine::Template>& entityTemplate);
     void RepointClonedReferences(const Engine::CloneMap& map) override;
 
     // The sound outlet of every entity and behaviour (null without a provider).

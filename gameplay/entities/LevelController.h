@@ -5,7 +5,13 @@
 #include "gameplay/data/EntityTypes.h"
 #include "gameplay/data/GameMode.h"
 
+namespace Engine {
+class Transform;
+}
+
 namespace Vitrel::Gameplay {
+
+class LevelPhysicsController;
 
 class LevelController {
 public:
@@ -16,6 +22,10 @@ public:
     // The level shows a boss bar; boss levels are exactly those.
     virtual bool ShowBossBar() const = 0;
     bool IsBossLevel() const { return ShowBossBar(); }
+    // The level's physics helpers and the point balls fly back to when the
+    // level is won (the world template's); null where there are none.
+    virtual Gameplay::LevelPhysicsController* LevelPhysicsController() const { return nullptr; }
+    virtual Engine::Transform* BallRetrievalPoint() const { return nullptr; }
 
     bool IsLevelStarted() const { return m_isLevelStarted; }
     bool IsLevelEnded() const { return m_isLevelEnded; }

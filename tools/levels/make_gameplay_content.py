@@ -450,6 +450,112 @@ CAPACITIES = {"BrickExplosionBlue": 12, "FragmentExplosion": 16, "Node_Ball_Impa
               "Node_Transition_Particles_001": 4, "Vortex": 2, "VortexRing": 2, "Gust": 2}
 
 
+def wall_template(name, tint):
+    """The playfield frame, open at the bottom where the pit lies. Its mesh
+    container's bounds are the playfield: the wall's point tests read them in
+    the wall mesh's own space."""
+    wall = entity_template(
+        name, LAYER_CORE,
+        {"$type": "EdgeCollider2D", "points": [v2(-90, -50), v2(-90, 50), v2(90, 50), v2(90, -50)]},
+        {"name": "Visual", "children": [
+            {**sprite_child("Left", "Solid", (1, 100), tint), "transform": {"localPosition": v3(-90.5, 0), "localScale": v3(1, 100, 1)}},
+            {**sprite_child("Top", "Solid", (182, 1), tint), "transform": {"localPosition": v3(0, 50.5), "localScale": v3(182, 1, 1)}},
+            {**sprite_child("Right", "Solid", (1, 100), tint), "transform": {"localPosition": v3(90.5, 0), "localScale": v3(1, 100, 1)}},
+        ]},
+        body("Kinematic", 10000.0))
+    wall["root"]["components"].append({"$type": "Vitrel.Gameplay.WallMeshContainer", "_wallMesh": {"$local": 41},
+                                       "m_visualBounds": {"center": v3(), "extents": v3(90, 50, 0)}})
+    wall["root"]["children"].append(with_layer({"name": "WallMesh", "components": [{"$type": "MeshFilter", "$id": 41}]},
+                                               LAYER_CORE))
+    return wall
+
+
+# -- the bat's rig -------------------------------------------------------------
+# The bat's animation carries the "Turning" node along the pit and the body
+# follows it; "Paddle_Root" under it takes the turns, the pit moves and the
+# transitions. Layers and state names are the ones the bat plays.
+BAT_LAYERS = ["Base", "Effects", "Power", "Pit", "Transitions", "Shield", "Turn", "Spare", "Shuffle"]
+BAT_TURNING = "Visual/Turning"
+BAT_ROOT = BAT_TURNING + "/Paddle_Root"
+BAT_REACH = 80  # half the travel along a pit: the pit is 180 wide, the bat 16
+
+
+def bat_template():
+    bat = entity_template(
+        "Bat", LAYER_BATS, {"$type": "BoxCollider2D", "size": v2(16, 2)},
+        {"name": "Visual", "children": [{"name": "Turning", "children": [{"name": "Paddle_Root", "children": [
+            sprite_child("Body", "RoundedRect", (16, 2), {"r": 0.9, "g": 0.9, "b": 0.95, "a": 1}),
+            {**sprite_child("Shield", "Ring", (0, 0), colour(4, 0.6), order=1),
+             "transform": {"localPosition": v3(0, 1.5), "localScale": v3(0, 0, 1)}}]}]}]},
+        body("Kinematic", 10000.0), body_on_child=True)
+    bat["root"]["components"].append({"$type": "Animator", "controller": ref(f"{BASE}/Animation/Bat/BatAnimator")})
+    return bat
+
+
+def clip(length, *curves):
+    """A clip of linear curves: (path, property, [(time, value), ...])."""
+    return {"$type": "AnimationClip", "length": length, "curves": [
+        {"path": path, "type": "Transform", "propertyName": prop,
+         "curve": {"keys": [{"time": t, "value": v, "interpolation": "Linear"} for t, v in keys]}}
+        for path, prop, keys in curves]}
+
+
+def scale_curves(path, keys, axes="xy"):
+    return [(path, "localScale." + a, keys) for a in axes]
+
+
+def bat_animation():
+    """The bat's animator controller and its placeholder clips."""
+    clips = {
+        # Fly in (two variants) and fly away: the paddle grows in or shrinks out.
+        "Transition1": clip(0.6, *scale_curves(BAT_ROOT, [(0, 0), (0.6, 1)])),
+        "Transition0": clip(0.8, *scale_curves(BAT_ROOT, [(0, 0), (0.5, 1.2), (0.8, 1)])),
+        "TransitionStart": clip(0.5, *scale_curves(BAT_ROOT, [(0, 1), (0.5, 0)])),
+        "PitUp": clip(0.3, (BAT_ROOT, "localPosition.y", [(0, -3), (0.3, 0)])),
+        "PitDown": clip(0.3, (BAT_ROOT, "localPosition.y", [(0, 0), (0.3, -3)])),
+        "BallPreLaunch": clip(0.4, *scale_curves(BAT_ROOT + "/Body", [(0, 2), (0.4, 2.6)], "y")),
+        "BrickImpact": clip(0.3, *scale_curves(BAT_ROOT + "/Body", [(0, 2), (0.1, 1.2), (0.3, 2)], "y")),
+        "BallLaunch": clip(0.3, *scale_curves(BAT_ROOT + "/Body", [(0, 2.6), (0.3, 2)], "y")),
+        "BallReflect": clip(0.2, *scale_curves(BAT_ROOT + "/Body", [(0, 2), (0.1, 2.4), (0.2, 2)], "y")),
+        "ShieldOn": clip(0.3, *scale_curves(BAT_ROOT + "/Shield", [(0, 0), (0.3, 18)])),
+        "ShieldOff": clip(0.3, *scale_curves(BAT_ROOT + "/Shield", [(0, 18), (0.3, 0)])),
+        "TurnRight": clip(0.4, (BAT_ROOT, "localEulerAngles.z", [(0, 0), (0.4, -360)])),
+        "TurnLeft": clip(0.4, (BAT_ROOT, "localEulerAngles.z", [(0, 0), (0.4, 360)])),
+        "ShuffleForward": clip(0.5, (BAT_ROOT, "localPosition.z", [(0, 0), (0.5, -5)])),
+        "ShuffleBack": clip(0.5, (BAT_ROOT, "localPosition.z", [(0, -5), (0.5, 0)])),
+    }
+    # One movement state per pit: t = 0 at one end of the pit, t = 1 at the
+    # other. The bat control sets the time; the state does not run by itself.
+    for name, _ in PITS:
+        clips[name] = clip(1.0, (BAT_TURNING, "localPosition.x", [(0, -BAT_REACH), (1, BAT_REACH)]))
+    by_layer = {
+        "Base": [(name, 0.0) for name, _ in PITS],
+        "Effects": [("Idle", 1.0), ("BallPreLaunch", 1.0), ("BrickImpact", 1.0), ("BallLaunch", 1.0),
+                    ("BallReflect", 1.0)],
+        "Pit": [("PitUp", 1.0), ("PitDown", 1.0)],
+        "Transitions": [("Transition1", 1.0), ("Transition0", 1.0), ("TransitionStart", 1.0)],
+        "Shield": [("ShieldOn", 1.0), ("ShieldOff", 1.0)],
+        "Turn": [("TurnRight", 1.0), ("TurnLeft", 1.0)],
+        "Shuffle": [("ShuffleForward", 1.0), ("ShuffleBack", 1.0)],
+    }
+    layers = []
+    for layer in BAT_LAYERS:
+        # Every layer rests in a state without motion, so it writes nothing
+        # until the bat plays one of its states.
+        states = [{"name": "Empty"}] + [
+            {"name": name, "motion": ref(f"{BASE}/Animation/Bat/{name}"), "speed": speed}
+            for name, speed in by_layer.get(layer, []) if name != "Idle"]
+        if layer == "Effects":
+            states.insert(1, {"name": "Idle"})
+        layers.append({"name": layer, "defaultWeight": 1.0, "defaultState": "Empty", "states": states})
+    files = {f"Animation/Bat/{name}": c for name, c in clips.items()}
+    files["Animation/Bat/BatAnimator"] = {
+        "$type": "AnimatorController",
+        "parameters": [{"name": "PowerLevel", "type": "Float", "defaultFloat": 0.0}],
+        "layers": layers}
+    return files
+
+
 def pit_data(name, value):
     horizontal = name in ("Node_Pit_002", "Node_Pit_006")
     return {"_type": name, "_cameraZ": 120, "_ballSpeed": 36 + value * 2,
@@ -490,10 +596,9 @@ def write_all(rewrite_templates):
                 {"$type": "Vitrel.Gameplay.Trail", "$id": 33, "_meshFilter": {"$local": 31},
                  "_meshRenderer": {"$local": 32}, "_trailWidth": radius * 0.8, "_trailLength": 25}]}, LAYER_CORE))
         put(f"Templates/Balls/{name}", ball)
-    put("Templates/Bat", entity_template(
-        "Bat", LAYER_BATS, {"$type": "BoxCollider2D", "size": v2(16, 2)},
-        {"name": "Visual", "children": [sprite_child("Body", "RoundedRect", (16, 2), {"r": 0.9, "g": 0.9, "b": 0.95, "a": 1})]},
-        body("Kinematic", 10000.0), body_on_child=True))
+    put("Templates/Bat", bat_template())
+    for path, asset in bat_animation().items():
+        put(path, asset)
     for file, name, radius, shape, tint in (("Fragment", "Fragment", 0.5, "Solid", colour(2)),
                                             ("Shard", "Shard", 0.4, "Solid", colour(4)),
                                             ("ShardStorm", "ShardStorm", 0.8, "SoftGlow", colour(5))):
@@ -514,16 +619,7 @@ def write_all(rewrite_templates):
             body("Kinematic", 10000.0)))
     for name, value in WALLS:
         tint = colour(value + 4, 0.9)
-        put(f"Templates/Walls/{name}", entity_template(
-            name, LAYER_CORE,
-            # The playfield frame, open at the bottom where the pit lies.
-            {"$type": "EdgeCollider2D", "points": [v2(-90, -50), v2(-90, 50), v2(90, 50), v2(90, -50)]},
-            {"name": "Visual", "children": [
-                {**sprite_child("Left", "Solid", (1, 100), tint), "transform": {"localPosition": v3(-90.5, 0), "localScale": v3(1, 100, 1)}},
-                {**sprite_child("Top", "Solid", (182, 1), tint), "transform": {"localPosition": v3(0, 50.5), "localScale": v3(182, 1, 1)}},
-                {**sprite_child("Right", "Solid", (1, 100), tint), "transform": {"localPosition": v3(90.5, 0), "localScale": v3(1, 100, 1)}},
-            ]},
-            body("Kinematic", 10000.0)))
+        put(f"Templates/Walls/{name}", wall_template(name, tint))
     put("Templates/PredictionDot", plain_template("PredictionDot", [{"$type": "Vitrel.Gameplay.PredictionDot"}], children=[
         sprite_child("Dot", "Circle", (0.6, 0.6), {"r": 1, "g": 1, "b": 1, "a": 0.7}, order=3)]))
     put("Templates/Guster", plain_template("Guster", children=[sprite_child("Cone", "SoftGlow", (8, 8), colour(4, 0.5))]))

@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentRegistry.h"
 #include "engine/content/ContentType.h"
+#include "gameplay/entities/EntitiesContentTypes.h"
 #include "gameplay/entities/effects/AmbientParticles.h"
 #include "gameplay/entities/effects/BonusLevelEffect.h"
 #include "gameplay/entities/effects/Cinematic.h"
@@ -15,7 +16,6 @@
 #include "gameplay/entities/effects/ShieldMatAnim.h"
 #include "gameplay/entities/effects/TransitionParticles.h"
 #include "gameplay/entities/effects/WallMatSetter.h"
-#include "gameplay/entities/effects/WallMeshContainer.h"
 #include "gameplay/entities/effects/WallVitreledMatSetter.h"
 #include "gameplay/entities/effects/WorldVisual.h"
 
@@ -25,10 +25,11 @@ void RegisterEffectsContentTypes() {
     static std::once_flag s_once;
     std::call_once(s_once, [] {
         using Engine::ContentType;
+        // Effects sit on entity templates (and the wall backgrounds carry
+        // the entities' wall mesh containers).
+        RegisterEntitiesContentTypes();
         // Materials name the game's shaders, so they must be there before content loads.
         GameShaders::Register();
-        // Authored bounds, as the wall containers carry them (centre and half size).
-        ContentType<Engine::Bounds>("Bounds").Field("center", &Engine::Bounds::center).Field("extents", &Engine::Bounds::extents);
 
         ContentType<TransitionParticles>("Vitrel.Gameplay.TransitionParticles")
             .Field("_renderer", &TransitionParticles::_renderer)
@@ -57,9 +58,6 @@ void RegisterEffectsContentTypes() {
             .Field("BorderColour", &WorldVisual::BorderColour)
             .Field("MasterColourSet", &WorldVisual::MasterColourSet);
         ContentType<WorldNodeGlobalBackground>("Vitrel.Gameplay.WorldNodeGlobalBackground");
-        ContentType<WallMeshContainer>("Vitrel.Gameplay.WallMeshContainer")
-            .Field("_wallMesh", &WallMeshContainer::_wallMesh)
-            .Field("m_visualBounds", &WallMeshContainer::m_visualBounds);
         ContentType<WallMatSetter>("Vitrel.Gameplay.WallMatSetter")
             .Field("m_fadeInDuration", &WallMatSetter::m_fadeInDuration)
             .Field("m_easeMode", &WallMatSetter::m_easeMode)

@@ -1,0 +1,35 @@
+#pragma once
+// One player's gameplay input as play reads it: continuous values the bat's
+// behaviours observe and the commands they answer. The input service
+// implements it, one per player; IInputProvider hands out the two.
+#include "base/Event.h"
+#include "base/ReactiveProperty.h"
+#include "engine/runtime/Vector2.h"
+
+namespace Vitrel::Gameplay {
+
+class IGameplayInput {
+public:
+    virtual ~IGameplayInput() = default;
+    // The analogue axis divided by the current time scale.
+    virtual Base::ReactiveProperty<Engine::Vector2>& InputAxis() = 0;
+    // The pointer movement of the last input update plus the on-screen
+    // relative stick, divided by the current time scale.
+    virtual Base::ReactiveProperty<Engine::Vector2>& InputMouseDelta() = 0;
+    // 0 to 1.
+    virtual Base::ReactiveProperty<float>& Gust() = 0;
+    virtual Base::ReactiveProperty<float>& Vortex() = 0;
+    // True while the shield input is held.
+    virtual Base::ReactiveProperty<bool>& Shield() = 0;
+    virtual Base::Event<>& ShardStorm() = 0;
+    virtual Base::Event<>& LaunchBall() = 0;
+};
+
+class IInputProvider {
+public:
+    virtual ~IInputProvider() = default;
+    virtual IGameplayInput* GameplayP1() = 0;
+    virtual IGameplayInput* GameplayP2() = 0;
+};
+
+}  // namespace Vitrel::Gameplay

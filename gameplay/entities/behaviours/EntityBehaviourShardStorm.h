@@ -1,0 +1,21 @@
+#pragma once
+// One running shard storm of a bat. So far it holds what a cancelled storm
+// is asked: to end at its next step.
+#include <memory>
+
+#include "gameplay/entities/BatBehaviourContracts.h"
+#include "gameplay/entities/EntityBehaviour.h"
+
+namespace Vitrel::Gameplay::Behaviours {
+
+class EntityBehaviourShardStorm final : public EntityBehaviour, public IShardStormRun {
+public:
+    explicit EntityBehaviourShardStorm(std::shared_ptr<GameEntity> bat) : EntityBehaviour(std::move(bat)) {}
+    void RequireDestroy() override { m_isDestroyRequired = true; }
+    bool IsDestroyRequired() const { return m_isDestroyRequired; }
+
+private:
+    bool m_isDestroyRequired = false;
+};
+
+}  // namespace Vitrel::Gameplay::Behaviours

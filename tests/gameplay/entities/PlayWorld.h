@@ -1,0 +1,86 @@
+#pragma once
+// The brick world with what the bat and the pick-ups call on: scripted
+// gameplay inputs for two players, a world-progress stand-in whose world
+// data the test picks, and an achievements recorder.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gameplay/data/WorldData.h"
+#include "gameplay/entities/BatsController.h"
+#include "gameplay/entities/BrickWorld.h"
+#include "gameplay/entities/IAchievementsController.h"
+#include "gameplay/entities/IGameplayInput.h"
+#include "gameplay/entities/PowerController.h"
+#include "gameplay/entities/WorldProgressController.h"
+
+namespace BrickTest {
+
+// One player's input; the test sets its values and raises its commands.
+struct ScriptedInput final : IGameplayInput {
+    Base::ReactiveProperty<Engine::Vector2>& InputAxis() override { return axis; }
+    Base::ReactiveProperty<Engine::Vector2>& InputMouseDelta() override { return mouse; }
+    Base::ReactiveProperty<float>& Gust() override { return gust; }
+    Base::ReactiveProperty<float>& Vortex() override { return vortex; }
+    Base::ReactiveProperty<bool>& Shield() override { return shield; }
+    Base::Event<>& ShardStorm() override { return storm; }
+    Base::Event<>& LaunchBall() override { return launch; }
+    Base::ReactiveProperty<Engine::Vector2> axis, mouse;
+    Base::ReactiveProperty<float> gust, vortex;
+    Base::ReactiveProperty<bool> shield;
+    Base::Event<> storm, launch;
+};
+
+struct TwoPlayers final : IInputProvider {
+    IGameplayInput* GameplayP1() override { return &p1; }
+    IGameplayInput* GameplayP2() override { return &p2; }
+    ScriptedInput p1, p2;
+};
+
+struct TestWorldProgress final : WorldProgressController {
+    TestWorldProgress() { world._gameMode = GameMode::Classic; }
+    const WorldData* CurrentWorldData() const override { return &world; }
+    WorldData world;
+};
+
+// Keeps the events' kinds by name, with the fragment counts.
+struct PlayAchievements final : IAchievementsController {
+    void RegisterEvent(const AchievementEventArgs& args) override {
+        if (auto* spawned = dynamic_cast<const AchievmentEventArgsFragmentsSpawned*>(&args))
+            fragmentsSpawned.push_back(spawned->Spawned);
+        if (dynamic_cast<const AchievementEventArgsShardStormTriggered*>(&args)) ++stormsTriggered;
+    }
+    std::vector<int> fragmentsSpawned;
+    int stormsTriggered = 0;
+};
+
+class PlayWorld : public BrickWorld {
+public:
+    PlayWorld() { Bat::SeedRandom(7); }
+    ~PlayWorld() override {
+        if (bats_) bats_->Destroy();
+    }
+
+    BatsController& Bats() {
+        if (!bats_)
+            bats_ = std::make_unique<BatsController>(entities->BatsResources, &players, &power, &progress, hub,
+                                                     entitiesRoot);
+        return *bats_;
+    }
+    // The bottom pit's entry as the levels place it.
+    static LevelBatData BatEntry(int playerIndex = 0, PitType pit = PitType::Node_Pit_001) {
+        return LevelBatData(LevelPitData(pit, Vector3(0, -46, 0), Vector3(1, 1, 1), ToName(pit), false), playerIndex);
+    }
+    static std::string ToName(PitType pit) { return "Node_Pit_00" + std::to_string(static_cast<int>(pit)); }
+
+    // Runs frames for about `seconds` of game time.
+    void Seconds(double seconds) { Steps(static_cast<int>(seconds / kStep + 0.5)); }
+
+    TwoPlayers players;
+    PowerController power{2, &sound};
+    TestWorldProgress progress;
+    PlayAchievements achievements;
+    std::unique_ptr<BatsController> bats_;
+};
+
+}  // namespace BrickTest
