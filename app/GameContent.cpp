@@ -17,6 +17,7 @@
 #include "gameplay/data/DataContentTypes.h"
 #include "gameplay/entities/EntitiesContentTypes.h"
 #include "gameplay/entities/effects/EffectsContentTypes.h"
+#include "input/InputContentTypes.h"
 #include "localisation/LocalisationContentTypes.h"
 #include "platform/sdk/SdkContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
@@ -26,6 +27,7 @@
 #include "shell/visuals/TimingContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
 #include "ui/framework/grids/GridsContentTypes.h"
+#include "ui/framework/input/InputContentTypes.h"
 #include "ui/framework/text/UIContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
 
@@ -54,8 +56,10 @@ void RegisterGameContent() {
     Vitrel::RegisterMaterialHelpersContentTypes();
     Vitrel::RegisterTimingContentTypes();
     Corvane::UI::RegisterGridsContentTypes();
+    Corvane::UI::RegisterInputContentTypes();
     Vitrel::Gameplay::RegisterDataContentTypes();
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
     Vitrel::Gameplay::RegisterEffectsContentTypes();
+    Vitrel::Input::RegisterInputContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/platform/InProcessJavaBridge.h"
 #include "engine/runtime/DeviceLocale.h"
+#include "engine/runtime/SystemInfo.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace Engine {
@@ -35,7 +36,7 @@ CorvaneUtilitiesStandIn::Facts CorvaneUtilitiesStandIn::DesktopFacts() {
     const bool known = uname(&system) == 0;
     const std::string machine = known ? system.machine : "unknown";
     facts.bundleVersion = "1";
-    facts.device = "Desktop " + machine;
+    facts.device = SystemInfo::deviceModel();
     facts.deviceShort = machine;
     const DeviceLocale locale = DeviceLocale::Current();
     facts.language = locale.languageCode;

@@ -12,11 +12,11 @@
 #include "gameplay/data/EntityResources.h"
 #include "gameplay/data/LevelEntityData.h"
 #include "gameplay/entities/GameEntity.h"
+#include "gameplay/entities/IRumbleController.h"
 #include "shell/frame/IUpdateProvider.h"
 
 namespace Vitrel::Gameplay {
 
-class IRumbleController;
 class IScoreController;
 class LevelController;
 class BricksController;

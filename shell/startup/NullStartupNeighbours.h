@@ -28,7 +28,14 @@ public:
 
 class NullLeaderboardsService final : public ILeaderboardsService {};
 class NullGameplaySessionController final : public IGameplaySessionController {};
-class NullNativeInputController final : public INativeInputController {};
+class NullNativeInputController final : public INativeInputController {
+public:
+    void StartRumble(int, RumblePattern) override {}
+    void StopRumble(int, RumblePattern) override {}
+    void SetRumbleStrength(int) override {}
+    void Pause() override {}
+    void Unpause() override {}
+};
 class NullDataKeeper final : public IDataKeeper {};
 class NullSerializer final : public ISerializer {};
 class NullTutorialSaveSystem final : public ITutorialSaveSystem {};

@@ -11,6 +11,7 @@
 #include "base/Task.h"
 #include "shell/audio/IVolumeSettings.h"
 #include "shell/startup/IAchievementsController.h"
+#include "shell/startup/IRumbleController.h"
 #include "shell/startup/ITimeController.h"
 
 namespace Engine {
@@ -48,11 +49,6 @@ public:
 
 // Input and rumble.
 enum class InputMode : int32_t { Disabled = 0, UI = 1, Game = 2 };
-
-class IRumbleController {
-public:
-    virtual ~IRumbleController() = default;
-};
 
 // The single native controller: device input and the rumble motors.
 class INativeInputController : public IRumbleController {};

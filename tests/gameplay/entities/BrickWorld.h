@@ -94,6 +94,9 @@ struct ScoreRecorder final : IScoreController {
 struct RumbleRecorder final : IRumbleController {
     void StartRumble(int player, RumblePattern pattern) override { started.emplace_back(player, pattern); }
     void StopRumble(int, RumblePattern) override {}
+    void SetRumbleStrength(int) override {}
+    void Pause() override {}
+    void Unpause() override {}
     std::vector<std::pair<int, RumblePattern>> started;
 };
 
