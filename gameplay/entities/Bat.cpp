@@ -1,10 +1,10 @@
 #include "gameplay/entities/Bat.h"
 
 #include <chrono>
+#include <random>
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Transform.h"
@@ -221,8 +221,7 @@ void Bat::Play(int stateHash, int layer, float normalizedTime) {
 }
 
 void Bat::PlaySound(Audio::AudioId id, bool loop) {
-    if (GameEntityMono* mono = gameEntityMono())
-        if (Audio::IAudioController* audio = mono->AudioController()) audio->Play(id, loop, 1.0f);
+    if (GameEntityMono* mono = gameEntityMono()) mono->PlaySound(id, loop);
 }
 
 void Bat::StopSound(Audio::AudioId id) {

@@ -8,7 +8,6 @@
 // steer it, launch, blow, shield and storm.
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "engine/runtime/Coroutine.h"

@@ -4,7 +4,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Transform.h"
-#include "shell/audio/IAudioController.h"
 
 namespace Vitrel::Gameplay {
 
@@ -23,8 +22,7 @@ void Fragment::OnInitialised() {
 }
 
 void Fragment::PlaySound(Audio::AudioId id) {
-    if (GameEntityMono* mono = gameEntityMono())
-        if (Audio::IAudioController* audio = mono->AudioController()) audio->Play(id, false, 1.0f);
+    if (GameEntityMono* mono = gameEntityMono()) mono->PlaySound(id);
 }
 
 void Fragment::Update() {

@@ -44,6 +44,10 @@ Audio::IAudioController* GameEntityMono::AudioController() const {
     return _audioProvider ? _audioProvider->Controller() : nullptr;
 }
 
+void GameEntityMono::PlaySound(Audio::AudioId id, bool loop) const {
+    if (Audio::IAudioController* audio = AudioController()) audio->Play(id, loop, 1.0f);
+}
+
 void GameEntityMono::BindToGameEntity(const std::shared_ptr<Gameplay::GameEntity>& entity, ContactHandler onCollisionEnter) {
     m_gameEntity = entity;
     _onCollisionEnter = std::move(onCollisionEnter);

@@ -17,6 +17,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "gameplay/entities/EntityInterfaces.h"
+#include "shell/audio/AudioId.h"
 
 namespace Engine {
 class Template;
@@ -67,6 +68,8 @@ public:
 
     // The sound outlet of every entity and behaviour (null without a provider).
     Audio::IAudioController* AudioController() const;
+    // Plays a sound through the audio outlet (nothing without one), pitch 1.
+    void PlaySound(Audio::AudioId id, bool loop = false) const;
     Engine::Rigidbody2D* Rigidbody2D() const { return _rigidbody.get(); }
     Engine::GameObject* Physical() const { return m_physical.get(); }
     Engine::GameObject* Visual() const { return m_visual.get(); }

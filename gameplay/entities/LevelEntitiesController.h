@@ -59,8 +59,8 @@ public:
     IAchievementsController* AchievementsController() const { return m_achievementsController; }
 
 private:
-    // Declared in the order they are destroyed last to first: the bricks
-    // and balls hold the bats controller.
+    // Members go in reverse order, so the bats controller outlives the
+    // fragments, bricks and balls that hold it.
     std::unique_ptr<Gameplay::ShardsController> m_shardsController;
     std::unique_ptr<Gameplay::BatsController> m_batsController;
     std::unique_ptr<Gameplay::FragmentsController> m_fragmentsController;

@@ -1,7 +1,6 @@
 #include "gameplay/entities/Powerup.h"
 
 #include "engine/physics/Rigidbody2D.h"
-#include "shell/audio/IAudioController.h"
 
 namespace Vitrel::Gameplay {
 
@@ -16,8 +15,7 @@ Powerup::Powerup(std::shared_ptr<Gameplay::PowerupData> powerupData, Engine::Vec
 }
 
 void Powerup::PlaySound(Audio::AudioId id) {
-    if (GameEntityMono* mono = gameEntityMono())
-        if (Audio::IAudioController* audio = mono->AudioController()) audio->Play(id, false, 1.0f);
+    if (GameEntityMono* mono = gameEntityMono()) mono->PlaySound(id);
 }
 
 void Powerup::AddForce(Engine::Vector3 direction) {

@@ -3,7 +3,6 @@
 #include <typeinfo>
 
 #include "gameplay/entities/Bat.h"
-#include "shell/audio/IAudioController.h"
 
 namespace Vitrel::Gameplay {
 
@@ -20,8 +19,7 @@ Shard::Shard(int damageAmount, GameEntityMono* entityTemplate, Engine::Vector3 p
 int Shard::PlayerIndex() const { return PlayerIndexOfBatOwner(*this); }
 
 void Shard::PlaySound(Audio::AudioId id) {
-    if (GameEntityMono* mono = gameEntityMono())
-        if (Audio::IAudioController* audio = mono->AudioController()) audio->Play(id, false, 1.0f);
+    if (GameEntityMono* mono = gameEntityMono()) mono->PlaySound(id);
 }
 
 void Shard::ShowLevelComplete() { Destroy(false); }

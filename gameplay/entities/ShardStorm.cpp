@@ -1,7 +1,6 @@
 #include "gameplay/entities/ShardStorm.h"
 
 #include "gameplay/entities/Shard.h"
-#include "shell/audio/IAudioController.h"
 
 namespace Vitrel::Gameplay {
 
@@ -12,8 +11,7 @@ ShardStorm::ShardStorm(int damageAmount, GameEntityMono* entityTemplate, Engine:
 int ShardStorm::PlayerIndex() const { return PlayerIndexOfBatOwner(*this); }
 
 void ShardStorm::PlaySound(Audio::AudioId id) {
-    if (GameEntityMono* mono = gameEntityMono())
-        if (Audio::IAudioController* audio = mono->AudioController()) audio->Play(id, false, 1.0f);
+    if (GameEntityMono* mono = gameEntityMono()) mono->PlaySound(id);
 }
 
 void ShardStorm::ShowLevelComplete() { Destroy(false); }

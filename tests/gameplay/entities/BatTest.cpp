@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/content/Template.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Transform.h"
 #include "gameplay/entities/BallDefault.h"
 #include "gameplay/entities/Bat.h"
+#include "gameplay/entities/EntityBehaviour.h"
+#include "shell/visuals/IPaddleCoopVisualHandler.h"
 #include "gameplay/entities/PlayWorld.h"
 #include "gameplay/entities/Shard.h"
 #include "gameplay/entities/ShardStorm.h"
@@ -21,6 +25,57 @@ using Vitrel::Audio::AudioId;
 bool InState(const Bat& bat, int layer, const char* state) {
     return bat.AnimatorRef() && bat.AnimatorRef()->GetCurrentAnimatorStateInfo(layer).IsName(state);
 }
+
+// A stand-in for each behaviour the bat calls, recording the calls.
+struct CallLog {
+    int activated = 0, deactivated = 0, stepped = 0, shuffled = 0, stormsEnded = 0;
+};
+
+class ControlProbe final : public EntityBehaviour, public IBatControl {
+public:
+    ControlProbe(std::shared_ptr<GameEntity> bat, CallLog& log) : EntityBehaviour(std::move(bat)), m_log(log) {}
+    void Activate() override { ++m_log.activated; }
+    void Deactivate() override { ++m_log.deactivated; }
+    void ManualUpdate() override { ++m_log.stepped; }
+
+private:
+    CallLog& m_log;
+};
+
+class ShuffleProbe final : public EntityBehaviour, public IBatShuffle {
+public:
+    ShuffleProbe(std::shared_ptr<GameEntity> bat, CallLog& log) : EntityBehaviour(std::move(bat)), m_log(log) {}
+    void Init() override { ++m_log.shuffled; }
+
+private:
+    CallLog& m_log;
+};
+
+class StormProbe final : public EntityBehaviour, public IBatShardStorm, public IShardStormRun {
+public:
+    StormProbe(std::shared_ptr<GameEntity> bat, CallLog& log) : EntityBehaviour(std::move(bat)), m_log(log) {}
+    IShardStormRun* CurrentShardStorm() const override { return running ? const_cast<StormProbe*>(this) : nullptr; }
+    void RequireDestroy() override { ++m_log.stormsEnded; }
+    bool running = true;
+
+private:
+    CallLog& m_log;
+};
+
+class VortexGustProbe final : public EntityBehaviour, public IVortexGust {
+public:
+    explicit VortexGustProbe(std::shared_ptr<GameEntity> bat) : EntityBehaviour(std::move(bat)) {}
+    bool IsEnabled() const override { return enabled; }
+    void SetIsEnabled(bool value) override { enabled = value; }
+    bool enabled = true;
+};
+
+// Records the player a co-op look is given.
+class CoopLook final : public Engine::Cloneable<CoopLook>, public Vitrel::IPaddleCoopVisualHandler {
+public:
+    void SetPlayer(int playerIndex) override { s_players.push_back(playerIndex); }
+    static inline std::vector<int> s_players;
+};
 
 class BatWorld : public PlayWorld {
 public:
@@ -178,6 +233,66 @@ TEST_F(BatWorld, ABallHeadingForTheBatMarksItThroughItsPredictionDot) {
     ball->Rigidbody2D()->SetVelocity({0.0f, -40.0f});
     ball->Update();  // outside a controller: stepped by hand
     EXPECT_TRUE(bat->HitByFutureBall);
+}
+
+TEST_F(BatWorld, TheBatDrivesItsBehavioursThroughArrivalLevelStartDepartureAndAStop) {
+    CallLog calls;
+    auto bat = Bats().SpawnBat(BatEntry());
+    // The factory attaches the behaviours after the spawn, before the
+    // arrival's second step looks for them.
+    bat->AddBehaviour(std::make_shared<ControlProbe>(bat, calls));
+    bat->AddBehaviour(std::make_shared<ShuffleProbe>(bat, calls));
+    Steps(2);
+    EXPECT_EQ(calls.shuffled, 1);
+    const int stepped = calls.stepped;
+    Steps(5);
+    EXPECT_EQ(calls.stepped, stepped + 5);  // once per physics step
+    progress.LevelStarted.Invoke();
+    EXPECT_EQ(calls.activated, 1);
+    bat->DisableInput();
+    EXPECT_EQ(calls.deactivated, 1);
+    bat->ShowLevelComplete();
+    EXPECT_EQ(calls.deactivated, 2);
+    bat->StopAutoLaunch();
+    EXPECT_EQ(calls.deactivated, 3);
+    EXPECT_TRUE(bat->Behaviours().empty());
+}
+
+TEST_F(BatWorld, CancellingEndsOnlyARunningStormAndAFreezeTurnsTheVortexOff) {
+    CallLog calls;
+    auto bat = Arrived();
+    bat->CancelShardStorm();  // no storm behaviour: nothing to end
+    auto storm = std::make_shared<StormProbe>(bat, calls);
+    auto vortex = std::make_shared<VortexGustProbe>(bat);
+    bat->AddBehaviour(storm);
+    bat->AddBehaviour(vortex);
+    storm->running = false;
+    bat->CancelShardStorm();
+    EXPECT_EQ(calls.stormsEnded, 0);
+    storm->running = true;
+    bat->CancelShardStorm();
+    EXPECT_EQ(calls.stormsEnded, 1);
+    bat->FreezePlayersPaddle();
+    EXPECT_FALSE(vortex->enabled);
+}
+
+TEST_F(BatWorld, CoopBatsGiveTheirPlayerToEveryCoopLookAndOtherModesDoNot) {
+    auto batTemplate = Engine::Resources::Load<Engine::Template>("Gameplay/Templates/Bat");
+    ASSERT_TRUE(batTemplate && batTemplate->root());
+    Engine::GameObject* hidden = Engine::GameObject::Create("HiddenLook");
+    hidden->AddComponent<CoopLook>();
+    hidden->SetActive(false);
+    hidden->transform()->SetParent(batTemplate->root()->transform(), false);
+    batTemplate->root()->AddComponent<CoopLook>();
+    CoopLook::s_players.clear();
+    Bats().SpawnBat(BatEntry());
+    EXPECT_TRUE(CoopLook::s_players.empty());
+    bats_->Destroy();
+    bats_.reset();
+    progress.world._gameMode = GameMode::EndlessCoop;
+    Bats().SpawnBat(BatEntry());
+    Bats().SpawnBat(BatEntry());
+    EXPECT_EQ(CoopLook::s_players, (std::vector<int>{0, 0, 1, 1}));
 }
 
 TEST_F(BatWorld, AStopppedBatLosesItsArrivalAndStaysWithoutCollisions) {

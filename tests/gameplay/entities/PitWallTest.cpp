@@ -52,6 +52,15 @@ TEST_F(PitWallWorld, AMovedAndScaledWallTestsInItsMeshesSpace) {
     EXPECT_FALSE(wall->IsInsideWall(Vector3(0, 0, 0)));
 }
 
+TEST_F(PitWallWorld, AWallWithoutAMeshContainerHoldsNoPoint) {
+    GameEntityMono* pitTemplate = GameEntityMono::Of(entities->WallsPitsResources->GetPit(PitType::Node_Pit_001).Entity());
+    auto wall = Track(GameEntity::Create<Wall>(pitTemplate, Vector3(), Vector3(1, 1, 1), entitiesRoot));
+    EXPECT_NE(log.Text().find("The wall has no WallMeshContainer"), std::string::npos);
+    EXPECT_FALSE(wall->IsInsideWall(Vector3()));
+    EXPECT_FALSE(wall->IsInsideHorizontalPit(Vector3()));
+    EXPECT_FALSE(wall->IsInsideVerticalPit(Vector3()));
+}
+
 TEST_F(PitWallWorld, OnlyTheSidePitsAreHorizontal) {
     for (int value = 0; value <= 7; ++value) {
         const auto type = static_cast<PitType>(value);
