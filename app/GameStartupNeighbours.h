@@ -10,6 +10,9 @@ namespace Vitrel {
 class GameStartupNeighbours final : public NullStartupNeighbours {
 public:
     std::shared_ptr<ITimeController> CreateTimeController(Mirel::Common::IUpdateProvider& updateProvider) override;
+    // The device layer over "Gameplay/RumbleResources"; null when it is missing.
+    std::shared_ptr<INativeInputController> InitialiseNativeInput(Mirel::Common::IUpdateProvider& updateProvider,
+                                                                  ITimeController& timeController) override;
 };
 
 }  // namespace Vitrel

@@ -9,6 +9,7 @@
 #include "app/DesktopPlatform.h"
 #include "app/GameContent.h"
 #include "app/GameStartupNeighbours.h"
+#include "input/GenericInputController.h"
 #include "app/SanitizerDefaults.h"
 #include "core/Application.h"
 #include "engine/audio/AudioEngine.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
     // back what they hold when they go (audio libraries their bundles).
     Engine::Resources::UnloadAll();
     Vitrel::StartupNeighbours::Install(nullptr);
+    Vitrel::Input::GenericInputController::DestroyInstance();
     Engine::PlayerPrefs::Save();
     CheckLeaksWhileDriversLoaded();
     return 0;

@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentType.h"
 #include "engine/content/TextAsset.h"
+#include "input/GenericPlayerInputHelper.h"
 #include "input/RumbleResources.h"
 
 namespace Vitrel::Input {
@@ -40,6 +41,8 @@ void RegisterInputContentTypes() {
             .Field("m_rumbleSettings", &RumbleResources::m_rumbleSettings)
             .Field("m_rumbles", &RumbleResources::m_rumbles)
             .Field("m_strengthIndex", &RumbleResources::m_strengthIndex);
+        ContentType<GenericPlayerInputHelper>("Vitrel.Input.GenericPlayerInputHelper")
+            .Field("m_playerInput", &GenericPlayerInputHelper::m_playerInput);
     });
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderContentValues.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderMath.h"
 #include "engine/runtime/Color.h"

@@ -3,6 +3,7 @@
 #include "engine/content/ContentType.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialAsset.h"
+#include "engine/render/MeshAsset.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessContent.h"
 #include "engine/render/RenderAnimatedProperties.h"
@@ -27,6 +28,7 @@ void RegisterRenderContent() {
         .Field("border", &SpriteAsset::border);
     SpriteSheet::Register();
     MaterialAsset::Register();
+    MeshAsset::Register();
 
     ContentEnum<CameraClearFlags>("CameraClearFlags", {{"Skybox", CameraClearFlags::Skybox},
                                                        {"SolidColor", CameraClearFlags::SolidColor},
@@ -57,7 +59,6 @@ void RegisterRenderContent() {
         .Property("flipY", &SpriteRenderer::flipY, &SpriteRenderer::SetFlipY)
         .Property("drawMode", &SpriteRenderer::drawMode, &SpriteRenderer::SetDrawMode)
         .Property("size", &SpriteRenderer::size, &SpriteRenderer::SetSize);
-    ContentType<MeshFilter>("MeshFilter");
     ContentType<MeshRenderer>("MeshRenderer").Base<Renderer>();
     RegisterPostProcessContent();
 }

@@ -11,6 +11,7 @@
 #include "gameplay/entities/AppearFadeAnim.h"
 #include "gameplay/entities/BossDamage.h"
 #include "gameplay/entities/DustMoteParticleSystem.h"
+#include "gameplay/entities/EntityShaders.h"
 #include "gameplay/entities/FixingBlocks.h"
 #include "gameplay/entities/GameEntityMono.h"
 #include "gameplay/entities/TransformMotion.h"
@@ -18,6 +19,7 @@
 #include "gameplay/entities/Trail.h"
 #include "gameplay/entities/WallMeshContainer.h"
 #include "shell/audio/IAudioController.h"
+#include "shell/visuals/MaterialHelpersContentTypes.h"
 
 namespace Vitrel::Gameplay {
 
@@ -25,6 +27,10 @@ void RegisterEntitiesContentTypes() {
     static std::once_flag s_once;
     std::call_once(s_once, [] {
         using Engine::ContentType;
+        // The templates' materials name these shaders, and ball templates
+        // carry the player material changer.
+        EntityShaders::Register();
+        Vitrel::RegisterMaterialHelpersContentTypes();
         ContentType<GameEntityMono>("Vitrel.Gameplay.GameEntityMono")
             .Field("_rigidbody", &GameEntityMono::_rigidbody)
             .Field("_audioProvider", &GameEntityMono::_audioProvider)
@@ -61,6 +67,11 @@ void RegisterEntitiesContentTypes() {
         ContentType<AppearFadeAnim>("Vitrel.Gameplay.AppearFadeAnim")
             .Field("_animator", &AppearFadeAnim::_animator)
             .Field("_fadeNodeName", &AppearFadeAnim::_fadeNodeName);
+        // The ids only: handlers subscribe to each record's event in code.
+        ContentType<AnimationEventListener::AnimationEventListenerData>("Vitrel.Gameplay.AnimationEventListenerData")
+            .Field("m_id", &AnimationEventListener::AnimationEventListenerData::m_id);
+        ContentType<AnimationEventListener>("Vitrel.Gameplay.AnimationEventListener")
+            .Field("m_events", &AnimationEventListener::m_events);
         ContentType<BossDamageManager>("Vitrel.Gameplay.BossDamageManager");
         ContentType<BossDamage>("Vitrel.Gameplay.BossDamage").Field("m_animator", &BossDamage::m_animator);
         ContentType<TrailTexturePair>("Vitrel.Gameplay.TrailTexturePair")

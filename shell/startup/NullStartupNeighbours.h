@@ -28,8 +28,13 @@ public:
 
 class NullLeaderboardsService final : public ILeaderboardsService {};
 class NullGameplaySessionController final : public IGameplaySessionController {};
+// No devices: no variants, no single or co-op switch.
 class NullNativeInputController final : public INativeInputController {
 public:
+    IInputVariant* GetInputVariant(int) override { return nullptr; }
+    bool SwitchToCoop() override { return false; }
+    bool SwitchToSingle(bool) override { return false; }
+    void SetInputMode(InputMode) override {}
     void StartRumble(int, RumblePattern) override {}
     void StopRumble(int, RumblePattern) override {}
     void SetRumbleStrength(int) override {}

@@ -11,6 +11,7 @@
 #include "base/Task.h"
 #include "shell/audio/IVolumeSettings.h"
 #include "shell/startup/IAchievementsController.h"
+#include "shell/startup/INativeInputController.h"
 #include "shell/startup/IRumbleController.h"
 #include "shell/startup/ITimeController.h"
 
@@ -47,12 +48,7 @@ public:
     virtual ~IGameplaySessionController() = default;
 };
 
-// Input and rumble.
-enum class InputMode : int32_t { Disabled = 0, UI = 1, Game = 2 };
-
-// The single native controller: device input and the rumble motors.
-class INativeInputController : public IRumbleController {};
-
+// Input and rumble (the device layer and rumble have their own headers).
 class IInputProvider {
 public:
     virtual ~IInputProvider() = default;

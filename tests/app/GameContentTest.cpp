@@ -27,6 +27,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/ContentRegistry.h"
 #include "shell/startup/SplashScreenController.h"
 #include "shell/startup/SplashShower.h"
@@ -35,6 +37,8 @@
 #include "gameplay/data/EntityTypeNames.h"
 #include "gameplay/data/GameplayResources.h"
 #include "gameplay/entities/GameEntityMono.h"
+#include "gameplay/entities/Trail.h"
+#include "shell/visuals/BallPlayerMatChanger.h"
 #include "platform/sdk/SdkProvider.h"
 #include "shell/visuals/KawaseBlur.h"
 #include "shell/visuals/QualitySettingsManager.h"
@@ -311,6 +315,53 @@ TEST_F(GameplayContent, EveryKindHasItsDataAndAnEntityTemplate) {
         ASSERT_NE(it, resources->ParticlesResources->ResourceDictionary.end()) << G::ToString(type);
         EXPECT_NE(it->second, nullptr) << G::ToString(type);
         EXPECT_GT(resources->GameplaySettings->GetCapacityOfType(type), 0u) << G::ToString(type);
+    }
+}
+
+// What the entity code asks of the templates' looks: a state it plays that
+// the animator lacks plays nothing, a damage display without its material
+// shows nothing, and a player material with no slot to go into is an error
+// at every co-op type change.
+TEST_F(GameplayContent, BrickAndBallTemplatesCarryTheStatesAndLooksTheirCodeUses) {
+    for (G::BrickType type : VITREL_KINDS(G::BrickType, VITREL_BRICK_TYPES)) {
+        const std::string what = G::ToString(type);
+        const G::EntityTemplate& entity = entities->BricksResources->GetBrickResource(type).GameEntityMono;
+        const auto* animator = entity->root()->GetComponent<Engine::Animator>();
+        ASSERT_NE(animator, nullptr) << what;
+        EXPECT_TRUE(animator->HasState(0, "Spawn")) << what;
+        EXPECT_TRUE(animator->HasState(0, "FastSpawn")) << what;
+        const Engine::MeshRenderer* damage = entity->root()->GetComponent<G::GameEntityMono>()->_damageableRenderer.get();
+        ASSERT_NE(damage, nullptr) << what;
+        ASSERT_NE(damage->sharedMaterial(), nullptr) << what;
+        EXPECT_TRUE(damage->sharedMaterial()->HasProperty("Brick_1_Damage")) << what;
+        const auto* filter = damage->GetComponent<Engine::MeshFilter>();
+        ASSERT_NE(filter, nullptr) << what;
+        EXPECT_NE(filter->sharedMesh(), nullptr) << what;
+    }
+    for (G::BallType type : VITREL_KINDS(G::BallType, VITREL_BALL_TYPES)) {
+        const std::string what = G::ToString(type);
+        const G::EntityTemplate& entity = entities->BallsResources->GetBallResource(type).GameEntityMono;
+        const auto* animator = entity->root()->GetComponent<Engine::Animator>();
+        ASSERT_NE(animator, nullptr) << what;
+        EXPECT_TRUE(animator->HasState(0, "Win")) << what;
+        const auto* changer = entity->root()->GetComponent<Vitrel::BallPlayerMatChanger>();
+        ASSERT_NE(changer, nullptr) << what;
+        EXPECT_NE(changer->_player0Mat, nullptr) << what;
+        EXPECT_NE(changer->_player1Mat, nullptr) << what;
+        EXPECT_NE(changer->_player0Mat, changer->_player1Mat) << what;
+        ASSERT_FALSE(changer->_renderers.empty()) << what;
+        for (const auto& renderer : changer->_renderers) {
+            ASSERT_NE(renderer.get(), nullptr) << what;
+            EXPECT_GT(static_cast<int>(renderer->sharedMaterials().size()), changer->_matIndexToReplace) << what;
+        }
+        const G::Trail* trail = entity->root()->GetComponent<G::GameEntityMono>()->GetTrail();
+        if (type == G::BallType::Node_Node_BallRetrieval_001) {
+            EXPECT_EQ(trail, nullptr);
+            continue;
+        }
+        ASSERT_NE(trail, nullptr) << what;
+        ASSERT_NE(trail->_meshRenderer.get(), nullptr) << what;
+        EXPECT_NE(trail->_meshRenderer->sharedMaterial(), nullptr) << what;
     }
 }
 

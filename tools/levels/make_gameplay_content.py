@@ -2,8 +2,10 @@
 """Writes the gameplay content under content/Resources/Gameplay: the root
 "Gameplay/GameplayResources" asset and its sub-assets (brick tuning for every
 brick kind, ball, fragment, bat, wall, pit, power-up and effect tables, pool
-capacities), a placeholder template for every entity kind, the ten story
-worlds, the six mode worlds and the endless waves.
+capacities), a placeholder template for every entity kind and the looks the
+templates name (a quad mesh, the brick-damage, ball and trail materials, the
+brick and ball animations), the ten story worlds, the six mode worlds and
+the endless waves.
 
 Levels are written from compact layouts: each row of a layout is a line of
 the editor's brick grid, one character a cell, and the script places the
@@ -209,6 +211,16 @@ def brick_tuning(name, value):
     }
 
 
+def damage_child(shape, size):
+    """The damage display over a brick's body: the quad mesh in the body's
+    shape, drawn by the damage shader (nothing shows until it is hit)."""
+    material = "BrickDamageRound" if shape == "Circle" else "BrickDamage"
+    return {"name": "Damage", "transform": {"localScale": v3(size[0], size[1], 1)},
+            "components": [{"$type": "MeshFilter", "sharedMesh": ref(f"{BASE}/Meshes/Quad")},
+                           {"$type": "MeshRenderer", "$id": 41, "sharedMaterial": ref(f"{BASE}/Materials/{material}"),
+                            "sortingOrder": 1}]}
+
+
 def brick_template(name, value, tuning):
     # What importing the tuning does to the template: the body follows the data.
     if tuning["Mass"] <= 0.00001:
@@ -219,19 +231,99 @@ def brick_template(name, value, tuning):
     if is_boss_part(name):
         size = (12, 6) if name in BOSS_TARGETS else (7, 4)
         collider = {"$type": "BoxCollider2D", "size": v2(*size)}
-        visual = {"name": "Visual", "children": [sprite_child("Body", "RoundedRect", size, tint),
+        shape = "RoundedRect"
+        visual = {"name": "Visual", "children": [sprite_child("Body", shape, size, tint),
                                                  sprite_child("Core", "Ring", (3, 3), colour(value + 3), order=1)]}
         layer = LAYER_BOSSES
     elif name in ROUND:
+        size = (5, 5)
         collider = {"$type": "CircleCollider2D", "radius": 2.5}
-        visual = {"name": "Visual", "children": [sprite_child("Body", "Circle", (5, 5), tint)]}
+        shape = "Circle"
+        visual = {"name": "Visual", "children": [sprite_child("Body", shape, size, tint)]}
         layer = LAYER_BRICKS
     else:
-        collider = {"$type": "BoxCollider2D", "size": v2(9, 3)}
+        size = (9, 3)
+        collider = {"$type": "BoxCollider2D", "size": v2(*size)}
         shape = "Solid" if name in INDESTRUCTIBLE else "RoundedRect"
-        visual = {"name": "Visual", "children": [sprite_child("Body", shape, (9, 3), tint)]}
+        visual = {"name": "Visual", "children": [sprite_child("Body", shape, size, tint)]}
         layer = LAYER_BRICKS
-    return entity_template(name, layer, collider, visual, rigidbody)
+    template = entity_template(name, layer, collider, visual, rigidbody)
+    root = template["root"]
+    visual["children"].append(with_layer(damage_child(shape, size), layer))
+    root["components"][-1]["_damageableRenderer"] = {"$local": 41}
+    # The spawn routine plays "Spawn" or "FastSpawn" on the root's animator.
+    root["components"].append({"$type": "Animator", "controller": ref(f"{BASE}/Animation/Brick/BrickAnimator")})
+    return template
+
+
+def ball_template(name, value):
+    """A ball: the body in its player's material in co-op, a trail (all but
+    the retired ball) and the "Win" state played at level complete."""
+    radius = {"Node_LightBall_001": 0.8, "Node_HeavyBall_001": 1.3, "Node_BadBat_004": 1.2}.get(name, 1.0)
+    collider = {"$type": "CircleCollider2D", "radius": radius, "sharedMaterial": ref(f"{BASE}/Physics/Bounce")}
+    look = sprite_child("Body", "Circle", (radius * 2, radius * 2), colour(value + 2), order=2)
+    look["components"][0].update({"$id": 21, "sharedMaterial": ref(f"{BASE}/Materials/Ball")})
+    visual = {"name": "Visual", "children": [look]}
+    ball = entity_template(name, LAYER_CORE, collider, visual, body("Dynamic", 1.0))
+    root = ball["root"]
+    if name != "Node_Node_BallRetrieval_001":
+        # Every ball but the retired one draws a trail, handed on when it changes type.
+        root["components"][-1]["m_trail"] = {"$local": 33}
+        root["children"].append(with_layer({"name": "Trail", "components": [
+            {"$type": "MeshFilter", "$id": 31},
+            {"$type": "MeshRenderer", "$id": 32, "sharedMaterial": ref(f"{BASE}/Materials/BallTrail")},
+            {"$type": "Vitrel.Gameplay.Trail", "$id": 33, "_meshFilter": {"$local": 31},
+             "_meshRenderer": {"$local": 32}, "_trailWidth": radius * 0.8, "_trailLength": 25}]}, LAYER_CORE))
+    root["components"] += [
+        {"$type": "Animator", "controller": ref(f"{BASE}/Animation/Ball/BallAnimator")},
+        {"$type": "Vitrel.BallPlayerMatChanger", "_renderers": [{"$local": 21}],
+         "_player0Mat": ref(f"{BASE}/Materials/BallPlayer0"), "_player1Mat": ref(f"{BASE}/Materials/BallPlayer1"),
+         "_matIndexToReplace": 0}]
+    return ball
+
+
+# -- looks: the quad, the entity materials and the animations ---------------
+
+def animator(folder, clips):
+    """The clips of `folder` and its controller: one layer that rests in
+    "Idle" (the authored pose, no clip) and has a state for each clip."""
+    files = {f"Animation/{folder}/{name}": c for name, c in clips.items()}
+    files[f"Animation/{folder}/{folder}Animator"] = {"$type": "AnimatorController", "layers": [{
+        "name": folder, "defaultState": "Idle",
+        "states": [{"name": "Idle"}] + [{"name": name, "motion": ref(f"{BASE}/Animation/{folder}/{name}")}
+                                        for name in clips]}]}
+    return files
+
+
+def looks():
+    quad = {"$type": "Mesh",
+            "vertices": [v3(-0.5, -0.5), v3(0.5, -0.5), v3(0.5, 0.5), v3(-0.5, 0.5)],
+            "uv": [v2(0, 0), v2(1, 0), v2(1, 1), v2(0, 1)],
+            "triangles": [0, 1, 2, 0, 2, 3]}
+    crack = {"r": 0.06, "g": 0.03, "b": 0.04, "a": 0.95}
+    return {
+        "Meshes/Quad": quad,
+        "Materials/BrickDamage": {"$type": "Material", "shader": "Vitrel/Gameplay/BrickDamage",
+                                  "colors": dictionary([("_Color", crack)]),
+                                  "textures": dictionary([("_MainTex", ref("Placeholder/RoundedRect"))])},
+        "Materials/BrickDamageRound": {"$type": "Material", "shader": "Vitrel/Gameplay/BrickDamage",
+                                       "colors": dictionary([("_Color", crack)]),
+                                       "textures": dictionary([("_MainTex", ref("Placeholder/Circle"))])},
+        "Materials/BallTrail": {"$type": "Material", "shader": "Vitrel/Gameplay/Trail",
+                                "colors": dictionary([("_TintColor", {"r": 0.75, "g": 0.9, "b": 1, "a": 0.85})])},
+        "Materials/Ball": {"$type": "Material", "shader": "Vitrel/Sprite",
+                           "colors": dictionary([("_Color", {"r": 1, "g": 1, "b": 1, "a": 1})])},
+        # Light tints, so the ball keeps its own colour under them.
+        "Materials/BallPlayer0": {"$type": "Material", "shader": "Vitrel/Sprite",
+                                  "colors": dictionary([("_Color", {"r": 0.7, "g": 0.85, "b": 1, "a": 1})])},
+        "Materials/BallPlayer1": {"$type": "Material", "shader": "Vitrel/Sprite",
+                                  "colors": dictionary([("_Color", {"r": 1, "g": 0.78, "b": 0.6, "a": 1})])},
+        # A brick zooms in from nothing with a small overshoot, or pops in fast.
+        **animator("Brick", {"Spawn": clip(0.5, *scale_curves("Visual", [(0, 0), (0.35, 1.12), (0.5, 1)])),
+                             "FastSpawn": clip(0.15, *scale_curves("Visual", [(0, 0.6), (0.15, 1)]))}),
+        # The retired ball swells and settles as it leaves the field.
+        **animator("Ball", {"Win": clip(0.6, *scale_curves("Visual", [(0, 1), (0.2, 1.8), (0.6, 1.2)]))}),
+    }
 
 
 # -- level layouts -------------------------------------------------------------
@@ -583,19 +675,7 @@ def write_all(rewrite_templates):
     for name, value in BRICKS:
         put(f"Templates/Bricks/{name}", brick_template(name, value, brick_tuning(name, value)))
     for name, value in BALLS:
-        radius = {"Node_LightBall_001": 0.8, "Node_HeavyBall_001": 1.3, "Node_BadBat_004": 1.2}.get(name, 1.0)
-        collider = {"$type": "CircleCollider2D", "radius": radius, "sharedMaterial": ref(f"{BASE}/Physics/Bounce")}
-        visual = {"name": "Visual", "children": [sprite_child("Body", "Circle", (radius * 2, radius * 2),
-                                                              colour(value + 2), order=2)]}
-        ball = entity_template(name, LAYER_CORE, collider, visual, body("Dynamic", 1.0))
-        if name != "Node_Node_BallRetrieval_001":
-            # Every ball but the retired one draws a trail, handed on when it changes type.
-            ball["root"]["components"][-1]["m_trail"] = {"$local": 33}
-            ball["root"]["children"].append(with_layer({"name": "Trail", "components": [
-                {"$type": "MeshFilter", "$id": 31}, {"$type": "MeshRenderer", "$id": 32},
-                {"$type": "Vitrel.Gameplay.Trail", "$id": 33, "_meshFilter": {"$local": 31},
-                 "_meshRenderer": {"$local": 32}, "_trailWidth": radius * 0.8, "_trailLength": 25}]}, LAYER_CORE))
-        put(f"Templates/Balls/{name}", ball)
+        put(f"Templates/Balls/{name}", ball_template(name, value))
     put("Templates/Bat", bat_template())
     for path, asset in bat_animation().items():
         put(path, asset)
@@ -636,6 +716,8 @@ def write_all(rewrite_templates):
         put(f"Templates/Effects/{name}", plain_template(name, burst(colour(value), 8 + value % 3 * 4)))
 
     put("Physics/Bounce", {"$type": "PhysicsMaterial2D", "friction": 0, "bounciness": 1})
+    for path, asset in looks().items():
+        put(path, asset)
     put("Materials/BatPlayer0", {"$type": "Material", "shader": "Vitrel/Sprite",
                                  "colors": dictionary([("_Color", colour(5))])})
     put("Materials/BatPlayer1", {"$type": "Material", "shader": "Vitrel/Sprite",

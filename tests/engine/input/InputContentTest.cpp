@@ -13,6 +13,7 @@
 #include "engine/input/InputContentTypes.h"
 #include "engine/input/PlayerInputManager.h"
 #include "engine/runtime/Debug.h"
+#include "input/InputContentTypes.h"
 #include "tests/engine/input/InputFixture.h"
 
 namespace VitrelTest {
@@ -121,6 +122,9 @@ TEST_F(InputContent, GameAssetFileHasEveryActionTheGameLooksUp) {
 }
 
 TEST_F(InputContent, ManagerTemplateJoinsPlayersWithTheirOwnCopy) {
+    // The game's player template also carries the component that hands each
+    // player to the input service.
+    Vitrel::Input::RegisterInputContentTypes();
     ScopedLogCapture log;
     auto managerTemplate = Resources::Load<Template>("InputSystem/GenericPlayerInputManager");
     ASSERT_NE(managerTemplate, nullptr) << log.Text();

@@ -8,6 +8,8 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/render/MaterialAsset.h"
+#include "engine/render/MeshAsset.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderContent.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/runtime/Debug.h"
@@ -73,6 +75,31 @@ TEST_F(RenderContentDrawing, SpritesFromContentDrawUnderACameraFromContent) {
     EXPECT_EQ(material->shaderKeywords(), std::vector<std::string>{"LOW_QUALITY"});
 }
 
+TEST_F(RenderContentDrawing, MeshesFromContentDrawWithTheirMaterialAndShareOneMesh) {
+    auto view = Resources::Load<Template>("Templates/MeshView");
+    ASSERT_NE(view, nullptr);
+    GameObject* copy = view->Instantiate();
+    Image img = Frame();
+    // The unit quad scaled to 16 x 8 at (10, 0) and to 4 x 4 at (-12, 10).
+    EXPECT_EQ(At(img, 10, 0), kBlue);
+    EXPECT_EQ(At(img, 3, 3), kBlue);
+    EXPECT_EQ(At(img, 17, -3), kBlue);
+    EXPECT_EQ(At(img, 19, 0), kBlack);
+    EXPECT_EQ(At(img, 10, 5), kBlack);
+    EXPECT_EQ(At(img, -12, 10), kBlue);
+    EXPECT_EQ(At(img, -15, 10), kBlack);
+
+    auto mesh = Resources::Load<MeshAsset>("Meshes/Quad")->mesh();
+    for (const char* name : {"Wide", "Small"}) {
+        auto* filter = copy->transform()->Find(name)->gameObject()->GetComponent<MeshFilter>();
+        ASSERT_NE(filter, nullptr) << name;
+        EXPECT_EQ(filter->sharedMesh(), mesh) << name;
+    }
+    EXPECT_EQ(mesh->vertexCount(), 4);
+    EXPECT_EQ(mesh->GetIndices(0).size(), 6u);
+    EXPECT_EQ(mesh->GetUVs(0)[2], Vector2(1, 1));
+}
+
 class RenderContentFiles : public ::testing::Test {
 protected:
     void SetUp() override { UseFixtures(); }
@@ -104,6 +131,27 @@ TEST_F(RenderContentFiles, UnresolvedReferencesFailTheLoad) {
         {"Broken/MissingImage", "Art/NotThere"},
         {"Broken/SpriteNotAReference", "a sprite is null or"},
         {"Broken/TextureRefLeavesRoot", "refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ScopedLogCapture log;
+        EXPECT_EQ(Resources::Load(c.path), nullptr);
+        EXPECT_GE(log.Count(LogType::Error), 1);
+        EXPECT_NE(log.Text().find(c.message), std::string::npos) << log.Text();
+    }
+}
+
+TEST_F(RenderContentFiles, MeshesWhoseListsDoNotHoldTogetherFailTheLoad) {
+    struct Case {
+        const char* path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Broken/MeshUvCount", "uv: 2 for 3 vertices"},
+        {"Broken/MeshColourCount", "colors: 1 for 3 vertices"},
+        {"Broken/MeshIndexOutside", "index 3 is outside the 3 vertices"},
+        {"Broken/MeshPartTriangle", "2 indices are not whole triangles"},
+        {"Broken/MeshNotAReference", "a mesh is null or"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

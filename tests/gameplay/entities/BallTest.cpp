@@ -6,6 +6,8 @@
 #include <map>
 
 #include "base/Exceptions.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/GameObject.h"
@@ -21,6 +23,7 @@
 #include "gameplay/entities/PredictionDot.h"
 #include "gameplay/entities/Sampler.h"
 #include "gameplay/entities/Trail.h"
+#include "shell/visuals/BallPlayerMatChanger.h"
 
 namespace BrickTest {
 namespace {
@@ -208,7 +211,12 @@ TEST_F(BallWorld, AtLevelCompleteABallRetiresAndFliesOffBeforeItGoes) {
     Balls().EntityDestroyed.Add([&](const std::shared_ptr<GameEntity>&, bool ingame) { destroyed.push_back(ingame); });
     Balls().ShowLevelComplete();
     EXPECT_EQ(ball->CurrentType(), BallType::Node_Node_BallRetrieval_001);
-    Steps(45);
+    auto* animator = ball->gameEntityMono()->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    Steps(5);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Win"));
+    EXPECT_GT(ball->gameEntityMono()->Visual()->transform()->localScale().x, 1.0f) << "the retired ball swells";
+    Steps(40);
     EXPECT_TRUE(destroyed.empty());
     Steps(10);
     EXPECT_EQ(destroyed, std::vector<bool>{false});
@@ -282,6 +290,36 @@ TEST_F(BallWorld, ATypeChangeHandsTheTrailOnAndTheRetiredLookDropsIt) {
     ball->ReplaceBall(BallType::Node_Node_BallRetrieval_001, true);
     EXPECT_EQ(ball->gameEntityMono()->GetTrail(), nullptr);
     EXPECT_EQ(log.Text().find("Somehow GameEntityMono.Trail is null"), std::string::npos);
+}
+
+// In co-op games the ball's body is drawn in its player's material, and a
+// type change puts the player's material on the new body too; other modes
+// keep the template's.
+TEST_F(BallWorld, InCoOpTheBodyTakesItsPlayersMaterialAcrossTypeChanges) {
+    auto bodyMaterial = [](const Ball& ball) {
+        auto* body = ball.gameEntityMono()->Visual()->transform()->Find("Body")->gameObject();
+        return body->GetComponent<Engine::SpriteRenderer>()->sharedMaterial();
+    };
+    // Made first: a pooled body keeps the last player's material.
+    auto story = MakeBall(Vector3(10, 0, 0));
+    const auto templateMaterial = bodyMaterial(*story);
+    auto coop = Track(GameEntity::Create<BallDefault>(balls, BallType::Node_Ball_001, Vector3(), entitiesRoot, hub,
+                                                      nullptr, nullptr, 0, GameMode::EndlessCoop,
+                                                      entities->PredictionDot));
+    const auto* changer = coop->gameEntityMono()->GetComponent<Vitrel::BallPlayerMatChanger>();
+    ASSERT_NE(changer, nullptr);
+    const auto player0 = changer->_player0Mat, player1 = changer->_player1Mat;
+    EXPECT_EQ(bodyMaterial(*coop), templateMaterial);
+    coop->SetPlayerIndex(1);
+    EXPECT_EQ(bodyMaterial(*coop), player1);
+    coop->ReplaceBall(BallType::Node_HeavyBall_001, true);
+    EXPECT_EQ(bodyMaterial(*coop), player1) << "the new body is player 1's as well";
+    coop->SetPlayerIndex(0);
+    EXPECT_EQ(bodyMaterial(*coop), player0);
+
+    story->SetPlayerIndex(1);
+    EXPECT_EQ(bodyMaterial(*story), templateMaterial);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
 }
 
 }  // namespace

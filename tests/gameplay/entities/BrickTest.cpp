@@ -2,6 +2,9 @@
 // end-of-frame destruction, and the bricks controller's queries and sweep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
 #include "gameplay/data/EntityTypeNames.h"
 #include "gameplay/entities/BallDefault.h"
 #include "gameplay/entities/Brick.h"
@@ -184,6 +187,55 @@ TEST_F(BrickWorld, CameraTrackingRaisesOnlyOnAChange) {
     brick->SetCameraTrackingEnabled(false);
     brick->SetCameraTrackingEnabled(true);
     EXPECT_EQ(raised, (std::vector<bool>{false, true}));
+}
+
+// The spawn routine over the content's brick animator: the zoom from
+// nothing (with its overshoot) at the mode's speed, or the quick pop-in,
+// ends on the authored pose with the animator's speed back at 1.
+TEST_F(BrickWorld, BricksZoomInAtTheModesSpeedOrPopInAndEndOnTheirPose) {
+    struct Case {
+        const char* name;
+        Vitrel::Gameplay::GameMode mode;
+        bool playSpawnAnimation;
+        float doneBy;  // seconds: the longest delay and the clip at the mode's speed
+        float highestSpeed;
+        float lowestScale[2];  // the smallest scale seen lies in this range
+    };
+    const Case cases[] = {
+        {"story zoom", GameMode::Classic, true, 1.1f + 0.5f, 1.0f, {0.0f, 0.3f}},
+        {"endless zoom", GameMode::Endless, true, (1.1f + 0.5f) / 3.0f, 3.0f, {0.0f, 0.3f}},
+        {"pop-in", GameMode::Classic, false, 0.15f, 1.0f, {0.6f, 0.7f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        level.mode = c.mode;
+        sound.events.clear();
+        LevelBrickData entry(Vector3(), Vector3(), Vector3(1, 1, 1), BrickType::Node_Brick_001, 1, 0.2f, "",
+                             c.playSpawnAnimation);
+        auto brick = Track(GameEntity::Create<Brick>(entry, *bricks, entitiesRoot, &score, hub, &level, &rumble));
+        Engine::Transform* visual = brick->gameEntityMono()->Visual()->transform();
+        auto* animator = brick->gameEntityMono()->GetComponent<Engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        float lowest = 1.0f, highest = 1.0f, fastest = 0.0f;
+        const int steps = static_cast<int>((c.doneBy + 0.1f) / kStep) + 1;
+        for (int i = 0; i < steps; ++i) {
+            Steps(1);
+            lowest = std::min(lowest, visual->localScale().x);
+            highest = std::max(highest, visual->localScale().x);
+            fastest = std::max(fastest, animator->speed());
+        }
+        EXPECT_TRUE(brick->IsSpawnAnimPlayed);
+        EXPECT_FLOAT_EQ(visual->localScale().x, 1.0f);
+        EXPECT_FLOAT_EQ(visual->localScale().y, 1.0f);
+        EXPECT_EQ(animator->speed(), 1.0f);
+        EXPECT_FLOAT_EQ(fastest, c.highestSpeed);
+        EXPECT_GE(lowest, c.lowestScale[0]);
+        EXPECT_LE(lowest, c.lowestScale[1]);
+        if (c.playSpawnAnimation) {
+            EXPECT_GT(highest, 1.05f) << "the zoom overshoots its pose";
+        }
+        EXPECT_EQ(std::count(sound.events.begin(), sound.events.end(), Vitrel::Audio::AudioEventId::IngameBrickZoomIn), 1);
+    }
 }
 
 }  // namespace

@@ -2,13 +2,18 @@
 // events by id, the boss hit animation's one-time subscription.
 #include <gtest/gtest.h>
 
+#include "engine/animation/AnimationContent.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "gameplay/entities/AnimationEventListener.h"
 #include "gameplay/entities/BossDamage.h"
+#include "gameplay/entities/EntitiesContentTypes.h"
 #include "gameplay/entities/FixingBlocks.h"
 #include "gameplay/entities/TransformMotion.h"
+#include "support/TempContentRoot.h"
 
 namespace {
 
@@ -45,6 +50,31 @@ TEST(SmallComponents, EveryRecordOfAnIdFiresInOrder) {
     EXPECT_EQ(fired, (std::vector<int>{0, 2}));
     listener->OnAnimationEvent(7);
     EXPECT_EQ(fired.size(), 2u);
+}
+
+// Authored records keep their ids in every copy, and a clip's event reaches
+// them through the animator.
+TEST(SmallComponents, AuthoredListenerRecordsAnswerTheirClipsEvents) {
+    Engine::RegisterAnimationContent();
+    RegisterEntitiesContentTypes();
+    Vitrel::Tests::TempContentRoot root("vitrel-listener");
+    root.Write("Anim/Clip.json", R"({"$type": "AnimationClip", "length": 0.5,
+        "events": [{"time": 0.1, "functionName": "OnAnimationEvent", "intParameter": 3}]})");
+    root.Write("Anim/Controller.json", R"({"$type": "AnimatorController", "layers": [
+        {"name": "Base", "defaultState": "Go", "states": [{"name": "Go", "motion": {"$ref": "Anim/Clip"}}]}]})");
+    root.Write("Animated.json", R"({"$type": "Template", "root": {"name": "Animated", "components": [
+        {"$type": "Animator", "controller": {"$ref": "Anim/Controller"}},
+        {"$type": "Vitrel.Gameplay.AnimationEventListener", "m_events": [{"m_id": 3}, {"m_id": 4}, {"m_id": 3}]}]}})");
+    Engine::Application app;
+    auto animated = Engine::Resources::Load<Engine::Template>("Animated");
+    ASSERT_NE(animated, nullptr);
+    auto* listener = animated->Instantiate()->GetComponent<AnimationEventListener>();
+    ASSERT_NE(listener, nullptr);
+    ASSERT_EQ(listener->m_events.size(), 3u);
+    std::vector<int> fired;
+    for (int i = 0; i < 3; ++i) listener->m_events[i].m_event.Add([&fired, i] { fired.push_back(i); });
+    app.RunFrames(20, 1.0 / 60.0);
+    EXPECT_EQ(fired, (std::vector<int>{0, 2}));
 }
 
 TEST(SmallComponents, ABossHitAnimationSubscribesOnlyWhenCreated) {
