@@ -55,6 +55,51 @@ char16_t ValidateName(std::u16string_view text, int pos, char16_t ch) {
     return 0;
 }
 
+char16_t ValidateNameWithoutHyphens(std::u16string_view text, int pos, char16_t ch) {
+    const size_t at = static_cast<size_t>(pos);
+    const bool hasPrevious = pos > 0 && at <= text.size();
+    const bool hasNext = pos >= 0 && at < text.size();
+    const char16_t previous = hasPrevious ? text[at - 1] : 0;
+    const char16_t next = hasNext ? text[at] : 0;
+    const auto joiner = [](char16_t c) { return c == u' ' || c == u'\''; };
+    if (u_isalpha(ch)) {
+        if (u_islower(ch) && (pos == 0 || previous == u' ')) return static_cast<char16_t>(u_toupper(ch));
+        if (u_isupper(ch) && pos > 0 && !joiner(previous)) return static_cast<char16_t>(u_tolower(ch));
+        return ch;
+    }
+    if (ch == u'\'') {
+        if (text.find(u'\'') != std::u16string_view::npos) return 0;
+        if ((hasPrevious && joiner(previous)) || (hasNext && joiner(next))) return 0;
+        return ch;
+    }
+    if (ch == u' ') {
+        if (pos == 0 || (hasPrevious && joiner(previous)) || (hasNext && joiner(next))) return 0;
+        return ch;
+    }
+    return 0;
+}
+
+char16_t ValidateUsername(char16_t ch) {
+    switch (u_charType(ch)) {
+        case U_UPPERCASE_LETTER:
+        case U_LOWERCASE_LETTER:
+        case U_TITLECASE_LETTER:
+        case U_MODIFIER_LETTER:
+        case U_OTHER_LETTER:
+        case U_NON_SPACING_MARK:
+        case U_DECIMAL_DIGIT_NUMBER:
+        case U_SPACE_SEPARATOR:
+        case U_CONNECTOR_PUNCTUATION:
+        case U_DASH_PUNCTUATION:
+        case U_START_PUNCTUATION:
+        case U_END_PUNCTUATION:
+        case U_INITIAL_PUNCTUATION:
+        case U_FINAL_PUNCTUATION:
+        case U_OTHER_PUNCTUATION: return ch;
+        default: return 0;
+    }
+}
+
 char16_t ValidateEmailAddress(std::u16string_view text, int pos, char16_t ch) {
     if (IsAsciiLetterOrDigit(ch)) return ch;
     if (ch == u'@') return text.find(u'@') == std::u16string_view::npos ? ch : 0;

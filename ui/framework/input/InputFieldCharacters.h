@@ -18,6 +18,11 @@ char16_t ValidateAlphanumeric(char16_t ch);
 // Names: capitals after a space or hyphen, lower case inside a word, single
 // spaces, hyphens and one apostrophe, each between letters.
 char16_t ValidateName(std::u16string_view text, int pos, char16_t ch);
+// The game's names: as above with spaces and one apostrophe, no hyphens.
+char16_t ValidateNameWithoutHyphens(std::u16string_view text, int pos, char16_t ch);
+// Player names in any script: letters, non-spacing marks, decimal digits,
+// spaces and punctuation.
+char16_t ValidateUsername(char16_t ch);
 char16_t ValidateEmailAddress(std::u16string_view text, int pos, char16_t ch);
 
 // White space, punctuation and control characters by their Unicode

@@ -30,11 +30,6 @@ bool SmartTextInputField::s_IsQuestDevice = false;
 
 namespace {
 
-std::shared_ptr<Engine::Texture> WhiteTexture() {
-    if (Engine::Graphic::s_WhiteTexture) return Engine::Graphic::s_WhiteTexture;
-    return Engine::UIShader::whiteTexture();
-}
-
 template <typename T>
 bool Change(T& field, T value) {
     if (field == value) return false;
@@ -362,7 +357,7 @@ void SmartTextInputField::UpdateCaretMaterial() {
     SmartText* text = textComponent();
     Engine::CanvasRenderer* renderer = caretRenderer();
     if (!text || !renderer) return;
-    renderer->SetMaterial(text->GetModifiedMaterial(Engine::Graphic::defaultGraphicMaterial()), WhiteTexture());
+    renderer->SetMaterial(text->GetModifiedMaterial(Engine::Graphic::defaultGraphicMaterial()), InputFieldWhiteTexture());
 }
 
 void SmartTextInputField::TextVerticesDirty() {
@@ -420,7 +415,7 @@ void SmartTextInputField::OnEnable() {
         if (!caretRenderer() && textComponent()) {
             CreateCaretObject();
         } else if (Engine::CanvasRenderer* renderer = caretRenderer()) {
-            renderer->SetMaterial(Engine::Graphic::defaultGraphicMaterial(), WhiteTexture());
+            renderer->SetMaterial(Engine::Graphic::defaultGraphicMaterial(), InputFieldWhiteTexture());
         }
     }
     if (SmartText* text = textComponent()) {
@@ -433,17 +428,10 @@ void SmartTextInputField::OnEnable() {
 
 // A caret graphic first under the text's parent, so it draws behind the text.
 void SmartTextInputField::CreateCaretObject() {
-    SmartText* text = textComponent();
-    Engine::GameObject* go = Engine::GameObject::CreateWith<Engine::RectTransform>("Caret", text->transform()->parent());
-    go->SetHideFlags(Engine::HideFlags::DontSave);
-    go->transform()->SetAsFirstSibling();
-    go->SetLayer(gameObject()->layer());
-    go->AddComponent<InputFieldCaret>();
-    caretRectTrans = static_cast<Engine::RectTransform*>(go->transform());
-    m_CachedInputRenderer = go->GetComponent<Engine::CanvasRenderer>();
-    if (!m_CachedInputRenderer) m_CachedInputRenderer = go->AddComponent<Engine::CanvasRenderer>();
-    m_CachedInputRenderer->SetMaterial(Engine::Graphic::defaultGraphicMaterial(), WhiteTexture());
-    go->AddComponent<Engine::LayoutElement>()->SetIgnoreLayout(true);
+    const InputFieldCaretObject caret = MakeInputFieldCaretObject(
+        "Caret", *textComponent(), gameObject()->layer(), Engine::Graphic::defaultGraphicMaterial(), true);
+    caretRectTrans = caret.rect;
+    m_CachedInputRenderer = caret.renderer;
     AssignPositioningIfNeeded();
 }
 
@@ -452,28 +440,17 @@ void SmartTextInputField::CreateCaretObject() {
 void SmartTextInputField::AssignPositioningIfNeeded() {
     SmartText* text = textComponent();
     Engine::RectTransform* caret = caretRectTrans.get();
-    if (!text || !caret) return;
-    Engine::RectTransform* source = text->rectTransform();
-    if (!source) return;
-    const auto near2 = [](Engine::Vector2 a, Engine::Vector2 b) { return (a - b).sqrMagnitude() < 1e-10f; };
-    const auto near3 = [](Engine::Vector3 a, Engine::Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; };
-    const bool same = near3(caret->localPosition(), source->localPosition()) &&
-                      Engine::Quaternion::Dot(caret->localRotation(), source->localRotation()) > 0.999999f &&
-                      near3(caret->localScale(), source->localScale()) &&
-                      near2(caret->anchorMin(), source->anchorMin()) && near2(caret->anchorMax(), source->anchorMax()) &&
-                      near2(caret->anchoredPosition(), source->anchoredPosition()) &&
-                      near2(caret->sizeDelta(), source->sizeDelta()) && near2(caret->pivot(), source->pivot());
-    if (same) return;
-    caret->SetLocalRotation(source->localRotation());
-    caret->SetLocalScale(source->localScale());
-    caret->SetAnchorsAndOffsets(source->anchorMin(), source->anchorMax(), source->anchoredPosition(),
-                                source->sizeDelta(), source->pivot());
-    caret->SetLocalPosition(source->localPosition());
+    if (!text || !caret || !text->rectTransform()) return;
+    MatchTextPlacement(*text->rectTransform(), *caret);
 }
 
 void SmartTextInputField::OnDisable() {
+    // Routines end with the object; their handles must not outlive them.
     StopCoroutine(m_BlinkCoroutine);
     m_BlinkCoroutine = {};
+    StopCoroutine(m_DragCoroutine);
+    m_DragCoroutine = {};
+    m_UpdateDrag = false;
     DeactivateInputField();
     RemoveTextCallbacks(m_CallbackText.get());
     Engine::CanvasUpdateRegistry::DisableCanvasElementForRebuild(this);

@@ -13,6 +13,12 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SdlEventPump.h"
+#include "app/GameContent.h"
+#include "core/ConfigManager.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
+#include "engine/runtime/Debug.h"
+#include "ui/framework/input/VitrelSmartTextInputField.h"
 
 namespace Corvane::UI::Testing {
 namespace {
@@ -152,6 +158,42 @@ TEST_F(InputFieldSdl, ThePhoneKeyboardOwnsTheTextWithoutInPlaceEditing) {
         reports.reset();
         Engine::Object::DestroyImmediate(field->gameObject());
     }
+}
+
+// The game's player-name field from its template, on the real fonts.
+TEST_F(InputFieldSdl, ThePlayerNameTemplateReportsOneTypedName) {
+    RegisterGameContent();
+    Core::ConfigManager::s_instance.reset();
+    ResetStylingLists();
+    Engine::ScopedLogCapture log;
+    auto authored = Engine::Resources::Load<Engine::Template>("UI/PlayerNameField");
+    ASSERT_NE(authored, nullptr) << log.Text();
+    Engine::GameObject* go = authored->Instantiate(root());
+    ASSERT_NE(go, nullptr);
+    auto* field = go->GetComponent<Vitrel::SmartTextInputField>();
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(field->textComponent(), nullptr);
+    EXPECT_EQ(field->contentType(), Vitrel::SmartTextInputField::ContentType::Username);
+    std::vector<std::u16string> ended;
+    const Base::Delegate<void(const std::u16string&)> onEnd([&](const std::u16string& name) { ended.push_back(name); });
+    field->onEndEdit().Add(onEnd);
+    Frames(1);
+    EXPECT_TRUE(field->placeholder()->enabled());
+
+    Click(400, 300);  // the template sits in the middle of the screen
+    Frames(1);
+    ASSERT_TRUE(field->isFocused());
+    Text("Kai ");
+    Text("\xE5\xBC\xB5");  // a Han character
+    Frames(1);
+    EXPECT_FALSE(field->placeholder()->enabled());
+    KeyDown(SDLK_RETURN);
+    Frames(1);
+    EXPECT_FALSE(field->isFocused());
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0], u"Kai \u5F35");
+    field->onEndEdit().Remove(onEnd);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
 }
 
 }  // namespace
