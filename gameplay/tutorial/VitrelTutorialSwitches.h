@@ -1,8 +1,9 @@
 #pragma once
 // The game tutorial's program-wide switches over play. The tutorial runner
-// (the game's tutorial manager) derives from this class, so its steps and
-// gameplay read and write the same statics. They start as "no tutorial":
-// no interventions and a cap ratio of 0.999, and are never saved.
+// (the game's tutorial manager) derives from this class, so its steps,
+// gameplay and input read and write the same statics. They start as "no
+// tutorial": every input unlocked, no interventions and a cap ratio of
+// 0.999, and are never saved.
 #include <cstdint>
 
 #include "base/Event.h"
@@ -22,6 +23,19 @@ public:
         FastPowerCharge = 32,
     };
 
+    // A set bit unlocks that gameplay input; -1 unlocks everything.
+    enum class InputLockFlags : int32_t {
+        Gust = 1,
+        Vortex = 2,
+        Shield = 4,
+        ShardStorm = 8,
+        LaunchBall = 16,
+    };
+    static inline InputLockFlags UnlockedInputs = static_cast<InputLockFlags>(-1);
+    static bool IsInputUnlocked(InputLockFlags input) {
+        return (static_cast<int32_t>(UnlockedInputs) & static_cast<int32_t>(input)) != 0;
+    }
+
     // The power bar's ceiling under ClampPowerBar, as a share of the maximum.
     static inline float ClampPowerValueRatio = 0.999f;
 
@@ -39,5 +53,6 @@ protected:
 };
 
 VITREL_FLAGS(VitrelTutorialSwitches::GamePlayInterventionFlags)
+VITREL_FLAGS(VitrelTutorialSwitches::InputLockFlags)
 
 }  // namespace Vitrel::Tutorial

@@ -6,12 +6,18 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Flags.h"
 #include "engine/runtime/Vector2.h"
 #include "shell/startup/IRumbleController.h"
 
 namespace Vitrel {
 
 enum class InputMode : int32_t { Disabled = 0, UI = 1, Game = 2 };
+
+// What a player last used, as bits: the processors report Pointer or
+// Controller; readers test bits.
+enum class ActiveInputType : int32_t { None = 0, Pointer = 1, Controller = 2, Keyboard = 4 };
+VITREL_FLAGS(ActiveInputType)
 
 // A variant's platform kind; this build only makes InputGeneric.
 enum class InputType : int32_t { Undefined = 0, InputPC = 1, InputNintendoSwitch = 2, InputPS4 = 3, InputGeneric = 4 };

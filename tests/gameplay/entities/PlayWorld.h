@@ -25,10 +25,18 @@ struct ScriptedInput final : IGameplayInput {
     Base::ReactiveProperty<bool>& Shield() override { return shield; }
     Base::Event<>& ShardStorm() override { return storm; }
     Base::Event<>& LaunchBall() override { return launch; }
+    Base::ReactiveProperty<bool>& Score() override { return score; }
+    Base::Event<>& ScoreAction() override { return scoreAction; }
+    Vitrel::IInputVariant* ActiveInputVariant() const override { return nullptr; }
+    Vitrel::ActiveInputType LastActiveInputType() override { return Vitrel::ActiveInputType::Pointer; }
+    Base::Event<Vitrel::ActiveInputType>& OnActiveInputTypeChanged() override { return typeChanged; }
+    void SetActive(bool) override {}
+    void SetPause() override {}
     Base::ReactiveProperty<Engine::Vector2> axis, mouse;
     Base::ReactiveProperty<float> gust, vortex;
-    Base::ReactiveProperty<bool> shield;
-    Base::Event<> storm, launch;
+    Base::ReactiveProperty<bool> shield, score;
+    Base::Event<> storm, launch, scoreAction;
+    Base::Event<Vitrel::ActiveInputType> typeChanged;
 };
 
 struct TwoPlayers final : IInputProvider {

@@ -1,0 +1,119 @@
+#include "input/GameInputProcessor.h"
+
+#include "engine/runtime/Mathf.h"
+#include "engine/runtime/Time.h"
+#include "gameplay/tutorial/VitrelTutorialSwitches.h"
+#include "input/InputManager.h"
+#include "input/OnScreenOverridableStickRelative.h"
+
+namespace Vitrel::Input {
+namespace {
+
+using Lock = Tutorial::VitrelTutorialSwitches::InputLockFlags;
+bool Unlocked(Lock input) { return Tutorial::VitrelTutorialSwitches::IsInputUnlocked(input); }
+
+}  // namespace
+
+GameInputProcessor::GameInputProcessor(Mirel::Common::IUpdateProvider& updateProvider, IUIInput* uiInput,
+                                       ITimeController& timeController, int playerIndex,
+                                       INativeInputController& nativeInputController)
+    : m_uiInput(uiInput),
+      m_timeController(timeController),
+      m_playerIndex(playerIndex),
+      m_updateProvider(updateProvider) {
+    m_inputVariants.push_back(nativeInputController.GetInputVariant(playerIndex));
+    m_updateProvider.SubscribeUpdate(Base::Action(this, &GameInputProcessor::Update));
+}
+
+GameInputProcessor::~GameInputProcessor() {
+    m_updateProvider.UnsubscribeUpdate(Base::Action(this, &GameInputProcessor::Update));
+}
+
+void GameInputProcessor::Update() {
+    if (!m_isActive) return;
+    IInputVariant* latest = nullptr;
+    double latestTime = -1.0;
+    for (IInputVariant* variant : m_inputVariants) {
+        if (!variant) continue;
+        if (variant->LastActiveTime() > latestTime) {
+            latest = variant;
+            latestTime = variant->LastActiveTime();
+        }
+        Read(*variant);
+    }
+    if (latest) {
+        (latest->IsPhysicalController() ? m_controllerTimeStamp : m_pointerTimeStamp) = latestTime;
+        m_activeInputVariant = latest;
+        InputManager::ActiveInputVariants[m_playerIndex] = latest;
+        InputManager::LastActiveDeviceLayout[m_playerIndex] = latest->PhysicalDeviceLayoutName();
+    }
+    RefreshLastActiveInputType();
+}
+
+void GameInputProcessor::Read(IInputVariant& variant) {
+    const Engine::Vector2 pointer =
+        variant.InputMouseDeltaValue() + OnScreenOverridableStickRelative::CurrentRelativeMovementInput;
+    const Engine::Vector2 axis = variant.InputAxisValue();
+    // Locked inputs read as untouched, so they do not count as input either.
+    const float gust = Unlocked(Lock::Gust) ? variant.Gust() : 0.0f;
+    const float vortex = Unlocked(Lock::Vortex) ? variant.Vortex() : 0.0f;
+    const bool shield = Unlocked(Lock::Shield) && variant.Shield();
+    const bool launchBall = Unlocked(Lock::LaunchBall) && variant.LaunchBall();
+    const bool shardStorm = Unlocked(Lock::ShardStorm) && variant.ShardStorm();
+    const bool score = variant.Score();
+    const bool pause = variant.Pause();
+
+    const bool nonZero = shield || gust != 0.0f || (axis + pointer).sqrMagnitude() != 0.0f || vortex != 0.0f || score ||
+                         pause || launchBall || shardStorm;
+    if (nonZero) m_currentInputType = variant.InputType();
+    if (variant.InputType() != m_currentInputType) return;
+
+    // At scale 0 nothing moves: movement reads zero rather than infinite.
+    const float timeScale = m_timeController.GetScale();
+    const float scale = timeScale > Engine::Mathf::Epsilon ? 1.0f / timeScale : 0.0f;
+    m_inputMouseDelta.SetValue(pointer * scale);
+    m_inputAxis.SetValue(axis * scale);
+    m_gust.SetValue(gust);
+    m_vortex.SetValue(vortex);
+    m_score.SetValue(score);
+    m_shield.SetValue(shield);
+
+    if (!variant.AllowInputEvents()) return;
+    if (pause) SetPause();
+    if (score) m_scoreAction.Invoke();
+    if (launchBall) m_launchBall.Invoke();
+    if (shardStorm) m_shardStorm.Invoke();
+}
+
+ActiveInputType GameInputProcessor::LastActiveInputType() {
+    if (m_lastTypeCheckFrame != Engine::Time::frameCount()) RefreshLastActiveInputType();
+    return m_lastActiveInputType;
+}
+
+void GameInputProcessor::RefreshLastActiveInputType() {
+    m_lastTypeCheckFrame = Engine::Time::frameCount();
+    const ActiveInputType type =
+        m_controllerTimeStamp > m_pointerTimeStamp ? ActiveInputType::Controller : ActiveInputType::Pointer;
+    if (type == m_lastActiveInputType) return;
+    m_lastActiveInputType = type;
+    InputManager::LastActiveInputType[m_playerIndex] = type;
+    m_onActiveInputTypeChanged.Invoke(type);
+}
+
+void GameInputProcessor::SetActive(bool active) {
+    if (!active) {
+        m_inputAxis.SetValue(Engine::Vector2());
+        m_gust.SetValue(0.0f);
+        m_vortex.SetValue(0.0f);
+        m_score.SetValue(false);
+        m_shield.SetValue(false);
+    }
+    m_isActive = active;
+}
+
+void GameInputProcessor::SetPause() {
+    Pause.Invoke();
+    if (m_uiInput) m_uiInput->PauseAction();
+}
+
+}  // namespace Vitrel::Input
