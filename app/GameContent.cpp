@@ -29,6 +29,7 @@
 #include "ui/framework/grids/GridsContentTypes.h"
 #include "ui/framework/input/InputContentTypes.h"
 #include "ui/framework/text/UIContentTypes.h"
+#include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
 
 void RegisterGameContent() {
@@ -57,6 +58,7 @@ void RegisterGameContent() {
     Vitrel::RegisterTimingContentTypes();
     Corvane::UI::RegisterGridsContentTypes();
     Corvane::UI::RegisterInputContentTypes();
+    Corvane::UI::RegisterWidgetsContentTypes();
     Vitrel::Gameplay::RegisterDataContentTypes();
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
     Vitrel::Gameplay::RegisterEffectsContentTypes();

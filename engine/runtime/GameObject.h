@@ -50,6 +50,9 @@ public:
 
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const { return m_activeInHierarchy; }
+    // True while the object's tree is being torn down (its OnDisable and
+    // OnDestroy hooks are running): objects must not be moved out of it then.
+    bool isBeingDestroyed() const { return m_destroying; }
     void SetActive(bool value);
 
     Transform* transform() const { return m_transform; }

@@ -18,6 +18,8 @@ SIZE = 32
 
 
 def write_png(path, img):
+    """Writes rows of RGBA tuples, bottom row first, as an 8-bit RGBA PNG."""
+    height, width = len(img), len(img[0])
     raw = b"".join(b"\x00" + b"".join(bytes(px) for px in row) for row in reversed(img))
 
     def chunk(tag, data):
@@ -26,7 +28,7 @@ def write_png(path, img):
 
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)))
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)))
         f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
         f.write(chunk(b"IEND", b""))
 

@@ -1,14 +1,44 @@
 #include "ui/framework/grids/GridsContentTypes.h"
 
 #include "engine/content/ContentType.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/UIContent.h"
+#include "ui/framework/grids/ChildContentSizeFitter.h"
+#include "ui/framework/grids/ChildContentSizeLayoutElement.h"
 #include "ui/framework/grids/LoopingScrollRect.h"
+#include "ui/framework/grids/MaxSizeLayoutElement.h"
 #include "ui/framework/grids/ScrollGrid.h"
 #include "ui/framework/grids/ScrollGridDragListener.h"
 #include "ui/framework/grids/ScrollGridObject.h"
 #include "ui/framework/grids/ScrollGridTransformChangeListener.h"
 
 namespace Corvane::UI {
+
+namespace {
+
+void RegisterLayoutHelpers() {
+    using Engine::ContentEnum;
+    using Engine::ContentType;
+    using FitMode = ChildContentSizeFitter::FitMode;
+    ContentEnum<FitMode>("Corvane.UI.ChildContentSizeFitter.FitMode", {{"Unconstrained", FitMode::Unconstrained},
+                                                                       {"MinSize", FitMode::MinSize},
+                                                                       {"PreferredSize", FitMode::PreferredSize}});
+    ContentType<ChildContentSizeFitter>("Corvane.UI.ChildContentSizeFitter")
+        .Field("m_padding", &ChildContentSizeFitter::m_padding)
+        .Field("m_horizontalFit", &ChildContentSizeFitter::m_horizontalFit)
+        .Field("m_verticalFit", &ChildContentSizeFitter::m_verticalFit);
+    ContentType<ChildContentSizeLayoutElement>("Corvane.UI.ChildContentSizeLayoutElement")
+        .Field("m_padding", &ChildContentSizeLayoutElement::m_padding)
+        .Field("m_horizontalFit", &ChildContentSizeLayoutElement::m_horizontalFit)
+        .Field("m_verticalFit", &ChildContentSizeLayoutElement::m_verticalFit);
+    ContentType<MaxSizeLayoutElement>("Corvane.UI.MaxSizeLayoutElement")
+        .Base<Engine::LayoutElement>()
+        .Field("m_maxWidth", &MaxSizeLayoutElement::m_maxWidth)
+        .Field("m_maxHeight", &MaxSizeLayoutElement::m_maxHeight)
+        .Field("m_mainLayoutElement", &MaxSizeLayoutElement::m_mainLayoutElement);
+}
+
+}  // namespace
 
 void RegisterGridsContentTypes() {
     using Engine::ContentEnum;
@@ -57,6 +87,7 @@ void RegisterGridsContentTypes() {
         .Field("m_scrollGrid", &ScrollGridDragListener::m_scrollGrid);
     ContentType<ScrollGridTransformChangeListener>("Corvane.UI.ScrollGridTransformChangeListener")
         .Field("m_scrollGrid", &ScrollGridTransformChangeListener::m_scrollGrid);
+    RegisterLayoutHelpers();
 }
 
 }  // namespace Corvane::UI

@@ -4,8 +4,11 @@
 
 #include "base/Unicode.h"
 #include "engine/content/ContentType.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/MaskableGraphic.h"
 #include "ui/framework/text/CustomStylesList.h"
+#include "ui/framework/text/DPICanvasScaler.h"
+#include "ui/framework/text/DPIDragThreshold.h"
 #include "ui/framework/text/GlobalFontList.h"
 #include "ui/framework/text/InlineImageSetGroup.h"
 #include "ui/framework/text/MasterColourAppliers.h"
@@ -126,6 +129,14 @@ void RegisterSmartText() {
         .Property("m_disableCulling", &SmartText::disableCulling, &SmartText::SetDisableCulling);
 }
 
+void RegisterDensityHelpers() {
+    Engine::ContentType<DPICanvasScaler>("Corvane.UI.DPICanvasScaler")
+        .Base<Engine::CanvasScaler>()
+        .Field("m_minPhysicalLength", &DPICanvasScaler::m_minPhysicalLength);
+    Engine::ContentType<DPIDragThreshold>("Corvane.UI.DPIDragThreshold")
+        .Field("m_dragThresholdInInches", &DPIDragThreshold::m_dragThresholdInInches);
+}
+
 }  // namespace
 
 void RegisterContentTypes() {
@@ -140,6 +151,7 @@ void RegisterContentTypes() {
         RegisterFontsAndStyles();
         RegisterImageSets();
         RegisterSmartText();
+        RegisterDensityHelpers();
     });
 }
 
