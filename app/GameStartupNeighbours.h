@@ -13,6 +13,9 @@ public:
     // The device layer over "Gameplay/RumbleResources"; null when it is missing.
     std::shared_ptr<INativeInputController> InitialiseNativeInput(Mirel::Common::IUpdateProvider& updateProvider,
                                                                   ITimeController& timeController) override;
+    std::shared_ptr<IInputManager> CreateInputManager(Mirel::Common::IUpdateProvider& updateProvider,
+                                                      ITimeController& timeController,
+                                                      INativeInputController& nativeInput) override;
 };
 
 }  // namespace Vitrel

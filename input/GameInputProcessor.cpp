@@ -19,15 +19,11 @@ GameInputProcessor::GameInputProcessor(Mirel::Common::IUpdateProvider& updatePro
                                        INativeInputController& nativeInputController)
     : m_uiInput(uiInput),
       m_timeController(timeController),
-      m_playerIndex(playerIndex),
-      m_updateProvider(updateProvider) {
+      m_playerIndex(playerIndex) {
     m_inputVariants.push_back(nativeInputController.GetInputVariant(playerIndex));
-    m_updateProvider.SubscribeUpdate(Base::Action(this, &GameInputProcessor::Update));
+    m_update.Subscribe(updateProvider, Base::Action(this, &GameInputProcessor::Update));
 }
 
-GameInputProcessor::~GameInputProcessor() {
-    m_updateProvider.UnsubscribeUpdate(Base::Action(this, &GameInputProcessor::Update));
-}
 
 void GameInputProcessor::Update() {
     if (!m_isActive) return;

@@ -9,6 +9,7 @@
 #include "base/ReactiveProperty.h"
 #include "gameplay/entities/IGameplayInput.h"
 #include "input/IUIInput.h"
+#include "input/UpdateSubscription.h"
 #include "shell/frame/IUpdateProvider.h"
 #include "shell/startup/INativeInputController.h"
 #include "shell/startup/ITimeController.h"
@@ -20,7 +21,6 @@ public:
     GameInputProcessor(Mirel::Common::IUpdateProvider& updateProvider, IUIInput* uiInput,
                        ITimeController& timeController, int playerIndex,
                        INativeInputController& nativeInputController);
-    ~GameInputProcessor() override;
     GameInputProcessor(const GameInputProcessor&) = delete;
     GameInputProcessor& operator=(const GameInputProcessor&) = delete;
 
@@ -65,7 +65,7 @@ private:
     double m_controllerTimeStamp = -2.0;
     double m_pointerTimeStamp = -1.0;
     int m_lastTypeCheckFrame = -1;
-    Mirel::Common::IUpdateProvider& m_updateProvider;
+    UpdateSubscription m_update;
 };
 
 }  // namespace Vitrel::Input

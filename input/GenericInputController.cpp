@@ -2,7 +2,6 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "base/Lifetime.h"
 #include "engine/runtime/Debug.h"
 
 namespace Vitrel::Input {
@@ -20,9 +19,8 @@ GenericInputController& GenericInputController::Initialize(Mirel::Common::IUpdat
                                                            std::shared_ptr<RumbleResources> rumbleResources) {
     if (!Instance()) {
         Instance().reset(new GenericInputController(updateProvider, std::move(rumbleResources)));
-    } else if (Instance()->m_updateProvider != &updateProvider) {
-        Instance()->Unsubscribe();
-        Instance()->Subscribe(updateProvider);
+    } else if (Instance()->m_update.Provider() != &updateProvider) {
+        Instance()->m_update.Subscribe(updateProvider, Base::Action(Instance().get(), &GenericInputController::Update));
     }
     return *Instance();
 }
@@ -37,26 +35,11 @@ GenericInputController::GenericInputController(Mirel::Common::IUpdateProvider& u
                                                std::shared_ptr<RumbleResources> rumbleResources)
     : m_rumbleResources(std::move(rumbleResources)) {
     for (int i = 0; i < PLAYERS_NUMBER; ++i) m_inputs.push_back(std::make_unique<GenericPlayerInput>());
-    Subscribe(updateProvider);
+    m_update.Subscribe(updateProvider, Base::Action(this, &GenericInputController::Update));
     SwitchToSingle(false);
 }
 
-GenericInputController::~GenericInputController() { Unsubscribe(); }
-
-void GenericInputController::Subscribe(Mirel::Common::IUpdateProvider& updateProvider) {
-    m_updateProvider = &updateProvider;
-    const auto* life = dynamic_cast<const Base::Lifetime*>(&updateProvider);
-    m_updateProviderIsObject = life != nullptr;
-    m_updateProviderLife = life ? life->LifetimeToken() : std::weak_ptr<const void>();
-    updateProvider.SubscribeUpdate(Base::Action(this, &GenericInputController::Update));
-}
-
-void GenericInputController::Unsubscribe() {
-    if (!m_updateProvider) return;
-    if (!m_updateProviderIsObject || !m_updateProviderLife.expired())
-        m_updateProvider->UnsubscribeUpdate(Base::Action(this, &GenericInputController::Update));
-    m_updateProvider = nullptr;
-}
+GenericInputController::~GenericInputController() = default;
 
 void GenericInputController::CheckPlayer(int playerIndex) const {
     if (playerIndex < 0 || playerIndex >= static_cast<int>(m_inputs.size()))

@@ -7,6 +7,7 @@
 
 #include "input/GenericPlayerInput.h"
 #include "input/RumbleResources.h"
+#include "input/UpdateSubscription.h"
 #include "shell/frame/IUpdateProvider.h"
 #include "shell/startup/INativeInputController.h"
 #include "shell/startup/ITimeController.h"
@@ -56,14 +57,9 @@ private:
     GenericInputController(Mirel::Common::IUpdateProvider& updateProvider,
                            std::shared_ptr<RumbleResources> rumbleResources);
     void CheckPlayer(int playerIndex) const;
-    void Subscribe(Mirel::Common::IUpdateProvider& updateProvider);
-    // Unsubscribes unless the provider is a scene component already gone.
-    void Unsubscribe();
 
     std::vector<std::unique_ptr<GenericPlayerInput>> m_inputs;
-    Mirel::Common::IUpdateProvider* m_updateProvider = nullptr;
-    std::weak_ptr<const void> m_updateProviderLife;
-    bool m_updateProviderIsObject = false;
+    UpdateSubscription m_update;
     std::shared_ptr<RumbleResources> m_rumbleResources;
 };
 

@@ -4,7 +4,10 @@
 
 #include "engine/content/ContentType.h"
 #include "engine/content/TextAsset.h"
+#include "engine/content/Template.h"
+#include "engine/input/InputActionAsset.h"
 #include "input/GenericPlayerInputHelper.h"
+#include "input/PlayerInputManager.h"
 #include "input/RumbleResources.h"
 
 namespace Vitrel::Input {
@@ -43,6 +46,9 @@ void RegisterInputContentTypes() {
             .Field("m_strengthIndex", &RumbleResources::m_strengthIndex);
         ContentType<GenericPlayerInputHelper>("Vitrel.Input.GenericPlayerInputHelper")
             .Field("m_playerInput", &GenericPlayerInputHelper::m_playerInput);
+        ContentType<PlayerInputManager>("Vitrel.Input.PlayerInputManager")
+            .Field("m_playerInputTemplate", &PlayerInputManager::m_playerInputTemplate)
+            .Field("InputActions", &PlayerInputManager::InputActions);
     });
 }
 

@@ -25,7 +25,6 @@ constexpr std::string_view s_escapeFeed = "\\f";
 constexpr std::string_view s_escapeNewLine = "\\n";
 constexpr std::string_view s_escapeCarriageReturn = "\\r";
 constexpr std::string_view s_escapeTab = "\\t";
-constexpr std::string_view s_escapeUnicode = "\\u";
 
 // The two-byte escape of a character that always has one, or empty.
 std::string_view ShortEscape(uint8_t c) {
@@ -240,18 +239,34 @@ void JSON::Serialiser::SerialiseString(std::string_view text) {
             continue;
         }
         // \u and four lower-case hexadecimal digits per UTF-16 unit.
-        const auto addUnit = [this](uint32_t unit) {
+        char escaped[12];
+        const auto addUnit = [&escaped](size_t at, uint32_t unit) {
             static constexpr char kHex[] = "0123456789abcdef";
-            const char digits[4] = {kHex[(unit >> 12) & 15], kHex[(unit >> 8) & 15], kHex[(unit >> 4) & 15],
-                                    kHex[unit & 15]};
-            Put(s_escapeUnicode);
-            Put(std::string_view(digits, 4));
+            escaped[at] = '\\';
+            escaped[at + 1] = 'u';
+            escaped[at + 2] = kHex[(unit >> 12) & 15];
+            escaped[at + 3] = kHex[(unit >> 8) & 15];
+            escaped[at + 4] = kHex[(unit >> 4) & 15];
+            escaped[at + 5] = kHex[unit & 15];
         };
+        size_t length = 6;
         if (cp >= 0x10000) {
-            addUnit(0xD800 + ((cp - 0x10000) >> 10));
-            addUnit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+            addUnit(0, 0xD800 + ((cp - 0x10000) >> 10));
+            addUnit(6, 0xDC00 + ((cp - 0x10000) & 0x3FF));
+            length = 12;
         } else {
-            addUnit(cp);
+            addUnit(0, cp);
+        }
+        if (static_cast<size_t>(m_limit - m_cursor) >= length) {
+            std::memcpy(m_cursor, escaped, length);
+            m_cursor += length;
+            continue;
+        }
+        // Near the end of the room: "\u" and the digits go one by one, so a
+        // buffer that cannot grow stops at the same byte as ever.
+        for (size_t at = 0; at < length; at += 6) {
+            Put(std::string_view(escaped + at, 2));
+            Put(std::string_view(escaped + at + 2, 4));
         }
     }
     Put(static_cast<uint8_t>('"'));

@@ -54,6 +54,9 @@ std::shared_ptr<IKVSValue> KVSFormatter::ReadScalar(MessagePackReader& reader, i
 }
 
 void KVSFormatter::WriteChunkBody(MessagePackWriter& writer, const KVSDictionary& dictionary) {
+    // Room for a short key and a scalar per entry, so a typical chunk is
+    // written without growing the buffer on the way.
+    writer.Reserve(16 + dictionary.Values.size() * 32);
     writer.WriteArrayHeader(1);
     WriteMap(writer, dictionary);
 }
@@ -72,14 +75,16 @@ void KVSFormatter::WriteValue(MessagePackWriter& writer, const IKVSValue* value)
         writer.WriteNil();
         return;
     }
-    writer.WriteArrayHeader(2);
-    writer.WriteInt32Fixed(kind);
-    WriteValueBody(writer, *value);
+    // [kind as int 32, [body]]: the seven header bytes in one step.
+    const auto k = static_cast<uint32_t>(kind);
+    const uint8_t header[] = {0x92, 0xd2, static_cast<uint8_t>(k >> 24), static_cast<uint8_t>(k >> 16),
+                              static_cast<uint8_t>(k >> 8), static_cast<uint8_t>(k), 0x91};
+    writer.WriteRaw(header);
+    WriteValueBody(writer, *value, kind);
 }
 
-void KVSFormatter::WriteValueBody(MessagePackWriter& writer, const IKVSValue& value) {
-    writer.WriteArrayHeader(1);
-    switch (static_cast<KVSKind>(value.KindNumber())) {
+void KVSFormatter::WriteValueBody(MessagePackWriter& writer, const IKVSValue& value, int32_t kind) {
+    switch (static_cast<KVSKind>(kind)) {
         case KVSKind::Bool: writer.WriteBool(ValueOf<KVSValueBool>(value)); break;
         case KVSKind::Byte: writer.WriteUInt(ValueOf<KVSValueByte>(value)); break;
         case KVSKind::Short: writer.WriteInt(ValueOf<KVSValueShort>(value)); break;

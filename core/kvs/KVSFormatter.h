@@ -26,7 +26,8 @@ public:
 
 private:
     static void WriteValue(MessagePackWriter& writer, const Data::IKVSValue* value);
-    static void WriteValueBody(MessagePackWriter& writer, const Data::IKVSValue& value);
+    // The one item inside the body array of a value of the kind.
+    static void WriteValueBody(MessagePackWriter& writer, const Data::IKVSValue& value, int32_t kind);
     static void WriteMap(MessagePackWriter& writer, const Data::KVSDictionary& dictionary);
     // Where the scalars of one map or list go: a block made at the first
     // one, with room for as many as the container's entries.

@@ -13,6 +13,9 @@ class MessagePackWriter {
 public:
     explicit MessagePackWriter(std::vector<uint8_t>& out) : m_out(out) {}
 
+    // Room for `bytes` more without growing; the output is unchanged.
+    void Reserve(size_t bytes) { m_out.reserve(m_out.size() + bytes); }
+
     void WriteNil() { m_out.push_back(0xc0); }
     void WriteBool(bool value) { m_out.push_back(value ? 0xc3 : 0xc2); }
     void WriteInt(int64_t value);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ButtonTestScene.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/EventData.h"
 #include "ui/framework/widgets/SuperButtonContent.h"
 
@@ -105,27 +106,45 @@ TEST_F(ButtonVisuals, ATypeNoTemplateServesLeavesNoVisuals) {
 }
 
 TEST_F(ButtonVisuals, ClearingContentRebuildsOnlyWhenThereWasSome) {
-    UseVisuals({MakeVisual("Label", -1, true)});
+    UseVisuals({MakeVisual("Background"), MakeVisual("Label", -1, true)});
     SuperButton* button = MakeButton("Play");
     Frames(1);
-    EXPECT_FALSE(button->ActiveVisualInstances()[0]);  // needs a text
+    ASSERT_TRUE(button->ActiveVisualInstances()[0]);
+    EXPECT_FALSE(button->ActiveVisualInstances()[1]);  // needs a text
+    // A rebuild sends the state again; the background counts what it is sent.
+    StateRecorder* background = Recorder(button->ActiveVisualInstances()[0]);
+    const size_t sent = background->calls.size();
 
-    // Nothing to clear: still nothing shown.
+    // Nothing to clear: no rebuild.
     button->ClearContent();
     Frames(1);
-    EXPECT_FALSE(button->ActiveVisualInstances()[0]);
+    EXPECT_EQ(background->calls.size(), sent);
 
     button->SetContent(std::make_shared<SuperButtonText>("Play"));
     Frames(1);
-    ASSERT_TRUE(button->ActiveVisualInstances()[0]);
-    StateRecorder* recorder = Recorder(button->ActiveVisualInstances()[0]);
-    const size_t states = recorder->calls.size();
+    ASSERT_TRUE(button->ActiveVisualInstances()[1]);
+    EXPECT_EQ(background->calls.size(), sent + 1);  // a new content type: rebuilt
+
+    // Cleared, the label that needs content goes; one rebuild however often it is cleared.
     button->ClearContent();
     button->ClearContent();
     Frames(1);
-    EXPECT_FALSE(button->ActiveVisualInstances()[0]);
+    EXPECT_FALSE(button->ActiveVisualInstances()[1]);
     EXPECT_TRUE(button->m_contents.empty());
-    EXPECT_EQ(recorder->calls.size(), states);
+    EXPECT_EQ(background->calls.size(), sent + 2);
+}
+
+TEST_F(ButtonVisuals, AnImageContentBecomesTheOverrideSprite) {
+    SuperButtonVisual* icon = MakeVisual("Icon");
+    icon->gameObject()->AddComponent<Corvane::UI::SuperButtonImageHandler>()->m_image =
+        icon->gameObject()->AddComponent<Engine::UI::Image>();
+    UseVisuals({icon});
+    SuperButton* button = MakeButton("Play");
+    auto sprite = Engine::Sprite::Create(nullptr, Engine::Rect(0, 0, 12, 12));
+    button->SetContent(std::make_shared<SuperButtonImage>(sprite));
+    Frames(1);
+    ASSERT_TRUE(button->ActiveVisualInstances()[0]);
+    EXPECT_EQ(button->ActiveVisualInstances()[0]->GetComponent<Engine::UI::Image>()->overrideSprite(), sprite);
 }
 
 TEST_F(ButtonVisuals, UnsetContentDropsOneTypeAndRebuilds) {
