@@ -2,6 +2,7 @@
 
 #include "engine/content/Resources.h"
 #include "gameplay/levels/TimeControllerTimeScale.h"
+#include "input/AppFocusListener.h"
 #include "input/GenericInputController.h"
 #include "input/InputManager.h"
 
@@ -24,6 +25,10 @@ std::shared_ptr<IInputManager> GameStartupNeighbours::CreateInputManager(Mirel::
                                                                          ITimeController& timeController,
                                                                          INativeInputController& nativeInput) {
     return std::make_shared<Input::InputManager>(updateProvider, timeController, &nativeInput);
+}
+
+void GameStartupNeighbours::SetFocusListenerServices(std::shared_ptr<Services> services) {
+    if (Input::AppFocusListener::Exists()) Input::AppFocusListener::Instance()->Initialise(services);
 }
 
 }  // namespace Vitrel

@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentType.h"
 #include "engine/content/TextAsset.h"
+#include "input/AppFocusListener.h"
 #include "input/GenericPlayerInputHelper.h"
 #include "input/RumbleResources.h"
 
@@ -43,6 +44,8 @@ void RegisterInputContentTypes() {
             .Field("m_strengthIndex", &RumbleResources::m_strengthIndex);
         ContentType<GenericPlayerInputHelper>("Vitrel.Input.GenericPlayerInputHelper")
             .Field("m_playerInput", &GenericPlayerInputHelper::m_playerInput);
+        ContentType<AppFocusListener>("Vitrel.Input.AppFocusListener")
+            .Field("ForceTimescalePauseOnLoseFocus", &AppFocusListener::ForceTimescalePauseOnLoseFocus);
     });
 }
 
