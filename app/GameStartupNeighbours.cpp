@@ -1,10 +1,12 @@
 #include "app/GameStartupNeighbours.h"
 
 #include "engine/content/Resources.h"
+#include "gameplay/data/GameplayConfig.h"
 #include "gameplay/levels/TimeControllerTimeScale.h"
 #include "input/AppFocusListener.h"
 #include "input/GenericInputController.h"
 #include "input/InputManager.h"
+#include "input/SteeringInputTypes.h"
 
 namespace Vitrel {
 
@@ -24,6 +26,9 @@ std::shared_ptr<INativeInputController> GameStartupNeighbours::InitialiseNativeI
 std::shared_ptr<IInputManager> GameStartupNeighbours::CreateInputManager(Mirel::Common::IUpdateProvider& updateProvider,
                                                                          ITimeController& timeController,
                                                                          INativeInputController& nativeInput) {
+    // Bat steering picks each player's tuning set from the service's registry.
+    static const Input::SteeringInputTypes s_steeringInputTypes;
+    Gameplay::GameplayConfig::SetPlayerInputTypes(&s_steeringInputTypes);
     return std::make_shared<Input::InputManager>(updateProvider, timeController, &nativeInput);
 }
 

@@ -4,8 +4,11 @@
 
 #include "engine/content/ContentType.h"
 #include "engine/content/TextAsset.h"
+#include "engine/content/Template.h"
+#include "engine/input/InputActionAsset.h"
 #include "input/AppFocusListener.h"
 #include "input/GenericPlayerInputHelper.h"
+#include "input/PlayerInputManager.h"
 #include "input/RumbleResources.h"
 
 namespace Vitrel::Input {
@@ -46,6 +49,9 @@ void RegisterInputContentTypes() {
             .Field("m_playerInput", &GenericPlayerInputHelper::m_playerInput);
         ContentType<AppFocusListener>("Vitrel.Input.AppFocusListener")
             .Field("ForceTimescalePauseOnLoseFocus", &AppFocusListener::ForceTimescalePauseOnLoseFocus);
+        ContentType<PlayerInputManager>("Vitrel.Input.PlayerInputManager")
+            .Field("m_playerInputTemplate", &PlayerInputManager::m_playerInputTemplate)
+            .Field("InputActions", &PlayerInputManager::InputActions);
     });
 }
 

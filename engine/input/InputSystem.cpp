@@ -165,8 +165,14 @@ bool InputSystem::IsPairedToAnyUser(const InputDevice& device) const {
 std::vector<std::shared_ptr<InputDevice>> InputSystem::GetUnpairedInputDevices() const {
     std::vector<std::shared_ptr<InputDevice>> out;
     for (const auto& d : m_devices)
-        if (!IsPairedToAnyUser(*d)) out.push_back(d);
+        if (IsSupported(*d) && !IsPairedToAnyUser(*d)) out.push_back(d);
     return out;
+}
+
+bool InputSystem::IsSupported(const InputDevice& device) const {
+    if (m_supportedDevices.empty()) return true;
+    return std::any_of(m_supportedDevices.begin(), m_supportedDevices.end(),
+                       [&](const std::string& layout) { return InputLayouts::IsA(device.layout(), layout); });
 }
 
 void InputSystem::PollEvents() {

@@ -60,6 +60,12 @@ public:
     std::vector<std::shared_ptr<Gamepad>> gamepads() const;
     // The layouts a device can have, "Touchscreen" among them.
     static std::vector<std::string> ListLayouts();
+    // The layouts the game takes devices of (a device counts when its layout
+    // is one of them or derives from one); empty takes every device. Devices
+    // of other layouts are never offered as unpaired.
+    const std::vector<std::string>& supportedDevices() const { return m_supportedDevices; }
+    void SetSupportedDevices(std::vector<std::string> layouts) { m_supportedDevices = std::move(layouts); }
+    bool IsSupported(const InputDevice& device) const;
     // Input-system time: real seconds since start-up.
     double currentTime() const;
     Base::Event<std::shared_ptr<InputDevice>, InputDeviceChange> onDeviceChange;
@@ -122,6 +128,7 @@ private:
     std::vector<QueuedValue> m_queued;
     std::vector<Observer> m_observers;
     std::vector<std::shared_ptr<InputUser>> m_users;
+    std::vector<std::string> m_supportedDevices;
     int m_nextObserverId = 1;
     int m_nextUserId = 1;
     int m_nextDeviceId = 1;

@@ -6,6 +6,7 @@
 #include "gameplay/data/EntityTypes.h"
 #include "engine/content/Template.h"
 #include "gameplay/data/GameMode.h"
+#include "gameplay/data/GameplayConfig.h"
 #include "gameplay/data/LevelData.h"
 #include "gameplay/data/ResourcesContentTypes.h"
 #include "gameplay/data/ScoresSection.h"
@@ -143,6 +144,7 @@ void RegisterDataContentTypes() {
 #undef VITREL_ENUM_NAME
         RegisterRecords();
         RegisterResourcesContentTypes();
+        RegisterGameplayConfigContentTypes();
     });
 }
 

@@ -14,6 +14,7 @@
 
 #include "core/ConfigManager.h"
 #include "core/platform/LinksConfig.h"
+#include "gameplay/data/GameplayConfig.h"
 #include "core/LogConfigCollectionSO.h"
 #include "core/ProjectConfig.h"
 #include "engine/content/ContentPaths.h"
@@ -41,6 +42,7 @@
 #include "gameplay/data/GameplayResources.h"
 #include "gameplay/entities/GameEntityMono.h"
 #include "gameplay/entities/Trail.h"
+#include "input/PlayerInputManager.h"
 #include "shell/visuals/BallPlayerMatChanger.h"
 #include "platform/sdk/SdkProvider.h"
 #include "shell/visuals/KawaseBlur.h"
@@ -76,6 +78,13 @@ TEST_F(ContentFiles, RegistriesLoadWithoutProblems) {
     auto links = ConfigManager::Instance()->GetConfig<Corvane::Core::LinksConfig>();
     ASSERT_NE(links, nullptr);
     EXPECT_EQ(links->m_customerSupportHost, "https://support.corvane.example");
+    auto steering = ConfigManager::Instance()->GetConfig<Vitrel::Gameplay::GameplayConfig>();
+    ASSERT_NE(steering, nullptr);
+    for (const auto* set : {&steering->m_touchSettings, &steering->m_controllerSettings}) {
+        EXPECT_FLOAT_EQ(set->BatMoveSpeed(), 3.25f);
+        EXPECT_FLOAT_EQ(set->MaxSpeed(), 2.5f);
+        EXPECT_FLOAT_EQ(set->SpeedCurve().Evaluate(4.0f), 4.0f);
+    }
     EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Warning), 0) << log.Text();
 }
 
@@ -101,7 +110,28 @@ TEST_F(ContentFiles, EntrySceneLoads) {
     ASSERT_NE(backend, nullptr);
     EXPECT_EQ(backend->ReconnectRetryWait(), 10.0f);
     EXPECT_EQ(backend->RequestTimeout(), 15.0f);
+    auto* pairing = Vitrel::Input::PlayerInputManager::Instance();
+    ASSERT_NE(pairing, nullptr);
+    EXPECT_TRUE(pairing->m_playerInputTemplate && pairing->InputActions);
+    EXPECT_TRUE(pairing->gameObject()->keptAcrossLoads());
     EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Warning), 0) << log.Text();
+}
+
+TEST_F(ContentFiles, ReloadingEntryKeepsTheFirstPairingManager) {
+    Engine::Testing::TempDataFolder data;
+    Engine::ScopedLogCapture log;
+    Engine::Application app;
+    Engine::ContentScenes::Attach(app);
+    app.scenes().LoadScene("Entry");
+    app.Frame(0.0);
+    auto* first = Vitrel::Input::PlayerInputManager::Instance();
+    ASSERT_NE(first, nullptr) << log.Text();
+    app.scenes().LoadScene("Entry");
+    app.Frame(0.0);
+    app.Frame(0.0);
+    EXPECT_EQ(Vitrel::Input::PlayerInputManager::Instance(), first);
+    EXPECT_EQ(Engine::FindObjectsOfType<Vitrel::Input::PlayerInputManager>().size(), 1u);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0) << log.Text();
 }
 
 // The start-up hands its services to the entry scene's focus listener, so a

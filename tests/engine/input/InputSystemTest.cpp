@@ -15,6 +15,18 @@ using namespace Engine;
 
 using InputSystemTest = InputFixture;
 
+TEST_F(InputSystemTest, OnlyDevicesOfSupportedLayoutsAreOfferedAsUnpaired) {
+    VirtualPad pad("Hot Pad", 0x054c, 0x09cc);  // a DualShock 4: derives from "Gamepad"
+    Frame();
+    auto device = DeviceOf(pad);
+    ASSERT_TRUE(device);
+    input->SetSupportedDevices({"Keyboard", "Gamepad"});
+    EXPECT_EQ(input->GetUnpairedInputDevices(), (std::vector<std::shared_ptr<InputDevice>>{input->keyboard(), device}));
+    EXPECT_FALSE(input->IsSupported(*input->touchscreen()));
+    input->SetSupportedDevices({});
+    EXPECT_EQ(input->GetUnpairedInputDevices().size(), 4u);
+}
+
 TEST_F(InputSystemTest, HotPluggedPadIsUnownedAndItsFirstPressIsReported) {
     Join(0, "PC-Player1", {input->keyboard(), input->mouse()});
     input->SetListenForUnpairedDeviceActivity(1);
