@@ -30,6 +30,7 @@
 #include "ui/framework/input/InputContentTypes.h"
 #include "ui/framework/text/UIContentTypes.h"
 #include "ui/framework/widgets/WidgetsContentTypes.h"
+#include "ui/localisation/LocalisationUIContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
@@ -48,6 +49,7 @@ void RegisterGameContent() {
     Engine::RegisterTextContent();
     Engine::UI::RegisterUIContent();
     Corvane::UI::RegisterContentTypes();
+    Corvane::UI::Localisation::RegisterContentTypes();
     Lumora::Games::RegisterContentTypes();
     Vitrel::RegisterVisualsContentTypes();
     Vitrel::RegisterPlatformContentTypes();

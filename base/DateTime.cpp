@@ -1,6 +1,7 @@
 #include "base/DateTime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -104,7 +105,17 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     m_ticks += millisecond * TimeSpan::TicksPerMillisecond;
 }
 
+namespace {
+// Ticks of the pinned UTC time; -1 while the system clock is used.
+std::atomic<int64_t> s_pinnedUtcTicks{-1};
+}  // namespace
+
+void DateTime::SetUtcNowOverride(DateTime utc) { s_pinnedUtcTicks.store(utc.m_ticks, std::memory_order_release); }
+void DateTime::ClearUtcNowOverride() { s_pinnedUtcTicks.store(-1, std::memory_order_release); }
+
 DateTime DateTime::UtcNow() {
+    if (const int64_t pinned = s_pinnedUtcTicks.load(std::memory_order_acquire); pinned >= 0)
+        return DateTime(pinned, DateTimeKind::Utc, Unchecked{});
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     const int64_t ticks = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch).count();
     return DateTime(Clamp(UnixEpochTicks + ticks), DateTimeKind::Utc);

@@ -57,6 +57,11 @@ public:
     static DateTime Now();     // local
     static DateTime UtcNow();
     static DateTime Today();   // local, midnight
+    // Pins UtcNow (and so Now and Today) to `utc` for the whole process, so
+    // that tests can step the clock a second at a time; ClearUtcNowOverride
+    // goes back to the system clock. Any thread may read the pinned time.
+    static void SetUtcNowOverride(DateTime utc);
+    static void ClearUtcNowOverride();
     static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);
     static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(value.m_ticks, kind); }

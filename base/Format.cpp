@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base/Exceptions.h"
+#include "base/NumberFormat.h"
 #include "base/Unicode.h"
 
 namespace Base {
@@ -119,25 +120,25 @@ Decimal FromShortest(F v) {
     return d;
 }
 
-std::string Group(const std::string& integer) {
+std::string Group(const std::string& integer, const NumberFormat& nf) {
     std::string out;
     size_t n = integer.size();
     for (size_t i = 0; i < n; ++i) {
         out.push_back(integer[i]);
         size_t left = n - 1 - i;
-        if (left > 0 && left % 3 == 0) out.push_back(',');
+        if (left > 0 && left % 3 == 0) out += nf.GroupSeparator;
     }
     return out;
 }
 
 std::string Sign(const Decimal& d) { return d.negative && !d.IsZero() ? "-" : ""; }
 
-std::string Fixed(Decimal d, int decimals, bool grouped) {
+std::string Fixed(Decimal d, int decimals, bool grouped, const NumberFormat& nf) {
     d.RoundToDecimals(decimals);
     std::string integer = d.IntegerDigits();
-    std::string out = Sign(d) + (grouped ? Group(integer) : integer);
+    std::string out = Sign(d) + (grouped ? Group(integer, nf) : integer);
     if (decimals > 0) {
-        out.push_back('.');
+        out += nf.DecimalSeparator;
         out += d.FractionDigits(decimals);
     }
     return out;
@@ -150,14 +151,14 @@ std::string ExponentText(int exponent, char e, int minDigits, bool plusSign) {
     return std::string(1, e) + sign + digits;
 }
 
-std::string Scientific(Decimal d, int decimals, char e) {
+std::string Scientific(Decimal d, int decimals, char e, const NumberFormat& nf) {
     d.RoundAtDigit(decimals + 1);
     std::string digits = d.digits.empty() ? "0" : d.digits;
     digits.resize(static_cast<size_t>(decimals) + 1, '0');
     int exponent = d.IsZero() ? 0 : d.exponent - 1;
     std::string out = Sign(d) + digits.substr(0, 1);
     if (decimals > 0) {
-        out.push_back('.');
+        out += nf.DecimalSeparator;
         out.append(digits, 1);
     }
     return out + ExponentText(exponent, e, 3, true);
@@ -165,7 +166,7 @@ std::string Scientific(Decimal d, int decimals, char e) {
 
 // "G": significant digits, switching to scientific notation when the decimal
 // point falls outside [-3, precision].
-std::string General(Decimal d, int precision, char e) {
+std::string General(Decimal d, int precision, char e, const NumberFormat& nf) {
     if (d.IsZero()) return "0";
     int exponent = d.exponent;
     bool scientific = exponent > precision || exponent < -3;
@@ -173,20 +174,21 @@ std::string General(Decimal d, int precision, char e) {
     if (scientific) {
         out += d.digits.substr(0, 1);
         if (d.digits.size() > 1) {
-            out.push_back('.');
+            out += nf.DecimalSeparator;
             out.append(d.digits, 1);
         }
         return out + ExponentText(exponent - 1, e, 2, true);
     }
     if (exponent <= 0) {
-        out.append("0.");
+        out.push_back('0');
+        out += nf.DecimalSeparator;
         out.append(static_cast<size_t>(-exponent), '0');
         return out + d.digits;
     }
     if (static_cast<size_t>(exponent) >= d.digits.size())
         return out + d.digits + std::string(static_cast<size_t>(exponent) - d.digits.size(), '0');
     out.append(d.digits, 0, static_cast<size_t>(exponent));
-    out.push_back('.');
+    out += nf.DecimalSeparator;
     out.append(d.digits, static_cast<size_t>(exponent));
     return out;
 }
@@ -212,7 +214,7 @@ bool ParseStandard(std::string_view format, char& letter, int& precision) {
 // Custom numeric formats: '0' and '#' placeholders, '.', ',' for grouping or
 // scaling, '%', quoted literals and '\' escapes, and up to three sections
 // (positive;negative;zero).
-std::string Custom(Decimal d, std::string_view format) {
+std::string Custom(Decimal d, std::string_view format, const NumberFormat& nf) {
     // Split into sections outside quotes.
     std::string_view sections[3];
     int count = 0;
@@ -313,7 +315,7 @@ std::string Custom(Decimal d, std::string_view format) {
             if (c == '0' || c == '#') {
                 int fromRight = integerPlaceholders - 1 - placeholderIndex;
                 if (grouping) {
-                    if (placeholderIndex == 0) out += Group(integer);
+                    if (placeholderIndex == 0) out += Group(integer, nf);
                 } else {
                     if (placeholderIndex == 0 && integer.size() > static_cast<size_t>(integerPlaceholders))
                         out.append(integer, 0, integer.size() - static_cast<size_t>(integerPlaceholders));
@@ -326,7 +328,7 @@ std::string Custom(Decimal d, std::string_view format) {
             } else if (c == '.') {
                 seenPoint = true;
                 if (integerPlaceholders == 0) out += integer;
-                if (!fraction.empty()) out.push_back('.');
+                if (!fraction.empty()) out += nf.DecimalSeparator;
             } else {
                 out.push_back(c);
             }
@@ -342,10 +344,10 @@ std::string Custom(Decimal d, std::string_view format) {
 }
 
 std::string FormatNumber(const Decimal& d, std::string_view format, bool isInteger, uint64_t hexBits, int hexWidth,
-                         const Decimal& shortest, int generalPrecision) {
+                         const Decimal& shortest, int generalPrecision, const NumberFormat& nf) {
     char letter = 'G';
     int precision = -1;
-    if (!format.empty() && !ParseStandard(format, letter, precision)) return Custom(d, format);
+    if (!format.empty() && !ParseStandard(format, letter, precision)) return Custom(d, format, nf);
     switch (letter) {
         case 'D': case 'd': {
             if (!isInteger) BadFormat();
@@ -370,29 +372,29 @@ std::string FormatNumber(const Decimal& d, std::string_view format, bool isInteg
                 out.insert(0, static_cast<size_t>(precision) - out.size(), '0');
             return out;
         }
-        case 'F': case 'f': return Fixed(d, precision < 0 ? 2 : precision, false);
-        case 'N': case 'n': return Fixed(d, precision < 0 ? 2 : precision, true);
+        case 'F': case 'f': return Fixed(d, precision < 0 ? 2 : precision, false, nf);
+        case 'N': case 'n': return Fixed(d, precision < 0 ? 2 : precision, true, nf);
         case 'P': case 'p': {
             Decimal scaled = d;
             if (!scaled.IsZero()) scaled.exponent += 2;
-            return Fixed(scaled, precision < 0 ? 2 : precision, true) + " %";
+            return Fixed(scaled, precision < 0 ? 2 : precision, true, nf) + " %";
         }
         case 'C': case 'c': {
-            std::string fixed = Fixed(d, precision < 0 ? 2 : precision, true);
+            std::string fixed = Fixed(d, precision < 0 ? 2 : precision, true, nf);
             std::string out = fixed.empty() || fixed[0] != '-' ? "" : "-";
             out.append("\xC2\xA4");
             out.append(fixed, out.size() == 1 ? 1 : 0);
             return out;
         }
-        case 'E': case 'e': return Scientific(d, precision < 0 ? 6 : precision, letter);
+        case 'E': case 'e': return Scientific(d, precision < 0 ? 6 : precision, letter, nf);
         case 'G': case 'g': {
             char e = letter == 'G' ? 'E' : 'e';
-            if (precision <= 0) return General(isInteger ? d : shortest, isInteger ? 1 << 30 : generalPrecision, e);
+            if (precision <= 0) return General(isInteger ? d : shortest, isInteger ? 1 << 30 : generalPrecision, e, nf);
             Decimal rounded = d;
             rounded.RoundAtDigit(precision);
-            return General(rounded, precision, e);
+            return General(rounded, precision, e, nf);
         }
-        case 'R': case 'r': return General(isInteger ? d : shortest, isInteger ? 1 << 30 : generalPrecision, 'E');
+        case 'R': case 'r': return General(isInteger ? d : shortest, isInteger ? 1 << 30 : generalPrecision, 'E', nf);
         default: BadFormat();
     }
 }
@@ -404,24 +406,24 @@ std::string NonFinite(double v) {
 
 }  // namespace
 
-std::string FormatInteger(int64_t value, std::string_view format, int byteWidth) {
+std::string FormatInteger(int64_t value, std::string_view format, int byteWidth, const NumberFormat& numberFormat) {
     Decimal d = FromSigned(value);
-    return FormatNumber(d, format, true, static_cast<uint64_t>(value), byteWidth, d, 0);
+    return FormatNumber(d, format, true, static_cast<uint64_t>(value), byteWidth, d, 0, numberFormat);
 }
 
-std::string FormatUnsigned(uint64_t value, std::string_view format) {
+std::string FormatUnsigned(uint64_t value, std::string_view format, const NumberFormat& numberFormat) {
     Decimal d = FromUnsigned(value, false);
-    return FormatNumber(d, format, true, value, 8, d, 0);
+    return FormatNumber(d, format, true, value, 8, d, 0, numberFormat);
 }
 
-std::string FormatDouble(double value, std::string_view format) {
+std::string FormatDouble(double value, std::string_view format, const NumberFormat& numberFormat) {
     if (!std::isfinite(value)) return NonFinite(value);
-    return FormatNumber(FromDoubleExact(value), format, false, 0, 8, FromShortest(value), 15);
+    return FormatNumber(FromDoubleExact(value), format, false, 0, 8, FromShortest(value), 15, numberFormat);
 }
 
-std::string FormatFloat(float value, std::string_view format) {
+std::string FormatFloat(float value, std::string_view format, const NumberFormat& numberFormat) {
     if (!std::isfinite(value)) return NonFinite(value);
-    return FormatNumber(FromDoubleExact(value), format, false, 0, 8, FromShortest(value), 7);
+    return FormatNumber(FromDoubleExact(value), format, false, 0, 8, FromShortest(value), 7, numberFormat);
 }
 
 FormatArg::FormatArg(char16_t v) : m_kind(Kind::String) { AppendUtf8(m_string, v); }

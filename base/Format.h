@@ -1,6 +1,7 @@
 #pragma once
 // The composite formatter: "{index[,alignment][:format]}" with doubled braces
-// for literal ones, formatted in the invariant culture.
+// for literal ones. Numbers take the separators of the current number format
+// (base/NumberFormat.h), the invariant "," and "." unless a culture is set.
 //
 //   Base::Format("{0} of {1,5}", 3, "ten")   -> "3 of   ten"
 //   Base::Format("{0:X2}", 255)               -> "FF"
@@ -14,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "base/NumberFormat.h"
 
 namespace Base {
 
@@ -119,13 +122,18 @@ void AppendFormat(std::string& out, std::string_view format, const Args&... args
     }
 }
 
-// Number formatting in the invariant culture, used by FormatArg and by code
-// that formats a single value ("F2", "N0", "X8", "0.##", ...).
+// Number formatting, used by FormatArg and by code that formats a single
+// value ("F2", "N0", "X8", "0.##", ...), with the current number format's
+// separators unless one is given.
 // `byteWidth` is the size of the original type, so that "X" of an int -1 is
 // "FFFFFFFF" and of a 64-bit -1 sixteen F's.
-std::string FormatInteger(int64_t value, std::string_view format, int byteWidth = 8);
-std::string FormatUnsigned(uint64_t value, std::string_view format);
-std::string FormatDouble(double value, std::string_view format);
-std::string FormatFloat(float value, std::string_view format);
+std::string FormatInteger(int64_t value, std::string_view format, int byteWidth = 8,
+                          const NumberFormat& numberFormat = NumberFormat::Current());
+std::string FormatUnsigned(uint64_t value, std::string_view format,
+                           const NumberFormat& numberFormat = NumberFormat::Current());
+std::string FormatDouble(double value, std::string_view format,
+                         const NumberFormat& numberFormat = NumberFormat::Current());
+std::string FormatFloat(float value, std::string_view format,
+                        const NumberFormat& numberFormat = NumberFormat::Current());
 
 }  // namespace Base

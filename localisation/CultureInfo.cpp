@@ -2,6 +2,7 @@
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/uloc.h>
 #include <unicode/unistr.h>
 
@@ -32,12 +33,15 @@ std::string ToUtf8(const icu::UnicodeString& text) {
 }  // namespace
 
 CultureInfo::CultureInfo(std::string name, std::string localeId)
-    : m_name(std::move(name)), m_localeId(std::move(localeId)), m_groupSeparator(","), m_decimalSeparator(".") {
+    : m_name(std::move(name)), m_localeId(std::move(localeId)) {
+    const icu::Locale locale(m_localeId.c_str());
+    const std::string language = locale.getLanguage();
+    m_turkicCasing = language == "tr" || language == "az";
     UErrorCode status = U_ZERO_ERROR;
-    const icu::DecimalFormatSymbols symbols(icu::Locale(m_localeId.c_str()), status);
+    const icu::DecimalFormatSymbols symbols(locale, status);
     if (U_SUCCESS(status)) {
-        m_groupSeparator = ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
-        m_decimalSeparator = ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+        m_numberFormat.GroupSeparator = ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
+        m_numberFormat.DecimalSeparator = ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
     }
 }
 
@@ -60,6 +64,19 @@ std::shared_ptr<const CultureInfo> CultureInfo::GetCultureInfo(const std::string
     auto culture = std::make_shared<const CultureInfo>(name, localeId);
     cultures.emplace(name, culture);
     return culture;
+}
+
+std::u16string CultureInfo::ToUpper(std::u16string_view text) const {
+    icu::UnicodeString unicode(false, text.data(), static_cast<int32_t>(text.size()));  // read-only alias
+    unicode.toUpper(icu::Locale(m_localeId.c_str()));
+    return std::u16string(unicode.getBuffer(), static_cast<size_t>(unicode.length()));
+}
+
+char16_t CultureInfo::ToUpper(char16_t c) const {
+    if (m_turkicCasing && c == u'i') return u'\u0130';
+    // Surrogate halves map to themselves.
+    const UChar32 upper = u_toupper(c);
+    return upper <= 0xFFFF ? static_cast<char16_t>(upper) : c;
 }
 
 std::string CultureInfo::ToUpper(std::string_view text) const {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/NumberFormat.h"
+
 namespace Corvane::Localisation {
 
 class CultureInfo {
@@ -16,18 +18,24 @@ public:
     static std::shared_ptr<const CultureInfo> InvariantCulture() { return GetCultureInfo(""); }
 
     const std::string& Name() const { return m_name; }
-    const std::string& NumberGroupSeparator() const { return m_groupSeparator; }
-    const std::string& NumberDecimalSeparator() const { return m_decimalSeparator; }
-    // Upper-cases UTF-8 text with the culture's case mapping.
+    const std::string& NumberGroupSeparator() const { return m_numberFormat.GroupSeparator; }
+    const std::string& NumberDecimalSeparator() const { return m_numberFormat.DecimalSeparator; }
+    // The separators as Base::Format takes them; alive as long as the culture.
+    const Base::NumberFormat& NumberFormat() const { return m_numberFormat; }
+    // Upper-cases text with the culture's case mapping (Turkish "i" gives "İ").
     std::string ToUpper(std::string_view text) const;
+    std::u16string ToUpper(std::u16string_view text) const;
+    // One UTF-16 unit: the simple upper-case mapping, with the Turkic dotted
+    // capital I; a letter whose capital needs two units stays as it is.
+    char16_t ToUpper(char16_t c) const;
 
     CultureInfo(std::string name, std::string localeId);
 
 private:
     std::string m_name;
     std::string m_localeId;
-    std::string m_groupSeparator;
-    std::string m_decimalSeparator;
+    bool m_turkicCasing = false;
+    Base::NumberFormat m_numberFormat;
 };
 
 }  // namespace Corvane::Localisation

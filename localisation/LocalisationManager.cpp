@@ -30,6 +30,11 @@ LanguageDetails LocalisationManager::GetLanguageDetails(const std::string& langu
     return blank;
 }
 
+const LanguageDetails& LocalisationManager::CurrentOrFallbackDetails() {
+    if (Exists()) return Instance()->CurrentLanguageDetails();
+    return ValidLanguageDetails().at(FALLBACK_LANGUAGE);
+}
+
 Core::KVS::KeyValueSave* LocalisationManager::DefaultStore() { return &Core::KVS::DefaultSave::Instance(); }
 
 std::string LocalisationManager::GetSystemLocale() {

@@ -48,6 +48,9 @@ public:
     // The record of `language`; an unknown key logs a console error and gets
     // a blank record titled with the key (BidiMode Off).
     static LanguageDetails GetLanguageDetails(const std::string& language);
+    // The current language's record, or English's while no manager exists:
+    // what the date and duration formatters use when given no record.
+    static const LanguageDetails& CurrentOrFallbackDetails();
 
     void Awake() override;
 

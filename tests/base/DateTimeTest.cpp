@@ -181,6 +181,18 @@ TEST(DateTime, Now) {
     EXPECT_EQ(TimeSpan::Zero, DateTime::Today().TimeOfDay());
 }
 
+TEST(DateTime, APinnedNowStepsWithTheTestAndClearingGoesBackToTheSystemClock) {
+    const DateTime pinned(2024, 3, 5, 23, 59, 59, DateTimeKind::Utc);
+    DateTime::SetUtcNowOverride(pinned);
+    EXPECT_EQ(pinned, DateTime::UtcNow());
+    EXPECT_EQ(DateTimeKind::Utc, DateTime::UtcNow().Kind());
+    EXPECT_EQ(pinned, DateTime::Now().ToUniversalTime());
+    DateTime::SetUtcNowOverride(pinned.AddSeconds(1));
+    EXPECT_EQ(6, DateTime::UtcNow().Day());
+    DateTime::ClearUtcNowOverride();
+    EXPECT_GT(DateTime::UtcNow().Year(), 2024);
+}
+
 TEST(DateTime, Formatting) {
     const DateTime d(2024, 3, 5, 17, 4, 9, 120, DateTimeKind::Utc);
     const DateTime morning(2024, 12, 25, 0, 7, 3, 5);

@@ -66,6 +66,30 @@ TEST(Format, CompositeCases) {
     for (const auto& c : cases) EXPECT_EQ(c.expected, c.actual);
 }
 
+TEST(Format, NumbersTakeTheCurrentSeparatorsUntilTheInvariantOnesReturn) {
+    // A multi-byte group separator, as some cultures use (narrow no-break space).
+    const Base::NumberFormat spaced{"\u202F", ","};
+    Base::NumberFormat::SetCurrent(&spaced);
+    const FormatCase cases[] = {
+        {"1\u202F234\u202F567", Base::Format("{0:N0}", 1234567)},
+        {"1\u202F234,50", Base::Format("{0:N}", 1234.5)},
+        {"-1\u202F000", Base::Format("{0:#,0}", -1000)},
+        {"3,14", Base::Format("{0:F2}", 3.14159)},
+        {"0,5", Base::Format("{0}", 0.5)},
+        {"0,0001", Base::Format("{0}", 1e-4)},
+        {"1,5E+15", Base::Format("{0}", 1.5e15)},
+        {"1,23E+004", Base::Format("{0:E2}", 12345.0)},
+        {"5,5", Base::Format("{0:0.##}", 5.5)},
+        {"12,5 %", Base::Format("{0:0.#} %", 12.5)},
+        {"1234567", Base::Format("{0:D}", 1234567)},
+        {"FF", Base::Format("{0:X2}", 255)},
+        {"2.50", Base::FormatDouble(2.5, "F2", Base::NumberFormat::Invariant())},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.expected, c.actual);
+    Base::NumberFormat::SetCurrent(nullptr);
+    EXPECT_EQ("1,234.50", Base::Format("{0:N}", 1234.5));
+}
+
 TEST(Format, MalformedFormatsThrow) {
     const char* bad[] = {"{", "}", "{x}", "{0", "{0,}", "{1}", "a } b", "{0:{}"};
     for (const char* f : bad) EXPECT_THROW(Base::Format(f, 1), Base::FormatException) << f;

@@ -38,7 +38,7 @@ public:
 
     // Copies the text into the context (growing it when needed), splits it
     // into paragraphs, shapes them when asked and resolves their levels.
-    static void ProcessRTL(std::u16string_view text, Localisation::BidiMode bidiMode, bool characterReformatting,
+    static void ProcessRTL(std::u16string_view text, ::Corvane::Localisation::BidiMode bidiMode, bool characterReformatting,
                            BidiContext& context);
     static int8_t ResolveParagraph(const BidiContextSegment& segment, int8_t paragraphLevel);
     // The whole text as one paragraph with a first-strong level; records no

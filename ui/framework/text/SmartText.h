@@ -129,11 +129,11 @@ public:
 
     // The program-wide direction of UseGlobalFlag texts. Changing it dirties
     // nothing: texts use it at their next layout.
-    static Localisation::BidiMode GetGlobalBidiMode() { return s_bidiMode; }
-    static void SetGlobalBidiMode(Localisation::BidiMode mode) { s_bidiMode = mode; }
-    static bool RTL() { return s_bidiMode == Localisation::BidiMode::DetectFromText; }
+    static ::Corvane::Localisation::BidiMode GetGlobalBidiMode() { return s_bidiMode; }
+    static void SetGlobalBidiMode(::Corvane::Localisation::BidiMode mode) { s_bidiMode = mode; }
+    static bool RTL() { return s_bidiMode == ::Corvane::Localisation::BidiMode::DetectFromText; }
     static void SetRTL(bool value) {
-        s_bidiMode = value ? Localisation::BidiMode::DetectFromText : Localisation::BidiMode::Off;
+        s_bidiMode = value ? ::Corvane::Localisation::BidiMode::DetectFromText : ::Corvane::Localisation::BidiMode::Off;
     }
     // Follows the language's direction from now on (held once).
     static void RegisterForLanguageChange();
@@ -190,7 +190,7 @@ private:
                                                              const std::vector<Engine::IMaterialModifier*>& modifiers);
     void DestroyInlineImages();
 
-    static Localisation::BidiMode s_bidiMode;
+    static ::Corvane::Localisation::BidiMode s_bidiMode;
     static QuadIndexBuffer s_quadIndexBuffer;
     static std::vector<Engine::UIVertex> s_tempVerts;
 

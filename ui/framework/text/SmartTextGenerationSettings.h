@@ -40,7 +40,7 @@ struct SmartTextGenerationSettings {
     int fontSize = 14;
     Engine::Color32 color = Engine::Color32::white();
     bool alignByGeometry = false;
-    Localisation::BidiMode bidiMode = Localisation::BidiMode::Off;
+    ::Corvane::Localisation::BidiMode bidiMode = ::Corvane::Localisation::BidiMode::Off;
     bool unruntWordFit = false;
     float unruntRatio = 0.0f;
     bool cacheForInputField = false;
