@@ -1,0 +1,269 @@
+// The collision rules of balls, pits, walls and shards over real entities
+// from the game's content; contacts are raised on the entity's own event, as
+// the physics step raises them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "gameplay/entities/BadBall.h"
+#include "gameplay/entities/BallsController.h"
+#include "gameplay/entities/FragmentsController.h"
+#include "gameplay/entities/LivesController.h"
+#include "gameplay/entities/PitController.h"
+#include "gameplay/entities/PlayWorld.h"
+#include "gameplay/entities/PowerupsController.h"
+#include "gameplay/entities/ShardsController.h"
+#include "gameplay/entities/WallController.h"
+#include "gameplay/entities/behaviours/EntityBehaviourCollisionBallRules.h"
+#include "gameplay/entities/behaviours/EntityBehaviourCollisionDeath.h"
+#include "gameplay/entities/behaviours/EntityBehaviourCollisionPitAny.h"
+#include "gameplay/entities/behaviours/EntityBehaviourCollisionWallAny.h"
+#include "gameplay/entities/effects/EffectsContentTypes.h"
+#include "gameplay/entities/effects/EffectsController.h"
+#include "shell/visuals/TimingContentTypes.h"
+
+namespace BrickTest {
+namespace {
+
+using namespace Vitrel::Gameplay::Behaviours;
+
+// A started level whose pit type the test picks.
+struct PitLevel final : LevelController {
+    PitLevel() { m_isLevelStarted = true; }
+    Vitrel::Gameplay::GameMode GameMode() const override { return Vitrel::Gameplay::GameMode::Classic; }
+    Vitrel::Gameplay::PitType PitType() const override { return pit; }
+    bool ShowBossBar() const override { return false; }
+    void SetStarted(bool v) { m_isLevelStarted = v; }
+    Vitrel::Gameplay::PitType pit = Vitrel::Gameplay::PitType::Node_Pit_001;
+};
+
+class CollisionRulesWorld : public PlayWorld {
+public:
+    CollisionRulesWorld() {
+        Vitrel::RegisterTimingContentTypes();
+        RegisterEffectsContentTypes();
+        worldRoot = Engine::GameObject::Create("World")->transform();
+        camera = Engine::GameObject::Create("Camera")->transform();
+        effectsResources = Engine::Resources::Load<EffectsResources>("Gameplay/Resources/Effects");
+        if (!effectsResources) ADD_FAILURE() << "the effects table did not load:\n" << log.Text();
+        effectsController = std::make_unique<EffectsController>(worldRoot, hub, effectsResources, camera, camera);
+        ballsController = std::make_unique<BallsController>(nullptr, &pitLevel, entities, nullptr, &score.timer,
+                                                            &achievements, nullptr, GameMode::Classic, hub,
+                                                            entitiesRoot);
+        pit = pits.SpawnPit(BatEntry());
+        pitRule = std::make_shared<EntityBehaviourCollisionPitAny>(pit, &pitLevel, effectsController.get(), &score,
+                                                                   ballsController.get(), &rumble);
+        pit->AddBehaviour(pitRule);
+    }
+    ~CollisionRulesWorld() override {
+        if (shards_) shards_->Destroy();
+        if (powerups_) powerups_->Destroy();
+        if (fragments_) fragments_->Destroy();
+        ballsController->Destroy();
+        pits.Destroy();
+        walls.Destroy();
+    }
+
+    // One contact as `owner` hears it.
+    static void Touch(const std::shared_ptr<GameEntity>& owner, const std::shared_ptr<GameEntity>& other,
+                      Vector3 position = {}, Vector3 normal = {0, 1, 0}) {
+        owner->Collided.Invoke(CollisionInfo(owner, other, position, normal, true));
+    }
+    // The world root's child that `spawn` added, or null.
+    template <typename F>
+    Engine::GameObject* Spawned(F&& spawn) {
+        std::vector<Engine::GameObject*> before;
+        for (int i = 0; i < worldRoot->childCount(); ++i) before.push_back(worldRoot->GetChild(i)->gameObject());
+        spawn();
+        for (int i = 0; i < worldRoot->childCount(); ++i) {
+            Engine::GameObject* child = worldRoot->GetChild(i)->gameObject();
+            if (std::find(before.begin(), before.end(), child) == before.end()) return child;
+        }
+        return nullptr;
+    }
+    FragmentsController& Fragments() {
+        if (!fragments_)
+            fragments_ = std::make_unique<FragmentsController>(GameMode::Classic, PitType::Node_Pit_001, hub, entities,
+                                                               entitiesRoot, nullptr, &achievements);
+        return *fragments_;
+    }
+    PowerupsController& Powerups() {
+        if (!powerups_) {
+            lives_ = std::make_unique<LivesController>(3, 1);
+            powerups_ = std::make_unique<PowerupsController>(false, false, entities->PowerupsResources, lives_.get(),
+                                                             &power, hub, entitiesRoot);
+        }
+        return *powerups_;
+    }
+    ShardsController& Shards() {
+        if (!shards_)
+            shards_ = std::make_unique<ShardsController>(nullptr, hub, entitiesRoot, entities, &score, &achievements);
+        return *shards_;
+    }
+
+    PitLevel pitLevel;
+    Engine::Transform* worldRoot = nullptr;
+    Engine::Transform* camera = nullptr;
+    std::shared_ptr<EffectsResources> effectsResources;
+    std::unique_ptr<EffectsController> effectsController;
+    std::unique_ptr<BallsController> ballsController;
+    PitController pits{entities->WallsPitsResources, hub, entitiesRoot};
+    WallController walls{entities->WallsPitsResources, hub, entitiesRoot};
+    std::shared_ptr<Pit> pit;
+    std::shared_ptr<EntityBehaviourCollisionPitAny> pitRule;
+    std::unique_ptr<FragmentsController> fragments_;
+    std::unique_ptr<LivesController> lives_;
+    std::unique_ptr<PowerupsController> powerups_;
+    std::unique_ptr<ShardsController> shards_;
+};
+
+TEST_F(CollisionRulesWorld, ABadBallSurvivesItsPitHitsAndDiesOnTheNextContact) {
+    auto ball = std::static_pointer_cast<BadBall>(
+        ballsController->SpawnBall(BallType::Node_BadBat_004, PitType::Node_Pit_001, -1, Vector3(), Vector3()));
+    ball->PitHits = 2;
+    struct Step {
+        int pitHits;
+        bool destroyed;
+    };
+    for (const Step expected : {Step{1, false}, Step{0, false}, Step{-1, true}}) {
+        Touch(pit, ball);
+        EXPECT_EQ(ball->PitHits, expected.pitHits);
+        EXPECT_EQ(ball->IsDestroying(), expected.destroyed) << "pit hits " << expected.pitHits;
+    }
+    EXPECT_EQ(sound.Played(Vitrel::Audio::AudioId::IngameBrickLost), 1);
+}
+
+TEST_F(CollisionRulesWorld, AFragmentABatTouchedInTheSameStepIsSpared) {
+    for (const bool touchedByBat : {true, false}) {
+        auto fragment = Fragments().SpawnFragment(Vector3());
+        fragment->SetHasPaddleCollision(touchedByBat);
+        Touch(pit, fragment);
+        EXPECT_EQ(fragment->IsDestroying(), !touchedByBat) << "touched by the bat: " << touchedByBat;
+    }
+}
+
+TEST_F(CollisionRulesWorld, NothingIsLostBeforeTheLevelStarts) {
+    pitLevel.SetStarted(false);
+    auto fragment = Fragments().SpawnFragment(Vector3());
+    Touch(pit, fragment);
+    EXPECT_FALSE(fragment->IsDestroying());
+}
+
+TEST_F(CollisionRulesWorld, APowerupsPitParticlesPointAsThePitTypeSays) {
+    const Vector3 normal = Vector3(0.6f, 0.8f, 0);
+    struct Case {
+        PitType pit;
+        Vector3 right;
+    };
+    for (const Case c : {Case{PitType::Node_Pit_001, Vector3(0, 1, 0)}, Case{PitType::Node_Pit_002, Vector3(1, 0, 0)},
+                         Case{PitType::Node_Pit_004, normal}}) {
+        pitLevel.pit = c.pit;
+        auto powerup = Powerups().DoSpawnPowerup(PowerupType::Node_PUPower_001, Vector3());
+        Engine::GameObject* particles = Spawned([&] { Touch(pit, powerup, Vector3(3, -40, 0), normal); });
+        ASSERT_NE(particles, nullptr) << static_cast<int>(c.pit);
+        const Vector3 right = particles->transform()->right();
+        EXPECT_NEAR(right.x, c.right.x, 1e-4f) << static_cast<int>(c.pit);
+        EXPECT_NEAR(right.y, c.right.y, 1e-4f) << static_cast<int>(c.pit);
+        EXPECT_TRUE(powerup->IsDestroying());
+    }
+}
+
+TEST_F(CollisionRulesWorld, LosingABallStopsTheStopwatchOfTheCountItLeaves) {
+    struct Case {
+        int live;
+        bool twoPlusRunning, maxRunning;
+    };
+    // Both stopwatches run; the lost ball (still counted) picks the one to stop.
+    for (const Case c : {Case{4, true, true}, Case{3, true, false}, Case{1, false, true}}) {
+        std::vector<std::shared_ptr<Ball>> live;
+        for (int i = 0; i < c.live; ++i)
+            live.push_back(ballsController->SpawnBall(BallType::Node_Ball_001, PitType::Node_Pit_001, 0,
+                                                      Vector3(static_cast<float>(i) * 5, 0, 0)));
+        score.timer.Start(StatTimer::Type::BALLS_2_PLUS);
+        score.timer.Start(StatTimer::Type::BALLS_MAX);
+        Touch(pit, live[0]);
+        EXPECT_TRUE(live[0]->IsDestroying());
+        EXPECT_EQ(score.timer.IsRunning(StatTimer::Type::BALLS_2_PLUS), c.twoPlusRunning) << c.live << " live";
+        EXPECT_EQ(score.timer.IsRunning(StatTimer::Type::BALLS_MAX), c.maxRunning) << c.live << " live";
+        for (auto& ball : live) ball->Destroy(false);
+        ballsController->SetPlayerBallsCount(0);
+        Steps(1);
+    }
+    EXPECT_EQ(score.Count(GameStatistics::Counted::BALLS_LOST), 3);
+    ASSERT_FALSE(rumble.started.empty());
+    EXPECT_EQ(rumble.started.back(), std::make_pair(-1, RumblePattern::BallLost));
+}
+
+TEST_F(CollisionRulesWorld, TheWallNudgesAPowerupInwardOnlyWhenTheNormalPointsToItsCentre) {
+    auto wall = walls.SpawnWall(WallType::Node_Wall_001, Vector3(), Vector3(1, 1, 1));
+    wall->AddBehaviour(std::make_shared<EntityBehaviourCollisionWallAny>(wall));
+    struct Case {
+        Vector3 normal;
+        Vector3 moved;
+    };
+    // The contact at the bottom edge, 50 below the wall's centre.
+    for (const Case c : {Case{Vector3(0, 1, 0), Vector3(0, 5, 0)}, Case{Vector3(0, -1, 0), Vector3()},
+                         Case{Vector3(1, 0, 0), Vector3()}, Case{Vector3(), Vector3()}}) {
+        auto powerup = Powerups().DoSpawnPowerup(PowerupType::Node_PUPower_001, Vector3(10, -49, 0));
+        const Vector3 before = powerup->WorldPosition();
+        Touch(wall, powerup, Vector3(0, -50, 0), c.normal);
+        const Vector3 moved = powerup->WorldPosition() - before;
+        EXPECT_NEAR(moved.x, c.moved.x, 1e-4f) << c.normal.x << ", " << c.normal.y;
+        EXPECT_NEAR(moved.y, c.moved.y, 1e-4f) << c.normal.x << ", " << c.normal.y;
+        powerup->Destroy(false);
+    }
+}
+
+TEST_F(CollisionRulesWorld, AShardDiesOnceAtTheEndOfTheFrameButNotOnTheBat) {
+    auto wall = walls.SpawnWall(WallType::Node_Wall_001, Vector3(), Vector3(1, 1, 1));
+    auto brick = MakeBrick(BrickType::Node_Brick_001);
+    auto bat = Bats().SpawnBat(BatEntry());
+    struct Case {
+        const char* name;
+        std::vector<std::shared_ptr<GameEntity>> others;
+        bool removeRuleFirst;
+        int destroyed;
+    };
+    for (const Case& c : {Case{"brick and wall", {brick, wall}, false, 1}, Case{"bat", {bat}, false, 0},
+                          Case{"rule removed before the frame ends", {brick}, true, 0}}) {
+        auto shard = Shards().SpawnShard(Vector3(0, 20, 0), Vector3(), 5);
+        auto rule = std::make_shared<EntityBehaviourCollisionDeath>(shard, hub);
+        shard->AddBehaviour(rule);
+        int destroyed = 0;
+        shard->Destroyed.Add([&destroyed](IDestroyable*, bool) { ++destroyed; });
+        for (const auto& other : c.others) Touch(shard, other);
+        EXPECT_FALSE(shard->IsDestroying()) << c.name;  // not before the frame ends
+        if (c.removeRuleFirst) shard->RemoveBehaviour(rule);
+        Steps(1);
+        EXPECT_EQ(destroyed, c.destroyed) << c.name;
+        if (!destroyed) shard->Destroy(false);
+    }
+}
+
+TEST_F(CollisionRulesWorld, ABossWeakPointRumblesForADefaultBallAndIgnoresABadBall) {
+    level.boss = true;
+    struct Case {
+        BallType type;
+        bool rumbles, damaged;
+    };
+    for (const Case c : {Case{BallType::Node_Ball_001, true, true}, Case{BallType::Node_BadBat_004, false, false}}) {
+        rumble.started.clear();
+        auto brick = MakeBrick(BrickType::Node_Brick_001);
+        brick->SetIsLevelObjective(true);
+        const float hp = brick->CurrentHp();
+        auto ball = ballsController->SpawnBall(c.type, PitType::Node_Pit_001, 0, Vector3(0, 30, 0), Vector3());
+        ball->AddBehaviour(
+            std::make_shared<EntityBehaviourCollisionBallBrick>(ball, &level, &rumble, effectsController.get()));
+        Touch(ball, brick);
+        EXPECT_EQ(!rumble.started.empty(), c.rumbles) << static_cast<int>(c.type);
+        if (c.rumbles) {
+            EXPECT_EQ(rumble.started[0], std::make_pair(0, RumblePattern::BossDamage));
+        }
+        EXPECT_EQ(brick->CurrentHp() < hp || brick->IsDestroying(), c.damaged) << static_cast<int>(c.type);
+        ball->Destroy(false);
+    }
+}
+
+}  // namespace
+}  // namespace BrickTest
