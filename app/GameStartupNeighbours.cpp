@@ -3,6 +3,7 @@
 #include "engine/content/Resources.h"
 #include "gameplay/data/GameplayConfig.h"
 #include "gameplay/levels/TimeControllerTimeScale.h"
+#include "input/AppFocusListener.h"
 #include "input/GenericInputController.h"
 #include "input/InputManager.h"
 #include "input/SteeringInputTypes.h"
@@ -29,6 +30,10 @@ std::shared_ptr<IInputManager> GameStartupNeighbours::CreateInputManager(Mirel::
     static const Input::SteeringInputTypes s_steeringInputTypes;
     Gameplay::GameplayConfig::SetPlayerInputTypes(&s_steeringInputTypes);
     return std::make_shared<Input::InputManager>(updateProvider, timeController, &nativeInput);
+}
+
+void GameStartupNeighbours::SetFocusListenerServices(std::shared_ptr<Services> services) {
+    if (Input::AppFocusListener::Exists()) Input::AppFocusListener::Instance()->Initialise(services);
 }
 
 }  // namespace Vitrel

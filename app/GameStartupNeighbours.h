@@ -16,6 +16,8 @@ public:
     std::shared_ptr<IInputManager> CreateInputManager(Mirel::Common::IUpdateProvider& updateProvider,
                                                       ITimeController& timeController,
                                                       INativeInputController& nativeInput) override;
+    // Hands the services to the scene's focus listener, when the scene has one.
+    void SetFocusListenerServices(std::shared_ptr<Services> services) override;
 };
 
 }  // namespace Vitrel

@@ -6,6 +6,7 @@
 #include "engine/content/TextAsset.h"
 #include "engine/content/Template.h"
 #include "engine/input/InputActionAsset.h"
+#include "input/AppFocusListener.h"
 #include "input/GenericPlayerInputHelper.h"
 #include "input/PlayerInputManager.h"
 #include "input/RumbleResources.h"
@@ -46,6 +47,8 @@ void RegisterInputContentTypes() {
             .Field("m_strengthIndex", &RumbleResources::m_strengthIndex);
         ContentType<GenericPlayerInputHelper>("Vitrel.Input.GenericPlayerInputHelper")
             .Field("m_playerInput", &GenericPlayerInputHelper::m_playerInput);
+        ContentType<AppFocusListener>("Vitrel.Input.AppFocusListener")
+            .Field("ForceTimescalePauseOnLoseFocus", &AppFocusListener::ForceTimescalePauseOnLoseFocus);
         ContentType<PlayerInputManager>("Vitrel.Input.PlayerInputManager")
             .Field("m_playerInputTemplate", &PlayerInputManager::m_playerInputTemplate)
             .Field("InputActions", &PlayerInputManager::InputActions);

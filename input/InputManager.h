@@ -48,7 +48,7 @@ public:
     bool SwitchToCoop();
     bool SwitchToSingle(bool forceRebind);
     InputMode GetPreviousMode() const { return m_previousMode; }
-    InputMode GetMode() const { return m_mode; }
+    InputMode GetMode() const override { return m_mode; }
     INativeInputController* NativeInputController() const { return m_nativeInputController; }
     Vitrel::IInputProvider* InputProvider() override { return this; }
 

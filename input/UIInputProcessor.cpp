@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
+#include "input/AppFocusListener.h"
 #include "input/InputManager.h"
 
 namespace Vitrel::Input {
@@ -13,8 +14,9 @@ namespace {
 using E = UIInputProcessor::InvokeEvents;
 constexpr float kAxisThreshold = 0.25f;
 
-// Until the focus listener exists the menus follow the application's focus.
+// The scene's focus listener when there is one, else the application's focus.
 bool HasFocus() {
+    if (AppFocusListener::Exists()) return AppFocusListener::Instance()->HasFocus();
     const Engine::Application* app = Engine::Application::Current();
     return !app || app->isFocused();
 }

@@ -55,7 +55,7 @@ class NullInputManager final : public IInputManager, public IInputProvider {
 public:
     void SetMode(InputMode mode) override { m_mode = mode; }
     IInputProvider* InputProvider() override { return this; }
-    InputMode Mode() const { return m_mode; }
+    InputMode GetMode() const override { return m_mode; }
 
 private:
     InputMode m_mode = InputMode::Disabled;

@@ -58,6 +58,7 @@ class IInputManager {
 public:
     virtual ~IInputManager() = default;
     virtual void SetMode(InputMode mode) = 0;
+    virtual InputMode GetMode() const = 0;
     virtual IInputProvider* InputProvider() = 0;
 };
 

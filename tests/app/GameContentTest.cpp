@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/GameContent.h"
+#include "app/GameStartupNeighbours.h"
 #include "backend/ConnectionConfig.h"
 #include "backend/manager/ZephronManager.h"
 
@@ -22,6 +23,8 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
+#include "input/AppFocusListener.h"
+#include "input/UIContentDataHolder.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Camera.h"
@@ -129,6 +132,34 @@ TEST_F(ContentFiles, ReloadingEntryKeepsTheFirstPairingManager) {
     EXPECT_EQ(Vitrel::Input::PlayerInputManager::Instance(), first);
     EXPECT_EQ(Engine::FindObjectsOfType<Vitrel::Input::PlayerInputManager>().size(), 1u);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0) << log.Text();
+}
+
+// The start-up hands its services to the entry scene's focus listener, so a
+// focus loss during play pauses the screen on top.
+TEST_F(ContentFiles, EntrySceneFocusListenerGetsTheStartUpsServices) {
+    struct Counting final : Vitrel::Input::IUIContentData {
+        void Pause() override { ++pauses; }
+        int pauses = 0;
+    };
+    Engine::Testing::TempDataFolder data;
+    Engine::Application app;
+    Engine::ContentScenes::Attach(app);
+    app.scenes().LoadScene("Entry");
+    app.Frame(0.0);
+    ASSERT_TRUE(Vitrel::Input::AppFocusListener::Exists());
+
+    auto services = std::make_shared<Vitrel::Services>();
+    auto input = std::make_shared<Vitrel::NullInputManager>();
+    input->SetMode(Vitrel::InputMode::Game);
+    services->InputManager = input;
+    Vitrel::GameStartupNeighbours().SetFocusListenerServices(services);
+    auto content = std::make_shared<Counting>();
+    auto& holder = Vitrel::Input::UIContentDataHolder::GetInstance();
+    holder.SetUiContentData(content);
+    app.SetFocused(false);
+    holder.clearUiContentData();
+    EXPECT_EQ(content->pauses, 1);
+    EXPECT_FALSE(Vitrel::Input::AppFocusListener::Instance()->HasFocus());
 }
 
 TEST_F(ContentFiles, EntrySceneHoldsTheQualityManagerWithAProfilePerTier) {

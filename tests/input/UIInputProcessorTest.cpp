@@ -17,6 +17,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
+#include "input/AppFocusListener.h"
 #include "input/GenericInputController.h"
 #include "input/InputContentTypes.h"
 #include "input/UIInputProcessor.h"
@@ -150,6 +151,23 @@ TEST_F(MenuInput, EscapeCancelsOnceAndNothingHappensWithoutFocus) {
     Stick(1, 0);
     Frames();
     EXPECT_TRUE(fired.empty());
+}
+
+// The platform overlay takes focus from the listener alone: the menus follow
+// the listener, not the application, while the scene has one.
+TEST_F(MenuInput, TheScenesFocusListenerDecidesOverTheApplication) {
+    auto* listener = Engine::GameObject::Create("AppFocusListener")->AddComponent<AppFocusListener>();
+    listener->OnApplicationFocus(false);
+    Stick(1, 0);
+    Frames();
+    EXPECT_TRUE(fired.empty());
+
+    Stick(0, 0);
+    Frames();
+    listener->OnApplicationFocus(true);
+    Stick(1, 0);
+    Frames();
+    EXPECT_EQ(fired, std::vector<std::string>{"NextH"});
 }
 
 }  // namespace

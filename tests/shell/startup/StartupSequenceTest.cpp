@@ -77,7 +77,7 @@ TEST_F(StartupSequenceTest, TheSevenTasksFillTheBagInOrder) {
     EXPECT_EQ(services->UIManager, neighbours->uiManager);
     EXPECT_TRUE(neighbours->uiManager->initData);  // built from the UI data
     EXPECT_EQ(neighbours->focusServices, services);
-    EXPECT_EQ(dynamic_cast<NullInputManager*>(services->InputManager.get())->Mode(), InputMode::UI);
+    EXPECT_EQ(dynamic_cast<NullInputManager*>(services->InputManager.get())->GetMode(), InputMode::UI);
     // The hub lives in the active scene under its own name.
     EXPECT_TRUE(Engine::GameObject::Find("UpdateProvider"));
     EXPECT_EQ(neighbours->uiManager->starts, 0);  // only the splash's Done starts the first screen
