@@ -48,14 +48,22 @@ TEST(AudioOutput, APlayedClipAppearsInTheMix) {
     auto* source = Engine::GameObject::Create("speaker")->AddComponent<Engine::AudioSource>();
     source->SetClip(ToneClip(1000.0f, 2.0f));
     source->Play();
-    ASSERT_TRUE(audio->WaitForRenderedFrames(before + 32768, kTimeout));
+    // 1.4 s of output: shorter than the 2-s tone, so it cannot have ended.
+    const uint64_t end = before + 65536;
+    ASSERT_TRUE(audio->WaitForRenderedFrames(end, kTimeout));
     audio.reset();  // closes the file
 
-    // The mixer may run several buffers ahead of the count on a loaded
-    // machine: the played window starts well past the call.
+    // The mixer may run ahead of the count on a loaded machine, so the tone
+    // starts somewhere after the call: find the first window it sounds in and
+    // measure the full window after that one.
     double silent = BandAmplitude(ReadLeft(dir, 0, before), 1000.0, kRate);
-    double played = BandAmplitude(ReadLeft(dir, before + 16384, before + 24576), 1000.0, kRate);
     EXPECT_LT(silent, 1e-4);
+    constexpr uint64_t kWindow = 8192;
+    uint64_t start = before;
+    while (start + 2 * kWindow <= end && BandAmplitude(ReadLeft(dir, start, start + kWindow), 1000.0, kRate) < 0.1)
+        start += kWindow;
+    ASSERT_LE(start + 2 * kWindow, end) << "the tone never sounded in the " << end - before << " frames after the call";
+    double played = BandAmplitude(ReadLeft(dir, start + kWindow, start + 2 * kWindow), 1000.0, kRate);
     EXPECT_NEAR(played, 0.5, 0.05);  // the tone's own amplitude, resampled from 22050 Hz
 }
 
