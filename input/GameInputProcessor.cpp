@@ -19,7 +19,8 @@ GameInputProcessor::GameInputProcessor(Mirel::Common::IUpdateProvider& updatePro
                                        INativeInputController& nativeInputController)
     : m_uiInput(uiInput),
       m_timeController(timeController),
-      m_playerIndex(playerIndex) {
+      m_playerIndex(playerIndex),
+      m_inputType(playerIndex) {
     m_inputVariants.push_back(nativeInputController.GetInputVariant(playerIndex));
     m_update.Subscribe(updateProvider, Base::Action(this, &GameInputProcessor::Update));
 }
@@ -38,10 +39,8 @@ void GameInputProcessor::Update() {
         Read(*variant);
     }
     if (latest) {
-        (latest->IsPhysicalController() ? m_controllerTimeStamp : m_pointerTimeStamp) = latestTime;
+        m_inputType.Note(*latest, latestTime);
         m_activeInputVariant = latest;
-        InputManager::ActiveInputVariants[m_playerIndex] = latest;
-        InputManager::LastActiveDeviceLayout[m_playerIndex] = latest->PhysicalDeviceLayoutName();
     }
     RefreshLastActiveInputType();
 }
@@ -82,18 +81,12 @@ void GameInputProcessor::Read(IInputVariant& variant) {
 }
 
 ActiveInputType GameInputProcessor::LastActiveInputType() {
-    if (m_lastTypeCheckFrame != Engine::Time::frameCount()) RefreshLastActiveInputType();
-    return m_lastActiveInputType;
+    if (m_inputType.IsStale()) RefreshLastActiveInputType();
+    return m_inputType.Type();
 }
 
 void GameInputProcessor::RefreshLastActiveInputType() {
-    m_lastTypeCheckFrame = Engine::Time::frameCount();
-    const ActiveInputType type =
-        m_controllerTimeStamp > m_pointerTimeStamp ? ActiveInputType::Controller : ActiveInputType::Pointer;
-    if (type == m_lastActiveInputType) return;
-    m_lastActiveInputType = type;
-    InputManager::LastActiveInputType[m_playerIndex] = type;
-    m_onActiveInputTypeChanged.Invoke(type);
+    if (m_inputType.Refresh()) m_onActiveInputTypeChanged.Invoke(m_inputType.Type());
 }
 
 void GameInputProcessor::SetActive(bool active) {

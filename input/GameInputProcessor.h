@@ -8,6 +8,7 @@
 #include "base/Event.h"
 #include "base/ReactiveProperty.h"
 #include "gameplay/entities/IGameplayInput.h"
+#include "input/ActiveInputTracker.h"
 #include "input/IUIInput.h"
 #include "input/UpdateSubscription.h"
 #include "shell/frame/IUpdateProvider.h"
@@ -61,10 +62,7 @@ private:
     int m_playerIndex;
     std::vector<IInputVariant*> m_inputVariants;
     IInputVariant* m_activeInputVariant = nullptr;
-    ActiveInputType m_lastActiveInputType = ActiveInputType::Pointer;
-    double m_controllerTimeStamp = -2.0;
-    double m_pointerTimeStamp = -1.0;
-    int m_lastTypeCheckFrame = -1;
+    ActiveInputTracker m_inputType;
     UpdateSubscription m_update;
 };
 

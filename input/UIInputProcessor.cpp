@@ -25,7 +25,7 @@ bool HasFocus() {
 
 UIInputProcessor::UIInputProcessor(Mirel::Common::IUpdateProvider& updateProvider,
                                    INativeInputController& nativeInputController, int playerIndex, ITimeController&)
-    : m_playerIndex(playerIndex) {
+    : m_inputType(playerIndex), m_playerIndex(playerIndex) {
     m_inputVariants.push_back(nativeInputController.GetInputVariant(playerIndex));
     for (E d : {E::PrevH, E::PrevV, E::NextH, E::NextV}) m_repeatTimeStamps[d] = 0.0f;
     m_update.Subscribe(updateProvider, Base::Action(this, &UIInputProcessor::Update));
@@ -35,7 +35,7 @@ UIInputProcessor::UIInputProcessor(Mirel::Common::IUpdateProvider& updateProvide
 
 void UIInputProcessor::Update() {
     if (!m_isActive || !HasFocus()) return;
-    const ActiveInputType startType = m_lastActiveInputType;
+    const ActiveInputType startType = m_inputType.Type();
     Engine::Vector2 sum;
     E flags{};
     IInputVariant* latest = nullptr;
@@ -62,13 +62,10 @@ void UIInputProcessor::Update() {
         if (HasFlag(flags, flag)) event->Invoke();
 
     if (latest) {
-        (latest->IsPhysicalController() ? m_controllerTimeStamp : m_pointerTimeStamp) = latestTime;
+        m_inputType.Note(*latest, latestTime);
         m_activeInputVariant = latest;
-        InputManager::ActiveInputVariants[m_playerIndex] = latest;
-        InputManager::LastActiveDeviceLayout[m_playerIndex] = latest->PhysicalDeviceLayoutName();
     } else if (m_activeInputVariant) {
-        InputManager::ActiveInputVariants.erase(m_playerIndex);
-        InputManager::LastActiveDeviceLayout.erase(m_playerIndex);
+        m_inputType.Forget();
         m_activeInputVariant = nullptr;
     }
     m_direction = sum.sqrMagnitude() > 1.0f ? sum * (1.0f / sum.magnitude()) : sum;
@@ -121,18 +118,12 @@ void UIInputProcessor::AxisMovement(E direction, IInputVariant& variant, E& flag
 void UIInputProcessor::Release(E direction) { m_heldDirections &= ~direction; }
 
 ActiveInputType UIInputProcessor::LastActiveInputType() {
-    if (m_lastTypeCheckFrame != Engine::Time::frameCount()) RefreshLastActiveInputType();
-    return m_lastActiveInputType;
+    if (m_inputType.IsStale()) RefreshLastActiveInputType();
+    return m_inputType.Type();
 }
 
 void UIInputProcessor::RefreshLastActiveInputType() {
-    m_lastTypeCheckFrame = Engine::Time::frameCount();
-    const ActiveInputType type =
-        m_controllerTimeStamp > m_pointerTimeStamp ? ActiveInputType::Controller : ActiveInputType::Pointer;
-    if (type == m_lastActiveInputType) return;
-    m_lastActiveInputType = type;
-    InputManager::LastActiveInputType[m_playerIndex] = type;
-    OnActiveInputTypeChanged.Invoke(type);
+    if (m_inputType.Refresh()) OnActiveInputTypeChanged.Invoke(m_inputType.Type());
 }
 
 }  // namespace Vitrel::Input

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Flags.h"
+#include "input/ActiveInputTracker.h"
 #include "input/IUIInput.h"
 #include "input/UpdateSubscription.h"
 #include "shell/frame/IUpdateProvider.h"
@@ -60,10 +61,7 @@ private:
     bool m_isActive = false;
     Engine::Vector2 m_direction;
     IInputVariant* m_activeInputVariant = nullptr;
-    ActiveInputType m_lastActiveInputType = ActiveInputType::Pointer;
-    double m_controllerTimeStamp = -2.0;
-    double m_pointerTimeStamp = -1.0;
-    int m_lastTypeCheckFrame = -1;
+    ActiveInputTracker m_inputType;
     std::vector<IInputVariant*> m_inputVariants;
     int m_playerIndex;
     InvokeEvents m_heldDirections{};
