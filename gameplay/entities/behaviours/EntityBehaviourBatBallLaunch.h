@@ -16,6 +16,7 @@
 #include "engine/runtime/Vector3.h"
 #include "gameplay/data/GameMode.h"
 #include "gameplay/entities/EntityBehaviour.h"
+#include "gameplay/entities/IGameplayInput.h"
 #include "gameplay/entities/IRumbleController.h"
 
 namespace Mirel::Common {
@@ -29,7 +30,6 @@ class Bat;
 class BatsController;
 class EntitiesFactory;
 class GameEntity;
-class IGameplayInput;
 class IScoreController;
 class LevelController;
 class LivesController;
