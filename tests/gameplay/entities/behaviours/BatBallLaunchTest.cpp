@@ -53,40 +53,6 @@ struct BallFactory final : EntitiesFactory {
     BallsController* balls = nullptr;
 };
 
-// The sounds asked for and stopped, in order.
-struct SoundOrder final : Vitrel::Audio::IAudioController {
-    using AudioEventId = Vitrel::Audio::AudioEventId;
-    bool Inited() const override { return true; }
-    void StopAllSounds(Vitrel::Audio::AudioType) override {}
-    void StopAllLoopingSounds() override {}
-    void StopMusic(Vitrel::Audio::AudioPriority, std::function<void()>) override {}
-    std::shared_ptr<Vitrel::Audio::AudioSpeaker> Play(AudioId id, bool, float) override {
-        calls.emplace_back(true, id);
-        return nullptr;
-    }
-    std::shared_ptr<Vitrel::Audio::AudioSpeaker> PlayEvent(AudioEventId, bool, float) override { return nullptr; }
-    void PlayOnInit(AudioId, bool) override {}
-    void Stop(AudioId id, float) override { calls.emplace_back(false, id); }
-    void StopEvent(AudioEventId, float) override {}
-    void PauseAll() override {}
-    void UnPauseAll() override {}
-    void ApplyLowpassToMusic(float) override {}
-    void TurnOffLowpassOnMusic(float) override {}
-    void UpdateAudioVolumeBySavedSettings() override {}
-    int Played(AudioId id) const {
-        int n = 0;
-        for (const auto& [played, called] : calls) n += played && called == id;
-        return n;
-    }
-    // What came just before the first play of `id`: (played?, sound).
-    std::pair<bool, AudioId> Before(AudioId id) const {
-        for (size_t i = 1; i < calls.size(); ++i)
-            if (calls[i].first && calls[i].second == id) return calls[i - 1];
-        return {true, AudioId::None};
-    }
-    std::vector<std::pair<bool, AudioId>> calls;
-};
-
 bool InState(const Bat& bat, int layer, const char* state) {
     return bat.AnimatorRef() && bat.AnimatorRef()->GetCurrentAnimatorStateInfo(layer).IsName(state);
 }
@@ -94,7 +60,6 @@ bool InState(const Bat& bat, int layer, const char* state) {
 class LaunchWorld : public PlayWorld {
 public:
     LaunchWorld() {
-        if (audioProvider) audioProvider->SetController(&sounds);
         progress.level = &turns;
         ballsController = std::make_unique<BallsController>(nullptr, &turns, entities, nullptr, &score.timer,
                                                             &achievements, nullptr, GameMode::Classic, hub,
@@ -131,7 +96,6 @@ public:
                                           Vector3());
     }
 
-    SoundOrder sounds;
     TurnLevel turns;
     BallFactory factory;
     std::unique_ptr<LivesController> lives;
@@ -154,7 +118,7 @@ TEST_P(LaunchFires, TheWarningSoundStopsJustBeforeTheLaunchThenTheBatWaitsHalfAS
     Steps(1);
     EXPECT_EQ(launch->State(), LaunchState::Prelaunching);
     EXPECT_TRUE(InState(*bat, Bat::_effectsAnimLayer, "BallPreLaunch"));
-    EXPECT_EQ(sounds.Played(AudioId::IngameAutoBallLaunch), 1);
+    EXPECT_EQ(sound.Played(AudioId::IngameAutoBallLaunch), 1);
 
     if (c.pressAt >= 0) {
         Seconds(c.pressAt);
@@ -167,7 +131,7 @@ TEST_P(LaunchFires, TheWarningSoundStopsJustBeforeTheLaunchThenTheBatWaitsHalfAS
     }
     ASSERT_EQ(Balls(), 1) << c.name;
     EXPECT_EQ(ballsController->SpawnedReadonly()[0]->Owner(), bat);
-    EXPECT_EQ(sounds.Before(AudioId::IngameBallLaunch), std::make_pair(false, AudioId::IngameAutoBallLaunch));
+    EXPECT_EQ(sound.Before(AudioId::IngameBallLaunch), std::make_pair(false, AudioId::IngameAutoBallLaunch));
     EXPECT_TRUE(InState(*bat, Bat::_effectsAnimLayer, "BallLaunch"));
     EXPECT_EQ(launch->State(), LaunchState::LaunchDelay);
     EXPECT_EQ(turns.picks, c.turnPicks);
@@ -196,7 +160,7 @@ TEST_F(LaunchWorld, ABrickTwoSecondsInCancelsBlocksForASecondThenThePrelaunchSta
     ASSERT_EQ(launch->State(), LaunchState::Prelaunching);
     launch->BatBrickImpacted();
     EXPECT_EQ(launch->State(), LaunchState::BrickImpacted);
-    EXPECT_EQ(sounds.calls.back(), std::make_pair(false, AudioId::IngameAutoBallLaunch));
+    EXPECT_EQ(sound.calls.back(), std::make_pair(false, AudioId::IngameAutoBallLaunch));
 
     bat->GameplayInput()->LaunchBall().Invoke();
     Seconds(0.9);
@@ -206,7 +170,7 @@ TEST_F(LaunchWorld, ABrickTwoSecondsInCancelsBlocksForASecondThenThePrelaunchSta
 
     Seconds(0.2);
     EXPECT_EQ(launch->State(), LaunchState::Prelaunching);
-    EXPECT_EQ(sounds.Played(AudioId::IngameAutoBallLaunch), 2);
+    EXPECT_EQ(sound.Played(AudioId::IngameAutoBallLaunch), 2);
     Seconds(2.8);
     EXPECT_EQ(Balls(), 0);
     Seconds(0.3);
@@ -299,7 +263,7 @@ TEST_P(LaunchPauses, APauseInterruptsThePrelaunchAndItsEndStartsItOver) {
     Steps(1);
     EXPECT_EQ(launch->State(), LaunchState::Idle);
     EXPECT_TRUE(InState(*bat, Bat::_effectsAnimLayer, "Idle"));
-    EXPECT_EQ(sounds.calls.back(), std::make_pair(false, AudioId::IngameAutoBallLaunch));
+    EXPECT_EQ(sound.calls.back(), std::make_pair(false, AudioId::IngameAutoBallLaunch));
     Seconds(3.5);
     EXPECT_EQ(Balls(), 0);
 
