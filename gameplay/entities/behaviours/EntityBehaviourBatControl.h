@@ -12,10 +12,19 @@ namespace Vitrel::Gameplay::Behaviours {
 class EntityBehaviourBatControl final : public EntityBehaviour, public IBatControl {
 public:
     explicit EntityBehaviourBatControl(std::shared_ptr<GameEntity> bat) : EntityBehaviour(std::move(bat)) {}
-    void Activate() override { m_isActive = true; }
-    void Deactivate() override { m_isActive = false; }
+    void Activate() override {
+        m_isActive = true;
+        Activated.Invoke(true);
+    }
+    void Deactivate() override {
+        m_isActive = false;
+        Activated.Invoke(false);
+    }
     void ManualUpdate() override {}
     bool IsActive() const { return m_isActive; }
+
+    // True on activation, false on deactivation.
+    Base::Event<bool> Activated;
 
 private:
     bool m_isActive = false;
