@@ -102,7 +102,7 @@ void EntityBehaviourBatControl::MoveAlongPit(float direction, float dt) {
     if (_bat->IsFrozen()) return;
     Engine::Animator* animator = _bat->AnimatorRef();
     if (!animator) return;
-    const float speed = MoveSpeed() * PitSpeedFactor(Config());
+    const float speed = MoveSpeed() * PitSpeedFactor(*Config());
     _bat->HitByFutureBall = false;
     const float current = animator->GetCurrentAnimatorStateInfo(Bat::_baseAnimLayer).normalizedTime;
     _bat->PlayAnimMovement(std::clamp(current + speed * direction * dt, 0.0f, 1.0f));
@@ -124,10 +124,10 @@ float EntityBehaviourBatControl::PitSpeedFactor(const GameplayConfig& config) co
 }
 
 float EntityBehaviourBatControl::MoveSpeed() {
-    const GameplayConfig& config = Config();
+    const std::shared_ptr<const GameplayConfig> config = Config();
     const int player = _bat->PlayerIndex();
-    float speed = config.BatMoveSpeed(player);
-    if (_bat->HitByFutureBall && !IsShardStormActive()) speed *= config.BallAlignmentSpeedFactor(player);
+    float speed = config->BatMoveSpeed(player);
+    if (_bat->HitByFutureBall && !IsShardStormActive()) speed *= config->BallAlignmentSpeedFactor(player);
     return speed;
 }
 
@@ -135,19 +135,20 @@ bool EntityBehaviourBatControl::IsShardStormActive() const {
     return _shardStormBeh && !_shardStormBeh->IsDestroyed() && _shardStormBeh->IsStorming();
 }
 
-const GameplayConfig& EntityBehaviourBatControl::Config() {
-    std::shared_ptr<GameplayConfig> config = _gameplayConfig.lock();
+std::shared_ptr<const GameplayConfig> EntityBehaviourBatControl::Config() {
+    std::shared_ptr<const GameplayConfig> config = _gameplayConfig.lock();
     if (!config) {
-        config = Corvane::Core::ConfigManager::Instance()->GetConfig<GameplayConfig>();
-        _gameplayConfig = config;
+        std::shared_ptr<GameplayConfig> found = Corvane::Core::ConfigManager::Instance()->GetConfig<GameplayConfig>();
+        _gameplayConfig = found;
+        config = std::move(found);
     }
-    if (config) return *config;
+    if (config) return config;
     // Without the tuning asset the bat still steers, with the class defaults.
     if (!m_missingConfigLogged) {
         Engine::Debug::LogWarning("No GameplayConfig in the configuration registry: the bat steers with defaults");
         m_missingConfigLogged = true;
     }
-    static const GameplayConfig s_defaults;
+    static const std::shared_ptr<const GameplayConfig> s_defaults = std::make_shared<const GameplayConfig>();
     return s_defaults;
 }
 

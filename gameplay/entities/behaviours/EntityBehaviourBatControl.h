@@ -54,7 +54,7 @@ public:
     Base::Event<bool> Activated;
 
 private:
-    const GameplayConfig& Config();
+    std::shared_ptr<const GameplayConfig> Config();
     bool IsShardStormActive() const;
     float PitSpeedFactor(const GameplayConfig& config) const;
     void MoveAlongPit(float direction, float dt);
