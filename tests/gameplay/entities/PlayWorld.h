@@ -40,6 +40,9 @@ struct ScriptedInput final : IGameplayInput {
 };
 
 struct TwoPlayers final : IInputProvider {
+    // Play reads only the gameplay inputs.
+    Vitrel::IUIInput* UIInput1() override { return nullptr; }
+    Vitrel::IUIInput* UIInput2() override { return nullptr; }
     IGameplayInput* GameplayP1() override { return &p1; }
     IGameplayInput* GameplayP2() override { return &p2; }
     ScriptedInput p1, p2;
