@@ -12,6 +12,7 @@
 #include "engine/runtime/Vector3.h"
 #include "gameplay/entities/BatBehaviourContracts.h"
 #include "gameplay/entities/EntityBehaviour.h"
+#include "gameplay/entities/IGameplayInput.h"
 
 namespace Mirel::Common {
 class IUpdateProvider;
@@ -23,7 +24,6 @@ class IAudioController;
 namespace Vitrel::Gameplay {
 class Bat;
 class GameplayConfig;
-class IGameplayInput;
 }  // namespace Vitrel::Gameplay
 
 namespace Vitrel::Gameplay::Behaviours {
