@@ -239,6 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
     Launch, LaunchRefusals,
     ::testing::Values(RefusalCase{"FourBallsFromBeforeTheStart", 4, 0, true, -1, false, false},
                       RefusalCase{"FourBallsSpawnedInPlay", 4, 0, false, -1, false, false},
+                      RefusalCase{"FiveBallsInPlay", 5, 0, false, -1, false, false},
                       RefusalCase{"ThreeBallsAndTwoBadBallsFromBeforeTheStart", 3, 2, true, -1, false, true},
                       RefusalCase{"ThreeBallsAndTwoBadBallsSpawnedInPlay", 3, 2, false, -1, false, true},
                       RefusalCase{"NoLivesLeft", 0, 0, true, 0, false, false},
