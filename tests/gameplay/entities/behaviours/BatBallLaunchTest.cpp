@@ -74,6 +74,7 @@ public:
         ballsController->Destroy();
         if (lives) lives->Destroy();
         VitrelTutorialSwitches::SetGamePlayInterventions({});
+        Engine::Time::SetTimeScale(1.0f);
     }
 
     // A bat of the next player with its launch behaviour.
@@ -152,6 +153,16 @@ TEST_P(LaunchFires, TheWarningSoundStopsJustBeforeTheLaunchThenTheBatWaitsHalfAS
 INSTANTIATE_TEST_SUITE_P(Launch, LaunchFires,
                          ::testing::Values(FireCase{"automatic", -1, 3.0, 1}, FireCase{"by hand", 1.0, 1.0, 0}),
                          [](const auto& info) { return std::string(info.param.name) == "by hand" ? "ByHand" : "Automatic"; });
+
+TEST_F(LaunchWorld, SlowMotionStretchesThePrelaunch) {
+    auto [bat, launch] = LaunchingBat();
+    StartLevel();
+    Engine::Time::SetTimeScale(0.5f);
+    Seconds(5.8);
+    EXPECT_EQ(Balls(), 0);
+    Seconds(0.4);
+    EXPECT_EQ(Balls(), 1);
+}
 
 TEST_F(LaunchWorld, ABrickTwoSecondsInCancelsBlocksForASecondThenThePrelaunchStartsOver) {
     auto [bat, launch] = LaunchingBat();
