@@ -19,6 +19,7 @@
 #include "gameplay/entities/PlayWorld.h"
 #include "gameplay/entities/PopupInGameScreenEvents.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatBallLaunch.h"
+#include "gameplay/entities/behaviours/EntityBehaviourBatControl.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatShuffle.h"
 #include "gameplay/tutorial/VitrelTutorialSwitches.h"
 
@@ -27,6 +28,7 @@ namespace {
 
 using Vitrel::Audio::AudioId;
 using Vitrel::Gameplay::Behaviours::EntityBehaviourBatBallLaunch;
+using Vitrel::Gameplay::Behaviours::EntityBehaviourBatControl;
 using Vitrel::Gameplay::Behaviours::EntityBehaviourBatShuffle;
 using Vitrel::Tutorial::VitrelTutorialSwitches;
 using LaunchState = EntityBehaviourBatBallLaunch::CurrentLaunchState;
@@ -210,6 +212,24 @@ TEST_F(LaunchWorld, WithTwoBatsOnlyThePlayerWhoseTurnItIsPrelaunchesAndTheTurnWa
     Seconds(0.6);
     EXPECT_EQ(secondLaunch->State(), LaunchState::Prelaunching);
     EXPECT_EQ(firstLaunch->State(), LaunchState::Idle);
+}
+
+TEST_F(LaunchWorld, OnceTheBatsControlIsSwitchedOffTheLaunchCommandIsGoneForGood) {
+    auto [bat, launch] = LaunchingBat();
+    auto control = std::make_shared<EntityBehaviourBatControl>(bat, bat->GameplayInput(), hub);
+    bat->AddBehaviour(control);
+    Steps(1);  // the bat's arrival finds its control
+    StartLevel();
+    ASSERT_TRUE(control->IsActive());
+    Seconds(0.5);
+    bat->DisableInput();
+    bat->GameplayInput()->LaunchBall().Invoke();
+    control->Activate();
+    bat->GameplayInput()->LaunchBall().Invoke();
+    EXPECT_EQ(Balls(), 0);
+    EXPECT_EQ(launch->State(), LaunchState::Prelaunching);
+    Seconds(2.7);
+    EXPECT_EQ(Balls(), 1) << "the automatic launch still fires";
 }
 
 struct RefusalCase {
