@@ -236,7 +236,8 @@ void EntityBehaviourBatBallLaunch::OnInputLaunchBall() {
 }
 
 void EntityBehaviourBatBallLaunch::LaunchBall(Bat& launcher) {
-    if (_spawnedBalls == BallsController::MaxBallsOnField) return;
+    // At or above the field's maximum (other rules may have added balls past it).
+    if (_spawnedBalls >= BallsController::MaxBallsOnField) return;
     if (_livesController && _livesController->CurrentLivesAmount() == 0) return;
     if (m_bossIsDead || launcher.IsFrozen()) return;
     // The warning sound stops and the interrupt plays just before the launch,
