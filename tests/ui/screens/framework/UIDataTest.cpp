@@ -75,6 +75,21 @@ TEST_F(AuthoredUI, ATemplateIsFoundByItsIdAndAMissingOneIsNamedOnce) {
     EXPECT_EQ(text.find("No UIController", at + 1), std::string::npos);
 }
 
+TEST_F(AuthoredUI, ContentTextWithoutAnActionsContextIsLoggedAndStillAnswers) {
+    content.Write("UI/ActionsContext.json", R"({"$type": "Vitrel.UI.Actions.UIActionsContext"})");
+    content.Write("Content/Bare.json", R"({"$type": "Vitrel.Test.ListContent", "_text": "MENU_TITLE"})");
+    content.Write("Content/WithContext.json",
+                  R"({"$type": "Vitrel.Test.ListContent", "_text": "MENU_TITLE", "_uiContext": {"$ref": "UI/ActionsContext"}})");
+    auto bare = Engine::Resources::Load<ListContent>("Content/Bare");
+    auto withContext = Engine::Resources::Load<ListContent>("Content/WithContext");
+    ASSERT_TRUE(bare && withContext) << log.Text();
+    EXPECT_NE(withContext->Text(), nullptr);
+    EXPECT_EQ(log.Text().find("Undefined uicontext"), std::string::npos);
+    EXPECT_NE(bare->Text(), nullptr);
+    EXPECT_NE(log.Text().find("Undefined uicontext for label MENU_TITLE of Bare"), std::string::npos) << log.Text();
+    EXPECT_EQ(bare->LocalisedText().Key(), "MENU_TITLE");
+}
+
 struct ListCase {
     const char* name;
     const char* list;  // the authored list
