@@ -4,8 +4,8 @@
 brick kind, ball, fragment, bat, wall, pit, power-up and effect tables, pool
 capacities), a placeholder template for every entity kind and the looks the
 templates name (a quad mesh, the brick-damage, ball and trail materials, the
-brick and ball animations), the ten story worlds, the six mode worlds and
-the endless waves.
+brick and ball animations), the ten story worlds, the six mode worlds, the
+endless waves and the fixture world that tests play.
 
 Levels are written from compact layouts: each row of a layout is a line of
 the editor's brick grid, one character a cell, and the script places the
@@ -509,6 +509,19 @@ def mode_world(mode, section, world_name, music, title):
     return world_asset(mode, 0, world_name, music, section, title, levels)
 
 
+# The fixture world: one small level that tests and benchmarks build and
+# play (it is no world of the game; WorldsData does not list it). A dozen
+# bricks with one hinged pair; the lone brick below the others sits straight
+# above the bat's start, so a ball launched at once hits it first.
+FIXTURE_LAYOUT = ["aabbbaa", "c.HH..c", "...d..."]
+
+
+def fixture_world():
+    level = Level(FIXTURE_LAYOUT, legend(0), "Node_Wall_001", "Node_Pit_001", label="T1", name="Fixture_1",
+                  local_key="LEVEL_001_NAME")
+    return world_asset("Classic", 0, "WORLD_000_NAME", "MusicWorld01Music", WORLD_SECTIONS[0], "Fixture", [level])
+
+
 def world_asset(mode, index, world_name, music, section, title, levels):
     return {"$type": "Vitrel.Gameplay.WorldData", "_gameMode": mode, "_worldIndex": index,
             "_worldName": world_name, "_flavourText": "", "_music": music,
@@ -776,6 +789,7 @@ def write_all(rewrite_templates):
         put("Worlds/" + mode, mode_world(mode, section, world_name, music, title))
         worlds[field] = ref(f"{BASE}/Worlds/{mode}")
     put("Worlds/WorldsData", worlds)
+    put("Worlds/Fixture", fixture_world())
     put("Worlds/EndlessWaves", {
         "$type": "Vitrel.Gameplay.EndlessWaves", "_multiverse": None,
         "_waves": [{"_name": n, "_levelLabel": label, "_waveLength": length,
