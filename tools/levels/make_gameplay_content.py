@@ -705,9 +705,11 @@ def write_all(rewrite_templates):
             {"name": "Visual", "children": [sprite_child("Body", "Ring", (3, 3), colour(value), order=1),
                                             sprite_child("Glow", "SoftGlow", (4, 4), colour(value, 0.5))]},
             body("Dynamic", 0.5)))
+    # A solid body, not a trigger: the pit's rule hears contacts, and what
+    # falls in must touch it to be lost.
     for name, value in PITS:
         put(f"Templates/Pits/{name}", entity_template(
-            name, LAYER_CORE, {"$type": "BoxCollider2D", "size": v2(180, 4), "isTrigger": True},
+            name, LAYER_CORE, {"$type": "BoxCollider2D", "size": v2(180, 4)},
             {"name": "Visual", "children": [sprite_child("Body", "Solid", (180, 4), {"r": 0.35, "g": 0.05 * value, "b": 0.1, "a": 0.6})]},
             body("Kinematic", 10000.0)))
     for name, value in WALLS:
