@@ -7,17 +7,17 @@
 
 #include "base/Event.h"
 #include "base/ReactiveProperty.h"
-#include "gameplay/entities/IGameplayInput.h"
 #include "input/ActiveInputTracker.h"
 #include "input/IUIInput.h"
 #include "input/UpdateSubscription.h"
 #include "shell/frame/IUpdateProvider.h"
+#include "shell/startup/IGameplayInput.h"
 #include "shell/startup/INativeInputController.h"
 #include "shell/startup/ITimeController.h"
 
 namespace Vitrel::Input {
 
-class GameInputProcessor final : public Gameplay::IGameplayInput {
+class GameInputProcessor final : public IGameplayInput {
 public:
     GameInputProcessor(Mirel::Common::IUpdateProvider& updateProvider, IUIInput* uiInput,
                        ITimeController& timeController, int playerIndex,

@@ -11,14 +11,13 @@
 #include "base/Event.h"
 #include "base/Routine.h"
 #include "engine/runtime/Ref.h"
-#include "gameplay/entities/IGameplayInput.h"
 #include "input/GameInputProcessor.h"
 #include "input/UIInputProcessor.h"
 #include "shell/frame/IUpdateProvider.h"
 #include "shell/startup/INativeInputController.h"
 #include "shell/startup/ITimeController.h"
 #include "shell/startup/NullStartupNeighbours.h"
-#include "shell/startup/ServiceContracts.h"
+#include "shell/startup/IInputManager.h"
 
 namespace Engine {
 class BaseInputModule;
@@ -26,7 +25,7 @@ class BaseInputModule;
 
 namespace Vitrel::Input {
 
-class InputManager final : public Vitrel::IInputManager, public Vitrel::IInputProvider, public Gameplay::IInputProvider {
+class InputManager final : public Vitrel::IInputManager {
 public:
     using ActiveInputType = Vitrel::ActiveInputType;
 
@@ -35,22 +34,21 @@ public:
                  INativeInputController* nativeInputController);
     ~InputManager() override;
 
-    IUIInput* UIInput1() { return m_uiInput1.get(); }
-    IUIInput* UIInput2() { return m_uiInput2.get(); }
-    Gameplay::IGameplayInput* GameplayP1() override { return m_gameplayP1.get(); }
-    Gameplay::IGameplayInput* GameplayP2() override { return m_gameplayP2.get(); }
+    IUIInput* UIInput1() override { return m_uiInput1.get(); }
+    IUIInput* UIInput2() override { return m_uiInput2.get(); }
+    IGameplayInput* GameplayP1() override { return m_gameplayP1.get(); }
+    IGameplayInput* GameplayP2() override { return m_gameplayP2.get(); }
 
-    bool IsLocked() const { return m_isLocked; }
+    bool IsLocked() const override { return m_isLocked; }
     // Keeps the processors inactive (at the frame's end) without changing the mode.
-    void SetSystemInputLock(bool lockInput);
+    void SetSystemInputLock(bool lockInput) override;
     void SetMode(InputMode mode) override;
-    void SetPreviousMode() { SetMode(m_previousMode); }
-    bool SwitchToCoop();
-    bool SwitchToSingle(bool forceRebind);
-    InputMode GetPreviousMode() const { return m_previousMode; }
+    void SetPreviousMode() override { SetMode(m_previousMode); }
+    bool SwitchToCoop() override;
+    bool SwitchToSingle(bool forceRebind) override;
+    InputMode GetPreviousMode() const override { return m_previousMode; }
     InputMode GetMode() const override { return m_mode; }
     INativeInputController* NativeInputController() const { return m_nativeInputController; }
-    Vitrel::IInputProvider* InputProvider() override { return this; }
 
     static inline std::map<int, IInputVariant*> ActiveInputVariants;
     static inline std::map<int, ActiveInputType> LastActiveInputType;

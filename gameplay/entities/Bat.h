@@ -17,6 +17,7 @@
 #include "gameplay/entities/BatBehaviourContracts.h"
 #include "gameplay/entities/GameEntity.h"
 #include "gameplay/entities/IBatShield.h"
+#include "gameplay/entities/IGameplayInput.h"
 #include "shell/audio/AudioId.h"
 #include "shell/frame/IUpdateProvider.h"
 
@@ -26,7 +27,6 @@ class Collider2D;
 
 namespace Vitrel::Gameplay {
 
-class IGameplayInput;
 class PowerController;
 class WorldProgressController;
 

@@ -8,10 +8,10 @@
 #include "gameplay/data/LevelEntityData.h"
 #include "gameplay/entities/Bat.h"
 #include "gameplay/entities/GameEntityController.h"
+#include "gameplay/entities/IGameplayInput.h"
 
 namespace Vitrel::Gameplay {
 
-class IInputProvider;
 class PowerController;
 class WorldProgressController;
 

@@ -18,12 +18,12 @@
 #include "gameplay/entities/ShardsController.h"
 #include "gameplay/entities/WallController.h"
 #include "gameplay/entities/IAchievementsController.h"
+#include "gameplay/entities/IGameplayInput.h"
 #include "gameplay/entities/IRumbleController.h"
 
 namespace Vitrel::Gameplay {
 
 class IEntityEffects;
-class IInputProvider;
 class IScoreController;
 class LevelController;
 class LivesController;

@@ -51,14 +51,29 @@ public:
     void InitFinished() override {}
 };
 
-class NullInputManager final : public IInputManager, public IInputProvider {
+// No processors: the mode, the previous mode and the lock are only kept.
+class NullInputManager final : public IInputManager {
 public:
-    void SetMode(InputMode mode) override { m_mode = mode; }
-    IInputProvider* InputProvider() override { return this; }
+    IUIInput* UIInput1() override { return nullptr; }
+    IUIInput* UIInput2() override { return nullptr; }
+    IGameplayInput* GameplayP1() override { return nullptr; }
+    IGameplayInput* GameplayP2() override { return nullptr; }
+    bool IsLocked() const override { return m_isLocked; }
+    void SetSystemInputLock(bool lockInput) override { m_isLocked = lockInput; }
+    void SetMode(InputMode mode) override {
+        m_previousMode = m_mode;
+        m_mode = mode;
+    }
+    void SetPreviousMode() override { SetMode(m_previousMode); }
+    bool SwitchToCoop() override { return false; }
+    bool SwitchToSingle(bool) override { return false; }
+    InputMode GetPreviousMode() const override { return m_previousMode; }
     InputMode GetMode() const override { return m_mode; }
 
 private:
     InputMode m_mode = InputMode::Disabled;
+    InputMode m_previousMode = InputMode::UI;
+    bool m_isLocked = false;
 };
 
 // Keeps the volumes for the run only.

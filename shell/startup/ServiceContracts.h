@@ -11,6 +11,7 @@
 #include "base/Task.h"
 #include "shell/audio/IVolumeSettings.h"
 #include "shell/startup/IAchievementsController.h"
+#include "shell/startup/IInputManager.h"
 #include "shell/startup/INativeInputController.h"
 #include "shell/startup/IRumbleController.h"
 #include "shell/startup/ITimeController.h"
@@ -30,7 +31,8 @@ namespace Vitrel {
 
 class Services;
 
-// Game flow (the time and achievements controllers have their own headers).
+// Game flow (the time and achievements controllers have their own headers,
+// as do input and rumble).
 class IGameplayProgression {
 public:
     virtual ~IGameplayProgression() = default;
@@ -46,20 +48,6 @@ public:
 class IGameplaySessionController {
 public:
     virtual ~IGameplaySessionController() = default;
-};
-
-// Input and rumble (the device layer and rumble have their own headers).
-class IInputProvider {
-public:
-    virtual ~IInputProvider() = default;
-};
-
-class IInputManager {
-public:
-    virtual ~IInputManager() = default;
-    virtual void SetMode(InputMode mode) = 0;
-    virtual InputMode GetMode() const = 0;
-    virtual IInputProvider* InputProvider() = 0;
 };
 
 // Saved documents and profiles.

@@ -40,6 +40,9 @@ struct ScriptedInput final : IGameplayInput {
 };
 
 struct TwoPlayers final : IInputProvider {
+    // Play reads only the gameplay inputs.
+    Vitrel::IUIInput* UIInput1() override { return nullptr; }
+    Vitrel::IUIInput* UIInput2() override { return nullptr; }
     IGameplayInput* GameplayP1() override { return &p1; }
     IGameplayInput* GameplayP2() override { return &p2; }
     ScriptedInput p1, p2;
@@ -48,7 +51,9 @@ struct TwoPlayers final : IInputProvider {
 struct TestWorldProgress final : WorldProgressController {
     TestWorldProgress() { world._gameMode = GameMode::Classic; }
     const WorldData* CurrentWorldData() const override { return &world; }
+    Vitrel::Gameplay::LevelController* LevelController() const override { return level; }
     WorldData world;
+    Vitrel::Gameplay::LevelController* level = nullptr;
 };
 
 // Keeps the events' kinds by name, with the fragment counts.
