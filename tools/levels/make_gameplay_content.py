@@ -586,12 +586,17 @@ BAT_REACH = 80  # half the travel along a pit: the pit is 180 wide, the bat 16
 
 
 def bat_template():
+    # "Turning" is turned a quarter: the paddle's right axis points into the
+    # pit, so its facing (minus right, what launches and pulls follow) points
+    # into the playfield. In that frame the paddle is 2 thick along x and 16
+    # long along y; the body takes the paddle's rotation every step.
     bat = entity_template(
-        "Bat", LAYER_BATS, {"$type": "BoxCollider2D", "size": v2(16, 2)},
-        {"name": "Visual", "children": [{"name": "Turning", "children": [{"name": "Paddle_Root", "children": [
-            sprite_child("Body", "RoundedRect", (16, 2), {"r": 0.9, "g": 0.9, "b": 0.95, "a": 1}),
+        "Bat", LAYER_BATS, {"$type": "BoxCollider2D", "size": v2(2, 16)},
+        {"name": "Visual", "children": [{"name": "Turning", "transform": {"localEulerAngles": v3(0, 0, -90)},
+                                         "children": [{"name": "Paddle_Root", "children": [
+            sprite_child("Body", "RoundedRect", (2, 16), {"r": 0.9, "g": 0.9, "b": 0.95, "a": 1}),
             {**sprite_child("Shield", "Ring", (0, 0), colour(4, 0.6), order=1),
-             "transform": {"localPosition": v3(0, 1.5), "localScale": v3(0, 0, 1)}}]}]}]},
+             "transform": {"localPosition": v3(-1.5, 0), "localScale": v3(0, 0, 1)}}]}]}]},
         body("Kinematic", 10000.0), body_on_child=True)
     bat["root"]["components"].append({"$type": "Animator", "controller": ref(f"{BASE}/Animation/Bat/BatAnimator")})
     return bat
@@ -616,12 +621,13 @@ def bat_animation():
         "Transition1": clip(0.6, *scale_curves(BAT_ROOT, [(0, 0), (0.6, 1)])),
         "Transition0": clip(0.8, *scale_curves(BAT_ROOT, [(0, 0), (0.5, 1.2), (0.8, 1)])),
         "TransitionStart": clip(0.5, *scale_curves(BAT_ROOT, [(0, 1), (0.5, 0)])),
-        "PitUp": clip(0.3, (BAT_ROOT, "localPosition.y", [(0, -3), (0.3, 0)])),
-        "PitDown": clip(0.3, (BAT_ROOT, "localPosition.y", [(0, 0), (0.3, -3)])),
-        "BallPreLaunch": clip(0.4, *scale_curves(BAT_ROOT + "/Body", [(0, 2), (0.4, 2.6)], "y")),
-        "BrickImpact": clip(0.3, *scale_curves(BAT_ROOT + "/Body", [(0, 2), (0.1, 1.2), (0.3, 2)], "y")),
-        "BallLaunch": clip(0.3, *scale_curves(BAT_ROOT + "/Body", [(0, 2.6), (0.3, 2)], "y")),
-        "BallReflect": clip(0.2, *scale_curves(BAT_ROOT + "/Body", [(0, 2), (0.1, 2.4), (0.2, 2)], "y")),
+        # In the paddle's frame +x points into the pit and x is its thickness.
+        "PitUp": clip(0.3, (BAT_ROOT, "localPosition.x", [(0, 3), (0.3, 0)])),
+        "PitDown": clip(0.3, (BAT_ROOT, "localPosition.x", [(0, 0), (0.3, 3)])),
+        "BallPreLaunch": clip(0.4, *scale_curves(BAT_ROOT + "/Body", [(0, 2), (0.4, 2.6)], "x")),
+        "BrickImpact": clip(0.3, *scale_curves(BAT_ROOT + "/Body", [(0, 2), (0.1, 1.2), (0.3, 2)], "x")),
+        "BallLaunch": clip(0.3, *scale_curves(BAT_ROOT + "/Body", [(0, 2.6), (0.3, 2)], "x")),
+        "BallReflect": clip(0.2, *scale_curves(BAT_ROOT + "/Body", [(0, 2), (0.1, 2.4), (0.2, 2)], "x")),
         "ShieldOn": clip(0.3, *scale_curves(BAT_ROOT + "/Shield", [(0, 0), (0.3, 18)])),
         "ShieldOff": clip(0.3, *scale_curves(BAT_ROOT + "/Shield", [(0, 18), (0.3, 0)])),
         "TurnRight": clip(0.4, (BAT_ROOT, "localEulerAngles.z", [(0, 0), (0.4, -360)])),
@@ -706,10 +712,11 @@ def write_all(rewrite_templates):
                                             sprite_child("Glow", "SoftGlow", (4, 4), colour(value, 0.5))]},
             body("Dynamic", 0.5)))
     # A solid body, not a trigger: the pit's rule hears contacts, and what
-    # falls in must touch it to be lost.
+    # falls in must touch it to be lost. It lies at the bottom of the pit's
+    # band, below the bat standing in it, so a ball meets the bat first.
     for name, value in PITS:
         put(f"Templates/Pits/{name}", entity_template(
-            name, LAYER_CORE, {"$type": "BoxCollider2D", "size": v2(180, 4)},
+            name, LAYER_CORE, {"$type": "BoxCollider2D", "size": v2(180, 1), "offset": v2(0, -2.5)},
             {"name": "Visual", "children": [sprite_child("Body", "Solid", (180, 4), {"r": 0.35, "g": 0.05 * value, "b": 0.1, "a": 0.6})]},
             body("Kinematic", 10000.0)))
     for name, value in WALLS:

@@ -21,10 +21,12 @@
 #include "gameplay/data/KilnToVitrel.h"
 #include "gameplay/data/LevelData.h"
 #include "gameplay/entities/Brick.h"
+#include "gameplay/entities/EntitiesFactory.h"
 #include "gameplay/entities/EntityBehavioursFactory.h"
 #include "gameplay/entities/LevelController.h"
 #include "gameplay/entities/LevelEntitiesController.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBallCollisionCreateShockwave.h"
+#include "gameplay/entities/behaviours/EntityBehaviourBatBallLaunch.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatControl.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatShardStorm.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatShield.h"
@@ -50,6 +52,9 @@ struct PlayServices {
     EffectsController* effects = nullptr;
     IScoreController* score = nullptr;
     IRumbleController* rumble = nullptr;
+    WorldProgressController* progress = nullptr;
+    LivesController* lives = nullptr;
+    EntitiesFactory* entitiesFactory = nullptr;
     Mirel::Common::IUpdateProvider* hub = nullptr;
     std::shared_ptr<GameEntitiesResources> resources;
 };
@@ -59,18 +64,20 @@ public:
     using Builder = std::function<Behaviours(const std::shared_ptr<GameEntity>&, const std::vector<std::any>&)>;
 
     explicit PlayBehavioursFactory(PlayServices services) : m_services(std::move(services)) {
+        // The builders read the services when they run: the entity factory
+        // joins after construction.
         const PlayServices& s = m_services;
-        One(EntityBehaviourType::CollisionBallBrick, [s](const auto& e) {
+        One(EntityBehaviourType::CollisionBallBrick, [&s](const auto& e) {
             return std::make_shared<EntityBehaviourCollisionBallBrick>(e, s.level, s.rumble, s.effects);
         });
-        One(EntityBehaviourType::CollisionBallWall, [s](const auto& e) {
+        One(EntityBehaviourType::CollisionBallWall, [&s](const auto& e) {
             return std::make_shared<EntityBehaviourCollisionBallWall>(e, s.effects, s.score);
         });
         One(EntityBehaviourType::CollisionBallBall,
-            [s](const auto& e) { return std::make_shared<EntityBehaviourCollisionBallBall>(e, s.effects); });
+            [&s](const auto& e) { return std::make_shared<EntityBehaviourCollisionBallBall>(e, s.effects); });
         One(EntityBehaviourType::CollisionBallCreateShockwave,
             [](const auto& e) { return std::make_shared<EntityBehaviourBallCollisionCreateShockwave>(e); });
-        One(EntityBehaviourType::CollisionPitAny, [s](const auto& e) {
+        One(EntityBehaviourType::CollisionPitAny, [&s](const auto& e) {
             return std::make_shared<EntityBehaviourCollisionPitAny>(std::dynamic_pointer_cast<Pit>(e), s.level,
                                                                     s.effects, s.score,
                                                                     &s.entities->BallsController(), s.rumble);
@@ -79,20 +86,35 @@ public:
             return std::make_shared<EntityBehaviourCollisionWallAny>(std::dynamic_pointer_cast<Wall>(e));
         });
         One(EntityBehaviourType::CollisionDeath,
-            [s](const auto& e) { return std::make_shared<EntityBehaviourCollisionDeath>(e, s.hub); });
+            [&s](const auto& e) { return std::make_shared<EntityBehaviourCollisionDeath>(e, s.hub); });
         m_builders[EntityBehaviourType::CollisionShardStormAny] = [](const auto& e, const std::vector<std::any>& a) {
             auto* impact = a.empty() ? nullptr : std::any_cast<Engine::GameObject*>(a[0]);
             return Behaviours{std::make_shared<EntityBehaviourCollisionShardStormAny>(e, impact)};
         };
         One(EntityBehaviourType::BatShardStorm,
             [](const auto& e) { return std::make_shared<EntityBehaviourBatShardStorm>(e); });
+        One(EntityBehaviourType::BatBallLaunch, [&s](const auto& e) {
+            auto bat = std::dynamic_pointer_cast<Bat>(e);
+            return std::make_shared<EntityBehaviourBatBallLaunch>(
+                s.level->GameMode(), bat, bat->GameplayInput(), &s.entities->BallsController(), s.level, s.hub,
+                s.entitiesFactory, 0.5f, s.score, s.progress, s.lives, &s.entities->BatsController(), s.rumble);
+        });
         One(EntityBehaviourType::VortexGust, [](const auto& e) { return std::make_shared<EntityBehaviourVortexGust>(e); });
         One(EntityBehaviourType::BatShield, [](const auto& e) { return std::make_shared<EntityBehaviourBatShield>(e); });
-        One(EntityBehaviourType::EntityBehaviourBatControl,
-            [](const auto& e) { return std::make_shared<EntityBehaviourBatControl>(e); });
-        One(EntityBehaviourType::BatShuffle, [](const auto& e) { return std::make_shared<EntityBehaviourBatShuffle>(e); });
+        One(EntityBehaviourType::EntityBehaviourBatControl, [&s](const auto& e) {
+            auto bat = std::dynamic_pointer_cast<Bat>(e);
+            return std::make_shared<EntityBehaviourBatControl>(bat, bat->GameplayInput(), s.hub);
+        });
+        One(EntityBehaviourType::BatShuffle, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourBatShuffle>(std::dynamic_pointer_cast<Bat>(e),
+                                                               &s.entities->BatsController());
+        });
     }
 
+    PlayBehavioursFactory(const PlayBehavioursFactory&) = delete;
+    PlayBehavioursFactory& operator=(const PlayBehavioursFactory&) = delete;
+
+    void SetEntitiesFactory(EntitiesFactory* factory) { m_services.entitiesFactory = factory; }
     bool Builds(EntityBehaviourType type) const { return m_builders.count(type) != 0; }
 
     Behaviours AddBehaviour(const std::shared_ptr<GameEntity>& entity, EntityBehaviourType type,
@@ -117,16 +139,19 @@ private:
     std::map<EntityBehaviourType, Builder> m_builders;
 };
 
-class PlayEntitiesFactory {
+class PlayEntitiesFactory final : public EntitiesFactory {
 public:
     PlayEntitiesFactory(PlayServices services, std::shared_ptr<PlayBehavioursFactory> behaviours)
-        : m_services(std::move(services)), m_behaviours(std::move(behaviours)) {}
+        : m_services(std::move(services)), m_behaviours(std::move(behaviours)) {
+        m_services.entitiesFactory = this;
+        m_behaviours->SetEntitiesFactory(this);
+    }
 
     // The entity of one record, with its kind's default behaviours and this
     // factory's behaviour factory; null for fragments (they come as a
     // group). A record of a kind without an entity throws
     // Base::ArgumentOutOfRangeException.
-    std::shared_ptr<GameEntity> CreateEntity(const LevelEntityData& entry) {
+    std::shared_ptr<GameEntity> CreateEntity(const LevelEntityData& entry) override {
         LevelEntitiesController& level = *m_services.entities;
         std::shared_ptr<GameEntity> made;
         if (auto* brick = dynamic_cast<const LevelBrickData*>(&entry)) {

@@ -1,20 +1,14 @@
 // Draws the fixture level mid-play, headless: the wall, the bricks with the
-// hinged pair, the bat over its pit and a ball with its trail on its way up.
-// Checks that each shows where it is and keeps the picture as
-// play_level.png in the test's working folder.
+// hinged pair, the bat over its pit and the ball it launched, with its
+// trail, on its way up. Checks that each shows where it is and keeps the picture as
+// play_level.png in the test program's build folder.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-
 #include "engine/render/Camera.h"
-#include "engine/render/GLContext.h"
-#include "engine/render/GLRenderDevice.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/runtime/Transform.h"
 #include "gameplay/entities/behaviours/PlayLevelWorld.h"
+#include "support/ScreenCapture.h"
 
 namespace BrickTest {
 namespace {
@@ -24,17 +18,11 @@ constexpr int kHeight = 460;
 constexpr float kPixelsPerUnit = 4;
 
 TEST_F(PlayLevelWorld, TheFixtureLevelMidPlay) {
-    std::string error;
-    auto context = Engine::GLContext::CreateOffscreen(kWidth, kHeight, &error);
-    ASSERT_TRUE(context) << error;
-    Engine::GLRenderDevice device(*context);
-    Engine::Screen::Reset();
-    Engine::Screen::SetNativeFacts(kWidth, kHeight, 160, {});
     Engine::Image shot;
     Vector3 ballAt, batAt;
     {
-        Engine::RenderSystem system(device);
-        system.Attach(app);
+        Vitrel::Tests::ScreenCapture screen(kWidth, kHeight, &app);
+        ASSERT_TRUE(screen.ready()) << screen.error();
         Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
         cameraObject->SetTag("MainCamera");
         cameraObject->transform()->SetPosition({0, 0, -10});
@@ -45,16 +33,20 @@ TEST_F(PlayLevelWorld, TheFixtureLevelMidPlay) {
         camera->SetBackgroundColor({0.03f, 0.03f, 0.08f, 1});
 
         BuildLevel();
+        Seconds(2.6);  // bricks zoomed in, the bat risen out of its pit
         StartLevel();
-        Seconds(3.0);  // bricks zoomed in, the bat risen out of its pit
-        auto ball = factory->CreateEntity(LevelBallData(Vector3(0, -41, 0), Vector3(), Vector3(1, 1, 1),
-                                                        BallType::Node_Ball_001, PitType::Node_Pit_001, 0));
-        ASSERT_NE(ball, nullptr);
-        ball->Rigidbody2D()->SetVelocity({-16, 34});
-        Seconds(1.0);
+        // The player pushes the stick right just before the launch, which
+        // bends the ball that way.
+        Seconds(2.9);
+        players.p1.axis.SetValue(Engine::Vector2(0.25f, 0));
+        for (int i = 0; i < 20 && Level().BallsController().SpawnedCount() == 0; ++i) Steps(1);
+        players.p1.axis.SetValue(Engine::Vector2());
+        ASSERT_EQ(Level().BallsController().SpawnedCount(), 1);
+        auto ball = Level().BallsController().SpawnedReadonly()[0];
+        Seconds(0.9);
         ballAt = ball->WorldPosition();
         batAt = PlayerBat()->WorldPosition();
-        shot = system.ReadScreen();
+        shot = screen.Read();
     }
     ASSERT_EQ(shot.width(), kWidth);
     auto at = [&](float x, float y) {
@@ -68,10 +60,7 @@ TEST_F(PlayLevelWorld, TheFixtureLevelMidPlay) {
     EXPECT_TRUE(lit(at(30, 37))) << "a top-row brick";
     EXPECT_FALSE(lit(at(50, 0))) << "empty playfield";
 
-    const std::string path = (std::filesystem::current_path() / "play_level.png").string();
-    ASSERT_TRUE(shot.SavePNG(path, &error)) << error;
-    std::printf("play level image: %s\n", path.c_str());
-    Engine::Screen::Reset();
+    EXPECT_FALSE(Vitrel::Tests::ScreenCapture::Save(shot, "play_level.png").empty());
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // controllers; Steps and Seconds run the frames.
 #include <memory>
 
+#include "core/ConfigManager.h"
 #include "engine/content/Resources.h"
+#include "gameplay/data/GameplayConfig.h"
 #include "gameplay/data/WorldData.h"
 #include "gameplay/entities/LivesController.h"
 #include "gameplay/entities/PlayWorld.h"
@@ -28,6 +30,9 @@ struct PlayLevelController final : LevelController {
 class PlayLevelWorld : public PlayWorld {
 public:
     PlayLevelWorld() {
+        progress.level = &playLevel;
+        // The bat speeds of the tuning asset's defaults.
+        Corvane::Core::ConfigManager::Instance()->SetConfig(std::make_shared<GameplayConfig>());
         Vitrel::RegisterTimingContentTypes();
         RegisterEffectsContentTypes();
         worldRoot = Engine::GameObject::Create("World")->transform();
@@ -42,13 +47,23 @@ public:
         levelEntities = std::make_unique<LevelEntitiesController>(
             &playLevel, &score, hub, entities, entitiesRoot, &players, effectsController.get(), nullptr, &lives,
             &power, &progress, &achievements, &rumble, playLevel.mode);
-        PlayTest::PlayServices services{&playLevel, levelEntities.get(), effectsController.get(), &score, &rumble,
-                                        hub,        entities};
+        PlayTest::PlayServices services;
+        services.level = &playLevel;
+        services.entities = levelEntities.get();
+        services.effects = effectsController.get();
+        services.score = &score;
+        services.rumble = &rumble;
+        services.progress = &progress;
+        services.lives = &lives;
+        services.hub = hub;
+        services.resources = entities;
         behaviours = std::make_shared<PlayTest::PlayBehavioursFactory>(services);
         factory = std::make_unique<PlayTest::PlayEntitiesFactory>(services, behaviours);
     }
     ~PlayLevelWorld() override {
+        // The bats' behaviours reach the controllers and the tuning as they go.
         if (levelEntities) levelEntities->Destroy();
+        Corvane::Core::ConfigManager::s_instance.reset();
     }
 
     // Builds the fixture world's level `index` (its bricks zoom in over the
@@ -56,9 +71,10 @@ public:
     void BuildLevel(int index = 0) {
         if (factory) factory->Build(*fixture->Level(index));
     }
-    // The player starts the built level.
+    // The level is marked started, then the player starts it.
     void StartLevel() {
         playLevel.MarkStarted();
+        playLevel.LevelStarted.Invoke();
         progress.LevelStarted.Invoke();
     }
 
