@@ -236,7 +236,8 @@ void EntityBehaviourBatBallLaunch::OnInputLaunchBall() {
 }
 
 void EntityBehaviourBatBallLaunch::LaunchBall(Bat& launcher) {
-    if (_spawnedBalls == BallsController::MaxBallsOnField) return;
+    // At or above the field's maximum (other rules may have added balls past it).
+    if (_spawnedBalls >= BallsController::MaxBallsOnField) return;
     if (_livesController && _livesController->CurrentLivesAmount() == 0) return;
     if (m_bossIsDead || launcher.IsFrozen()) return;
     // The warning sound stops and the interrupt plays just before the launch,
@@ -339,6 +340,7 @@ void EntityBehaviourBatBallLaunch::Destroy() {
             Base::Delegate<void(bool)>(this, &EntityBehaviourBatBallLaunch::OnBatsControllerActivated));
     m_batControl.reset();
     EntityBehaviour::Destroy();
+    EndLifetime();
 }
 
 }  // namespace Vitrel::Gameplay::Behaviours

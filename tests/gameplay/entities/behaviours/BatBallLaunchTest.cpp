@@ -19,6 +19,7 @@
 #include "gameplay/entities/PlayWorld.h"
 #include "gameplay/entities/PopupInGameScreenEvents.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatBallLaunch.h"
+#include "gameplay/entities/behaviours/EntityBehaviourBatControl.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatShuffle.h"
 #include "gameplay/tutorial/VitrelTutorialSwitches.h"
 
@@ -27,6 +28,7 @@ namespace {
 
 using Vitrel::Audio::AudioId;
 using Vitrel::Gameplay::Behaviours::EntityBehaviourBatBallLaunch;
+using Vitrel::Gameplay::Behaviours::EntityBehaviourBatControl;
 using Vitrel::Gameplay::Behaviours::EntityBehaviourBatShuffle;
 using Vitrel::Tutorial::VitrelTutorialSwitches;
 using LaunchState = EntityBehaviourBatBallLaunch::CurrentLaunchState;
@@ -74,6 +76,7 @@ public:
         ballsController->Destroy();
         if (lives) lives->Destroy();
         VitrelTutorialSwitches::SetGamePlayInterventions({});
+        Engine::Time::SetTimeScale(1.0f);
     }
 
     // A bat of the next player with its launch behaviour.
@@ -153,6 +156,16 @@ INSTANTIATE_TEST_SUITE_P(Launch, LaunchFires,
                          ::testing::Values(FireCase{"automatic", -1, 3.0, 1}, FireCase{"by hand", 1.0, 1.0, 0}),
                          [](const auto& info) { return std::string(info.param.name) == "by hand" ? "ByHand" : "Automatic"; });
 
+TEST_F(LaunchWorld, SlowMotionStretchesThePrelaunch) {
+    auto [bat, launch] = LaunchingBat();
+    StartLevel();
+    Engine::Time::SetTimeScale(0.5f);
+    Seconds(5.8);
+    EXPECT_EQ(Balls(), 0);
+    Seconds(0.4);
+    EXPECT_EQ(Balls(), 1);
+}
+
 TEST_F(LaunchWorld, ABrickTwoSecondsInCancelsBlocksForASecondThenThePrelaunchStartsOver) {
     auto [bat, launch] = LaunchingBat();
     StartLevel();
@@ -201,6 +214,24 @@ TEST_F(LaunchWorld, WithTwoBatsOnlyThePlayerWhoseTurnItIsPrelaunchesAndTheTurnWa
     EXPECT_EQ(firstLaunch->State(), LaunchState::Idle);
 }
 
+TEST_F(LaunchWorld, OnceTheBatsControlIsSwitchedOffTheLaunchCommandIsGoneForGood) {
+    auto [bat, launch] = LaunchingBat();
+    auto control = std::make_shared<EntityBehaviourBatControl>(bat, bat->GameplayInput(), hub);
+    bat->AddBehaviour(control);
+    Steps(1);  // the bat's arrival finds its control
+    StartLevel();
+    ASSERT_TRUE(control->IsActive());
+    Seconds(0.5);
+    bat->DisableInput();
+    bat->GameplayInput()->LaunchBall().Invoke();
+    control->Activate();
+    bat->GameplayInput()->LaunchBall().Invoke();
+    EXPECT_EQ(Balls(), 0);
+    EXPECT_EQ(launch->State(), LaunchState::Prelaunching);
+    Seconds(2.7);
+    EXPECT_EQ(Balls(), 1) << "the automatic launch still fires";
+}
+
 struct RefusalCase {
     const char* name;
     int defaultBalls;
@@ -239,6 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
     Launch, LaunchRefusals,
     ::testing::Values(RefusalCase{"FourBallsFromBeforeTheStart", 4, 0, true, -1, false, false},
                       RefusalCase{"FourBallsSpawnedInPlay", 4, 0, false, -1, false, false},
+                      RefusalCase{"FiveBallsInPlay", 5, 0, false, -1, false, false},
                       RefusalCase{"ThreeBallsAndTwoBadBallsFromBeforeTheStart", 3, 2, true, -1, false, true},
                       RefusalCase{"ThreeBallsAndTwoBadBallsSpawnedInPlay", 3, 2, false, -1, false, true},
                       RefusalCase{"NoLivesLeft", 0, 0, true, 0, false, false},
@@ -363,6 +395,26 @@ TEST_F(LaunchWorld, LevelCompletionRemovesTheBehaviourAndNothingReachesItAfterwa
     SpawnBall(BallType::Node_Ball_001, 0)->Destroy(true);
     Seconds(3.5);
     EXPECT_EQ(Balls(), 0);
+}
+
+TEST_F(LaunchWorld, ABatStoppedByAnEarlierSubscriberOfTheSameFrameIsNotSteppedAgain) {
+    auto [bat, launchKept] = LaunchingBat();
+    std::weak_ptr<EntityBehaviourBatBallLaunch> launch = launchKept;
+    launchKept.reset();
+    bool stop = false;
+    const Base::Action stopper([&] {
+        if (stop) bat->StopAutoLaunch();
+        stop = false;
+    });
+    hub->SubscribeUpdate(stopper);
+    StartLevel();
+    Seconds(1.0);
+    stop = true;
+    Steps(1);
+    EXPECT_TRUE(launch.expired());
+    Seconds(3.0);
+    EXPECT_EQ(Balls(), 0);
+    hub->UnsubscribeUpdate(stopper);
 }
 
 struct BendCase {

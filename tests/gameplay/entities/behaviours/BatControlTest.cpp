@@ -94,6 +94,7 @@ public:
         if (bats_) bats_->Destroy();
         bats_.reset();
         ConfigManager::s_instance.reset();
+        GameplayConfig::SetPlayerInputTypes(nullptr);
     }
 
     // A bat that has arrived with its control (after its storm trigger when
@@ -116,6 +117,7 @@ public:
     }
 
     std::shared_ptr<GameplayConfig> config;
+    InMemoryPlayerInputTypes inputTypes;
     MoveSound moveSound;
     std::shared_ptr<EntityBehaviourBatShardStorm> trigger;
     std::shared_ptr<EntityBehaviourBatControl> control;
@@ -306,6 +308,23 @@ INSTANTIATE_TEST_SUITE_P(
                       AlignmentCase{"StormInItsOpeningDelay", true, Storm::Delay, kSpeed * kAlignment},
                       AlignmentCase{"StormFiring", true, Storm::Firing, kSpeed}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BatControlWorld, EachBatSteersWithItsOwnPlayersInputAndTuningSet) {
+    inputTypes.Set(1, Vitrel::ActiveInputType::Controller);
+    GameplayConfig::SetPlayerInputTypes(&inputTypes);
+    config->m_controllerSettings.m_batMoveSpeed = 3.0f;
+    auto first = Bats().SpawnBat(BatEntry(0));
+    auto second = Bats().SpawnBat(BatEntry(1));
+    for (const auto& bat : {first, second})
+        bat->AddBehaviour(std::make_shared<EntityBehaviourBatControl>(bat, bat->GameplayInput(), hub));
+    Seconds(2.6);
+    progress.LevelStarted.Invoke();
+    players.p1.axis.SetValue({1.0f, 0.0f});
+    players.p2.axis.SetValue({-1.0f, 0.0f});
+    Steps(1);
+    EXPECT_NEAR(T(*first), 0.5f + kSpeed * 0.02f, 1e-5f);
+    EXPECT_NEAR(T(*second), 0.5f - 3.0f * 0.02f, 1e-5f);
+}
 
 TEST_F(BatControlWorld, AReplacedTuningAssetIsReadAgainAndAMissingOneFallsBackToDefaults) {
     auto bat = Playing();
