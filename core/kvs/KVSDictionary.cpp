@@ -5,7 +5,7 @@ namespace Corvane::Core::KVS::Data {
 std::vector<std::string> KVSDictionary::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(Values.size());
-    for (const auto& [key, value] : Values) keys.push_back(key);
+    for (const auto& entry : Values) keys.emplace_back(entry.key);
     return keys;
 }
 
@@ -20,20 +20,23 @@ void KVSDictionary::Clear() {
     if (Values.empty()) return;
     Values.clear();
     m_hasModifications = true;
+    m_mayHoldContainers = false;
 }
 
 bool KVSDictionary::IsModified() const {
     if (m_hasModifications) return true;
-    for (const auto& [key, value] : Values) {
-        if (const auto* tracked = AsTracked(value.get()); tracked && tracked->IsModified()) return true;
+    if (!m_mayHoldContainers) return false;
+    for (const auto& entry : Values) {
+        if (const auto* tracked = AsTracked(entry.value.get()); tracked && tracked->IsModified()) return true;
     }
     return false;
 }
 
 void KVSDictionary::SetIsModified(bool value) {
     m_hasModifications = value;
-    for (const auto& [key, element] : Values) {
-        if (auto* tracked = AsTracked(element.get())) tracked->SetIsModified(value);
+    if (!m_mayHoldContainers) return;
+    for (const auto& entry : Values) {
+        if (auto* tracked = AsTracked(entry.value.get())) tracked->SetIsModified(value);
     }
 }
 
