@@ -5,20 +5,17 @@ namespace Corvane::Core::KVS::Data {
 std::vector<std::string> KVSDictionary::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(Values.size());
-    for (const auto& entry : Values) keys.emplace_back(entry.key);
+    Values.ForEach([&keys](std::string_view key, const auto&) { keys.emplace_back(key); });
     return keys;
 }
 
 void KVSDictionary::RemoveKey(std::string_view key) {
-    const auto it = Values.find(key);
-    if (it == Values.end()) return;
-    Values.erase(it);
-    m_hasModifications = true;
+    if (Values.Erase(key)) m_hasModifications = true;
 }
 
 void KVSDictionary::Clear() {
     if (Values.empty()) return;
-    Values.clear();
+    Values.Clear();
     m_hasModifications = true;
     m_mayHoldContainers = false;
 }
@@ -26,18 +23,19 @@ void KVSDictionary::Clear() {
 bool KVSDictionary::IsModified() const {
     if (m_hasModifications) return true;
     if (!m_mayHoldContainers) return false;
-    for (const auto& entry : Values) {
-        if (const auto* tracked = AsTracked(entry.value.get()); tracked && tracked->IsModified()) return true;
-    }
-    return false;
+    bool modified = false;
+    Values.ForEach([&modified](std::string_view, const auto& value) {
+        if (const auto* tracked = AsTracked(value.get()); !modified && tracked) modified = tracked->IsModified();
+    });
+    return modified;
 }
 
 void KVSDictionary::SetIsModified(bool value) {
     m_hasModifications = value;
     if (!m_mayHoldContainers) return;
-    for (const auto& entry : Values) {
-        if (auto* tracked = AsTracked(entry.value.get())) tracked->SetIsModified(value);
-    }
+    Values.ForEach([value](std::string_view, const auto& element) {
+        if (auto* tracked = AsTracked(element.get())) tracked->SetIsModified(value);
+    });
 }
 
 }  // namespace Corvane::Core::KVS::Data

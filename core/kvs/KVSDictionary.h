@@ -68,7 +68,7 @@ public:
         return SetObject(key, std::move(list));
     }
 
-    bool ContainsKey(std::string_view key) const { return Values.find(key) != Values.end(); }
+    bool ContainsKey(std::string_view key) const { return Values.Find(key) != nullptr; }
     void RemoveKey(std::string_view key);
     void Clear();
 
@@ -84,47 +84,47 @@ private:
     // object stored) reads as absent and is overwritten by a set.
     template <typename V>
     typename V::ValueType GetValue(std::string_view key, const typename V::ValueType& defaultValue) const {
-        const auto it = Values.find(key);
-        if (it == Values.end() || !it->value) return defaultValue;
-        if (it->value->KindNumber() != static_cast<int32_t>(V::Kind)) {
-            const IKVSValue& held = *it->value;
+        const auto* slot = Values.Find(key);
+        if (!slot || !*slot) return defaultValue;
+        if ((*slot)->KindNumber() != static_cast<int32_t>(V::Kind)) {
+            const IKVSValue& held = **slot;
             throw KVSTypeException(typeid(V), typeid(held));
         }
-        return static_cast<const V&>(*it->value).Value();
+        return static_cast<const V&>(**slot).Value();
     }
 
     template <typename V>
     void SetValue(std::string_view key, const typename V::ValueType& value) {
-        auto it = Values.find(key);
-        if (it != Values.end() && it->value) {
-            if (it->value->KindNumber() != static_cast<int32_t>(V::Kind)) {
-                const IKVSValue& held = *it->value;
+        auto* slot = Values.Find(key);
+        if (slot && *slot) {
+            if ((*slot)->KindNumber() != static_cast<int32_t>(V::Kind)) {
+                const IKVSValue& held = **slot;
                 throw KVSTypeException(typeid(V), typeid(held));
             }
-            if (static_cast<V&>(*it->value).Update(value)) m_hasModifications = true;
+            if (static_cast<V&>(**slot).Update(value)) m_hasModifications = true;
             return;
         }
         auto created = std::make_shared<V>();
         created->Update(value);  // a refused value still stores the default under the new key
-        if (it != Values.end()) it->value = std::move(created);
-        else Values.insert(key, std::move(created));
+        if (slot) *slot = std::move(created);
+        else Values.Insert(key, std::move(created));
         m_hasModifications = true;
     }
 
     template <typename V>
     std::shared_ptr<V> GetObject(std::string_view key, bool createIfDoesntExist) {
-        auto it = Values.find(key);
-        if (it != Values.end() && it->value) {
-            if (it->value->KindNumber() != static_cast<int32_t>(V::Kind)) {
-                const IKVSValue& held = *it->value;
+        auto* slot = Values.Find(key);
+        if (slot && *slot) {
+            if ((*slot)->KindNumber() != static_cast<int32_t>(V::Kind)) {
+                const IKVSValue& held = **slot;
                 throw KVSTypeException(typeid(V), typeid(held));
             }
-            return std::static_pointer_cast<V>(it->value);
+            return std::static_pointer_cast<V>(*slot);
         }
         if (!createIfDoesntExist) return nullptr;
         auto created = std::make_shared<V>();
-        if (it != Values.end()) it->value = created;
-        else Values.insert(key, created);
+        if (slot) *slot = created;
+        else Values.Insert(key, created);
         m_hasModifications = true;
         m_mayHoldContainers = true;
         return created;
@@ -132,9 +132,8 @@ private:
 
     template <typename V>
     std::shared_ptr<V> SetObject(std::string_view key, std::shared_ptr<V> value) {
-        auto it = Values.find(key);
-        if (it != Values.end()) it->value = value;
-        else Values.insert(key, value);
+        if (auto* slot = Values.Find(key)) *slot = value;
+        else Values.Insert(key, value);
         m_hasModifications = true;
         m_mayHoldContainers = true;
         return value;

@@ -2,38 +2,76 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace Corvane::Core::KVS::Data {
 namespace {
 
-bool KeyBefore(const KVSEntryTable::Entry& entry, std::string_view key) { return entry.key < key; }
+// Keys wait beside the table until they are this many, or an eighth of it:
+// a join moves the table once for many sets.
+constexpr size_t kMinWaiting = 64;
+
+template <typename Entry>
+bool KeyBefore(const Entry& entry, std::string_view key) {
+    return entry.key < key;
+}
 
 }  // namespace
 
-KVSEntryTable::iterator KVSEntryTable::find(std::string_view key) {
-    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key, KeyBefore);
-    return it != m_entries.end() && it->key == key ? it : m_entries.end();
+KVSEntryTable::Value* KVSEntryTable::Find(std::string_view key) {
+    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key, KeyBefore<Entry>);
+    if (it != m_entries.end() && it->key == key) return &it->value;
+    if (m_added.empty()) return nullptr;
+    const auto added = m_added.find(key);
+    return added != m_added.end() ? &added->second : nullptr;
 }
 
-KVSEntryTable::const_iterator KVSEntryTable::find(std::string_view key) const {
-    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key, KeyBefore);
-    return it != m_entries.end() && it->key == key ? it : m_entries.end();
+const KVSEntryTable::Value* KVSEntryTable::Find(std::string_view key) const {
+    return const_cast<KVSEntryTable*>(this)->Find(key);
 }
 
-void KVSEntryTable::insert(std::string_view key, std::shared_ptr<IKVSValue> value) {
-    auto bytes = std::make_unique_for_overwrite<char[]>(key.size());
-    if (!key.empty()) std::memcpy(bytes.get(), key.data(), key.size());
-    const std::string_view stored(bytes.get(), key.size());
-    const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), stored, KeyBefore);
-    m_entries.insert(at, Entry{stored, std::move(value), std::move(bytes)});
+void KVSEntryTable::Insert(std::string_view key, Value value) {
+    m_added.emplace(std::string(key), std::move(value));
+    if (m_added.size() > std::max(kMinWaiting, m_entries.size() / 8)) Fold();
 }
 
-void KVSEntryTable::clear() {
+bool KVSEntryTable::Erase(std::string_view key) {
+    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key, KeyBefore<Entry>);
+    if (it != m_entries.end() && it->key == key) {
+        m_entries.erase(it);
+        return true;
+    }
+    const auto added = m_added.find(key);
+    if (added == m_added.end()) return false;
+    m_added.erase(added);
+    return true;
+}
+
+void KVSEntryTable::Clear() {
     m_entries.clear();
+    m_added.clear();
     m_loaded.reset();
 }
 
+void KVSEntryTable::Fold() {
+    std::vector<Entry> joined;
+    joined.reserve(size());
+    auto table = m_entries.begin();
+    for (auto& [key, value] : m_added) {
+        for (; table != m_entries.end() && table->key < key; ++table) joined.push_back(std::move(*table));
+        auto bytes = std::make_unique_for_overwrite<char[]>(key.size());
+        if (!key.empty()) std::memcpy(bytes.get(), key.data(), key.size());
+        joined.push_back(Entry{std::string_view(bytes.get(), key.size()), std::move(value), std::move(bytes)});
+    }
+    for (; table != m_entries.end(); ++table) joined.push_back(std::move(*table));
+    m_entries = std::move(joined);
+    m_added.clear();
+}
+
 void KVSEntryTable::BeginLoad(size_t count) {
+    // Every key already held goes into the table, so that a repeated key
+    // read now meets it there.
+    if (!m_added.empty()) Fold();
     m_loadStart = m_entries.size();
     m_loadOutOfOrder = false;
     m_entries.reserve(m_loadStart + count);

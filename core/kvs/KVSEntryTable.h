@@ -2,10 +2,13 @@
 // A dictionary's entries as one table sorted by key, in place of a tree
 // node and a key string per entry: a save of thousands of keys loads into
 // a few allocations (the table, and an arena of key bytes and scalars)
-// and a lookup is a binary search. Adding a key moves the entries
-// after it, which stays cheap at the sizes a save holds.
+// and a lookup is a binary search. Keys added by sets wait in a small tree
+// beside the table and join it once there are enough of them, so filling
+// a large dictionary key by key does not move the whole table every time.
 #include <cstddef>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,40 +19,46 @@ namespace Corvane::Core::KVS::Data {
 
 class KVSEntryTable {
 public:
-    struct Entry {
-        std::string_view key;
-        std::shared_ptr<IKVSValue> value;
-        // The key's bytes when the key was added by a set; loaded keys view
-        // the table's arena.
-        std::unique_ptr<char[]> ownedKey;
-    };
-    using iterator = std::vector<Entry>::iterator;
-    using const_iterator = std::vector<Entry>::const_iterator;
+    using Value = std::shared_ptr<IKVSValue>;
 
     KVSEntryTable() = default;
     KVSEntryTable(const KVSEntryTable&) = delete;
     KVSEntryTable& operator=(const KVSEntryTable&) = delete;
 
-    size_t size() const { return m_entries.size(); }
-    bool empty() const { return m_entries.empty(); }
-    iterator begin() { return m_entries.begin(); }
-    iterator end() { return m_entries.end(); }
-    const_iterator begin() const { return m_entries.begin(); }
-    const_iterator end() const { return m_entries.end(); }
+    size_t size() const { return m_entries.size() + m_added.size(); }
+    bool empty() const { return size() == 0; }
 
-    iterator find(std::string_view key);
-    const_iterator find(std::string_view key) const;
-    // Adds a key the table does not hold yet, copying its bytes.
-    void insert(std::string_view key, std::shared_ptr<IKVSValue> value);
-    void erase(const_iterator at) { m_entries.erase(at); }
-    void clear();
+    // The value stored under `key`, or null when the key is absent.
+    Value* Find(std::string_view key);
+    const Value* Find(std::string_view key) const;
+    // Adds a key the table does not hold yet.
+    void Insert(std::string_view key, Value value);
+    // False when the key was absent.
+    bool Erase(std::string_view key);
+    void Clear();
+
+    // Every entry in key order.
+    template <typename F>
+    void ForEach(F&& visit) const {
+        auto table = m_entries.begin();
+        auto added = m_added.begin();
+        while (table != m_entries.end() || added != m_added.end()) {
+            if (added == m_added.end() || (table != m_entries.end() && table->key < added->first)) {
+                visit(table->key, table->value);
+                ++table;
+            } else {
+                visit(std::string_view(added->first), added->second);
+                ++added;
+            }
+        }
+    }
 
     // A load appends entries in the order read, their keys viewing the
-    // reader's bytes; FinishLoad copies those keys into one block and, if
+    // reader's bytes; FinishLoad copies those keys into the arena and, if
     // they came out of order, sorts them, a repeated key keeping the value
     // read last. AbandonLoad drops what the load appended.
     void BeginLoad(size_t count);
-    void AppendLoaded(std::string_view key, std::shared_ptr<IKVSValue> value) {
+    void AppendLoaded(std::string_view key, Value value) {
         if (m_entries.size() > m_loadStart && !(m_entries.back().key < key)) m_loadOutOfOrder = true;
         m_entries.push_back(Entry{key, std::move(value), nullptr});
     }
@@ -61,9 +70,19 @@ public:
     std::unique_ptr<KVSValueArena>& LoadedScalars() { return m_loaded; }
 
 private:
-    // Declared before the entries so that they outlive them.
+    struct Entry {
+        std::string_view key;
+        Value value;
+        // The key's bytes when it came from a set; loaded keys view the arena.
+        std::unique_ptr<char[]> ownedKey;
+    };
+    // Moves the waiting keys into the table.
+    void Fold();
+
+    // Declared before the entries so that it outlives them.
     std::unique_ptr<KVSValueArena> m_loaded;
     std::vector<Entry> m_entries;
+    std::map<std::string, Value, std::less<>> m_added;
     size_t m_loadStart = 0;
     bool m_loadOutOfOrder = false;
 };

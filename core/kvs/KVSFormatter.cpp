@@ -69,10 +69,10 @@ void KVSFormatter::WriteChunkBody(MessagePackWriter& writer, const KVSDictionary
 
 void KVSFormatter::WriteMap(MessagePackWriter& writer, const KVSDictionary& dictionary) {
     writer.WriteMapHeader(static_cast<uint32_t>(dictionary.Values.size()));
-    for (const auto& entry : dictionary.Values) {
-        writer.WriteString(entry.key);
-        WriteValue(writer, entry.value.get());
-    }
+    dictionary.Values.ForEach([&writer](std::string_view key, const auto& value) {
+        writer.WriteString(key);
+        WriteValue(writer, value.get());
+    });
 }
 
 void KVSFormatter::WriteValue(MessagePackWriter& writer, const IKVSValue* value) {
