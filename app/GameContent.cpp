@@ -31,6 +31,7 @@
 #include "ui/framework/text/UIContentTypes.h"
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
+#include "ui/screens/framework/FrameworkContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
@@ -63,5 +64,6 @@ void RegisterGameContent() {
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
     Vitrel::Gameplay::RegisterEffectsContentTypes();
     Vitrel::Input::RegisterInputContentTypes();
+    Vitrel::UI::RegisterFrameworkContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }

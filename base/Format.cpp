@@ -441,8 +441,9 @@ std::string FormatArg::ToString(std::string_view format) const {
         case Kind::Float: return FormatFloat(static_cast<float>(m_double), format);
         default: break;
     }
-    if (m_kind == Kind::UInt) return FormatUnsigned(m_uint, format);
+    // Named enums over unsigned bytes read as names too.
     if (m_hasName && format.empty()) return m_string;
+    if (m_kind == Kind::UInt) return FormatUnsigned(m_uint, format);
     return FormatInteger(m_int, format, m_bytes);
 }
 

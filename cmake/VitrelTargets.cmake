@@ -104,7 +104,9 @@ function(vitrel_test)
   # Headless defaults come from tests/TestEnvironment.cpp (gtest discovery
   # cannot carry a list-valued ENVIRONMENT); extra variables go one by one.
   target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/TestEnvironment.cpp)
-  target_compile_definitions(${target} PRIVATE VITREL_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # Pictures and other files a test writes to look at go to its build folder.
+  target_compile_definitions(${target} PRIVATE VITREL_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                             VITREL_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   set(properties LABELS "${labels}" TIMEOUT 300)
   foreach(var IN LISTS ARG_ENV)
     list(APPEND properties ENVIRONMENT "${var}")

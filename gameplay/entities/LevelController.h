@@ -1,7 +1,8 @@
 #pragma once
 // The running level as entity code sees it: its mode, whether it is a boss
-// level, and where it is in its life. The level flow (game flow) derives
-// from it and drives the flags.
+// level, where it is in its life and whose bat gets the next ball. The level
+// flow (game flow) derives from it, drives the flags and raises the events.
+#include "base/Event.h"
 #include "gameplay/data/EntityTypes.h"
 #include "gameplay/data/GameMode.h"
 
@@ -31,10 +32,23 @@ public:
     bool IsLevelEnded() const { return m_isLevelEnded; }
     bool IsLevelWon() const { return m_isLevelWon; }
 
+    // The player whose bat launches the next ball (player 0 until the level
+    // picks another).
+    int BatToSpawnBallIndex() const { return m_batToSpawnBallIndex; }
+    // Picks whose turn is next after a launch. With one player the turn
+    // stays where it is; the level flow draws among its players.
+    virtual void SelectNextBatToSpawnBall() {}
+
+    // The level is marked started.
+    Base::Event<> LevelStarted;
+    // The level is over (won or not); its entities' rules stop here.
+    Base::Event<bool> LevelCompleted;
+
 protected:
     bool m_isLevelStarted = false;
     bool m_isLevelEnded = false;
     bool m_isLevelWon = false;
+    int m_batToSpawnBallIndex = 0;
 };
 
 }  // namespace Vitrel::Gameplay

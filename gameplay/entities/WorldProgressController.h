@@ -1,11 +1,13 @@
 #pragma once
-// The running world as entity code sees it: which world data it plays and
-// when the built level starts. The world flow (game flow) derives from it
-// and raises the events.
+// The running world as entity code sees it: which world data and level it
+// plays, when the built level starts and when the level's objective (the
+// boss on boss levels) is about to die. The world flow (game flow) derives
+// from it and raises the events.
 #include "base/Event.h"
 
 namespace Vitrel::Gameplay {
 
+class LevelController;
 class WorldData;
 
 class WorldProgressController {
@@ -13,9 +15,13 @@ public:
     virtual ~WorldProgressController() = default;
     // The world being played (its mode); null before one is chosen.
     virtual const WorldData* CurrentWorldData() const = 0;
+    // The running level; null between levels.
+    virtual Gameplay::LevelController* LevelController() const { return nullptr; }
 
     // The player starts the built level.
     Base::Event<> LevelStarted;
+    // The first level-objective brick is about to be destroyed.
+    Base::Event<> LevelObjectivePreDestroy;
 };
 
 }  // namespace Vitrel::Gameplay

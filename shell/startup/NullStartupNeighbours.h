@@ -116,7 +116,7 @@ private:
 
 class NullUIData final : public IUIData {
 public:
-    std::shared_ptr<void> DeepLinkingHandler() override { return nullptr; }
+    std::shared_ptr<IDeepLinkingHandler> DeepLinkingHandler() override { return nullptr; }
 };
 
 class NullUIResourcesProvider final : public IUIResourcesProvider {
@@ -134,7 +134,7 @@ public:
 
 class NullUIActionsContext final : public IUIActionsContext {
 public:
-    void SetUiManager(IUIManager*, std::shared_ptr<void>) override {}
+    void SetUiManager(IUIManager*, std::shared_ptr<IDeepLinkingHandler>) override {}
     void SetCoroutineProvider(Mirel::Common::ICoroutineProvider*) override {}
     void SetSettingSaver(ISettingsSaver*) override {}
     void SetGameplaySessionController(IGameplaySessionController*) override {}

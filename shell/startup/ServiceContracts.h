@@ -85,12 +85,19 @@ public:
     virtual Base::Task<void> InitLanguage() = 0;
 };
 
-// Screens, UI actions and the tutorial.
+// Screens, UI actions and the tutorial. The screen folder's contracts
+// derive from these, so each service is one object seen from both sides.
+
+// Opaque to start-up: handed from the UI data to the actions context.
+class IDeepLinkingHandler {
+public:
+    virtual ~IDeepLinkingHandler() = default;
+};
+
 class IUIData {
 public:
     virtual ~IUIData() = default;
-    // Opaque to start-up: handed from the UI data to the actions context.
-    virtual std::shared_ptr<void> DeepLinkingHandler() = 0;
+    virtual std::shared_ptr<IDeepLinkingHandler> DeepLinkingHandler() = 0;
 };
 
 class IUIResources {
@@ -116,7 +123,7 @@ public:
 class IUIActionsContext {
 public:
     virtual ~IUIActionsContext() = default;
-    virtual void SetUiManager(IUIManager* manager, std::shared_ptr<void> deepLinkingHandler) = 0;
+    virtual void SetUiManager(IUIManager* manager, std::shared_ptr<IDeepLinkingHandler> deepLinkingHandler) = 0;
     virtual void SetCoroutineProvider(Mirel::Common::ICoroutineProvider* provider) = 0;
     virtual void SetSettingSaver(ISettingsSaver* saver) = 0;
     virtual void SetGameplaySessionController(IGameplaySessionController* controller) = 0;

@@ -47,6 +47,14 @@
 #include "platform/sdk/SdkProvider.h"
 #include "shell/visuals/KawaseBlur.h"
 #include "shell/visuals/QualitySettingsManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/screens/framework/GlobalDarkenator.h"
+#include "ui/screens/framework/IconType.h"
+#include "ui/screens/framework/MainUICanvas.h"
+#include "ui/screens/framework/UIActionsContext.h"
+#include "ui/screens/framework/UIResources.h"
+#include "ui/screens/framework/UIResourcesProvider.h"
 
 namespace Corvane::Core {
 namespace {
@@ -160,6 +168,42 @@ TEST_F(ContentFiles, EntrySceneFocusListenerGetsTheStartUpsServices) {
     holder.clearUiContentData();
     EXPECT_EQ(content->pauses, 1);
     EXPECT_FALSE(Vitrel::Input::AppFocusListener::Instance()->HasFocus());
+}
+
+TEST_F(ContentFiles, EntrySceneHoldsTheScreenCanvasWithItsDimmerHidden) {
+    Engine::ScopedLogCapture log;
+    Engine::Application app;
+    Engine::ContentScenes::Attach(app);
+    app.scenes().LoadScene("Entry");
+    app.Frame(0.0);
+    ASSERT_TRUE(Vitrel::UI::MainUICanvas::Exists()) << log.Text();
+    auto* canvas = Vitrel::UI::MainUICanvas::Instance();
+    ASSERT_NE(canvas->Canvas(), nullptr);
+    EXPECT_EQ(canvas->Canvas()->gameObject(), canvas->gameObject());
+    // The dimmer registers itself and hides at once, behind every screen.
+    ASSERT_TRUE(Vitrel::UI::GlobalDarkenator::Exists());
+    auto* dimmer = Vitrel::UI::GlobalDarkenator::Instance();
+    EXPECT_FALSE(dimmer->gameObject()->activeSelf());
+    EXPECT_EQ(dimmer->transform()->parent(), canvas->transform());
+    EXPECT_NE(Engine::FindObjectOfType<Engine::EventSystem>(), nullptr);
+    dimmer->Show(true);
+    EXPECT_TRUE(dimmer->gameObject()->activeInHierarchy());
+    EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Warning), 0) << log.Text();
+}
+
+TEST_F(ContentFiles, EveryIconHasASpriteAndTheUIAssetsLoad) {
+    Engine::ScopedLogCapture log;
+    auto icons = Engine::Resources::Load<Vitrel::Resources::UIResources>("UI/Data/UIResources");
+    auto provider = Engine::Resources::Load<Vitrel::Resources::UIResourcesProvider>("UI/Data/UIResourcesProvider");
+    ASSERT_TRUE(icons && provider) << log.Text();
+    EXPECT_NE(Engine::Resources::Load<Vitrel::UI::Actions::UIActionsContext>("UI/ActionsContext"), nullptr);
+    provider->Initialize(icons);
+    for (int value = 1; value <= 666; ++value) {
+        const auto icon = static_cast<Vitrel::UI::Data::IconType>(value);
+        if (Vitrel::UI::Data::ToString(icon) == std::to_string(value)) continue;  // not an icon
+        EXPECT_NE(provider->GetIcon(icon), nullptr) << Vitrel::UI::Data::ToString(icon);
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Warning), 0) << log.Text();
 }
 
 TEST_F(ContentFiles, EntrySceneHoldsTheQualityManagerWithAProfilePerTier) {

@@ -12,6 +12,8 @@ namespace {
 enum class Colour { Red = 1, Green = 2 };
 std::string ToString(Colour c) { return c == Colour::Red ? "Red" : "Green"; }
 enum class Plain { A = 7 };
+enum class Small : uint8_t { Nine = 9 };
+std::string ToString(Small) { return "Nine"; }
 
 struct FormatCase {
     std::string expected;
@@ -55,6 +57,8 @@ TEST(Format, CompositeCases) {
         {"1.23E+004", Base::Format("{0:E2}", 12345.0)},
         {"Red", Base::Format("{0}", Colour::Red)},
         {"2", Base::Format("{0:D}", Colour::Green)},
+        {"Nine", Base::Format("{0}", Small::Nine)},
+        {"9", Base::Format("{0:D}", Small::Nine)},
         {"7", Base::Format("{0}", Plain::A)},
         {"x", Base::Format("{0}", 'x')},
         {"", Base::Format("{0}", nullptr)},

@@ -4,13 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 
 #include "UITestScene.h"
-#include "engine/render/GLContext.h"
-#include "engine/render/GLRenderDevice.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "support/ScreenCapture.h"
 
 namespace UITest {
 
@@ -20,36 +17,21 @@ protected:
     static constexpr int kSize = Size;
 
     void SetUp() override {
-        std::string error;
-        context = Engine::GLContext::CreateOffscreen(kSize, kSize, &error);
-        ASSERT_TRUE(context) << error;
-        device = std::make_unique<Engine::GLRenderDevice>(*context);
-        Engine::Screen::Reset();
-        Engine::Screen::SetNativeFacts(kSize, kSize, 160.0f, {0, 0, kSize, kSize});
-        app = std::make_unique<Engine::Application>();
-        system = std::make_unique<Engine::RenderSystem>(*device);
-        system->Attach(*app);
+        screen = std::make_unique<Vitrel::Tests::ScreenCapture>(kSize, kSize);
+        ASSERT_TRUE(screen->ready()) << screen->error();
+        app = &screen->app();
+        system = &screen->render();
         canvas = Engine::GameObject::CreateWith<Engine::RectTransform>("Canvas")->AddComponent<Engine::Canvas>();
     }
-    void TearDown() override {
-        system.reset();
-        app.reset();
-        device.reset();
-        context.reset();
-        Engine::Screen::Reset();
-    }
+    void TearDown() override { screen.reset(); }
 
     Engine::Transform* root() { return canvas->transform(); }
     // Runs one frame and reads the screen back.
-    Engine::Image Frame() {
-        app->RunFrames(1, 1.0 / 60.0);
-        return system->ReadScreen();
-    }
+    Engine::Image Frame() { return screen->Frame(); }
 
-    std::unique_ptr<Engine::GLContext> context;
-    std::unique_ptr<Engine::GLRenderDevice> device;
-    std::unique_ptr<Engine::Application> app;
-    std::unique_ptr<Engine::RenderSystem> system;
+    std::unique_ptr<Vitrel::Tests::ScreenCapture> screen;
+    Engine::Application* app = nullptr;
+    Engine::RenderSystem* system = nullptr;
     Engine::Canvas* canvas = nullptr;
 };
 

@@ -3,19 +3,13 @@
 // and keeps the image as bat_along_pit.png in the test's working folder.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-
 #include "engine/render/Camera.h"
-#include "engine/render/GLContext.h"
-#include "engine/render/GLRenderDevice.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/runtime/Transform.h"
 #include "gameplay/entities/PitController.h"
 #include "gameplay/entities/PlayWorld.h"
 #include "gameplay/entities/WallController.h"
+#include "support/ScreenCapture.h"
 
 namespace BrickTest {
 namespace {
@@ -26,19 +20,13 @@ constexpr float kPixelsPerUnit = 4;
 constexpr float kCentreY = -40;  // the bottom of the playfield
 
 TEST_F(PlayWorld, TheBatAtTheStartMiddleAndEndOfTheBottomPit) {
-    std::string error;
-    auto context = Engine::GLContext::CreateOffscreen(kWidth, kBand, &error);
-    ASSERT_TRUE(context) << error;
-    Engine::GLRenderDevice device(*context);
-    Engine::Screen::Reset();
-    Engine::Screen::SetNativeFacts(kWidth, kBand, 160, {});
+    Vitrel::Tests::ScreenCapture screen(kWidth, kBand, &app);
+    ASSERT_TRUE(screen.ready()) << screen.error();
     PitController pits(entities->WallsPitsResources, hub, entitiesRoot);
     WallController walls(entities->WallsPitsResources, hub, entitiesRoot);
     Engine::Image picture(kWidth, kBand * 3);
     const float ends[3] = {-80, 0, 80};
     {
-        Engine::RenderSystem system(device);
-        system.Attach(app);
         Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
         cameraObject->SetTag("MainCamera");
         cameraObject->transform()->SetPosition({0, kCentreY, -10});
@@ -57,7 +45,7 @@ TEST_F(PlayWorld, TheBatAtTheStartMiddleAndEndOfTheBottomPit) {
             bat->PlayAnimMovement(times[band]);
             Steps(3);
             EXPECT_NEAR(bat->WorldPosition().x, ends[band], 1e-3f) << "t = " << times[band];
-            const Engine::Image shot = system.ReadScreen();
+            const Engine::Image shot = screen.Read();
             ASSERT_EQ(shot.width(), kWidth);
             for (int y = 0; y < kBand; ++y)
                 for (int x = 0; x < kWidth; ++x) picture.SetPixel(x, band * kBand + y, shot.GetPixel(x, y));
@@ -77,10 +65,7 @@ TEST_F(PlayWorld, TheBatAtTheStartMiddleAndEndOfTheBottomPit) {
             EXPECT_EQ(pale, band == other) << "band " << band << ", x " << ends[other];
         }
 
-    const std::string path = (std::filesystem::current_path() / "bat_along_pit.png").string();
-    ASSERT_TRUE(picture.SavePNG(path, &error)) << error;
-    std::printf("bat image: %s\n", path.c_str());
-    Engine::Screen::Reset();
+    EXPECT_FALSE(Vitrel::Tests::ScreenCapture::Save(picture, "bat_along_pit.png").empty());
 }
 
 }  // namespace

@@ -120,7 +120,8 @@ struct EffectsRecorder final : IEntityEffects {
     std::vector<ParticlesType> explosions;
 };
 
-// Records the sounds asked for; plays nothing.
+// Records the sounds asked for, and the plays and stops in order; plays
+// nothing.
 struct SoundRecorder final : Vitrel::Audio::IAudioController {
     using AudioId = Vitrel::Audio::AudioId;
     using AudioEventId = Vitrel::Audio::AudioEventId;
@@ -130,6 +131,7 @@ struct SoundRecorder final : Vitrel::Audio::IAudioController {
     void StopMusic(Vitrel::Audio::AudioPriority, std::function<void()>) override {}
     std::shared_ptr<Vitrel::Audio::AudioSpeaker> Play(AudioId id, bool, float) override {
         sounds.push_back(id);
+        calls.emplace_back(true, id);
         return nullptr;
     }
     std::shared_ptr<Vitrel::Audio::AudioSpeaker> PlayEvent(AudioEventId id, bool, float) override {
@@ -137,7 +139,7 @@ struct SoundRecorder final : Vitrel::Audio::IAudioController {
         return nullptr;
     }
     void PlayOnInit(AudioId, bool) override {}
-    void Stop(AudioId, float) override {}
+    void Stop(AudioId id, float) override { calls.emplace_back(false, id); }
     void StopEvent(AudioEventId, float) override {}
     void PauseAll() override {}
     void UnPauseAll() override {}
@@ -149,8 +151,16 @@ struct SoundRecorder final : Vitrel::Audio::IAudioController {
         for (auto s : sounds) n += s == id;
         return n;
     }
+    // What came just before the first play of `id`: (played?, sound).
+    std::pair<bool, AudioId> Before(AudioId id) const {
+        for (size_t i = 1; i < calls.size(); ++i)
+            if (calls[i].first && calls[i].second == id) return calls[i - 1];
+        return {true, AudioId::None};
+    }
     std::vector<AudioId> sounds;
     std::vector<AudioEventId> events;
+    // (played?, sound): true for a play, false for a stop.
+    std::vector<std::pair<bool, AudioId>> calls;
 };
 
 // A dealer that is no entity and has no player.

@@ -51,7 +51,9 @@ struct TwoPlayers final : IInputProvider {
 struct TestWorldProgress final : WorldProgressController {
     TestWorldProgress() { world._gameMode = GameMode::Classic; }
     const WorldData* CurrentWorldData() const override { return &world; }
+    Vitrel::Gameplay::LevelController* LevelController() const override { return level; }
     WorldData world;
+    Vitrel::Gameplay::LevelController* level = nullptr;
 };
 
 // Keeps the events' kinds by name, with the fragment counts.

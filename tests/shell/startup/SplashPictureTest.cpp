@@ -9,42 +9,29 @@
 #include "SplashFixture.h"
 #include "app/GameContent.h"
 #include "engine/content/Resources.h"
-#include "engine/render/GLContext.h"
-#include "engine/render/GLRenderDevice.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
-#include "engine/runtime/Application.h"
+#include "support/ScreenCapture.h"
 
 namespace Vitrel::Test {
 namespace {
 
+using Vitrel::Tests::ScreenCapture;
+
 constexpr int kWidth = 320, kHeight = 180;
 
 TEST(SplashPicture, TheMakerCardHoldsItsLogoOverItsBackground) {
-    std::string error;
-    auto context = Engine::GLContext::CreateOffscreen(kWidth, kHeight, &error);
-    ASSERT_TRUE(context) << error;
-    Engine::GLRenderDevice device(*context);
-    Engine::Screen::Reset();
-    Engine::Screen::SetNativeFacts(kWidth, kHeight, 160.0f, {0, 0, kWidth, kHeight});
     RegisterGameContent();
     {
-        Engine::Application app;
-        Engine::RenderSystem render(device);
-        render.Attach(app);
+        ScreenCapture screen(kWidth, kHeight);
+        ASSERT_TRUE(screen.ready()) << screen.error();
         auto intro = Engine::Resources::Load<SplashItemInfo>("Splash/SplashItemIntro");
         auto maker = Engine::Resources::Load<SplashItemInfo>("Splash/SplashItemCorvane");
         ASSERT_TRUE(intro && maker);
         ASSERT_TRUE(maker->Image() && maker->BackgroundImage());
         auto splash = MakeSplash({intro, maker}, 0.25f, false, {kWidth, kHeight});
-        for (int frame = 0; frame < 600 && splash->shown.size() < 2; ++frame) app.RunFrames(1, 1.0 / 60.0);
+        for (int frame = 0; frame < 600 && splash->shown.size() < 2; ++frame) screen.app().RunFrames(1, 1.0 / 60.0);
         ASSERT_EQ(splash->shown.size(), 2u);
-        app.RunFrames(30, 1.0 / 60.0);  // halfway through its hold
-        Engine::Image picture = render.ReadScreen();
-        render.Detach();
-
-        const std::string path = std::string(VITREL_TEST_OUTPUT_DIR) + "/splash_card.png";
-        ASSERT_TRUE(picture.SavePNG(path, &error)) << error;
+        const Engine::Image picture = screen.Frame(30);  // halfway through its hold
+        ASSERT_FALSE(ScreenCapture::Save(picture, "splash_card.png").empty());
         // The corner is the dark teal background; the logo's emblem sits left
         // of the centre, its orange eye on the diamond's middle.
         const auto corner = picture.GetPixel(2, 2);
@@ -59,7 +46,6 @@ TEST(SplashPicture, TheMakerCardHoldsItsLogoOverItsBackground) {
             }
         EXPECT_GT(orange, 20);
     }
-    Engine::Screen::Reset();
 }
 
 }  // namespace

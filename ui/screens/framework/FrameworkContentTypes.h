@@ -1,0 +1,8 @@
+#pragma once
+// The authored types of the screen stack: actions base and context, icons
+// and the two canvas components.
+namespace Vitrel::UI {
+
+void RegisterFrameworkContentTypes();
+
+}  // namespace Vitrel::UI
