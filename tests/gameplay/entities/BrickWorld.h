@@ -100,12 +100,14 @@ struct RumbleRecorder final : IRumbleController {
     std::vector<std::pair<int, RumblePattern>> started;
 };
 
-// A level whose mode and flags the test sets.
+// A level whose mode and flags the test sets; a modifier a pick-up sets
+// becomes its current one.
 struct TestLevel final : EndlessLevelController {
     Vitrel::Gameplay::GameMode GameMode() const override { return mode; }
     Vitrel::Gameplay::PitType PitType() const override { return Vitrel::Gameplay::PitType::Node_Pit_001; }
     bool ShowBossBar() const override { return boss; }
     std::optional<PowerupType> CurrentPowerupType() const override { return powerup; }
+    void SetCurrentModifier(std::optional<PowerupType> type) override { powerup = type; }
     void SetStarted(bool v) { m_isLevelStarted = v; }
     void SetEnded(bool v) { m_isLevelEnded = v; }
     Vitrel::Gameplay::GameMode mode = Vitrel::Gameplay::GameMode::Classic;
