@@ -36,57 +36,6 @@ using namespace Vitrel::Gameplay::Behaviours;
 
 constexpr float kDegrees = 57.29578f;
 
-// The score service as the bat rules use it: multiplier changes, combos,
-// bonus-ball payouts and counted statistics.
-struct BatScore final : IScoreController {
-    void AddToScoreMultiplier(float addition, float minMultiplier) override {
-        multiplierChanges.emplace_back(addition, minMultiplier);
-    }
-    void SetScoreMultiplier(int value) override { multiplierSet.push_back(value); }
-    void FinishCombo() override { ++combosFinished; }
-    void AddScoreBonusBallBounce(int player, int amount) override { bonusBounces.emplace_back(player, amount); }
-    void IncrementStatistics(GameStatistics::Counted type) override { counted.push_back(type); }
-    int GetMultiplyer() const override { return multiplier; }
-    int Count(GameStatistics::Counted type) const {
-        return static_cast<int>(std::count(counted.begin(), counted.end(), type));
-    }
-
-    void AddScore(int, const BrickData&) override {}
-    void AddBossBrickScore(int, int) override {}
-    StatTimer& Timer(int) override { return timer; }
-    void AddModifierChanged(ModifierChangedHandler) override {}
-    void RemoveModifierChanged(const ModifierChangedHandler&) override {}
-    void AddScoreChanged(ScoreChangedHandler) override {}
-    void RemoveScoreChanged(const ScoreChangedHandler&) override {}
-    void AddComboScoreAdded(ComboScoreAddedHandler) override {}
-    void RemoveComboScoreAdded(const ComboScoreAddedHandler&) override {}
-    void AddComboEnded(ComboEndedHandler) override {}
-    void RemoveComboEnded(const ComboEndedHandler&) override {}
-    void AddTotalScoreChanged(TotalScoreChangedHandler) override {}
-    void RemoveTotalScoreChanged(const TotalScoreChangedHandler&) override {}
-    void AddScoreViewTypeChanged(ScoreViewTypeChangedHandler) override {}
-    void RemoveScoreViewTypeChanged(const ScoreViewTypeChangedHandler&) override {}
-    ScoreViewType CurrentScoreViewType() const override { return ScoreViewType::World; }
-    void ResetMultipliers() override {}
-    int64_t GetScoreCount(int) const override { return 0; }
-    int64_t GetTotalScoreCount() const override { return 0; }
-    int64_t GetWorldScoreCount() const override { return 0; }
-    void Destroy() override {}
-    void ScoreTypeToggle() override {}
-    void ScoreTypeSet(ScoreViewType) override {}
-    TotalScores CountTotalScores(int, const WorldData&) override { return {}; }
-    void SetGameStatistics(std::shared_ptr<GameStatistics>) override {}
-    std::shared_ptr<GameStatistics> GetGameStatistics() override { return nullptr; }
-
-    std::vector<std::pair<float, float>> multiplierChanges;
-    std::vector<int> multiplierSet;
-    int combosFinished = 0;
-    std::vector<std::pair<int, int>> bonusBounces;
-    std::vector<GameStatistics::Counted> counted;
-    int multiplier = 0;
-    StatTimer timer;
-};
-
 // A shield the test raises and lowers; the bat finds it as any shield.
 struct TestShield final : EntityBehaviour, IBatShield {
     explicit TestShield(std::shared_ptr<GameEntity> bat) : EntityBehaviour(std::move(bat)) {}
@@ -135,7 +84,7 @@ public:
         effectsResources = Engine::Resources::Load<EffectsResources>("Gameplay/Resources/Effects");
         if (!effectsResources) ADD_FAILURE() << "the effects table did not load:\n" << log.Text();
         effectsController = std::make_unique<EffectsController>(worldRoot, hub, effectsResources, camera, camera);
-        ballsController = std::make_unique<BallsController>(nullptr, &level, entities, nullptr, &batScore.timer,
+        ballsController = std::make_unique<BallsController>(nullptr, &level, entities, nullptr, &score.timer,
                                                             &achievements, nullptr, GameMode::Classic, hub,
                                                             entitiesRoot);
         level.SetStarted(true);
@@ -178,7 +127,7 @@ public:
     }
     std::shared_ptr<EntityBehaviourCollisionBatBrick> AddBrickRule(const std::shared_ptr<Bat>& bat) {
         auto rule = std::make_shared<EntityBehaviourCollisionBatBrick>(
-            bat, &level, ballsController.get(), &Controller(), &lives, &batScore, &power, effectsController.get(),
+            bat, &level, ballsController.get(), &Controller(), &lives, &score, &power, effectsController.get(),
             &label, &rumble, hub);
         bat->AddBehaviour(rule);
         return rule;
@@ -201,12 +150,11 @@ public:
     }
     ShardsController& Shards() {
         if (!shards_)
-            shards_ = std::make_unique<ShardsController>(nullptr, hub, entitiesRoot, entities, &batScore,
+            shards_ = std::make_unique<ShardsController>(nullptr, hub, entitiesRoot, entities, &score,
                                                          &achievements);
         return *shards_;
     }
 
-    BatScore batScore;
     TestLabel label;
     LivesController lives{3, 1};
     std::shared_ptr<TestShield> shield;
@@ -222,7 +170,7 @@ public:
 
 TEST_F(BatRulesWorld, ABallLeavesAlongTheFacingAtTheCentreAndSteeperThanAMirrorNearAnEnd) {
     auto bat = Bats().SpawnBat(BatEntry());
-    bat->AddBehaviour(std::make_shared<EntityBehaviourCollisionBatBall>(bat, &batScore, &power, &rumble,
+    bat->AddBehaviour(std::make_shared<EntityBehaviourCollisionBatBall>(bat, &score, &power, &rumble,
                                                                         effectsController.get(), &level));
     const Vector3 facing = bat->FacingDirection();
     struct Case {
@@ -261,7 +209,7 @@ TEST_F(BatRulesWorld, InCoopAContactThePhysicsLetThroughIsIgnored) {
                          Case{GameMode::Classic, false, true}}) {
         level.mode = c.mode;
         auto bat = Bats().SpawnBat(BatEntry());
-        bat->AddBehaviour(std::make_shared<EntityBehaviourCollisionBatBall>(bat, &batScore, &power, &rumble,
+        bat->AddBehaviour(std::make_shared<EntityBehaviourCollisionBatBall>(bat, &score, &power, &rumble,
                                                                             effectsController.get(), &level));
         auto ball = ballsController->SpawnBall(BallType::Node_Ball_001, PitType::Node_Pit_001, 0,
                                                InFront(*bat, 5, 0));
@@ -280,7 +228,7 @@ TEST_F(BatRulesWorld, InCoopAContactThePhysicsLetThroughIsIgnored) {
 TEST_F(BatRulesWorld, ABonusBallSpeedsUpAndScoresWhileADefaultBallChangesOwner) {
     Bats().SpawnBat(BatEntry(0));
     auto bat = Bats().SpawnBat(BatEntry(1));  // player 1's
-    bat->AddBehaviour(std::make_shared<EntityBehaviourCollisionBatBall>(bat, &batScore, &power, &rumble,
+    bat->AddBehaviour(std::make_shared<EntityBehaviourCollisionBatBall>(bat, &score, &power, &rumble,
                                                                         effectsController.get(), &level));
     auto bonus = std::static_pointer_cast<BallBonus>(ballsController->SpawnBall(
         BallType::Node_BonusBall_001, PitType::Node_Pit_001, 0, InFront(*bat, 5, 0), Vector3()));
@@ -289,14 +237,14 @@ TEST_F(BatRulesWorld, ABonusBallSpeedsUpAndScoresWhileADefaultBallChangesOwner) 
     for (int bounce = 0; bounce < 2; ++bounce) Touch(bat, bonus);
     EXPECT_FLOAT_EQ(bonus->Speed, speed + 20.0f);
     EXPECT_FLOAT_EQ(bonus->GravityForceMagnitude, gravity + 4000.0f);
-    EXPECT_EQ(batScore.bonusBounces, (std::vector<std::pair<int, int>>{{1, 100000}, {1, 100000}}));
+    EXPECT_EQ(score.bonusBounces, (std::vector<std::pair<int, int>>{{1, 100000}, {1, 100000}}));
     EXPECT_EQ(Rumbles(RumblePattern::BonusBallContact), 2);
     EXPECT_EQ(bonus->PlayerIndex(), 0) << "a bonus ball keeps its owner";
 
     auto ball = ballsController->SpawnBall(BallType::Node_Ball_001, PitType::Node_Pit_001, 0, InFront(*bat, 5, 0));
     Touch(bat, ball);
     EXPECT_EQ(ball->PlayerIndex(), 1);
-    EXPECT_EQ(batScore.Count(GameStatistics::Counted::BALL_HITS_BAT), 1);
+    EXPECT_EQ(score.Count(GameStatistics::Counted::BALL_HITS_BAT), 1);
     ASSERT_FALSE(rumble.started.empty());
     EXPECT_EQ(rumble.started.back(), std::make_pair(1, RumblePattern::BatBallCollision));
     EXPECT_FLOAT_EQ(power.GetPower(1), 3 * EntityBehaviourCollisionBatBall::PowerPerBounce);
@@ -367,7 +315,7 @@ TEST_F(BatRulesWorld, AStunWithNoBallInPlayIsABlockageThatClearsTheBricksOnceInE
                           Case{"classic", GameMode::Classic, false, false, 2}}) {
         level.mode = c.mode;
         label.shown.clear();
-        batScore.multiplierSet.clear();
+        score.multiplierSet.clear();
         auto bat = ShieldedBat();
         auto rule = AddBrickRule(bat);
         std::shared_ptr<Ball> ball;
@@ -389,7 +337,7 @@ TEST_F(BatRulesWorld, AStunWithNoBallInPlayIsABlockageThatClearsTheBricksOnceInE
         EXPECT_EQ(label.shown, c.clears ? std::vector<std::string>{"ENDSCREEN_WORLD_BLOCKAGE"}
                                         : std::vector<std::string>{})
             << c.name;
-        EXPECT_EQ(batScore.multiplierSet, c.clears ? std::vector<int>{0} : std::vector<int>{}) << c.name;
+        EXPECT_EQ(score.multiplierSet, c.clears ? std::vector<int>{0} : std::vector<int>{}) << c.name;
         EXPECT_EQ(power.GetPower(0) + power.GetPower(1), c.clears ? 0.0f : 1000.0f) << c.name;
         EXPECT_EQ(rule->BatHitCount(), c.hitCount) << c.name;
 
@@ -405,7 +353,7 @@ TEST_F(BatRulesWorld, AFragmentOnAShieldedBatBecomesAShardAndOtherwisePowersEver
     factory.shards = &Shards();
     auto bat = ShieldedBat();
     bat->AddBehaviour(std::make_shared<EntityBehaviourCollisionBatFragment>(
-        bat, &level, &power, &batScore, &factory, effectsController.get(), &achievements));
+        bat, &level, &power, &score, &factory, effectsController.get(), &achievements));
 
     shield->raised = true;
     auto fragment = Fragments().SpawnFragment(InFront(*bat, 4, 6));
@@ -430,9 +378,9 @@ TEST_F(BatRulesWorld, AFragmentOnAShieldedBatBecomesAShardAndOtherwisePowersEver
     EXPECT_EQ(power.GetPower(0), share);
     EXPECT_EQ(power.GetPower(1), share);
     EXPECT_EQ(achievements.fragmentsCollected, 1);
-    EXPECT_EQ(batScore.Count(GameStatistics::Counted::FRAGMENTS_COLLECTED), 1);
+    EXPECT_EQ(score.Count(GameStatistics::Counted::FRAGMENTS_COLLECTED), 1);
     // Both touches raised the multiplier by a tenth.
-    EXPECT_EQ(batScore.multiplierChanges, (std::vector<std::pair<float, float>>{{0.1f, 0.0f}, {0.1f, 0.0f}}));
+    EXPECT_EQ(score.multiplierChanges, (std::vector<std::pair<float, float>>{{0.1f, 0.0f}, {0.1f, 0.0f}}));
 }
 
 TEST_F(BatRulesWorld, TheFragmentMultiplierIsTheModifierInEndlessAndRaisesTheFactorInClassic) {
@@ -449,7 +397,7 @@ TEST_F(BatRulesWorld, TheFragmentMultiplierIsTheModifierInEndlessAndRaisesTheFac
         raised.clear();
         auto bat = Bats().SpawnBat(BatEntry());
         bat->AddBehaviour(std::make_shared<EntityBehaviourCollisionBatPowerup>(
-            bat, &level, &power, &batScore, &Fragments(), &lives, ballsController.get(), effectsController.get(),
+            bat, &level, &power, &score, &Fragments(), &lives, ballsController.get(), effectsController.get(),
             nullptr, &rumble));
         const float factor = Fragments().FragmentPowerupFactor();
         auto powerup = Powerups().DoSpawnPowerup(PowerupType::Node_PUOMGBEES_001, InFront(*bat, 4, 0));
