@@ -18,16 +18,13 @@
 #include "gameplay/entities/FragmentsController.h"
 #include "gameplay/entities/HUDLevelLabelUI.h"
 #include "gameplay/entities/LivesController.h"
-#include "gameplay/entities/PlayWorld.h"
 #include "gameplay/entities/PowerupsController.h"
 #include "gameplay/entities/ShardsController.h"
+#include "gameplay/entities/behaviours/EffectsWorld.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionBatBall.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionBatBrick.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionBatFragment.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionBatPowerup.h"
-#include "gameplay/entities/effects/EffectsContentTypes.h"
-#include "gameplay/entities/effects/EffectsController.h"
-#include "shell/visuals/TimingContentTypes.h"
 
 namespace BrickTest {
 namespace {
@@ -74,16 +71,9 @@ float AngleBetween(Vector3 from, Vector3 to) {
     return std::atan2(from.x * to.y - from.y * to.x, Vector3::Dot(from, to)) * kDegrees;
 }
 
-class BatRulesWorld : public PlayWorld {
+class BatRulesWorld : public EffectsWorld {
 public:
     BatRulesWorld() {
-        Vitrel::RegisterTimingContentTypes();
-        RegisterEffectsContentTypes();
-        worldRoot = Engine::GameObject::Create("World")->transform();
-        camera = Engine::GameObject::Create("Camera")->transform();
-        effectsResources = Engine::Resources::Load<EffectsResources>("Gameplay/Resources/Effects");
-        if (!effectsResources) ADD_FAILURE() << "the effects table did not load:\n" << log.Text();
-        effectsController = std::make_unique<EffectsController>(worldRoot, hub, effectsResources, camera, camera);
         ballsController = std::make_unique<BallsController>(nullptr, &level, entities, nullptr, &score.timer,
                                                             &achievements, nullptr, GameMode::Classic, hub,
                                                             entitiesRoot);
@@ -158,10 +148,6 @@ public:
     TestLabel label;
     LivesController lives{3, 1};
     std::shared_ptr<TestShield> shield;
-    Engine::Transform* worldRoot = nullptr;
-    Engine::Transform* camera = nullptr;
-    std::shared_ptr<EffectsResources> effectsResources;
-    std::unique_ptr<EffectsController> effectsController;
     std::unique_ptr<BallsController> ballsController;
     std::unique_ptr<FragmentsController> fragments_;
     std::unique_ptr<PowerupsController> powerups_;
