@@ -205,7 +205,7 @@ TEST_F(FieldWorld, AGravityApplierPullsTowardPlayerOnesPitAndWaitsForItsBat) {
     EXPECT_LT(ForceOverStep(*powerup).magnitude(), 1e-3f) << "no bat yet";
 
     auto bat = Level().BatsController().SpawnBat(BatEntry());
-    bat->Root()->SetLocalEulerAngles(Vector3(0, 0, -90));  // facing up the field
+    bat->Root()->SetEulerAngles(Vector3(0, 0, -90));  // facing up the field
     Steps(1);
     const Vector3 f = ForceOverStep(*powerup);
     EXPECT_LT(f.y, 0.0f);

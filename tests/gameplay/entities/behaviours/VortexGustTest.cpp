@@ -40,12 +40,13 @@ public:
         ballsController->Destroy();
     }
 
-    // A bat of the next player facing up the field (its rig is turned, as
-    // the placeholder rig itself faces along −x), with its powers.
-    std::pair<std::shared_ptr<Bat>, std::shared_ptr<EntityBehaviourVortexGust>> PoweredBat(float facingAngle = -90) {
+    // A bat of the next player with its powers, turned to face up the field
+    // at a slant (its rig set to `angle` degrees in the world whatever the
+    // template's own turn), so the bat's frame is not the world's.
+    std::pair<std::shared_ptr<Bat>, std::shared_ptr<EntityBehaviourVortexGust>> PoweredBat(float angle = -60) {
         auto bat = Bats().SpawnBat(BatEntry());
         batsMade.push_back(bat);
-        bat->Root()->SetLocalEulerAngles(Vector3(0, 0, facingAngle));
+        bat->Root()->SetEulerAngles(Vector3(0, 0, angle));
         auto powers = std::make_shared<EntityBehaviourVortexGust>(
             bat, bat->GameplayInput(), hub,
             std::vector<GameEntityController*>{&Bats(), ballsController.get(), &Controller()}, &level, &progress,
