@@ -35,7 +35,7 @@ void EntityBehaviourEndlessMovementLeft::OnFixedUpdate() {
             transform->Translate(Engine::Vector3(g * Engine::Time::deltaTime(), 0.0f, 0.0f));
         return;
     }
-    const float s = _levelController ? _levelController->BrickSpeed() : 0.0f;
+    const float s = _levelController ? _levelController->EndlessMoveSpeed() : 0.0f;
     const float vx = body->velocity().x;
     if (g > 0.0f && vx < s)
         body->AddForce(Engine::Vector2(m * s * DriveFactor, 0.0f), Engine::ForceMode2D::Force);

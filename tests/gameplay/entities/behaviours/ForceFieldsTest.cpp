@@ -44,8 +44,9 @@ struct DriftLevel final : EndlessLevelController {
     bool ShowBossBar() const override { return false; }
     std::optional<PowerupType> CurrentPowerupType() const override { return std::nullopt; }
     Vitrel::Gameplay::LevelPhysicsController* LevelPhysicsController() const override { return physics; }
-    void SetBrickSpeed(float speed) { m_brickSpeed = speed; }
+    float EndlessMoveSpeed() const override { return speed; }
     Vitrel::Gameplay::LevelPhysicsController* physics = nullptr;
+    float speed = 0.0f;
 };
 
 class FieldWorld : public PlayWorld {
@@ -252,7 +253,7 @@ TEST_P(EndlessDrive, AHeavyBrickIsDrivenToTheBrickSpeedAndNoFurther) {
     body->SetMass(4);
     body->SetVelocity({c.startVx, 0});
     gravity.x = c.gravityX;
-    drift.SetBrickSpeed(3);
+    drift.speed = 3;
     Drifting(*brick);
     Steps(3);
     const float settled = body->velocity().x;
