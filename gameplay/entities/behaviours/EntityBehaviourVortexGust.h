@@ -87,7 +87,7 @@ public:
 
     // Switches both powers off for `time` seconds of game time; a newer call
     // replaces a running one.
-    void SetDisabled(float time);
+    void SetDisabled(float time) override;
 
     VortexGustStatus CurrentStatus() const { return m_currentStatus; }
     bool IsEnabled() const override { return m_isEnabled; }
