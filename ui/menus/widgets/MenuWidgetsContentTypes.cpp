@@ -1,0 +1,22 @@
+#include "ui/menus/widgets/MenuWidgetsContentTypes.h"
+
+#include <mutex>
+
+#include "engine/content/ContentType.h"
+#include "ui/menus/widgets/UIElementRectZOverride.h"
+#include "ui/menus/widgets/UIScaler.h"
+
+namespace Vitrel::UI {
+
+void RegisterMenuWidgetsContentTypes() {
+    static std::once_flag s_once;
+    std::call_once(s_once, [] {
+        using Engine::ContentType;
+        ContentType<UIScaler>("Vitrel.UI.UIScaler").Field("factor", &UIScaler::factor);
+        ContentType<UIElementRectZOverride>("Vitrel.UI.UIElementRectZOverride")
+            .Field("_zCoordOverrideOnStart", &UIElementRectZOverride::_zCoordOverrideOnStart)
+            .Field("_rect", &UIElementRectZOverride::_rect);
+    });
+}
+
+}  // namespace Vitrel::UI
