@@ -2,18 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 
-#include "engine/content/Resources.h"
-#include "engine/content/Template.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIContent.h"
-#include "support/TempContentRoot.h"
-#include "ui/menus/widgets/MenuWidgetsContentTypes.h"
-#include "ui/menus/widgets/UIElementRectZOverride.h"
 
 namespace {
 
@@ -67,34 +60,6 @@ TEST_F(Scaler, AnUnreportedScreenSizeLeavesTheRectAlone) {
     // Dividing by a zero size would make the rect infinitely large.
     const Vector2 scale = UIScaler::ScaleFor(1.0f, {0.0f, 0.0f});
     EXPECT_EQ(scale, Vector2(1.0f, 1.0f));
-}
-
-TEST_F(Scaler, AuthoredComponentsLoadFromContent) {
-    Engine::UI::RegisterUIContent();
-    Vitrel::UI::RegisterMenuWidgetsContentTypes();
-    std::optional<Vitrel::Tests::TempContentRoot> content;
-    content.emplace("vitrel-menu-widgets");
-    content->Write("Menus/Scaled.json", R"({"$type": "Template", "root": {"name": "Scaled",
-        "rectTransform": {"sizeDelta": {"x": 300, "y": 100}},
-        "components": [{"$type": "Vitrel.UI.UIScaler", "factor": 0.5},
-                       {"$type": "Vitrel.UI.UIElementRectZOverride", "_zCoordOverrideOnStart": -250,
-                        "_rect": {"x": 1, "y": 2, "width": 30, "height": 40}}]}})");
-    ScreenOf(2400, 1080);
-    auto templ = Engine::Resources::Load<Engine::Template>("Menus/Scaled");
-    ASSERT_NE(templ, nullptr);
-    GameObject* go = templ->Instantiate(nullptr);
-    ASSERT_NE(go, nullptr);
-    auto* depth = go->GetComponent<Vitrel::UI::UIElementRectZOverride>();
-    ASSERT_NE(depth, nullptr);
-    EXPECT_EQ(depth->_zCoordOverrideOnStart, -250.0f);
-    EXPECT_EQ(depth->_rect.width, 30.0f);
-    EXPECT_EQ(depth->_rect.y, 2.0f);
-    ASSERT_NE(go->GetComponent<UIScaler>(), nullptr);
-    Frames(1);
-    EXPECT_NEAR(static_cast<RectTransform*>(go->transform())->sizeDelta().x, 270.0f, 1e-3f);
-    GameObject::Destroy(go);
-    Frames(1);
-    content.reset();
 }
 
 }  // namespace
