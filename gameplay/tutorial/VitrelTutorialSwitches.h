@@ -47,9 +47,15 @@ public:
 
     static inline Base::Event<> OnGamePlayInterventionsChanged;
 
+    // True while the tutorial runner is active and a tutorial runs; the
+    // runner keeps it.
+    static bool IsInTutorial() { return s_isInTutorial; }
+    static void SetIsInTutorial(bool value) { s_isInTutorial = value; }
+
 protected:
     // Kept masked in memory.
     static inline Corvane::Core::ObfuscatedInt s_gamePlayInterventions;
+    static inline bool s_isInTutorial = false;
 };
 
 VITREL_FLAGS(VitrelTutorialSwitches::GamePlayInterventionFlags)
