@@ -2,7 +2,8 @@
 // text set and its mesh made at once. The times and scores change at each
 // rebuild (formatted beforehand, so only the label is timed); the game's
 // line hook is installed or not, and a right-to-left name shows what
-// shaping adds. Frames run without a GL device.
+// shaping adds. Frames run without a GL device. Run with
+// VITREL_CONTENT_DIR naming the content folder.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -60,8 +61,8 @@ struct Scene {
 
     Scene(bool hook, bool autoSize) {
         static const bool setup = [] {
-            const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-            ContentPaths::SetRootOverride(root);
+            // The content folder as the game finds it (VITREL_CONTENT_DIR when set).
+            const auto root = ContentPaths::Root();
             Corvane::UI::UnicodeData::SetInstance(
                 Corvane::UI::UnicodeData::LoadFromFile(root / "Resources" / "UnicodeData.json"));
             return true;
