@@ -35,63 +35,31 @@ void MeshTextLabel::Invalidate() {
     m_measureMade.valid = false;
 }
 
-void MeshTextLabel::SetText(std::string value) {
-    if (m_text == value) return;
-    m_text = std::move(value);
-    m_charsStale = true;
+template <typename T>
+void MeshTextLabel::Change(T& field, T value, bool layoutToo) {
+    if (field == value) return;
+    field = std::move(value);
     Invalidate();
     SetVerticesDirty();
-    SetLayoutDirty();
+    if (layoutToo) SetLayoutDirty();
+}
+
+void MeshTextLabel::SetText(std::string value) {
+    if (m_text != value) m_charsStale = true;
+    Change(m_text, std::move(value), true);
 }
 
 void MeshTextLabel::SetRichText(bool value) {
-    if (m_richText == value) return;
-    m_richText = value;
-    m_charsStale = true;
-    Invalidate();
-    SetVerticesDirty();
-    SetLayoutDirty();
+    if (m_richText != value) m_charsStale = true;
+    Change(m_richText, value, true);
 }
 
-void MeshTextLabel::SetFontSize(float value) {
-    value = ClampSize(value);
-    if (m_fontSize == value) return;
-    m_fontSize = value;
-    Invalidate();
-    SetVerticesDirty();
-    SetLayoutDirty();
-}
-
-void MeshTextLabel::SetEnableAutoSizing(bool value) {
-    if (m_enableAutoSizing == value) return;
-    m_enableAutoSizing = value;
-    Invalidate();
-    SetVerticesDirty();
-}
-
-void MeshTextLabel::SetFontSizeMin(float value) {
-    value = ClampSize(value);
-    if (m_fontSizeMin == value) return;
-    m_fontSizeMin = value;
-    Invalidate();
-    SetVerticesDirty();
-}
-
-void MeshTextLabel::SetFontSizeMax(float value) {
-    value = ClampSize(value);
-    if (m_fontSizeMax == value) return;
-    m_fontSizeMax = value;
-    Invalidate();
-    SetVerticesDirty();
-}
-
-void MeshTextLabel::SetFontStyle(MeshTextFontStyles value) {
-    if (m_fontStyle == value) return;
-    m_fontStyle = value;
-    Invalidate();
-    SetVerticesDirty();
-    SetLayoutDirty();
-}
+void MeshTextLabel::SetFontSize(float value) { Change(m_fontSize, ClampSize(value), true); }
+// The preferred size is measured at the font size: auto-sizing leaves it alone.
+void MeshTextLabel::SetEnableAutoSizing(bool value) { Change(m_enableAutoSizing, value, false); }
+void MeshTextLabel::SetFontSizeMin(float value) { Change(m_fontSizeMin, ClampSize(value), false); }
+void MeshTextLabel::SetFontSizeMax(float value) { Change(m_fontSizeMax, ClampSize(value), false); }
+void MeshTextLabel::SetFontStyle(MeshTextFontStyles value) { Change(m_fontStyle, value, true); }
 
 void MeshTextLabel::SetAlignment(MeshTextAlignment value) {
     if (m_alignment == value) return;

@@ -86,6 +86,9 @@ protected:
 private:
     // Marks what was laid out as old; the next reader lays out again.
     void Invalidate();
+    // Sets a field that the layout depends on.
+    template <typename T>
+    void Change(T& field, T value, bool layoutToo);
     // Brings the layout up to date with the text, settings, rect and atlas.
     void EnsureLayout() const;
     void Build(MeshTextLayout& layout, Font& font, float size) const;

@@ -25,6 +25,8 @@ using Engine::MeshTextLabel;
 using Engine::MeshTextShapedLine;
 
 const Engine::Rect kRect{10, 20, 300, 100};
+// The same rect in the label's own space (its pivot is its lower-left corner).
+const Engine::Rect kLocal{0, 0, 300, 100};
 
 // Puts a hook in place for one test and the previous one back after it.
 class ScopedLineHook {
@@ -105,7 +107,7 @@ TEST_F(MeshText, ATimeKeepsItsWidthWhicheverDigitsItShows) {
     const auto& v = label->canvasRenderer()->mesh().vertices;
     ASSERT_EQ(v.size(), 4u);
     const float middle = (v[0].position.x + v[2].position.x) * 0.5f;
-    EXPECT_NEAR(middle, kRect.x + 30, 4.0f);
+    EXPECT_NEAR(middle, kLocal.x + 30, 4.0f);
 }
 
 TEST_F(MeshText, LinesBreakAtLineBreaksOnly) {
@@ -134,8 +136,8 @@ TEST_F(MeshText, BoundsAndTheFirstCharacterFollowTheAlignmentCodes) {
     for (const auto& c : cases) {
         label->SetAlignment(c.alignment);
         const Engine::Bounds b = label->textBounds();
-        const float left = kRect.x + (kRect.width - w) * c.across;
-        const float top = kRect.yMax() - (kRect.height - h) * c.down;
+        const float left = kLocal.x + (kLocal.width - w) * c.across;
+        const float top = kLocal.yMax() - (kLocal.height - h) * c.down;
         const int code = static_cast<int>(c.alignment);
         EXPECT_NEAR(b.min().x, left, 1e-3f) << code;
         EXPECT_NEAR(b.max().x, left + w, 1e-3f) << code;
@@ -152,9 +154,9 @@ TEST_F(MeshText, EachLineIsAlignedOnItsOwn) {
     const float one = Advance(u"W"), three = Advance(u"WWW");
     const Engine::Bounds b = label->textBounds();
     EXPECT_NEAR(b.size().x, three, 1e-3f);
-    EXPECT_NEAR(b.center.x, kRect.center().x, 1e-3f);
+    EXPECT_NEAR(b.center.x, kLocal.center().x, 1e-3f);
     // The first character heads the shorter, first line.
-    EXPECT_NEAR(label->firstCharacterBottomLeft().x, kRect.center().x - one / 2, 1e-3f);
+    EXPECT_NEAR(label->firstCharacterBottomLeft().x, kLocal.center().x - one / 2, 1e-3f);
     EXPECT_NEAR(label->firstCharacterBottomLeft().y, b.max().y - LineHeight(), 1e-3f);
 }
 
@@ -233,11 +235,11 @@ TEST_F(MeshText, TheHookGetsEachLineWithoutTagsAndItsOrderIsDrawn) {
     EXPECT_EQ(seen[seen.size() - 2], u"ab");
     // Reversed: "b" first, then "a" in its fixed cell, which it keeps.
     EXPECT_NEAR(label->preferredWidth(), 50 + Advance(u"b"), 1e-3f);
-    EXPECT_NEAR(label->firstCharacterBottomLeft().x, kRect.x + Advance(u"b"), 1e-2f);
+    EXPECT_NEAR(label->firstCharacterBottomLeft().x, kLocal.x + Advance(u"b"), 1e-2f);
     const auto lefts = QuadLefts();
     ASSERT_EQ(lefts.size(), 4u);
     EXPECT_LT(lefts[0], lefts[1]);  // b's quad comes first and left of a's
-    EXPECT_GT(lefts[1], kRect.x + Advance(u"b"));
+    EXPECT_GT(lefts[1], kLocal.x + Advance(u"b"));
 }
 
 TEST_F(MeshText, AHookMayFoldCharactersTogether) {
@@ -285,10 +287,10 @@ TEST_F(MeshText, WithoutAUsableFontNothingIsDrawn) {
 }
 
 TEST_F(MeshText, ALabelIsAuthoredWithTheNumbersGameDataUses) {
+    const std::filesystem::path shipped = std::filesystem::path(Engine::DefaultFonts::Directory()) / "DejaVuSans.ttf";
     TempUIContent content;
     std::filesystem::create_directories(content.root / "Resources" / "Fonts");
-    std::filesystem::copy_file(std::filesystem::path(Engine::DefaultFonts::Directory()) / "DejaVuSans.ttf",
-                               content.root / "Resources" / "Fonts" / "DejaVuSans.ttf");
+    std::filesystem::copy_file(shipped, content.root / "Resources" / "Fonts" / "DejaVuSans.ttf");
     content.Write("UI/Score.json", R"({"$type": "Template", "root": {"name": "S", "rectTransform": {}, "components": [
         {"$type": "MeshTextLabel", "text": "<mspace=30>1</mspace>", "font": {"$ref": "Fonts/DejaVuSans"},
          "fontSize": 24, "enableAutoSizing": true, "fontSizeMin": 8, "fontSizeMax": 30, "fontStyle": 17,
