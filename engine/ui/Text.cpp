@@ -4,12 +4,7 @@
 #include <vector>
 
 #include "base/Unicode.h"
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
-#include "engine/text/DefaultFonts.h"
 #include "engine/text/Font.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/ImageGeometry.h"
 
 namespace Engine {
