@@ -1,11 +1,11 @@
 #pragma once
 // A text label drawn as one mesh of glyph quads from a dynamic font (the
 // default fonts unless another is set; nothing without a usable one), for
-// scores, times, names and menu texts. Its text may hold the tags of MeshTextMarkup.h (fixed advances,
-// bold, colour). Lines break at line breaks only; each line goes through
-// the line hook, where the game reorders and shapes right-to-left and Thai
-// text. A tag colour replaces the label's colour and keeps its alpha
-// multiplied by the label's.
+// scores, times, names and menu texts. Its text may hold the tags of
+// MeshTextMarkup.h (fixed advances, bold, colour). Lines break at line
+// breaks only; each line goes through the line hook, where the game
+// reorders and shapes right-to-left and Thai text. A tag colour replaces
+// the label's colour and keeps its alpha multiplied by the label's.
 //
 // Sizes are in the label's own units (its rect's). With auto-sizing on, the
 // text is drawn at the largest whole size from fontSizeMin to fontSizeMax
