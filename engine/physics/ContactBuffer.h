@@ -46,18 +46,23 @@ private:
         Vector2 normal;  // from a toward b
     };
 
-    static Event Capture(Kind kind, b2Contact* contact);
+    // The report handed to both sides of one event.
+    struct Report {
+        Collision2D collision;
+        bool filled = false;
+    };
+
+    static void Capture(Event& e, Kind kind, b2Contact* contact);
     void Deliver(const Event& e);
-    void DeliverTo(Collider2D* receiver, Collider2D* other, const Event& e, bool receiverIsA);
+    static void Fill(Report& report, Collider2D* receiver, Collider2D* other, const Event& e, bool receiverIsA);
+    void DeliverTo(Collider2D* receiver, Collider2D* other, const Event& e, bool receiverIsA, Report& report);
     bool BegunThisStep(const b2Contact* contact) const;
 
     std::vector<Event> m_events;
-    // The events being delivered and the receivers of the one at hand; kept
-    // between steps so a busy scene does not allocate them every step. A
-    // dispatch started from a handler uses its own.
+    // The events being delivered; kept between steps so a busy scene does
+    // not allocate them every step. A dispatch started from a handler uses
+    // its own.
     std::vector<Event> m_delivering;
-    std::vector<PhysicsDetail::Receiver> m_targets;
-    std::vector<PhysicsDetail::Receiver>* m_activeTargets = &m_targets;
     bool m_dispatching = false;
     // Contacts that began in the step: few, so a list beats a hash set; in
     // order once the step is over, for the stay pass.

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/runtime/Quaternion.h"
@@ -47,25 +48,32 @@ struct Receiver {
 // The components that hear a collider's reports, kept until a component is
 // added to or removed from the objects involved.
 struct ReceiverCache {
-    std::vector<Receiver> receivers;
-    size_t counts[2] = {0, 0};
-    int32_t lastIds[2] = {0, 0};
-    const void* objects[2] = {nullptr, nullptr};
+    // Null when nobody listens. A rebuild makes a new list, so a delivery
+    // holding the old one is not disturbed by a handler's change.
+    std::shared_ptr<const std::vector<Receiver>> receivers;
     // Checked against the objects at this component-list revision, for
     // this attached body: while both hold, no per-object check is needed.
     uint64_t revision = 0;
     const void* attached = nullptr;
     bool valid = false;
+    size_t counts[2] = {0, 0};
+    int32_t lastIds[2] = {0, 0};
+    const void* objects[2] = {nullptr, nullptr};
 };
 
+// A collider's fixtures point at its handle rather than at the collider:
+// contact filtering and reporting read only what is here.
 struct ColliderHandle {
+    // What every contact reads first, together at the front.
+    Collider2D* collider = nullptr;
+    Rigidbody2D* attached = nullptr;
+    int layer = 0;
+    int responseMask = -1;  // the collider's, kept here for the contact checks
     ReceiverCache receivers;
     std::vector<b2Fixture*> fixtures;
     b2Body* body = nullptr;        // the body that holds the fixtures
     b2Body* staticBody = nullptr;  // own static body when there is no attached body
-    Rigidbody2D* attached = nullptr;
     SyncedPose synced;             // for the own static body
-    int layer = 0;
     const PhysicsMaterial2D* material = nullptr;
     uint32_t materialRevision = 0;
 };
@@ -84,8 +92,12 @@ struct JointBuild {
     b2Joint* result = nullptr;
 };
 
+inline ColliderHandle* HandleOf(const b2Fixture* f) {
+    return reinterpret_cast<ColliderHandle*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
 inline Collider2D* ColliderOf(const b2Fixture* f) {
-    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+    ColliderHandle* h = HandleOf(f);
+    return h ? h->collider : nullptr;
 }
 inline Rigidbody2D* BodyOf(const b2Body* b) {
     return reinterpret_cast<Rigidbody2D*>(const_cast<b2Body*>(b)->GetUserData().pointer);

@@ -191,6 +191,8 @@ void PhysicsWorld::Interpolate() {
     float accumulated = static_cast<float>(clock.fixedAccumulator);
     float alpha = clock.fixedDeltaTime > 0.0f ? std::clamp(accumulated / clock.fixedDeltaTime, 0.0f, 1.0f) : 1.0f;
     for (Rigidbody2D* rb : m_bodies) {
+        // Most bodies are not smoothed: skip them before reading their solver body.
+        if (rb->interpolation() == RigidbodyInterpolation2D::None) continue;
         PhysicsDetail::BodyHandle* h = rb->handle();
         if (!h || !h->body || !h->hasPrevious || !h->body->IsEnabled()) continue;
         b2Vec2 p = h->body->GetPosition();
