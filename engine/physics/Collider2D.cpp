@@ -113,7 +113,10 @@ const PhysicsMaterial2D& EffectiveMaterial(const Collider2D& c, const Rigidbody2
 
 }  // namespace
 
-Collider2D::Collider2D() : m_handle(std::make_unique<PhysicsDetail::ColliderHandle>()) { m_handle->collider = this; }
+Collider2D::Collider2D() : m_handle(std::make_unique<PhysicsDetail::ColliderHandle>()) {
+    m_handle->collider = this;
+    m_handle->self = this;
+}
 
 Collider2D::Collider2D(const Collider2D& other)
     : Behaviour(other),
@@ -122,6 +125,7 @@ Collider2D::Collider2D(const Collider2D& other)
       m_material(other.m_material),
       m_isTrigger(other.m_isTrigger) {
     m_handle->collider = this;
+    m_handle->self = this;
     m_handle->responseMask = other.m_handle->responseMask;
 }
 
@@ -159,6 +163,7 @@ void Collider2D::ReleaseShapes() {
     h.staticBody = nullptr;
     Rigidbody2D* was = h.attached;
     h.attached = nullptr;
+    h.attachedRef = nullptr;
     if (was && was->handle()->body) was->RefreshMass();
 }
 
@@ -179,6 +184,7 @@ void Collider2D::Rebuild() {
         PhysicsDetail::ReadPose(*transform(), h.synced);
     }
     h.attached = body;
+    h.attachedRef = body;
     h.layer = gameObject()->layer();
 
     ShapeCollector collector(*transform(), bodySpace, gameObject()->name());

@@ -24,8 +24,8 @@ ContactPoint2D Collision2D::GetContact(int i) const {
     return m_contacts[static_cast<size_t>(i)];
 }
 
-void Collision2D::Set(Collider2D* collider, Collider2D* receiver, Rigidbody2D* body, Rigidbody2D* receiverBody,
-                      bool enabled) {
+void Collision2D::Set(const Ref<Collider2D>& collider, const Ref<Collider2D>& receiver, const Ref<Rigidbody2D>& body,
+                      const Ref<Rigidbody2D>& receiverBody, bool enabled) {
     m_collider = collider;
     m_otherCollider = receiver;
     m_rigidbody = body;

@@ -42,7 +42,8 @@ public:
     ContactPoint2D GetContact(int i) const;
 
     // Filled by the physics world.
-    void Set(Collider2D* collider, Collider2D* receiver, Rigidbody2D* body, Rigidbody2D* receiverBody, bool enabled);
+    void Set(const Ref<Collider2D>& collider, const Ref<Collider2D>& receiver, const Ref<Rigidbody2D>& body,
+             const Ref<Rigidbody2D>& receiverBody, bool enabled);
     void AddContact(const ContactPoint2D& contact) {
         if (m_contactCount < kMaxContacts) m_contacts[static_cast<size_t>(m_contactCount++)] = contact;
     }

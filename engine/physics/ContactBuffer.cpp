@@ -21,15 +21,15 @@ int LayerOf(const b2Fixture* f) {
     return h ? h->layer : 0;
 }
 
-using ReceiverList = std::shared_ptr<const std::vector<PhysicsDetail::Receiver>>;
+using PhysicsDetail::ColliderHandle;
+using PhysicsDetail::Receiver;
+using PhysicsDetail::ReceiverCache;
 
-// The objects whose receivers hear about `collider`: its own and its body's.
-// Null when nobody listens.
-const ReceiverList& ReceiversOf(PhysicsDetail::ColliderHandle& handle) {
-    PhysicsDetail::ReceiverCache& cache = handle.receivers;
+// Rebuilds or re-checks the cache of a collider's receivers after a
+// component list changed somewhere, or its body did.
+[[gnu::noinline]] const ReceiverCache& RefreshReceivers(ColliderHandle& handle, uint64_t revision) {
+    ReceiverCache& cache = handle.receivers;
     Rigidbody2D* body = handle.attached;
-    const uint64_t revision = GameObject::componentListRevision();
-    if (cache.valid && cache.revision == revision && cache.attached == body) return cache.receivers;
     cache.revision = revision;
     cache.attached = body;
     GameObject* objects[2] = {handle.collider->gameObject(), body ? body->gameObject() : nullptr};
@@ -42,8 +42,10 @@ const ReceiverList& ReceiversOf(PhysicsDetail::ColliderHandle& handle) {
         GameObject* go = objects[i];
         fresh = cache.objects[i] == go && cache.counts[i] == (go ? go->componentCount() : 0) && cache.lastIds[i] == lastId(go);
     }
-    if (fresh) return cache.receivers;
-    std::vector<PhysicsDetail::Receiver> receivers;
+    if (fresh) return cache;
+    cache.first = {};
+    cache.more.clear();
+    cache.count = 0;
     for (int i = 0; i < 2; ++i) {
         GameObject* go = objects[i];
         cache.objects[i] = go;
@@ -52,18 +54,53 @@ const ReceiverList& ReceiversOf(PhysicsDetail::ColliderHandle& handle) {
         if (!go) continue;
         for (size_t k = 0; k < go->componentCount(); ++k) {
             Component* c = go->GetComponentAt(k);
-            if (auto* receiver = dynamic_cast<ICollisionReceiver2D*>(c)) receivers.push_back({Ref<Component>(c), receiver});
+            auto* receiver = dynamic_cast<ICollisionReceiver2D*>(c);
+            if (!receiver) continue;
+            Receiver entry{Ref<Component>(c), receiver};
+            if (cache.count < ReceiverCache::kInline) {
+                cache.first[cache.count] = std::move(entry);
+            } else {
+                cache.more.push_back(std::move(entry));
+            }
+            ++cache.count;
         }
     }
-    cache.receivers = receivers.empty() ? nullptr : std::make_shared<const std::vector<PhysicsDetail::Receiver>>(std::move(receivers));
     cache.valid = true;
-    return cache.receivers;
+    return cache;
+}
+
+// The objects whose receivers hear about a collider: its own and its body's.
+inline const ReceiverCache& ReceiversOf(ColliderHandle& handle) {
+    const ReceiverCache& cache = handle.receivers;
+    const uint64_t revision = GameObject::componentListRevision();
+    if (cache.valid && cache.revision == revision && cache.attached == handle.attached) [[likely]]
+        return cache;
+    return RefreshReceivers(handle, revision);
 }
 
 bool HasReceivers(const b2Fixture* f) {
-    PhysicsDetail::ColliderHandle* h = PhysicsDetail::HandleOf(f);
-    return h && ReceiversOf(*h);
+    ColliderHandle* h = PhysicsDetail::HandleOf(f);
+    return h && ReceiversOf(*h).count > 0;
 }
+
+// The receivers after the first, as the delivery found them: the first
+// one's handler may add or remove receivers, or destroy the collider and
+// its cache with it.
+class LaterReceivers {
+public:
+    explicit LaterReceivers(const ReceiverCache& cache) : m_count(cache.count) {
+        if (m_count > 1) m_second = cache.first[1];
+        if (m_count > ReceiverCache::kInline) m_more = cache.more;
+    }
+    size_t size() const { return m_count; }
+    // i >= 1
+    const Receiver& operator[](size_t i) const { return i == 1 ? m_second : m_more[i - ReceiverCache::kInline]; }
+
+private:
+    size_t m_count;
+    Receiver m_second;
+    std::vector<Receiver> m_more;
+};
 
 }  // namespace
 
@@ -94,8 +131,10 @@ bool ContactBuffer::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 
 void ContactBuffer::Capture(Event& e, Kind kind, b2Contact* contact) {
     e.kind = kind;
-    e.a = PhysicsDetail::ColliderOf(contact->GetFixtureA());
-    e.b = PhysicsDetail::ColliderOf(contact->GetFixtureB());
+    e.ha = PhysicsDetail::HandleOf(contact->GetFixtureA());
+    e.hb = PhysicsDetail::HandleOf(contact->GetFixtureB());
+    e.a = e.ha ? e.ha->self : nullptr;
+    e.b = e.hb ? e.hb->self : nullptr;
     e.enabled = Responds(contact->GetFixtureA(), contact->GetFixtureB());
     e.count = 0;
     if (kind == Kind::Enter || kind == Kind::Stay) {
@@ -164,69 +203,75 @@ void ContactBuffer::Dispatch(b2World& world) {
 }
 
 void ContactBuffer::Deliver(const Event& e) {
-    Collider2D* a = e.a.get();
-    Collider2D* b = e.b.get();
+    // A live collider's handle is live too.
+    ColliderHandle* a = e.a.get() ? e.ha : nullptr;
+    ColliderHandle* b = e.b.get() ? e.hb : nullptr;
     bool exit = e.kind == Kind::Exit || e.kind == Kind::TriggerExit;
     // Enter and stay need both sides; an exit still reaches the survivor.
     if (!exit && (!a || !b)) return;
     // One report serves both sides when nothing changed in between: the
     // second side gets it turned around.
     Report report;
-    if (a) DeliverTo(a, b, e, true, report);
+    if (a) DeliverTo(*a, b, e, true, report);
     // The first handler may have destroyed either side.
-    a = e.a.get();
-    b = e.b.get();
+    a = e.a.get() ? e.ha : nullptr;
+    b = e.b.get() ? e.hb : nullptr;
     if (!exit && (!a || !b)) return;
-    if (b) DeliverTo(b, a, e, false, report);
+    if (b) DeliverTo(*b, a, e, false, report);
 }
 
-void ContactBuffer::Fill(Report& report, Collider2D* receiver, Collider2D* other, const Event& e, bool receiverIsA) {
-    Rigidbody2D* receiverBody = receiver->handle()->attached;
-    Rigidbody2D* otherBody = other ? other->handle()->attached : nullptr;
+void ContactBuffer::Fill(Report& report, const ColliderHandle& receiver, const ColliderHandle* other, const Event& e,
+                         bool receiverIsA) {
     Collision2D& collision = report.collision;
     // Filled for the other side with the same colliders and bodies, all
     // still alive: the same report seen from here.
-    if (report.filled && other && collision.otherCollider() == other && collision.collider() == receiver &&
-        collision.otherRigidbody() == otherBody && collision.rigidbody() == receiverBody) {
+    if (report.filled && other && collision.otherCollider() == other->collider &&
+        collision.collider() == receiver.collider && collision.otherRigidbody() == other->attached &&
+        collision.rigidbody() == receiver.attached) {
         collision.Reverse();
         return;
     }
     report.filled = true;
-    collision.Set(other, receiver, otherBody, receiverBody, e.enabled);
+    static const Ref<Collider2D> s_noCollider;
+    static const Ref<Rigidbody2D> s_noBody;
+    collision.Set(other ? other->self : s_noCollider, receiver.self, other ? other->attachedRef : s_noBody,
+                  receiver.attachedRef, e.enabled);
     // Box2D's normal points from A to B; the receiver sees it pointing
     // from the other collider toward itself.
     Vector2 normal = receiverIsA ? -e.normal : e.normal;
     for (int i = 0; i < e.count; ++i) collision.AddContact({e.points[i], normal, e.separations[i], e.enabled});
 }
 
-void ContactBuffer::DeliverTo(Collider2D* receiver, Collider2D* other, const Event& e, bool receiverIsA,
-                              Report& report) {
-    // Held for the whole delivery: handlers may add or remove receivers,
-    // which makes the collider a new list and leaves this one as it was.
-    const ReceiverList targets = ReceiversOf(*receiver->handle());
-    if (!targets) return;
+void ContactBuffer::Notify(const Receiver& target, const Event& e, const Collision2D& collision, bool receiverIsA) {
+    Component* c = target.component.get();
+    if (!c || c->IsMarkedForDestroy() || !c->gameObject()->activeInHierarchy()) return;
+    ICollisionReceiver2D* r = target.receiver;
+    try {
+        switch (e.kind) {
+            case Kind::Enter: r->OnCollisionEnter2D(collision); break;
+            case Kind::Stay: r->OnCollisionStay2D(collision); break;
+            case Kind::Exit: r->OnCollisionExit2D(collision); break;
+            case Kind::TriggerEnter:
+                if (Collider2D* otherNow = receiverIsA ? e.b.get() : e.a.get()) r->OnTriggerEnter2D(otherNow);
+                break;
+            case Kind::TriggerExit: r->OnTriggerExit2D(receiverIsA ? e.b.get() : e.a.get()); break;
+        }
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+}
 
+void ContactBuffer::DeliverTo(ColliderHandle& receiver, const ColliderHandle* other, const Event& e, bool receiverIsA,
+                              Report& report) {
+    const ReceiverCache& cache = ReceiversOf(receiver);
+    if (cache.count == 0) return;
+    // Taken before any handler runs; the first receiver is read from the
+    // cache, which is not looked at again once its handler has run.
+    const LaterReceivers later(cache);
     const bool contact = e.kind == Kind::Enter || e.kind == Kind::Stay || e.kind == Kind::Exit;
     if (contact) Fill(report, receiver, other, e, receiverIsA);
-    const Collision2D& collision = report.collision;
-    for (const PhysicsDetail::Receiver& target : *targets) {
-        Component* c = target.component.get();
-        if (!c || c->IsMarkedForDestroy() || !c->gameObject()->activeInHierarchy()) continue;
-        ICollisionReceiver2D* r = target.receiver;
-        try {
-            switch (e.kind) {
-                case Kind::Enter: r->OnCollisionEnter2D(collision); break;
-                case Kind::Stay: r->OnCollisionStay2D(collision); break;
-                case Kind::Exit: r->OnCollisionExit2D(collision); break;
-                case Kind::TriggerEnter:
-                    if (Collider2D* otherNow = receiverIsA ? e.b.get() : e.a.get()) r->OnTriggerEnter2D(otherNow);
-                    break;
-                case Kind::TriggerExit: r->OnTriggerExit2D(receiverIsA ? e.b.get() : e.a.get()); break;
-            }
-        } catch (...) {
-            Debug::LogException(std::current_exception());
-        }
-    }
+    Notify(cache.first[0], e, report.collision, receiverIsA);
+    for (size_t i = 1; i < later.size(); ++i) Notify(later[i], e, report.collision, receiverIsA);
 }
 
 }  // namespace Engine

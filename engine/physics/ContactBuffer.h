@@ -39,6 +39,9 @@ private:
         Kind kind = Kind::Enter;
         Ref<Collider2D> a;
         Ref<Collider2D> b;
+        // Their handles, valid while the Ref reads the collider.
+        PhysicsDetail::ColliderHandle* ha = nullptr;
+        PhysicsDetail::ColliderHandle* hb = nullptr;
         bool enabled = true;
         int count = 0;
         Vector2 points[2];
@@ -54,8 +57,12 @@ private:
 
     static void Capture(Event& e, Kind kind, b2Contact* contact);
     void Deliver(const Event& e);
-    static void Fill(Report& report, Collider2D* receiver, Collider2D* other, const Event& e, bool receiverIsA);
-    void DeliverTo(Collider2D* receiver, Collider2D* other, const Event& e, bool receiverIsA, Report& report);
+    static void Fill(Report& report, const PhysicsDetail::ColliderHandle& receiver,
+                     const PhysicsDetail::ColliderHandle* other, const Event& e, bool receiverIsA);
+    static void Notify(const PhysicsDetail::Receiver& target, const Event& e, const Collision2D& collision,
+                       bool receiverIsA);
+    void DeliverTo(PhysicsDetail::ColliderHandle& receiver, const PhysicsDetail::ColliderHandle* other, const Event& e,
+                   bool receiverIsA, Report& report);
     bool BegunThisStep(const b2Contact* contact) const;
 
     std::vector<Event> m_events;

@@ -2,6 +2,7 @@
 // What the physics components hold of the solver. Internal to engine/physics.
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -48,9 +49,12 @@ struct Receiver {
 // The components that hear a collider's reports, kept until a component is
 // added to or removed from the objects involved.
 struct ReceiverCache {
-    // Null when nobody listens. A rebuild makes a new list, so a delivery
-    // holding the old one is not disturbed by a handler's change.
-    std::shared_ptr<const std::vector<Receiver>> receivers;
+    // Most colliders have one or two receivers: those are kept here, any
+    // more in `more`.
+    static constexpr size_t kInline = 2;
+    std::array<Receiver, kInline> first;
+    std::vector<Receiver> more;
+    size_t count = 0;
     // Checked against the objects at this component-list revision, for
     // this attached body: while both hold, no per-object check is needed.
     uint64_t revision = 0;
@@ -59,16 +63,21 @@ struct ReceiverCache {
     size_t counts[2] = {0, 0};
     int32_t lastIds[2] = {0, 0};
     const void* objects[2] = {nullptr, nullptr};
+
+    const Receiver& operator[](size_t i) const { return i < kInline ? first[i] : more[i - kInline]; }
 };
 
 // A collider's fixtures point at its handle rather than at the collider:
-// contact filtering and reporting read only what is here.
+// contact filtering and reporting read what is here and seldom the
+// collider itself.
 struct ColliderHandle {
-    // What every contact reads first, together at the front.
     Collider2D* collider = nullptr;
     Rigidbody2D* attached = nullptr;
     int layer = 0;
     int responseMask = -1;  // the collider's, kept here for the contact checks
+    // The collider and its attached body as reports hand them out.
+    Ref<Collider2D> self;
+    Ref<Rigidbody2D> attachedRef;
     ReceiverCache receivers;
     std::vector<b2Fixture*> fixtures;
     b2Body* body = nullptr;        // the body that holds the fixtures
