@@ -47,9 +47,14 @@ public:
 
     static inline Base::Event<> OnGamePlayInterventionsChanged;
 
+    // The game's tutorial is running (the runner sets it).
+    static bool IsInTutorial() { return s_isInTutorial; }
+    static void SetIsInTutorial(bool value) { s_isInTutorial = value; }
+
 protected:
     // Kept masked in memory.
     static inline Corvane::Core::ObfuscatedInt s_gamePlayInterventions;
+    static inline bool s_isInTutorial = false;
 };
 
 VITREL_FLAGS(VitrelTutorialSwitches::GamePlayInterventionFlags)
