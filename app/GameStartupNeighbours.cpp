@@ -1,12 +1,17 @@
 #include "app/GameStartupNeighbours.h"
 
 #include "engine/content/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/data/GameplayConfig.h"
 #include "gameplay/levels/TimeControllerTimeScale.h"
 #include "input/AppFocusListener.h"
 #include "input/GenericInputController.h"
 #include "input/InputManager.h"
 #include "input/SteeringInputTypes.h"
+#include "shell/startup/InitUITask.h"
+#include "ui/screens/framework/DummyUIManager.h"
+#include "ui/screens/framework/MainUICanvas.h"
+#include "ui/screens/framework/UIData.h"
 
 namespace Vitrel {
 
@@ -34,6 +39,25 @@ std::shared_ptr<IInputManager> GameStartupNeighbours::CreateInputManager(Mirel::
 
 void GameStartupNeighbours::SetFocusListenerServices(std::shared_ptr<Services> services) {
     if (Input::AppFocusListener::Exists()) Input::AppFocusListener::Instance()->Initialise(services);
+}
+
+Engine::Transform* GameStartupNeighbours::MainUICanvasTransform() {
+    if (!UI::MainUICanvas::Exists()) return nullptr;
+    Engine::Canvas* canvas = UI::MainUICanvas::Instance()->Canvas();
+    return canvas ? canvas->transform() : nullptr;
+}
+
+std::shared_ptr<IUIManager> GameStartupNeighbours::CreateUIManager(IInputProvider* inputProvider,
+                                                                   IGameplayProgression* progression,
+                                                                   ILeaderboardsService* leaderboards,
+                                                                   std::shared_ptr<Services> services) {
+    return std::make_shared<UI::DummyUIManager>(inputProvider, progression, leaderboards, std::move(services));
+}
+
+Base::Task<std::shared_ptr<IUIData>> GameStartupNeighbours::RequestUIData() {
+    std::shared_ptr<UI::Data::UIData> data =
+        co_await Engine::Resources::LoadAsTask<UI::Data::UIData>(InitUITask::UI_DATA);
+    co_return data;
 }
 
 }  // namespace Vitrel

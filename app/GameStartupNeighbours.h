@@ -18,6 +18,16 @@ public:
                                                       INativeInputController& nativeInput) override;
     // Hands the services to the scene's focus listener, when the scene has one.
     void SetFocusListenerServices(std::shared_ptr<Services> services) override;
+
+    // The canvas of the scene's main UI canvas; null without one (screens are
+    // then made at the scene root).
+    Engine::Transform* MainUICanvasTransform() override;
+    // The screen stack's manager over the running services.
+    std::shared_ptr<IUIManager> CreateUIManager(IInputProvider* inputProvider, IGameplayProgression* progression,
+                                                ILeaderboardsService* leaderboards,
+                                                std::shared_ptr<Services> services) override;
+    // "UI/Data/UIData": null when it is missing.
+    Base::Task<std::shared_ptr<IUIData>> RequestUIData() override;
 };
 
 }  // namespace Vitrel

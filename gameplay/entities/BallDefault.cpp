@@ -51,7 +51,10 @@ void BallDefault::OnCollided(const CollisionInfo& collision) {
     std::shared_ptr<GameEntity> touched = std::dynamic_pointer_cast<GameEntity>(collision.Right);
     if (_updateProvider)
         _updateProvider->ExecuteOnNextUpdate([self, touched] {
-            if (auto ball = std::static_pointer_cast<BallDefault>(self.lock())) ball->m_previousCollisionEntity = touched;
+            // A ball destroyed meanwhile keeps nothing: two balls holding each
+            // other would never be freed.
+            auto ball = std::static_pointer_cast<BallDefault>(self.lock());
+            if (ball && !ball->IsDestroying()) ball->m_previousCollisionEntity = touched;
         });
     if (_batsController) _bat = _batsController->PlayerBat(PlayerIndex());
     AddTrailCorner(collision);
@@ -103,6 +106,7 @@ void BallDefault::Destroy(bool isIngame) {
     }
     if (m_retrieval && _updateProvider) _updateProvider->StopCoroutineObj(m_retrieval);
     m_retrieval = {};
+    m_previousCollisionEntity.reset();
     Ball::Destroy(isIngame);
 }
 

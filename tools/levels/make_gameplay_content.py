@@ -4,8 +4,8 @@
 brick kind, ball, fragment, bat, wall, pit, power-up and effect tables, pool
 capacities), a placeholder template for every entity kind and the looks the
 templates name (a quad mesh, the brick-damage, ball and trail materials, the
-brick and ball animations), the ten story worlds, the six mode worlds and
-the endless waves.
+brick and ball animations), the ten story worlds, the six mode worlds, the
+endless waves and the fixture world that tests play.
 
 Levels are written from compact layouts: each row of a layout is a line of
 the editor's brick grid, one character a cell, and the script places the
@@ -509,6 +509,19 @@ def mode_world(mode, section, world_name, music, title):
     return world_asset(mode, 0, world_name, music, section, title, levels)
 
 
+# The fixture world: one small level that tests and benchmarks build and
+# play (it is no world of the game; WorldsData does not list it). A dozen
+# bricks with one hinged pair; the lone brick below the others sits straight
+# above the bat's start, so a ball launched at once hits it first.
+FIXTURE_LAYOUT = ["aabbbaa", "c.HH..c", "...d..."]
+
+
+def fixture_world():
+    level = Level(FIXTURE_LAYOUT, legend(0), "Node_Wall_001", "Node_Pit_001", label="T1", name="Fixture_1",
+                  local_key="LEVEL_001_NAME")
+    return world_asset("Classic", 0, "WORLD_000_NAME", "MusicWorld01Music", WORLD_SECTIONS[0], "Fixture", [level])
+
+
 def world_asset(mode, index, world_name, music, section, title, levels):
     return {"$type": "Vitrel.Gameplay.WorldData", "_gameMode": mode, "_worldIndex": index,
             "_worldName": world_name, "_flavourText": "", "_music": music,
@@ -573,12 +586,17 @@ BAT_REACH = 80  # half the travel along a pit: the pit is 180 wide, the bat 16
 
 
 def bat_template():
+    # "Turning" is turned a quarter: the paddle's right axis points into the
+    # pit, so its facing (minus right, what launches and pulls follow) points
+    # into the playfield. In that frame the paddle is 2 thick along x and 16
+    # long along y; the body takes the paddle's rotation every step.
     bat = entity_template(
-        "Bat", LAYER_BATS, {"$type": "BoxCollider2D", "size": v2(16, 2)},
-        {"name": "Visual", "children": [{"name": "Turning", "children": [{"name": "Paddle_Root", "children": [
-            sprite_child("Body", "RoundedRect", (16, 2), {"r": 0.9, "g": 0.9, "b": 0.95, "a": 1}),
+        "Bat", LAYER_BATS, {"$type": "BoxCollider2D", "size": v2(2, 16)},
+        {"name": "Visual", "children": [{"name": "Turning", "transform": {"localEulerAngles": v3(0, 0, -90)},
+                                         "children": [{"name": "Paddle_Root", "children": [
+            sprite_child("Body", "RoundedRect", (2, 16), {"r": 0.9, "g": 0.9, "b": 0.95, "a": 1}),
             {**sprite_child("Shield", "Ring", (0, 0), colour(4, 0.6), order=1),
-             "transform": {"localPosition": v3(0, 1.5), "localScale": v3(0, 0, 1)}}]}]}]},
+             "transform": {"localPosition": v3(-1.5, 0), "localScale": v3(0, 0, 1)}}]}]}]},
         body("Kinematic", 10000.0), body_on_child=True)
     bat["root"]["components"].append({"$type": "Animator", "controller": ref(f"{BASE}/Animation/Bat/BatAnimator")})
     return bat
@@ -603,12 +621,13 @@ def bat_animation():
         "Transition1": clip(0.6, *scale_curves(BAT_ROOT, [(0, 0), (0.6, 1)])),
         "Transition0": clip(0.8, *scale_curves(BAT_ROOT, [(0, 0), (0.5, 1.2), (0.8, 1)])),
         "TransitionStart": clip(0.5, *scale_curves(BAT_ROOT, [(0, 1), (0.5, 0)])),
-        "PitUp": clip(0.3, (BAT_ROOT, "localPosition.y", [(0, -3), (0.3, 0)])),
-        "PitDown": clip(0.3, (BAT_ROOT, "localPosition.y", [(0, 0), (0.3, -3)])),
-        "BallPreLaunch": clip(0.4, *scale_curves(BAT_ROOT + "/Body", [(0, 2), (0.4, 2.6)], "y")),
-        "BrickImpact": clip(0.3, *scale_curves(BAT_ROOT + "/Body", [(0, 2), (0.1, 1.2), (0.3, 2)], "y")),
-        "BallLaunch": clip(0.3, *scale_curves(BAT_ROOT + "/Body", [(0, 2.6), (0.3, 2)], "y")),
-        "BallReflect": clip(0.2, *scale_curves(BAT_ROOT + "/Body", [(0, 2), (0.1, 2.4), (0.2, 2)], "y")),
+        # In the paddle's frame +x points into the pit and x is its thickness.
+        "PitUp": clip(0.3, (BAT_ROOT, "localPosition.x", [(0, 3), (0.3, 0)])),
+        "PitDown": clip(0.3, (BAT_ROOT, "localPosition.x", [(0, 0), (0.3, 3)])),
+        "BallPreLaunch": clip(0.4, *scale_curves(BAT_ROOT + "/Body", [(0, 2), (0.4, 2.6)], "x")),
+        "BrickImpact": clip(0.3, *scale_curves(BAT_ROOT + "/Body", [(0, 2), (0.1, 1.2), (0.3, 2)], "x")),
+        "BallLaunch": clip(0.3, *scale_curves(BAT_ROOT + "/Body", [(0, 2.6), (0.3, 2)], "x")),
+        "BallReflect": clip(0.2, *scale_curves(BAT_ROOT + "/Body", [(0, 2), (0.1, 2.4), (0.2, 2)], "x")),
         "ShieldOn": clip(0.3, *scale_curves(BAT_ROOT + "/Shield", [(0, 0), (0.3, 18)])),
         "ShieldOff": clip(0.3, *scale_curves(BAT_ROOT + "/Shield", [(0, 18), (0.3, 0)])),
         "TurnRight": clip(0.4, (BAT_ROOT, "localEulerAngles.z", [(0, 0), (0.4, -360)])),
@@ -692,9 +711,12 @@ def write_all(rewrite_templates):
             {"name": "Visual", "children": [sprite_child("Body", "Ring", (3, 3), colour(value), order=1),
                                             sprite_child("Glow", "SoftGlow", (4, 4), colour(value, 0.5))]},
             body("Dynamic", 0.5)))
+    # A solid body, not a trigger: the pit's rule hears contacts, and what
+    # falls in must touch it to be lost. It lies at the bottom of the pit's
+    # band, below the bat standing in it, so a ball meets the bat first.
     for name, value in PITS:
         put(f"Templates/Pits/{name}", entity_template(
-            name, LAYER_CORE, {"$type": "BoxCollider2D", "size": v2(180, 4), "isTrigger": True},
+            name, LAYER_CORE, {"$type": "BoxCollider2D", "size": v2(180, 1), "offset": v2(0, -2.5)},
             {"name": "Visual", "children": [sprite_child("Body", "Solid", (180, 4), {"r": 0.35, "g": 0.05 * value, "b": 0.1, "a": 0.6})]},
             body("Kinematic", 10000.0)))
     for name, value in WALLS:
@@ -776,6 +798,7 @@ def write_all(rewrite_templates):
         put("Worlds/" + mode, mode_world(mode, section, world_name, music, title))
         worlds[field] = ref(f"{BASE}/Worlds/{mode}")
     put("Worlds/WorldsData", worlds)
+    put("Worlds/Fixture", fixture_world())
     put("Worlds/EndlessWaves", {
         "$type": "Vitrel.Gameplay.EndlessWaves", "_multiverse": None,
         "_waves": [{"_name": n, "_levelLabel": label, "_waveLength": length,

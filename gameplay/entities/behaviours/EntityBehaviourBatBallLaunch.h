@@ -11,6 +11,7 @@
 // provider in game time, so slow motion stretches them.
 #include <memory>
 
+#include "base/Lifetime.h"
 #include "base/Routine.h"
 #include "engine/runtime/Coroutine.h"
 #include "engine/runtime/Vector3.h"
@@ -39,7 +40,10 @@ namespace Behaviours {
 
 class EntityBehaviourBatControl;
 
-class EntityBehaviourBatBallLaunch final : public EntityBehaviour {
+// A Lifetime: its handlers are skipped once it is destroyed, also by an
+// invocation already under way when it went (a bat stopped from another
+// subscriber of the same frame).
+class EntityBehaviourBatBallLaunch final : public EntityBehaviour, public Base::Lifetime {
 public:
     enum class CurrentLaunchState : int {
         // The three-second pre-launch is running.

@@ -205,6 +205,25 @@ TEST_F(BallWorld, DestroyingTheControllerReportsNothingLeftThenEachCleanup) {
     balls_.reset();
 }
 
+TEST_F(BallWorld, TwoBallsThatTouchedAreFreedOnceDestroyed) {
+    auto a = Spawn(BallType::Node_Ball_001, Vector3(0, 0, 0));
+    auto b = Spawn(BallType::Node_Ball_001, Vector3(3, 0, 0));
+    a->Collided.Invoke(CollisionInfo(a, b, Vector3(1.5f, 0, 0), Vector3(-1, 0, 0), true));
+    b->Collided.Invoke(CollisionInfo(b, a, Vector3(1.5f, 0, 0), Vector3(1, 0, 0), true));
+    Steps(1);  // each remembers the other from the next update on
+    EXPECT_EQ(std::static_pointer_cast<BallDefault>(a)->PreviousCollisionEntity(), b);
+    // A contact in the frame of the destruction is remembered no more.
+    a->Collided.Invoke(CollisionInfo(a, b, Vector3(1.5f, 0, 0), Vector3(-1, 0, 0), true));
+    a->Destroy(true);
+    b->Destroy(true);
+    Steps(1);
+    std::weak_ptr<Ball> weakA = a, weakB = b;
+    a.reset();
+    b.reset();
+    EXPECT_TRUE(weakA.expired());
+    EXPECT_TRUE(weakB.expired());
+}
+
 TEST_F(BallWorld, AtLevelCompleteABallRetiresAndFliesOffBeforeItGoes) {
     auto ball = Spawn();
     std::vector<bool> destroyed;

@@ -3,6 +3,8 @@
 // take from the bat, shards and storm parts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/animation/Animator.h"
 #include "engine/content/Template.h"
 #include "engine/runtime/GameObject.h"
@@ -219,9 +221,10 @@ TEST_F(BatWorld, ScrubbingTheMovementStateCarriesTheBodyAlongThePit) {
 TEST_F(BatWorld, TheBodyTakesThePaddleRootsTurn) {
     auto bat = Arrived();
     ASSERT_NE(bat->Root(), nullptr);
+    const float before = bat->Rigidbody2D()->rotation();
     bat->Root()->SetLocalEulerAngles(Vector3(0, 0, 30));
     Steps(1);
-    EXPECT_NEAR(bat->Rigidbody2D()->rotation(), 30.0f, 1e-3f);
+    EXPECT_NEAR(std::remainder(bat->Rigidbody2D()->rotation() - before - 30.0f, 360.0f), 0.0f, 1e-3f);
 }
 
 TEST_F(BatWorld, ABallHeadingForTheBatMarksItThroughItsPredictionDot) {

@@ -43,8 +43,8 @@ using Engine::Vector3;
 
 inline constexpr double kStep = 0.02;
 
-// Records brick scores, boss payouts and counted statistics; the rest of the
-// score service does nothing.
+// Records brick scores, boss payouts, counted statistics and multiplier
+// changes; the rest of the score service does nothing.
 struct ScoreRecorder final : IScoreController {
     void AddScore(int player, const BrickData&) override { scores.push_back(player); }
     void AddBossBrickScore(int player, int amount) override { boss.emplace_back(player, amount); }
@@ -70,7 +70,9 @@ struct ScoreRecorder final : IScoreController {
     void RemoveScoreViewTypeChanged(const ScoreViewTypeChangedHandler&) override {}
     ScoreViewType CurrentScoreViewType() const override { return ScoreViewType::World; }
     void ResetMultipliers() override {}
-    void AddToScoreMultiplier(float, float) override {}
+    void AddToScoreMultiplier(float addition, float minMultiplier) override {
+        multiplierChanges.emplace_back(addition, minMultiplier);
+    }
     void SetScoreMultiplier(int) override {}
     void FinishCombo() override {}
     void AddScoreBonusBallBounce(int, int) override {}
@@ -88,6 +90,8 @@ struct ScoreRecorder final : IScoreController {
     std::vector<int> scores;
     std::vector<std::pair<int, int>> boss;
     std::vector<GameStatistics::Counted> counted;
+    // (addition, lowest multiplier) of each change asked for.
+    std::vector<std::pair<float, float>> multiplierChanges;
     StatTimer timer;
 };
 

@@ -3,6 +3,7 @@
 #include "ui/screens/framework/AbstractUIAction.h"
 #include "ui/screens/framework/GlobalDarkenator.h"
 #include "ui/screens/framework/MainUICanvas.h"
+#include "ui/screens/framework/ScreenDataContentTypes.h"
 #include "ui/screens/framework/UIActionsContext.h"
 #include "ui/screens/framework/UIResources.h"
 #include "ui/screens/framework/UIResourcesProvider.h"
@@ -16,6 +17,7 @@ void RegisterFrameworkContentTypes() {
     Resources::UIResourcesProvider::RegisterContentType();
     MainUICanvas::RegisterContentType();
     GlobalDarkenator::RegisterContentType();
+    RegisterScreenDataContentTypes();
 }
 
 }  // namespace Vitrel::UI

@@ -397,6 +397,26 @@ TEST_F(LaunchWorld, LevelCompletionRemovesTheBehaviourAndNothingReachesItAfterwa
     EXPECT_EQ(Balls(), 0);
 }
 
+TEST_F(LaunchWorld, ABatStoppedByAnEarlierSubscriberOfTheSameFrameIsNotSteppedAgain) {
+    auto [bat, launchKept] = LaunchingBat();
+    std::weak_ptr<EntityBehaviourBatBallLaunch> launch = launchKept;
+    launchKept.reset();
+    bool stop = false;
+    const Base::Action stopper([&] {
+        if (stop) bat->StopAutoLaunch();
+        stop = false;
+    });
+    hub->SubscribeUpdate(stopper);
+    StartLevel();
+    Seconds(1.0);
+    stop = true;
+    Steps(1);
+    EXPECT_TRUE(launch.expired());
+    Seconds(3.0);
+    EXPECT_EQ(Balls(), 0);
+    hub->UnsubscribeUpdate(stopper);
+}
+
 struct BendCase {
     const char* name;
     float batRotation;  // degrees about z

@@ -3,9 +3,13 @@
 // the physics step raises them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/pool/ObjectPoolScope.h"
+#include "gameplay/data/EntityTypeNames.h"
 #include "gameplay/entities/BadBall.h"
 #include "gameplay/entities/BallsController.h"
 #include "gameplay/entities/FragmentsController.h"
@@ -18,6 +22,7 @@
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionBallRules.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionDeath.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionPitAny.h"
+#include "gameplay/entities/behaviours/EntityBehaviourCollisionShardStormAny.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionWallAny.h"
 #include "gameplay/entities/effects/EffectsContentTypes.h"
 #include "gameplay/entities/effects/EffectsController.h"
@@ -70,17 +75,25 @@ public:
                       Vector3 position = {}, Vector3 normal = {0, 1, 0}) {
         owner->Collided.Invoke(CollisionInfo(owner, other, position, normal, true));
     }
-    // The world root's child that `spawn` added, or null.
+    // The active child of `parent` (the world root unless given) that
+    // `spawn` added or woke from the pool, or null.
     template <typename F>
-    Engine::GameObject* Spawned(F&& spawn) {
+    Engine::GameObject* Spawned(F&& spawn, Engine::Transform* parent = nullptr) {
+        if (!parent) parent = worldRoot;
         std::vector<Engine::GameObject*> before;
-        for (int i = 0; i < worldRoot->childCount(); ++i) before.push_back(worldRoot->GetChild(i)->gameObject());
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (parent->GetChild(i)->gameObject()->activeSelf()) before.push_back(parent->GetChild(i)->gameObject());
         spawn();
-        for (int i = 0; i < worldRoot->childCount(); ++i) {
-            Engine::GameObject* child = worldRoot->GetChild(i)->gameObject();
-            if (std::find(before.begin(), before.end(), child) == before.end()) return child;
+        for (int i = 0; i < parent->childCount(); ++i) {
+            Engine::GameObject* child = parent->GetChild(i)->gameObject();
+            if (child->activeSelf() && std::find(before.begin(), before.end(), child) == before.end()) return child;
         }
         return nullptr;
+    }
+    // The name the pool gives the copies of an effect's template.
+    std::string PooledName(EffectsResourceType type) const {
+        return Corvane::Core::ObjectPoolScope::TemplateName(
+            effectsResources->ResourceDictionary.at(type)->root()->GetInstanceID());
     }
     FragmentsController& Fragments() {
         if (!fragments_)
@@ -262,6 +275,135 @@ TEST_F(CollisionRulesWorld, ABossWeakPointRumblesForADefaultBallAndIgnoresABadBa
         }
         EXPECT_EQ(brick->CurrentHp() < hp || brick->IsDestroying(), c.damaged) << static_cast<int>(c.type);
         ball->Destroy(false);
+    }
+}
+
+TEST_F(CollisionRulesWorld, ABallShowsTheImpactAndPlaysTheSoundOfWhatItTouched) {
+    auto wall = walls.SpawnWall(WallType::Node_Wall_001, Vector3(), Vector3(1, 1, 1));
+    const Vector3 normal(0.6f, -0.8f, 0);
+    struct Case {
+        const char* name;
+        BallType owner;
+        bool touchesWall;
+        EffectsResourceType effect;
+        Vector3 effectRight;
+        Vitrel::Audio::AudioId sound;
+        Vitrel::Audio::AudioEventId soundEvent;
+    };
+    using Id = Vitrel::Audio::AudioId;
+    using Event = Vitrel::Audio::AudioEventId;
+    for (const Case& c :
+         {Case{"ball on ball", BallType::Node_Ball_001, false, EffectsResourceType::Node_BallOnBall_Impact_001, -normal,
+               Id::IngameBallHitBall, Event::None},
+          Case{"bonus ball on ball", BallType::Node_BonusBall_001, false, EffectsResourceType::Node_BallOnBall_Impact_001, -normal,
+               Id::IngameBonusBallHitBall, Event::None},
+          Case{"ball on wall", BallType::Node_Ball_001, true, EffectsResourceType::WallRipple, normal, Id{}, Event::IngameBallHitWall}}) {
+        sound.sounds.clear();
+        sound.events.clear();
+        score.counted.clear();
+        auto ball = ballsController->SpawnBall(c.owner, PitType::Node_Pit_001, 0, Vector3(0, -10, 0), Vector3());
+        auto other = ballsController->SpawnBall(BallType::Node_Ball_001, PitType::Node_Pit_001, 0, Vector3(0, -20, 0));
+        ball->AddBehaviour(std::make_shared<EntityBehaviourCollisionBallBall>(ball, effectsController.get()));
+        ball->AddBehaviour(std::make_shared<EntityBehaviourCollisionBallWall>(ball, effectsController.get(), &score));
+        std::shared_ptr<GameEntity> touched = c.touchesWall ? std::shared_ptr<GameEntity>(wall) : other;
+        Engine::GameObject* effect = Spawned([&] { Touch(ball, touched, Vector3(4, -15, 0), normal); });
+        ASSERT_NE(effect, nullptr) << c.name;
+        EXPECT_EQ(effect->name(), PooledName(c.effect)) << c.name;
+        EXPECT_NEAR(effect->transform()->position().x, 4, 1e-4f) << c.name;
+        EXPECT_NEAR(effect->transform()->right().x, c.effectRight.x, 1e-4f) << c.name;
+        EXPECT_NEAR(effect->transform()->right().y, c.effectRight.y, 1e-4f) << c.name;
+        EXPECT_EQ(sound.Played(Id::IngameBallHitBall) + sound.Played(Id::IngameBonusBallHitBall),
+                  c.sound == Id{} ? 0 : 1)
+            << c.name;
+        if (c.sound != Id{}) {
+            EXPECT_EQ(sound.Played(c.sound), 1) << c.name;
+        }
+        EXPECT_EQ(std::count(sound.events.begin(), sound.events.end(), Event::IngameBallHitWall),
+                  c.soundEvent == Event::None ? 0 : 1)
+            << c.name;
+        EXPECT_EQ(score.Count(GameStatistics::Counted::BALL_TOUCHED_WALL), c.touchesWall ? 1 : 0) << c.name;
+        ball->Destroy(false);
+        other->Destroy(false);
+    }
+}
+
+TEST_F(CollisionRulesWorld, TheHalvesOfADoubleBallShareVelocityAndShowNothing) {
+    auto ball = ballsController->SpawnBall(BallType::Node_Ball_001, PitType::Node_Pit_001, 0, Vector3(0, -10, 0));
+    auto other = ballsController->SpawnBall(BallType::Node_Ball_001, PitType::Node_Pit_001, 0, Vector3(3, -10, 0));
+    ball->AddBehaviour(std::make_shared<EntityBehaviourCollisionBallBall>(ball, effectsController.get()));
+    ball->SetIsDoubleBall(true);
+    other->SetIsDoubleBall(true);
+    ball->Rigidbody2D()->SetVelocity({0, 20});
+    other->Rigidbody2D()->SetVelocity({-7, 3});
+    Engine::GameObject* effect = Spawned([&] { Touch(ball, other); });
+    EXPECT_EQ(effect, nullptr);
+    EXPECT_FLOAT_EQ(ball->Rigidbody2D()->velocity().x, -7);
+    EXPECT_FLOAT_EQ(ball->Rigidbody2D()->velocity().y, 3);
+    EXPECT_EQ(sound.Played(Vitrel::Audio::AudioId::IngameBallHitBall), 0);
+}
+
+TEST_F(CollisionRulesWorld, ABrickPlaysItsHitSoundOnTheBallThatHitIt) {
+    using Event = Vitrel::Audio::AudioEventId;
+    struct Case {
+        BrickType brick;
+        BallType ball;
+        float lifetime;  // of a bad ball
+        Event expected;
+    };
+    for (const Case c : {Case{BrickType::Node_Brick_008, BallType::Node_Ball_001, 0, Event::BossesSnakeBodyHit},
+                         Case{BrickType::Node_Brick_009, BallType::Node_Ball_001, 0, Event::BossesSnakeHeadHit},
+                         Case{BrickType::Node_Brick_026, BallType::Node_Ball_001, 0, Event::BossesSteamBrickSmash},
+                         Case{BrickType::Node_Brick_027, BallType::Node_Ball_001, 0, Event::BossesFreezeBrickSmash},
+                         Case{BrickType::Node_Octopus_004, BallType::Node_Ball_001, 0, Event::BossesOctopusHeadHit},
+                         Case{BrickType::Node_Flower_005, BallType::Node_Ball_001, 0, Event::BossesFlowerGlassHit},
+                         Case{BrickType::Node_SteamBoss_002, BallType::Node_Ball_001, 0, Event::BossesSteamGlassHit},
+                         Case{BrickType::Node_XenonMother_001, BallType::Node_Ball_001, 0, Event::BossesXenonGlassHit},
+                         Case{BrickType::Node_XenonMother_002, BallType::Node_Ball_001, 0, Event::None},
+                         Case{BrickType::Node_FreezeBoss_003, BallType::Node_Ball_001, 0, Event::BossesFreezeGlassHit},
+                         Case{BrickType::Node_BadBatFirst_001, BallType::Node_Ball_001, 0, Event::BossesBadBatShieldHit},
+                         Case{BrickType::Node_Brick_001, BallType::Node_Ball_001, 0, Event::None},
+                         // A bad ball just fired is quiet, an older one is heard.
+                         Case{BrickType::Node_Brick_008, BallType::Node_BadBat_004, 0.4f, Event::None},
+                         Case{BrickType::Node_Brick_008, BallType::Node_BadBat_004, 0.6f, Event::BossesSnakeBodyHit}}) {
+        auto brick = MakeBrick(c.brick);
+        auto ball = ballsController->SpawnBall(c.ball, PitType::Node_Pit_001, 0, Vector3(0, 30, 0), Vector3());
+        if (auto bad = std::dynamic_pointer_cast<BadBall>(ball)) bad->Lifetime = c.lifetime;
+        ball->AddBehaviour(
+            std::make_shared<EntityBehaviourCollisionBallBrick>(ball, &level, &rumble, effectsController.get()));
+        sound.events.clear();
+        Touch(ball, brick);
+        const std::vector<Event> expected =
+            c.expected == Event::None ? std::vector<Event>{} : std::vector<Event>{c.expected};
+        EXPECT_EQ(sound.events, expected) << ToString(c.brick) << " by " << static_cast<int>(c.ball);
+        ball->Destroy(false);
+        brick->Destroy(false);
+    }
+}
+
+TEST_F(CollisionRulesWorld, AStormPartLeavesAnImpactWhereItTouchedAnythingButABat) {
+    auto wall = walls.SpawnWall(WallType::Node_Wall_001, Vector3(), Vector3(1, 1, 1));
+    auto brick = MakeBrick(BrickType::Node_Brick_001, nullptr);
+    auto bat = Bats().SpawnBat(BatEntry());
+    Engine::GameObject* impactTemplate = entities->FragmentsResources->ShardStormImpact()->root();
+    struct Case {
+        const char* name;
+        std::shared_ptr<GameEntity> other;
+        bool impact;
+    };
+    for (const Case& c : {Case{"brick", brick, true}, Case{"wall", wall, true}, Case{"bat", bat, false}}) {
+        auto part = Shards().SpawnShardStorm(Vector3(0, 20, 0), Vector3(0, 0, 30), 5);
+        part->TransformRef()->SetLocalScale(Vector3(2, 2, 1));
+        part->AddBehaviour(std::make_shared<EntityBehaviourCollisionShardStormAny>(part, impactTemplate));
+        Engine::GameObject* impact =
+            Spawned([&] { Touch(part, c.other, Vector3(5, 18, 0)); }, part->TransformRef()->parent());
+        EXPECT_EQ(impact != nullptr, c.impact) << c.name;
+        if (impact) {
+            EXPECT_NEAR(impact->transform()->position().x, 5, 1e-4f) << c.name;
+            EXPECT_NEAR(impact->transform()->position().y, 18, 1e-4f) << c.name;
+            EXPECT_NEAR(impact->transform()->eulerAngles().z, part->TransformRef()->eulerAngles().z, 1e-3f) << c.name;
+            EXPECT_NEAR(impact->transform()->localScale().x, 2, 1e-4f) << c.name;
+        }
+        part->Destroy(false);
     }
 }
 

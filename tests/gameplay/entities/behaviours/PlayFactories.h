@@ -1,0 +1,300 @@
+#pragma once
+// What builds a level for play tests until the level builder exists: a
+// behaviour factory for the behaviours written so far and an entity factory
+// that makes each record's entity through the level's kind controllers,
+// attaches the kind's default behaviours in the builder's order and joins
+// the hinged pairs. Default behaviours the behaviour factory cannot build
+// yet are left out; asking it for one of them directly still throws.
+#include <any>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Transform.h"
+#include "gameplay/data/KilnToVitrel.h"
+#include "gameplay/data/LevelData.h"
+#include "gameplay/entities/Brick.h"
+#include "gameplay/entities/EntitiesFactory.h"
+#include "gameplay/entities/EntityBehavioursFactory.h"
+#include "gameplay/entities/LevelController.h"
+#include "gameplay/entities/LevelEntitiesController.h"
+#include "gameplay/entities/behaviours/EntityBehaviourBallCollisionCreateShockwave.h"
+#include "gameplay/entities/behaviours/EntityBehaviourBatBallLaunch.h"
+#include "gameplay/entities/behaviours/EntityBehaviourBatControl.h"
+#include "gameplay/entities/behaviours/EntityBehaviourBatShardStorm.h"
+#include "gameplay/entities/behaviours/EntityBehaviourBatShield.h"
+#include "gameplay/entities/behaviours/EntityBehaviourBatShuffle.h"
+#include "gameplay/entities/behaviours/EntityBehaviourCollisionBallRules.h"
+#include "gameplay/entities/behaviours/EntityBehaviourCollisionDeath.h"
+#include "gameplay/entities/behaviours/EntityBehaviourCollisionPitAny.h"
+#include "gameplay/entities/behaviours/EntityBehaviourCollisionShardStormAny.h"
+#include "gameplay/entities/behaviours/EntityBehaviourCollisionWallAny.h"
+#include "gameplay/entities/behaviours/EntityBehaviourVortexGust.h"
+#include "gameplay/entities/effects/EffectsController.h"
+
+namespace PlayTest {
+
+using namespace Vitrel::Gameplay;
+using namespace Vitrel::Gameplay::Behaviours;
+using Engine::Vector3;
+
+// The services a level's behaviours are built with.
+struct PlayServices {
+    LevelController* level = nullptr;
+    LevelEntitiesController* entities = nullptr;
+    EffectsController* effects = nullptr;
+    IScoreController* score = nullptr;
+    IRumbleController* rumble = nullptr;
+    WorldProgressController* progress = nullptr;
+    LivesController* lives = nullptr;
+    EntitiesFactory* entitiesFactory = nullptr;
+    Mirel::Common::IUpdateProvider* hub = nullptr;
+    std::shared_ptr<GameEntitiesResources> resources;
+};
+
+class PlayBehavioursFactory final : public EntityBehavioursFactory {
+public:
+    using Builder = std::function<Behaviours(const std::shared_ptr<GameEntity>&, const std::vector<std::any>&)>;
+
+    explicit PlayBehavioursFactory(PlayServices services) : m_services(std::move(services)) {
+        // The builders read the services when they run: the entity factory
+        // joins after construction.
+        const PlayServices& s = m_services;
+        One(EntityBehaviourType::CollisionBallBrick, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourCollisionBallBrick>(e, s.level, s.rumble, s.effects);
+        });
+        One(EntityBehaviourType::CollisionBallWall, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourCollisionBallWall>(e, s.effects, s.score);
+        });
+        One(EntityBehaviourType::CollisionBallBall,
+            [&s](const auto& e) { return std::make_shared<EntityBehaviourCollisionBallBall>(e, s.effects); });
+        One(EntityBehaviourType::CollisionBallCreateShockwave,
+            [](const auto& e) { return std::make_shared<EntityBehaviourBallCollisionCreateShockwave>(e); });
+        One(EntityBehaviourType::CollisionPitAny, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourCollisionPitAny>(std::dynamic_pointer_cast<Pit>(e), s.level,
+                                                                    s.effects, s.score,
+                                                                    &s.entities->BallsController(), s.rumble);
+        });
+        One(EntityBehaviourType::CollisionWallAny, [](const auto& e) {
+            return std::make_shared<EntityBehaviourCollisionWallAny>(std::dynamic_pointer_cast<Wall>(e));
+        });
+        One(EntityBehaviourType::CollisionDeath,
+            [&s](const auto& e) { return std::make_shared<EntityBehaviourCollisionDeath>(e, s.hub); });
+        m_builders[EntityBehaviourType::CollisionShardStormAny] = [](const auto& e, const std::vector<std::any>& a) {
+            auto* impact = a.empty() ? nullptr : std::any_cast<Engine::GameObject*>(a[0]);
+            return Behaviours{std::make_shared<EntityBehaviourCollisionShardStormAny>(e, impact)};
+        };
+        One(EntityBehaviourType::BatShardStorm,
+            [](const auto& e) { return std::make_shared<EntityBehaviourBatShardStorm>(e); });
+        One(EntityBehaviourType::BatBallLaunch, [&s](const auto& e) {
+            auto bat = std::dynamic_pointer_cast<Bat>(e);
+            return std::make_shared<EntityBehaviourBatBallLaunch>(
+                s.level->GameMode(), bat, bat->GameplayInput(), &s.entities->BallsController(), s.level, s.hub,
+                s.entitiesFactory, 0.5f, s.score, s.progress, s.lives, &s.entities->BatsController(), s.rumble);
+        });
+        One(EntityBehaviourType::VortexGust, [](const auto& e) { return std::make_shared<EntityBehaviourVortexGust>(e); });
+        One(EntityBehaviourType::BatShield, [](const auto& e) { return std::make_shared<EntityBehaviourBatShield>(e); });
+        One(EntityBehaviourType::EntityBehaviourBatControl, [&s](const auto& e) {
+            auto bat = std::dynamic_pointer_cast<Bat>(e);
+            return std::make_shared<EntityBehaviourBatControl>(bat, bat->GameplayInput(), s.hub);
+        });
+        One(EntityBehaviourType::BatShuffle, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourBatShuffle>(std::dynamic_pointer_cast<Bat>(e),
+                                                               &s.entities->BatsController());
+        });
+    }
+
+    PlayBehavioursFactory(const PlayBehavioursFactory&) = delete;
+    PlayBehavioursFactory& operator=(const PlayBehavioursFactory&) = delete;
+
+    void SetEntitiesFactory(EntitiesFactory* factory) { m_services.entitiesFactory = factory; }
+    bool Builds(EntityBehaviourType type) const { return m_builders.count(type) != 0; }
+
+    Behaviours AddBehaviour(const std::shared_ptr<GameEntity>& entity, EntityBehaviourType type,
+                            const std::vector<std::any>& args) override {
+        auto found = m_builders.find(type);
+        if (found == m_builders.end())
+            throw Base::ArgumentException(Base::Format("Unhandled behaviour type {0}", ToString(type)));
+        Behaviours made = found->second(entity, args);
+        for (const auto& behaviour : made) entity->AddBehaviour(behaviour);
+        return made;
+    }
+
+private:
+    template <typename F>
+    void One(EntityBehaviourType type, F make) {
+        m_builders[type] = [make](const std::shared_ptr<GameEntity>& e, const std::vector<std::any>&) {
+            return Behaviours{make(e)};
+        };
+    }
+
+    PlayServices m_services;
+    std::map<EntityBehaviourType, Builder> m_builders;
+};
+
+class PlayEntitiesFactory final : public EntitiesFactory {
+public:
+    PlayEntitiesFactory(PlayServices services, std::shared_ptr<PlayBehavioursFactory> behaviours)
+        : m_services(std::move(services)), m_behaviours(std::move(behaviours)) {
+        m_services.entitiesFactory = this;
+        m_behaviours->SetEntitiesFactory(this);
+    }
+
+    // The entity of one record, with its kind's default behaviours and this
+    // factory's behaviour factory; null for fragments (they come as a
+    // group). A record of a kind without an entity throws
+    // Base::ArgumentOutOfRangeException.
+    std::shared_ptr<GameEntity> CreateEntity(const LevelEntityData& entry) override {
+        LevelEntitiesController& level = *m_services.entities;
+        std::shared_ptr<GameEntity> made;
+        if (auto* brick = dynamic_cast<const LevelBrickData*>(&entry)) {
+            auto spawned = level.BricksController().SpawnBrick(*brick);
+            if (spawned) AttachBrick(*spawned, *brick);
+            made = spawned;
+        } else if (auto* ball = dynamic_cast<const LevelBallData*>(&entry)) {
+            made = level.BallsController().SpawnBall(ball->BallType(), ball->PitType(), ball->PlayerIndex(),
+                                                     ball->Position(), ball->Rotation());
+            Attach(made, BallBehaviours(ball->BallType()));
+        } else if (auto* bat = dynamic_cast<const LevelBatData*>(&entry)) {
+            made = level.BatsController().SpawnBat(*bat);
+            if (made) Attach(made, BatBehaviours(bat->IsBonusLevel()));
+        } else if (auto* pit = dynamic_cast<const LevelPitData*>(&entry)) {
+            made = level.PitController().SpawnPit(*pit);
+            Attach(made, {EntityBehaviourType::CollisionPitAny});
+        } else if (auto* wall = dynamic_cast<const LevelWallData*>(&entry)) {
+            made = level.WallController().SpawnWall(wall->WallType(), wall->Position(), wall->Scale());
+            Attach(made, {EntityBehaviourType::CollisionWallAny});
+        } else if (auto* shard = dynamic_cast<const LevelShardData*>(&entry)) {
+            made = CreateShard(*shard);
+        } else if (auto* fragments = dynamic_cast<const LevelFragmentData*>(&entry)) {
+            level.FragmentsController().SpawnFragments(fragments->Position(), fragments->Amount);
+            return nullptr;
+        } else if (auto* powerup = dynamic_cast<const LevelPowerupData*>(&entry)) {
+            made = level.PowerupsController().SpawnPowerup(powerup->Position(), powerup->OwnerIndex,
+                                                          level.BatsController().GetNumActivePlayers());
+        } else {
+            throw Base::ArgumentOutOfRangeException("entry");
+        }
+        if (made) made->SetBehavioursFactory(m_behaviours);
+        return made;
+    }
+
+    // A hinge on A's body connected to B's, anchored where the record says
+    // (converted from editor coordinates when asked), its limits taken from
+    // the bodies' present angle.
+    Engine::HingeJoint2D* SpawnHingeJoint(GameEntity& a, GameEntity& b, const LevelRevoluteJointData& record,
+                                          bool editorCoordinates) {
+        Engine::Rigidbody2D* bodyA = a.Rigidbody2D();
+        Engine::Rigidbody2D* bodyB = b.Rigidbody2D();
+        if (!bodyA || !bodyB) return nullptr;
+        const Vector3 anchor =
+            editorCoordinates ? Vitrel::Gameplay::KilnToVitrel::KilnToVitrelCoords(record.AnchorPoint) : record.AnchorPoint;
+        auto* hinge = bodyA->gameObject()->AddComponent<Engine::HingeJoint2D>();
+        hinge->SetAutoConfigureConnectedAnchor(false);
+        hinge->SetConnectedBody(bodyB);
+        hinge->SetEnableCollision(record.CollideConnected);
+        const Vector3 localA = bodyA->transform()->InverseTransformPoint(anchor);
+        const Vector3 localB = bodyB->transform()->InverseTransformPoint(anchor);
+        hinge->SetAnchor({localA.x, localA.y});
+        hinge->SetConnectedAnchor({localB.x, localB.y});
+        const float toDegrees = 57.29578f;
+        const float offset = bodyB->rotation() - bodyA->rotation();
+        hinge->SetLimits({record.LowerAngle * toDegrees + offset, record.UpperAngle * toDegrees + offset});
+        hinge->SetUseLimits(record.EnableLimit);
+        const float torque = std::abs(record.MotorTorque) < 0.0001f ? Engine::HingeJoint2D::kUnlimitedTorque
+                                                                    : record.MotorTorque;
+        hinge->SetMotor({record.MotorSpeed, torque});
+        hinge->SetUseMotor(record.EnableMotor);
+        b.JointsFrom().push_back(a.shared_from_this());
+        a.JointsTo().push_back(b.shared_from_this());
+        return hinge;
+    }
+
+    // Wall, pit, the player's bat, bricks, balls and hinges, as the level
+    // builder lays a level out.
+    void Build(const LevelData& data) {
+        if (data.LevelWall) CreateEntity(*data.LevelWall);
+        if (data.LevelPit) CreateEntity(*data.LevelPit);
+        CreateEntity(data.LevelBat());
+        std::map<int, std::shared_ptr<GameEntity>> bricks;
+        for (const auto& brick : data.Bricks) bricks[brick->Id] = CreateEntity(*brick);
+        for (const auto& ball : data.Balls) CreateEntity(*ball);
+        for (const auto& joint : data.RevoluteJoints) {
+            auto a = bricks.find(joint->Instance1Id), b = bricks.find(joint->Instance2Id);
+            if (a == bricks.end() || b == bricks.end() || !a->second || !b->second) continue;
+            SpawnHingeJoint(*a->second, *b->second, *joint, true);
+        }
+    }
+
+    // The default behaviours by kind, in the level builder's order.
+    static std::vector<EntityBehaviourType> BallBehaviours(BallType type) {
+        std::vector<EntityBehaviourType> list = {EntityBehaviourType::CollisionBallBrick,
+                                                 EntityBehaviourType::CollisionBallWall,
+                                                 EntityBehaviourType::CollisionBallBall};
+        if (type != BallType::Node_BonusBall_001) {
+            list.push_back(EntityBehaviourType::CollisionBallCreateShockwave);
+            list.push_back(EntityBehaviourType::BallReturnOnRetrieval);
+        }
+        return list;
+    }
+    std::vector<EntityBehaviourType> BatBehaviours(bool bonusLevel) const {
+        using T = EntityBehaviourType;
+        std::vector<T> list;
+        if (!bonusLevel) list = {T::BatShardStorm, T::BatBallLaunch, T::VortexGust, T::BatShield, T::BatPowerConsumption};
+        for (T type : {T::CollisionBatFragment, T::CollisionBatBall, T::CollisionBatBadBall, T::CollisionBatBrick,
+                       T::FragmentDestroyer, T::CollisionBatPowerup, T::EntityBehaviourBatControl})
+            list.push_back(type);
+        if (GameModeExtensions::IsCoop(m_services.level->GameMode())) list.push_back(T::BatShuffle);
+        return list;
+    }
+
+private:
+    std::shared_ptr<GameEntity> CreateShard(const LevelShardData& entry) {
+        ShardsController& shards = m_services.entities->ShardsController();
+        std::shared_ptr<GameEntity> made;
+        if (entry.IsShardStorm) {
+            made = shards.SpawnShardStorm(entry.Position(), entry.Rotation(), entry.DamageAmount);
+            Attach(made, {EntityBehaviourType::CollisionDeath, EntityBehaviourType::CollisionBallBrick});
+            const auto& impact = m_services.resources->FragmentsResources->ShardStormImpact();
+            Engine::GameObject* impactObject = impact ? impact->root() : nullptr;
+            if (made) m_behaviours->AddBehaviour(made, EntityBehaviourType::CollisionShardStormAny, {impactObject});
+        } else {
+            made = shards.SpawnShard(entry.Position(), entry.Rotation(), entry.DamageAmount);
+            Attach(made, {EntityBehaviourType::CollisionDeath, EntityBehaviourType::CollisionBallBrick});
+        }
+        return made;
+    }
+
+    // Every ordinary brick's behaviours (the special kinds' extras are not
+    // listed: the fixture level has none).
+    void AttachBrick(Brick& brick, const LevelBrickData& entry) {
+        using T = EntityBehaviourType;
+        const GameMode mode = m_services.level->GameMode();
+        std::vector<std::pair<T, std::vector<std::any>>> list = {
+            {T::SpawnFragmentsOnDestroy, {std::any(brick.BrickData().FragmentsCount)}}};
+        if (mode == GameMode::Classic) list.push_back({T::AchievementOverkill, {}});
+        if (entry.UseJointMotor) list.push_back({T::UseJointMotor, {}});
+        if (!GameModeExtensions::IsEndlessOrTimeAttack(mode)) list.push_back({T::ChancedSpawnedPowerupOnDestroy, {}});
+        const auto self = brick.shared_from_this();
+        for (const auto& [type, args] : list)
+            if (m_behaviours->Builds(type)) m_behaviours->AddBehaviour(self, type, args);
+    }
+
+    void Attach(const std::shared_ptr<GameEntity>& entity, const std::vector<EntityBehaviourType>& types) {
+        if (!entity) return;
+        for (EntityBehaviourType type : types)
+            if (m_behaviours->Builds(type)) m_behaviours->AddBehaviour(entity, type, {});
+    }
+
+    PlayServices m_services;
+    std::shared_ptr<PlayBehavioursFactory> m_behaviours;
+};
+
+}  // namespace PlayTest
