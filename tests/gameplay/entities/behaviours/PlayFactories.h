@@ -28,6 +28,7 @@
 #include "gameplay/entities/behaviours/EntityBehaviourBallCollisionCreateShockwave.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatBallLaunch.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatControl.h"
+#include "gameplay/entities/behaviours/EntityBehaviourBatPowerConsumption.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatShardStorm.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatShield.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatShuffle.h"
@@ -54,6 +55,7 @@ struct PlayServices {
     IRumbleController* rumble = nullptr;
     WorldProgressController* progress = nullptr;
     LivesController* lives = nullptr;
+    PowerController* power = nullptr;
     EntitiesFactory* entitiesFactory = nullptr;
     Mirel::Common::IUpdateProvider* hub = nullptr;
     std::shared_ptr<GameEntitiesResources> resources;
@@ -91,8 +93,10 @@ public:
             auto* impact = a.empty() ? nullptr : std::any_cast<Engine::GameObject*>(a[0]);
             return Behaviours{std::make_shared<EntityBehaviourCollisionShardStormAny>(e, impact)};
         };
-        One(EntityBehaviourType::BatShardStorm,
-            [](const auto& e) { return std::make_shared<EntityBehaviourBatShardStorm>(e); });
+        One(EntityBehaviourType::BatShardStorm, [this, &s](const auto& e) {
+            auto bat = std::dynamic_pointer_cast<Bat>(e);
+            return std::make_shared<EntityBehaviourBatShardStorm>(this, bat, bat->GameplayInput(), s.power, s.progress);
+        });
         One(EntityBehaviourType::BatBallLaunch, [&s](const auto& e) {
             auto bat = std::dynamic_pointer_cast<Bat>(e);
             return std::make_shared<EntityBehaviourBatBallLaunch>(
@@ -100,7 +104,14 @@ public:
                 s.entitiesFactory, 0.5f, s.score, s.progress, s.lives, &s.entities->BatsController(), s.rumble);
         });
         One(EntityBehaviourType::VortexGust, [](const auto& e) { return std::make_shared<EntityBehaviourVortexGust>(e); });
-        One(EntityBehaviourType::BatShield, [](const auto& e) { return std::make_shared<EntityBehaviourBatShield>(e); });
+        One(EntityBehaviourType::BatShield, [&s](const auto& e) {
+            auto bat = std::dynamic_pointer_cast<Bat>(e);
+            return std::make_shared<EntityBehaviourBatShield>(bat, bat->GameplayInput(), s.power, s.level, s.progress);
+        });
+        One(EntityBehaviourType::BatPowerConsumption, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourBatPowerConsumption>(std::dynamic_pointer_cast<Bat>(e), s.hub,
+                                                                        s.power, s.level);
+        });
         One(EntityBehaviourType::EntityBehaviourBatControl, [&s](const auto& e) {
             auto bat = std::dynamic_pointer_cast<Bat>(e);
             return std::make_shared<EntityBehaviourBatControl>(bat, bat->GameplayInput(), s.hub);

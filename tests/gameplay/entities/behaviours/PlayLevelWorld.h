@@ -55,6 +55,7 @@ public:
         services.rumble = &rumble;
         services.progress = &progress;
         services.lives = &lives;
+        services.power = &power;
         services.hub = hub;
         services.resources = entities;
         behaviours = std::make_shared<PlayTest::PlayBehavioursFactory>(services);
