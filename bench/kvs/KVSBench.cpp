@@ -49,6 +49,19 @@ void BM_ChunkSerialize(benchmark::State& state) {
 }
 BENCHMARK(BM_ChunkSerialize)->Arg(100)->Arg(10000);
 
+// Setting every key of a new dictionary, as a first save of a profile does.
+void BM_FillNewKeys(benchmark::State& state) {
+    for (auto _ : state) {
+        KVSDictionary dictionary;
+        FillProgression(dictionary, 0, state.range(0));
+        benchmark::DoNotOptimize(dictionary.ContainsKey("level_3_stars"));
+    }
+    state.counters["per_key_ns"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                      benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FillNewKeys)->Arg(100)->Arg(10000);
+
 // Loading a record as the store does: one digest check, then the decode.
 void BM_ChunkDeserialize(benchmark::State& state) {
     KVSChunk source;

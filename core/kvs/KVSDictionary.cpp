@@ -5,36 +5,37 @@ namespace Corvane::Core::KVS::Data {
 std::vector<std::string> KVSDictionary::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(Values.size());
-    for (const auto& [key, value] : Values) keys.push_back(key);
+    Values.ForEach([&keys](std::string_view key, const auto&) { keys.emplace_back(key); });
     return keys;
 }
 
 void KVSDictionary::RemoveKey(std::string_view key) {
-    const auto it = Values.find(key);
-    if (it == Values.end()) return;
-    Values.erase(it);
-    m_hasModifications = true;
+    if (Values.Erase(key)) m_hasModifications = true;
 }
 
 void KVSDictionary::Clear() {
     if (Values.empty()) return;
-    Values.clear();
+    Values.Clear();
     m_hasModifications = true;
+    m_mayHoldContainers = false;
 }
 
 bool KVSDictionary::IsModified() const {
     if (m_hasModifications) return true;
-    for (const auto& [key, value] : Values) {
-        if (const auto* tracked = AsTracked(value.get()); tracked && tracked->IsModified()) return true;
-    }
-    return false;
+    if (!m_mayHoldContainers) return false;
+    bool modified = false;
+    Values.ForEach([&modified](std::string_view, const auto& value) {
+        if (const auto* tracked = AsTracked(value.get()); !modified && tracked) modified = tracked->IsModified();
+    });
+    return modified;
 }
 
 void KVSDictionary::SetIsModified(bool value) {
     m_hasModifications = value;
-    for (const auto& [key, element] : Values) {
+    if (!m_mayHoldContainers) return;
+    Values.ForEach([value](std::string_view, const auto& element) {
         if (auto* tracked = AsTracked(element.get())) tracked->SetIsModified(value);
-    }
+    });
 }
 
 }  // namespace Corvane::Core::KVS::Data

@@ -2,13 +2,13 @@
 // The string-keyed dictionary every chunk is. Typed access checks the kind
 // a key holds; a set marks the dictionary modified only when the value
 // actually changed, so an unchanged chunk keeps its cached bytes.
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
+#include "core/kvs/KVSEntryTable.h"
 #include "core/kvs/KVSList.h"
 #include "core/kvs/KVSTypeException.h"
 #include "core/kvs/KVSValue.h"
@@ -17,7 +17,6 @@ namespace Corvane::Core::KVS::Data {
 
 class KVSDictionary final : public IKVSValue, public IKVSTrackModifications {
 public:
-    using ValueMap = std::map<std::string, std::shared_ptr<IKVSValue>, std::less<>>;
     static constexpr KVSKind Kind = KVSKind::Dictionary;
     int32_t KindNumber() const override { return static_cast<int32_t>(Kind); }
 
@@ -69,7 +68,7 @@ public:
         return SetObject(key, std::move(list));
     }
 
-    bool ContainsKey(std::string_view key) const { return Values.find(key) != Values.end(); }
+    bool ContainsKey(std::string_view key) const { return Values.Find(key) != nullptr; }
     void RemoveKey(std::string_view key);
     void Clear();
 
@@ -85,62 +84,66 @@ private:
     // object stored) reads as absent and is overwritten by a set.
     template <typename V>
     typename V::ValueType GetValue(std::string_view key, const typename V::ValueType& defaultValue) const {
-        const auto it = Values.find(key);
-        if (it == Values.end() || !it->second) return defaultValue;
-        if (it->second->KindNumber() != static_cast<int32_t>(V::Kind)) {
-            const IKVSValue& held = *it->second;
+        const auto* slot = Values.Find(key);
+        if (!slot || !*slot) return defaultValue;
+        if ((*slot)->KindNumber() != static_cast<int32_t>(V::Kind)) {
+            const IKVSValue& held = **slot;
             throw KVSTypeException(typeid(V), typeid(held));
         }
-        return static_cast<const V&>(*it->second).Value();
+        return static_cast<const V&>(**slot).Value();
     }
 
     template <typename V>
     void SetValue(std::string_view key, const typename V::ValueType& value) {
-        auto it = Values.find(key);
-        if (it != Values.end() && it->second) {
-            if (it->second->KindNumber() != static_cast<int32_t>(V::Kind)) {
-                const IKVSValue& held = *it->second;
+        auto* slot = Values.Find(key);
+        if (slot && *slot) {
+            if ((*slot)->KindNumber() != static_cast<int32_t>(V::Kind)) {
+                const IKVSValue& held = **slot;
                 throw KVSTypeException(typeid(V), typeid(held));
             }
-            if (static_cast<V&>(*it->second).Update(value)) m_hasModifications = true;
+            if (static_cast<V&>(**slot).Update(value)) m_hasModifications = true;
             return;
         }
         auto created = std::make_shared<V>();
         created->Update(value);  // a refused value still stores the default under the new key
-        if (it != Values.end()) it->second = std::move(created);
-        else Values.emplace(std::string(key), std::move(created));
+        if (slot) *slot = std::move(created);
+        else Values.Insert(key, std::move(created));
         m_hasModifications = true;
     }
 
     template <typename V>
     std::shared_ptr<V> GetObject(std::string_view key, bool createIfDoesntExist) {
-        auto it = Values.find(key);
-        if (it != Values.end() && it->second) {
-            if (it->second->KindNumber() != static_cast<int32_t>(V::Kind)) {
-                const IKVSValue& held = *it->second;
+        auto* slot = Values.Find(key);
+        if (slot && *slot) {
+            if ((*slot)->KindNumber() != static_cast<int32_t>(V::Kind)) {
+                const IKVSValue& held = **slot;
                 throw KVSTypeException(typeid(V), typeid(held));
             }
-            return std::static_pointer_cast<V>(it->second);
+            return std::static_pointer_cast<V>(*slot);
         }
         if (!createIfDoesntExist) return nullptr;
         auto created = std::make_shared<V>();
-        if (it != Values.end()) it->second = created;
-        else Values.emplace(std::string(key), created);
+        if (slot) *slot = created;
+        else Values.Insert(key, created);
         m_hasModifications = true;
+        m_mayHoldContainers = true;
         return created;
     }
 
     template <typename V>
     std::shared_ptr<V> SetObject(std::string_view key, std::shared_ptr<V> value) {
-        auto it = Values.find(key);
-        if (it != Values.end()) it->second = value;
-        else Values.emplace(std::string(key), value);
+        if (auto* slot = Values.Find(key)) *slot = value;
+        else Values.Insert(key, value);
         m_hasModifications = true;
+        m_mayHoldContainers = true;
         return value;
     }
 
     bool m_hasModifications = false;
-    ValueMap Values;
+    // Set once a dictionary or list may have been stored: until then the
+    // modification walks have nothing nested to visit.
+    bool m_mayHoldContainers = false;
+    KVSEntryTable Values;
 };
 
 }  // namespace Corvane::Core::KVS::Data

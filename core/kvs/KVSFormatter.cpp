@@ -43,10 +43,16 @@ const typename V::ValueType& ValueOf(const IKVSValue& value) {
 template <typename V, typename Read>
 std::shared_ptr<IKVSValue> KVSFormatter::ReadScalar(MessagePackReader& reader, int depth, ScalarBlock& block,
                                                     Read read) {
-    if (!block.arena) block.arena = std::make_shared<KVSValueArena>(block.capacity);
-    V* slot = block.arena->Create<V>();
-    // Only a block sized wrong would be full; such a value stands alone.
-    std::shared_ptr<V> value = slot != nullptr ? std::shared_ptr<V>(block.arena, slot) : std::make_shared<V>();
+    std::shared_ptr<V> value;
+    if (block.owned) {
+        // A map's block: its dictionary keeps it, and the entry holds the
+        // value without counting (a scalar is never handed out).
+        if (!*block.owned) *block.owned = std::make_unique<KVSValueArena>(block.capacity);
+        value = std::shared_ptr<V>(std::shared_ptr<V>(), (*block.owned)->Create<V>());
+    } else {
+        if (!block.arena) block.arena = std::make_shared<KVSValueArena>(block.capacity);
+        value = std::shared_ptr<V>(block.arena, block.arena->Create<V>());
+    }
     const uint32_t count = reader.ReadArrayHeader();
     if (count > 0) value->m_value = read(reader);
     for (uint32_t i = 1; i < count; ++i) reader.Skip(MessagePackReader::MaxDepth - depth);
@@ -63,10 +69,10 @@ void KVSFormatter::WriteChunkBody(MessagePackWriter& writer, const KVSDictionary
 
 void KVSFormatter::WriteMap(MessagePackWriter& writer, const KVSDictionary& dictionary) {
     writer.WriteMapHeader(static_cast<uint32_t>(dictionary.Values.size()));
-    for (const auto& [key, value] : dictionary.Values) {
+    dictionary.Values.ForEach([&writer](std::string_view key, const auto& value) {
         writer.WriteString(key);
         WriteValue(writer, value.get());
-    }
+    });
 }
 
 void KVSFormatter::WriteValue(MessagePackWriter& writer, const IKVSValue* value) {
@@ -170,20 +176,24 @@ std::shared_ptr<KVSDictionary> KVSFormatter::ReadChunkBody(MessagePackReader& re
 void KVSFormatter::ReadMap(MessagePackReader& reader, KVSDictionary& dictionary, int depth) {
     CheckDepth(depth);
     const uint32_t count = reader.ReadMapHeader();
-    ScalarBlock block{nullptr, count};
-    KVSDictionary::ValueMap& values = dictionary.Values;
-    for (uint32_t i = 0; i < count; ++i) {
-        std::string key = reader.ReadString();
-        std::shared_ptr<IKVSValue> value = ReadValue(reader, depth + 1, block);
-        // The writer writes keys in order, so each new key goes last: one
-        // comparison with the last key instead of a walk down the tree over
-        // keys that share long prefixes. A key out of order is placed by
-        // the usual search; a repeated one replaces the earlier entry.
-        if (values.empty() || std::prev(values.end())->first < key)
-            values.emplace_hint(values.end(), std::move(key), std::move(value));
-        else
-            values.insert_or_assign(std::move(key), std::move(value));
+    KVSEntryTable& values = dictionary.Values;
+    ScalarBlock block{nullptr, count, &values.LoadedScalars()};
+    // The writer writes keys in order, so each goes last with one
+    // comparison; the table puts keys that came out of order in place
+    // afterwards, a repeated one replacing the earlier entry.
+    values.BeginLoad(count);
+    try {
+        for (uint32_t i = 0; i < count; ++i) {
+            const std::string_view key = reader.ReadStringView();
+            values.AppendLoaded(key, ReadValue(reader, depth + 1, block));
+        }
+    } catch (...) {
+        // The keys read so far view the reader's bytes: drop them with the load.
+        values.AbandonLoad();
+        throw;
     }
+    values.FinishLoad();
+    if (block.containers) dictionary.m_mayHoldContainers = true;
 }
 
 void KVSFormatter::ReadList(MessagePackReader& reader, KVSList& list, int depth) {
@@ -233,6 +243,7 @@ std::shared_ptr<IKVSValue> KVSFormatter::ReadValueBody(MessagePackReader& reader
             return ReadScalar<KVSValueString>(reader, depth, block, [](auto& r) { return r.ReadNullableString(); });
         case KVSKind::DateTime: return ReadScalar<KVSValueDateTime>(reader, depth, block, ReadDateTime);
         case KVSKind::Dictionary: {
+            block.containers = true;
             auto dictionary = std::make_shared<KVSDictionary>();
             const uint32_t count = reader.ReadArrayHeader();
             if (count > 0) ReadMap(reader, *dictionary, depth + 1);
@@ -240,6 +251,7 @@ std::shared_ptr<IKVSValue> KVSFormatter::ReadValueBody(MessagePackReader& reader
             return dictionary;
         }
         case KVSKind::List: {
+            block.containers = true;
             auto list = std::make_shared<KVSList>();
             const uint32_t count = reader.ReadArrayHeader();
             if (count > 0) ReadList(reader, *list, depth + 1);

@@ -29,11 +29,15 @@ private:
     // The one item inside the body array of a value of the kind.
     static void WriteValueBody(MessagePackWriter& writer, const Data::IKVSValue& value, int32_t kind);
     static void WriteMap(MessagePackWriter& writer, const Data::KVSDictionary& dictionary);
-    // Where the scalars of one map or list go: a block made at the first
-    // one, with room for as many as the container's entries.
+    // Where the scalars of one map or list go: an arena made at the first
+    // one, sized for the container's entries.
     struct ScalarBlock {
         std::shared_ptr<KVSValueArena> arena;
         size_t capacity = 0;
+        // A map's block, kept by its dictionary instead (list values share `arena`).
+        std::unique_ptr<KVSValueArena>* owned = nullptr;
+        // Whether a dictionary or list was read among the entries.
+        bool containers = false;
     };
 
     static std::shared_ptr<Data::IKVSValue> ReadValue(MessagePackReader& reader, int depth, ScalarBlock& block);

@@ -1,13 +1,17 @@
 #pragma once
-// The scalar values decoded from one map or list, kept side by side in one
-// block instead of one allocation each: a save of thousands of keys loads
-// without thousands of small allocations. Each value's pointer shares the
-// block's ownership, so the block (and every value in it) lives while any
-// of its values is still held. Internal to the decoder.
-#include <cstddef>
-#include <memory>
+// The scalar values (and, for a dictionary, the key bytes) decoded from one
+// map or list, packed one after another into a few blocks instead of one
+// allocation each: a save of thousands of keys loads without thousands of
+// small allocations, and the blocks stay small enough to be reused by the
+// allocator from one load to the next. Internal to the decoder.
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <memory>
 #include <new>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "core/kvs/KVSValue.h"
 
@@ -15,41 +19,56 @@ namespace Corvane::Core::KVS {
 
 class KVSValueArena {
 public:
-    explicit KVSValueArena(size_t capacity)
-        : m_slots(std::make_unique_for_overwrite<Slot[]>(capacity)), m_capacity(capacity) {}
+    // `expected`: how many entries the first block is sized for.
+    explicit KVSValueArena(size_t expected)
+        : m_nextBlockSize(std::clamp<size_t>(expected * kBytesPerEntry, kMinBlock, kMaxBlock)) {}
     ~KVSValueArena() {
-        for (size_t i = m_used; i-- > 0;) m_slots[i].value->~IKVSValue();
+        for (size_t i = m_owning.size(); i-- > 0;) m_owning[i]->~IKVSValue();
     }
     KVSValueArena(const KVSValueArena&) = delete;
     KVSValueArena& operator=(const KVSValueArena&) = delete;
 
-    // A default V in the next free slot, or nullptr when the block is full.
+    // A default V, alive as long as the arena.
     template <typename V>
     V* Create() {
-        static_assert(sizeof(V) <= kSlotSize && alignof(V) <= kSlotAlign, "a scalar value outgrew the slots");
-        if (m_used == m_capacity) return nullptr;
-        Slot& slot = m_slots[m_used];
-        V* created = ::new (static_cast<void*>(slot.storage)) V();
-        slot.value = created;
-        ++m_used;
+        V* created = ::new (Allocate(sizeof(V), alignof(V))) V();
+        // A value whose member owns nothing needs no destructor run: the
+        // classes add nothing to their member's.
+        if constexpr (!std::is_trivially_destructible_v<typename V::ValueType>) m_owning.push_back(created);
         return created;
     }
 
+    // The bytes of `text`, copied into the arena.
+    std::string_view Copy(std::string_view text) {
+        if (text.empty()) return {};
+        char* at = static_cast<char*>(Allocate(text.size(), 1));
+        std::memcpy(at, text.data(), text.size());
+        return {at, text.size()};
+    }
+
 private:
-    static constexpr size_t kSlotSize =
-        std::max({sizeof(Data::KVSValueBool), sizeof(Data::KVSValueLong), sizeof(Data::KVSValueDouble),
-                  sizeof(Data::KVSValueDecimal), sizeof(Data::KVSValueString), sizeof(Data::KVSValueDateTime)});
-    static constexpr size_t kSlotAlign = alignof(std::max_align_t);
+    static constexpr size_t kBytesPerEntry = 48;
+    static constexpr size_t kMinBlock = 256;
+    static constexpr size_t kMaxBlock = 16 * 1024;
 
-    struct Slot {
-        alignas(kSlotAlign) std::byte storage[kSlotSize];
-        // The value's own base, for its destructor.
-        Data::IKVSValue* value;
-    };
+    void* Allocate(size_t size, size_t align) {
+        size_t at = (m_used + align - 1) & ~(align - 1);
+        if (m_blocks.empty() || at + size > m_blockSize) {
+            m_blockSize = std::max(m_nextBlockSize, size);
+            m_blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(m_blockSize));
+            m_nextBlockSize = kMaxBlock;
+            at = 0;
+        }
+        m_used = at + size;
+        return m_blocks.back().get() + at;
+    }
 
-    std::unique_ptr<Slot[]> m_slots;
-    size_t m_capacity;
+    std::vector<std::unique_ptr<std::byte[]>> m_blocks;
+    size_t m_blockSize = 0;
     size_t m_used = 0;
+    size_t m_nextBlockSize;
+    // Values whose member owns memory, destroyed with the arena.
+    std::vector<Data::IKVSValue*> m_owning;
 };
 
 }  // namespace Corvane::Core::KVS

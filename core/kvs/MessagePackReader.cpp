@@ -13,24 +13,9 @@ namespace {
 }
 }  // namespace
 
-void MessagePackReader::Require(size_t count) const {
-    if (count > Remaining()) throw KVSFormatException("MessagePack: data ends early");
-}
+void MessagePackReader::FailShort() { throw KVSFormatException("MessagePack: data ends early"); }
 
-uint32_t MessagePackReader::CheckCount(uint64_t count, unsigned bytesPerElement) const {
-    if (count * bytesPerElement > Remaining()) throw KVSFormatException("MessagePack: element count exceeds data");
-    return static_cast<uint32_t>(count);
-}
-
-uint8_t MessagePackReader::PeekCode() const {
-    Require(1);
-    return m_data[m_pos];
-}
-
-uint8_t MessagePackReader::ReadByte() {
-    Require(1);
-    return m_data[m_pos++];
-}
+void MessagePackReader::FailCount() { throw KVSFormatException("MessagePack: element count exceeds data"); }
 
 uint16_t MessagePackReader::ReadBigEndian16() {
     Require(2);
@@ -62,12 +47,6 @@ std::span<const uint8_t> MessagePackReader::ReadBytes(size_t count) {
     return bytes;
 }
 
-bool MessagePackReader::TryReadNil() {
-    if (PeekCode() != 0xc0) return false;
-    ++m_pos;
-    return true;
-}
-
 bool MessagePackReader::ReadBool() {
     const uint8_t code = ReadByte();
     if (code == 0xc2) return false;
@@ -75,7 +54,7 @@ bool MessagePackReader::ReadBool() {
     Fail("bool", code);
 }
 
-int64_t MessagePackReader::ReadInt64() {
+int64_t MessagePackReader::ReadOtherInt64() {
     const uint8_t code = PeekCode();
     if (code == 0xcf) {
         ++m_pos;
@@ -137,7 +116,9 @@ std::optional<std::string> MessagePackReader::ReadNullableString() {
     return ReadString();
 }
 
-std::string MessagePackReader::ReadString() {
+std::string MessagePackReader::ReadString() { return std::string(ReadStringView()); }
+
+std::string_view MessagePackReader::ReadStringView() {
     const uint8_t code = ReadByte();
     size_t length = 0;
     if ((code & 0xe0) == 0xa0) length = code & 0x1f;
@@ -146,12 +127,11 @@ std::string MessagePackReader::ReadString() {
     else if (code == 0xdb) length = ReadBigEndian32();
     else Fail("string", code);
     const auto bytes = ReadBytes(length);
-    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-uint32_t MessagePackReader::ReadArrayHeader() {
+uint32_t MessagePackReader::ReadOtherArrayHeader() {
     const uint8_t code = ReadByte();
-    if ((code & 0xf0) == 0x90) return CheckCount(code & 0x0f, 1);
     if (code == 0xdc) return CheckCount(ReadBigEndian16(), 1);
     if (code == 0xdd) return CheckCount(ReadBigEndian32(), 1);
     Fail("array", code);

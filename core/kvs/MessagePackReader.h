@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace Corvane::Core::KVS {
 
@@ -19,12 +20,33 @@ public:
 
     bool AtEnd() const { return m_pos >= m_data.size(); }
     size_t Remaining() const { return m_data.size() - m_pos; }
-    uint8_t PeekCode() const;
+    uint8_t PeekCode() const {
+        Require(1);
+        return m_data[m_pos];
+    }
 
-    bool TryReadNil();
+    // The reads a save body is mostly made of are inline here, their less
+    // common forms in the source file.
+    bool TryReadNil() {
+        if (PeekCode() != 0xc0) return false;
+        ++m_pos;
+        return true;
+    }
     bool ReadBool();
     // Any integer form whose value fits the 64-bit type.
-    int64_t ReadInt64();
+    int64_t ReadInt64() {
+        const uint8_t code = PeekCode();
+        if (code <= 0x7f) {
+            ++m_pos;
+            return code;
+        }
+        if (code == 0xd2 && Remaining() >= 5) {
+            const uint8_t* at = m_data.data() + m_pos + 1;
+            m_pos += 5;
+            return static_cast<int32_t>(uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | at[3]);
+        }
+        return ReadOtherInt64();
+    }
     uint64_t ReadUInt64();
     // float 32, float 64 or an integer.
     double ReadDouble();
@@ -32,7 +54,14 @@ public:
     // A str of any header form; nil gives nothing.
     std::optional<std::string> ReadNullableString();
     std::string ReadString();
-    uint32_t ReadArrayHeader();
+    // The same checks; the view is of the reader's bytes.
+    std::string_view ReadStringView();
+    uint32_t ReadArrayHeader() {
+        const uint8_t code = PeekCode();
+        if ((code & 0xf0) != 0x90) return ReadOtherArrayHeader();
+        ++m_pos;
+        return CheckCount(code & 0x0f, 1);
+    }
     uint32_t ReadMapHeader();
     bool IsExt() const;
     // Reads an extension header; returns its data length and sets type.
@@ -48,10 +77,22 @@ public:
     uint64_t ReadBigEndian64();
 
 private:
-    uint8_t ReadByte();
-    void Require(size_t count) const;
+    uint8_t ReadByte() {
+        Require(1);
+        return m_data[m_pos++];
+    }
+    void Require(size_t count) const {
+        if (count > Remaining()) [[unlikely]] FailShort();
+    }
     // A header's element count can be no more than the bytes that could hold it.
-    uint32_t CheckCount(uint64_t count, unsigned bytesPerElement) const;
+    uint32_t CheckCount(uint64_t count, unsigned bytesPerElement) const {
+        if (count * bytesPerElement > Remaining()) [[unlikely]] FailCount();
+        return static_cast<uint32_t>(count);
+    }
+    [[noreturn]] static void FailShort();
+    [[noreturn]] static void FailCount();
+    int64_t ReadOtherInt64();
+    uint32_t ReadOtherArrayHeader();
 
     std::span<const uint8_t> m_data;
     size_t m_pos = 0;

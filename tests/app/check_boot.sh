@@ -1,6 +1,7 @@
 #!/bin/sh
 # Starts the game headless in a fresh data folder and checks that the start-up
-# runs through the splash and the seven tasks to the screen manager's start:
+# runs through the splash and the seven tasks to the screen manager's start
+# (the game's manager, not the start-up's stand-in):
 # exit 0, the start-up's lines in this order, and no failure reported.
 # Usage: check_boot.sh <vitrel> <frames>
 data=$(mktemp -d) || exit 1
@@ -12,7 +13,8 @@ printf '%s\n' "$out"
 printf '%s\n' "$out" | awk '
   BEGIN {
     n = split("INITING DATA.|DID NOT Set KVS DefaultSave to Stub|Gameplay and settings saver set|Tutorial set|" \
-              "Achievements set|Scores local data set|Init Components Task DONE|UIManager.Start", want, "|")
+              "Achievements set|Scores local data set|Init Components Task DONE|" \
+              "UIManager.Start: the UI data", want, "|")
     at = 1
   }
   /Initializations failed on / { failed = 1 }

@@ -66,6 +66,7 @@ public:
     int height() const { return m_height; }
     Engine::Application& app() const { return *m_app; }
     Engine::RenderSystem& render() const { return *m_render; }
+    Engine::GLRenderDevice& device() const { return *m_device; }
 
     // What the screen shows now.
     Engine::Image Read() const { return m_render->ReadScreen(); }

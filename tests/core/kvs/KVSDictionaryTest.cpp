@@ -4,8 +4,13 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "core/kvs/KVSChunk.h"
+#include "core/kvs/KVSSerializer.h"
 #include "core/kvs/KVSTestSupport.h"
 
 namespace {
@@ -128,6 +133,70 @@ TEST(KVSDictionary, NestedChangesMarkTheChunkAtAnyDepth) {
 
     list->SetIsModified(true);
     EXPECT_TRUE(chunk.IsModified());
+}
+
+TEST(KVSDictionary, NestedChangesAfterALoadMarkTheChunk) {
+    KVSChunk source;
+    source.Data().GetDictionary("a", true)->GetDictionary("b", true)->SetInt("deep", 1);
+    source.Data().GetList("c", true);
+    source.Data().SetInt("flat", 2);
+
+    KVSChunk chunk;
+    chunk.Load(source.ToBytes(false));
+    ASSERT_FALSE(chunk.IsModified());
+    const std::vector<uint8_t> loaded = chunk.ToBytes(false);
+
+    chunk.Data().GetDictionary("a")->GetDictionary("b")->SetInt("deep", 3);
+    EXPECT_TRUE(chunk.IsModified());
+    EXPECT_NE(chunk.ToBytes(false), loaded);
+    EXPECT_FALSE(chunk.Data().GetDictionary("a")->GetDictionary("b")->IsModified());
+
+    chunk.Data().GetList("c")->SetIsModified(true);
+    EXPECT_TRUE(chunk.IsModified());
+}
+
+TEST(KVSDictionary, ManyKeysFollowAPlainMapThroughSetsRemovesAndReloads) {
+    // Random sets, removes and reloads over keys with long shared prefixes,
+    // checked against a std::map after every step.
+    std::mt19937 random(23);
+    std::map<std::string, int32_t> expected;
+    auto dictionary = std::make_shared<KVSDictionary>();
+    const auto checkAll = [&](int step) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : expected) keys.push_back(key);
+        ASSERT_EQ(dictionary->Keys(), keys) << "step " << step;
+        for (const auto& [key, value] : expected) ASSERT_EQ(dictionary->GetInt(key, -1), value) << key;
+    };
+    for (int step = 0; step < 4000; ++step) {
+        const std::string key = "player_profile_entry_" + std::to_string(random() % 600);
+        const int32_t value = static_cast<int32_t>(random() % 1000);
+        switch (random() % 8) {
+            case 0:
+                dictionary->RemoveKey(key);
+                expected.erase(key);
+                break;
+            case 1:
+                if (step % 10 == 0) {
+                    dictionary = KVSSerializer::Instance().Deserialize(KVSSerializer::Instance().Serialize(*dictionary));
+                }
+                break;
+            default:
+                dictionary->SetInt(key, value);
+                expected[key] = value;
+        }
+        const auto held = expected.find(key);
+        ASSERT_EQ(dictionary->ContainsKey(key), held != expected.end()) << "step " << step;
+        if (held != expected.end()) {
+            ASSERT_EQ(dictionary->GetInt(key, -1), held->second) << "step " << step;
+        }
+        if (step % 100 == 0) checkAll(step);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    checkAll(-1);
+    // Written in key order, as a dictionary filled in that order is.
+    KVSDictionary inOrder;
+    for (const auto& [key, value] : expected) inOrder.SetInt(key, value);
+    EXPECT_EQ(KVSSerializer::SerializeBody(*dictionary), KVSSerializer::SerializeBody(inOrder));
 }
 
 TEST(KVSDictionary, SetObjectReplacesAnyKind) {

@@ -4,6 +4,9 @@
 #include <lz4.h>
 
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/kvs/KVSFormatException.h"
 #include "core/kvs/KVSFormatter.h"
@@ -157,6 +160,46 @@ TEST(KVSSerializer, ReadsLeniently) {
     d = Serializer().Deserialize(OneKeyBody("92 0f 91 a3 61 62 63"));
     EXPECT_TRUE(d->ContainsKey("k"));
     EXPECT_EQ(Hex(Body(*d)), Hex(OneKeyBody("c0")));
+}
+
+// Key "a", "aa", "b" or "" as a MessagePack str, and an Int value.
+std::string Key(const std::string& key) {
+    std::string hex = key.empty() ? "a0" : key.size() == 1 ? "a1" : "a2";
+    for (const char c : key) hex += c == 'a' ? " 61" : " 62";
+    return hex + " ";
+}
+std::string Int(int n) { return "92 d2 00 00 00 04 91 0" + std::to_string(n) + " "; }
+
+struct KeyOrderCase {
+    const char* name;
+    std::string map;  // a map whose keys are as the case says
+    std::vector<std::pair<std::string, int32_t>> reads;
+    std::string written;  // the map written back: keys in order, each once
+};
+
+TEST(KVSSerializer, KeysOutOfOrderOrRepeatedReadAsTheLastValueAndWriteInOrder) {
+    const KeyOrderCase cases[] = {
+        {"reversed", "82 " + Key("b") + Int(1) + Key("a") + Int(2), {{"a", 2}, {"b", 1}},
+         "82 " + Key("a") + Int(2) + Key("b") + Int(1)},
+        {"repeated later", "83 " + Key("a") + Int(1) + Key("b") + Int(2) + Key("a") + Int(3), {{"a", 3}, {"b", 2}},
+         "82 " + Key("a") + Int(3) + Key("b") + Int(2)},
+        {"repeated next", "82 " + Key("b") + Int(1) + Key("b") + Int(2), {{"b", 2}}, "81 " + Key("b") + Int(2)},
+        {"only empty keys", "82 " + Key("") + Int(1) + Key("") + Int(2), {{"", 2}}, "81 " + Key("") + Int(2)},
+        {"empty key last", "82 " + Key("a") + Int(1) + Key("") + Int(2), {{"", 2}, {"a", 1}},
+         "82 " + Key("") + Int(2) + Key("a") + Int(1)},
+        {"prefixes in order", "83 " + Key("a") + Int(1) + Key("aa") + Int(2) + Key("b") + Int(3),
+         {{"a", 1}, {"aa", 2}, {"b", 3}}, "83 " + Key("a") + Int(1) + Key("aa") + Int(2) + Key("b") + Int(3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto d = Serializer().Deserialize(FromHex("91 " + c.map));
+        EXPECT_EQ(d->Keys().size(), c.reads.size());
+        for (const auto& [key, value] : c.reads) EXPECT_EQ(d->GetInt(key, -1), value) << key;
+        EXPECT_EQ(Hex(Body(*d)), Hex(FromHex("91 " + c.written)));
+        // The same one level down.
+        const auto outer = Serializer().Deserialize(OneKeyBody("92 d2 00 00 00 0d 91 " + c.map));
+        EXPECT_EQ(Hex(Body(*outer)), Hex(OneKeyBody("92 d2 00 00 00 0d 91 " + c.written)));
+    }
 }
 
 TEST(KVSSerializer, ListsRoundTrip) {

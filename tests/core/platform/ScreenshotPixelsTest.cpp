@@ -1,9 +1,7 @@
-#include <cstdio>
-#include <filesystem>
-
 #include "core/platform/Screenshot.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Texture.h"
+#include "support/ScreenCapture.h"
 
 namespace Engine::Test {
 namespace {
@@ -58,10 +56,7 @@ TEST_F(ScreenshotPixels, TheCaptureHoldsTheDrawnPixelsOfItsCentredArea) {
         for (int x = 0; x < kSize / 2 * kZoom; ++x)
             both.SetPixel((kSize + kGap) * kZoom + x, y, middle.GetPixel(x / kZoom, y / kZoom));
     }
-    const std::string path = (std::filesystem::current_path() / "screenshot_capture.png").string();
-    std::string error;
-    ASSERT_TRUE(both.SavePNG(path, &error)) << error;
-    std::printf("screenshot image: %s\n", path.c_str());
+    ASSERT_FALSE(Vitrel::Tests::ScreenCapture::Save(both, "screenshot_capture.png").empty());
 }
 
 }  // namespace

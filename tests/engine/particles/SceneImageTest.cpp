@@ -3,7 +3,6 @@
 // render_scene.png in the test's working folder (the build tree).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
@@ -18,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
+#include "support/ScreenCapture.h"
 
 namespace Engine::Test {
 namespace {
@@ -106,9 +106,7 @@ TEST(SceneImage, DrawsSpritesMeshAndParticlesIntoAPng) {
     EXPECT_GT(at(36 + 16, 32).b, 150);  // the ring itself
     EXPECT_GT(at(0, -48).r, 150);  // near the red corner of the triangle
     EXPECT_GT(at(32, -48).g, 150);  // near the green one
-    const std::string path = (std::filesystem::current_path() / "render_scene.png").string();
-    ASSERT_TRUE(img.SavePNG(path, &error)) << error;
-    std::printf("scene image: %s\n", path.c_str());
+    ASSERT_FALSE(Vitrel::Tests::ScreenCapture::Save(img, "render_scene.png").empty());
     Screen::Reset();
 }
 

@@ -9,14 +9,10 @@
 #include <string>
 
 #include "engine/render/Camera.h"
-#include "engine/render/GLContext.h"
-#include "engine/render/GLRenderDevice.h"
 #include "engine/render/PlaceholderArt.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
+#include "support/ScreenCapture.h"
 
 namespace Engine::Test {
 
@@ -25,24 +21,14 @@ protected:
     static constexpr int kSize = 64;
 
     void SetUp() override {
-        std::string error;
-        m_context = GLContext::CreateOffscreen(kSize, kSize, &error);
-        ASSERT_TRUE(m_context) << error;
-        m_device = std::make_unique<GLRenderDevice>(*m_context);
-        Screen::Reset();
-        Screen::SetNativeFacts(kSize, kSize, 160.0f, {});
-        m_app = std::make_unique<Application>();
-        m_system = std::make_unique<RenderSystem>(*m_device);
-        m_system->Attach(*m_app);
+        m_screen = std::make_unique<Vitrel::Tests::ScreenCapture>(kSize, kSize);
+        ASSERT_TRUE(m_screen->ready()) << m_screen->error();
+        m_app = &m_screen->app();
+        m_system = &m_screen->render();
+        m_device = &m_screen->device();
     }
 
-    void TearDown() override {
-        m_system.reset();
-        m_app.reset();
-        m_device.reset();
-        m_context.reset();
-        Screen::Reset();
-    }
+    void TearDown() override { m_screen.reset(); }
 
     Camera* MakeCamera(const char* name = "Camera", Color background = Color::black()) {
         GameObject* go = GameObject::Create(name);
@@ -68,20 +54,17 @@ protected:
     }
 
     // Runs one frame and reads the screen.
-    Image Frame() {
-        m_app->RunFrames(1, 1.0 / 60.0);
-        return m_system->ReadScreen();
-    }
+    Image Frame() { return m_screen->Frame(); }
 
     // Pixel of world point (x, y) under the default camera.
     static Rgba8 At(const Image& img, float x, float y) {
         return img.GetPixel(static_cast<int>(kSize / 2 + x), static_cast<int>(kSize / 2 - 1 - y));
     }
 
-    std::unique_ptr<GLContext> m_context;
-    std::unique_ptr<GLRenderDevice> m_device;
-    std::unique_ptr<Application> m_app;
-    std::unique_ptr<RenderSystem> m_system;
+    std::unique_ptr<Vitrel::Tests::ScreenCapture> m_screen;
+    Application* m_app = nullptr;
+    RenderSystem* m_system = nullptr;
+    GLRenderDevice* m_device = nullptr;
 };
 
 inline constexpr Rgba8 kBlack{0, 0, 0, 255};

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,6 +20,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIShader.h"
+#include "support/ScreenCapture.h"
 
 using namespace UITest;
 using Engine::Color;
@@ -126,10 +126,7 @@ TEST_F(CanvasDraw, DrawsJoinAcrossOtherMaterialsOnlyWhereNothingOverlaps) {
         const auto [x, y] = c.greenOverBlue;
         if (x >= 0) {
             EXPECT_TRUE(Is(At(img, x, y), 0, 255, 0)) << c.name;
-            std::string error;
-            const std::string path =
-                (std::filesystem::current_path() / "canvas_batches_green_over_blue.png").string();
-            EXPECT_TRUE(img.SavePNG(path, &error)) << error;
+            EXPECT_FALSE(Vitrel::Tests::ScreenCapture::Save(img, "canvas_batches_green_over_blue.png").empty());
         }
         Engine::GameObject::DestroyImmediate(holder);
     }

@@ -1,10 +1,8 @@
 #include "shell/visuals/KawaseBlur.h"
 
-#include <cstdio>
-#include <filesystem>
-
 #include "engine/render/RenderScene.h"
 #include "engine/render/Shader.h"
+#include "support/ScreenCapture.h"
 
 namespace Vitrel::Test {
 namespace {
@@ -157,10 +155,7 @@ TEST_F(KawaseBlurTest, BlurredFrameThroughTheLayer) {
             both.SetPixel(x, y, sharp.GetPixel(x / kZoom, y / kZoom));
             both.SetPixel((kSize + kGap) * kZoom + x, y, blurred.GetPixel(x / kZoom, y / kZoom));
         }
-    const std::string path = (std::filesystem::current_path() / "kawase_blur.png").string();
-    std::string error;
-    ASSERT_TRUE(both.SavePNG(path, &error)) << error;
-    std::printf("blur image: %s\n", path.c_str());
+    ASSERT_FALSE(Vitrel::Tests::ScreenCapture::Save(both, "kawase_blur.png").empty());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
 #include "ui/framework/text/MasterColourAppliers.h"
+#include "support/ScreenCapture.h"
 
 namespace Corvane::UI {
 namespace {
@@ -174,8 +175,7 @@ protected:
         return {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f};
     }
     void Save(const Engine::Image& img, const char* name) {
-        std::string error;
-        ASSERT_TRUE(img.SavePNG((std::filesystem::current_path() / name).string(), &error)) << error;
+        ASSERT_FALSE(Vitrel::Tests::ScreenCapture::Save(img, name).empty());
     }
 
     std::shared_ptr<MasterColourList> palette;

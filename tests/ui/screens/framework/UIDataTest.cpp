@@ -5,6 +5,7 @@
 #include "ScreenStackFixture.h"
 #include "base/Exceptions.h"
 #include "ui/screens/framework/AbstractUIAction.h"
+#include "ui/screens/framework/MenuHeader.h"
 #include "ui/screens/framework/UIContentData.h"
 
 namespace Vitrel::UI::Test {
@@ -88,6 +89,16 @@ TEST_F(AuthoredUI, ContentTextWithoutAnActionsContextIsLoggedAndStillAnswers) {
     EXPECT_NE(bare->Text(), nullptr);
     EXPECT_NE(log.Text().find("Undefined uicontext for label MENU_TITLE of Bare"), std::string::npos) << log.Text();
     EXPECT_EQ(bare->LocalisedText().Key(), "MENU_TITLE");
+}
+
+TEST_F(AuthoredUI, AMenuHeaderReadsItsKeyAndIconByName) {
+    content.Write("Content/Header.json", R"({"$type": "Vitrel.UI.Data.Content.MenuHeader", "_text": "OPTIONS",
+        "_icon": "Credits"})");
+    auto header = Engine::Resources::Load<Data::Content::MenuHeader>("Content/Header");
+    ASSERT_NE(header, nullptr) << log.Text();
+    EXPECT_EQ(header->Text(), "OPTIONS");
+    EXPECT_EQ(header->LocalisedText().Key(), "OPTIONS");
+    EXPECT_EQ(header->Icon(), Data::IconType::Credits);
 }
 
 struct ListCase {
