@@ -43,6 +43,10 @@ public:
     virtual ~IVortexGust() = default;
     virtual bool IsEnabled() const = 0;
     virtual void SetIsEnabled(bool value) = 0;
+    // Off now and back on by itself after `seconds` (a brick stunned the
+    // bat). The bat has already switched it off; without a timer of its own
+    // the behaviour stays off until switched on.
+    virtual void SetDisabled(float seconds) { (void)seconds; }
 };
 
 }  // namespace Vitrel::Gameplay

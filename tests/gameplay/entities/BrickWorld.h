@@ -43,8 +43,9 @@ using Engine::Vector3;
 
 inline constexpr double kStep = 0.02;
 
-// Records brick scores, boss payouts, counted statistics and multiplier
-// changes; the rest of the score service does nothing.
+// Records brick scores, boss payouts, bonus-ball payouts, counted
+// statistics, multiplier changes and finished combos; the multiplier it
+// answers is the test's. The rest of the score service does nothing.
 struct ScoreRecorder final : IScoreController {
     void AddScore(int player, const BrickData&) override { scores.push_back(player); }
     void AddBossBrickScore(int player, int amount) override { boss.emplace_back(player, amount); }
@@ -73,10 +74,10 @@ struct ScoreRecorder final : IScoreController {
     void AddToScoreMultiplier(float addition, float minMultiplier) override {
         multiplierChanges.emplace_back(addition, minMultiplier);
     }
-    void SetScoreMultiplier(int) override {}
-    void FinishCombo() override {}
-    void AddScoreBonusBallBounce(int, int) override {}
-    int GetMultiplyer() const override { return 0; }
+    void SetScoreMultiplier(int value) override { multiplierSet.push_back(value); }
+    void FinishCombo() override { ++combosFinished; }
+    void AddScoreBonusBallBounce(int player, int amount) override { bonusBounces.emplace_back(player, amount); }
+    int GetMultiplyer() const override { return multiplier; }
     int64_t GetScoreCount(int) const override { return 0; }
     int64_t GetTotalScoreCount() const override { return 0; }
     int64_t GetWorldScoreCount() const override { return 0; }
@@ -92,6 +93,10 @@ struct ScoreRecorder final : IScoreController {
     std::vector<GameStatistics::Counted> counted;
     // (addition, lowest multiplier) of each change asked for.
     std::vector<std::pair<float, float>> multiplierChanges;
+    std::vector<int> multiplierSet;
+    int combosFinished = 0;
+    std::vector<std::pair<int, int>> bonusBounces;
+    int multiplier = 0;
     StatTimer timer;
 };
 
@@ -104,12 +109,14 @@ struct RumbleRecorder final : IRumbleController {
     std::vector<std::pair<int, RumblePattern>> started;
 };
 
-// A level whose mode and flags the test sets.
+// A level whose mode and flags the test sets; a modifier a pick-up sets
+// becomes its current one.
 struct TestLevel final : EndlessLevelController {
     Vitrel::Gameplay::GameMode GameMode() const override { return mode; }
     Vitrel::Gameplay::PitType PitType() const override { return Vitrel::Gameplay::PitType::Node_Pit_001; }
     bool ShowBossBar() const override { return boss; }
     std::optional<PowerupType> CurrentPowerupType() const override { return powerup; }
+    void SetCurrentModifier(std::optional<PowerupType> type) override { powerup = type; }
     void SetStarted(bool v) { m_isLevelStarted = v; }
     void SetEnded(bool v) { m_isLevelEnded = v; }
     Vitrel::Gameplay::GameMode mode = Vitrel::Gameplay::GameMode::Classic;

@@ -62,8 +62,11 @@ struct PlayAchievements final : IAchievementsController {
         if (auto* spawned = dynamic_cast<const AchievmentEventArgsFragmentsSpawned*>(&args))
             fragmentsSpawned.push_back(spawned->Spawned);
         if (dynamic_cast<const AchievementEventArgsShardStormTriggered*>(&args)) ++stormsTriggered;
+        if (auto* collected = dynamic_cast<const AchievmentEventArgsFragmentsCollected*>(&args))
+            fragmentsCollected += collected->Collected;
     }
     std::vector<int> fragmentsSpawned;
+    int fragmentsCollected = 0;
     int stormsTriggered = 0;
 };
 

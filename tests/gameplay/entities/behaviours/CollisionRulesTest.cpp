@@ -15,18 +15,15 @@
 #include "gameplay/entities/FragmentsController.h"
 #include "gameplay/entities/LivesController.h"
 #include "gameplay/entities/PitController.h"
-#include "gameplay/entities/PlayWorld.h"
 #include "gameplay/entities/PowerupsController.h"
 #include "gameplay/entities/ShardsController.h"
 #include "gameplay/entities/WallController.h"
+#include "gameplay/entities/behaviours/EffectsWorld.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionBallRules.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionDeath.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionPitAny.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionShardStormAny.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionWallAny.h"
-#include "gameplay/entities/effects/EffectsContentTypes.h"
-#include "gameplay/entities/effects/EffectsController.h"
-#include "shell/visuals/TimingContentTypes.h"
 
 namespace BrickTest {
 namespace {
@@ -43,16 +40,9 @@ struct PitLevel final : LevelController {
     Vitrel::Gameplay::PitType pit = Vitrel::Gameplay::PitType::Node_Pit_001;
 };
 
-class CollisionRulesWorld : public PlayWorld {
+class CollisionRulesWorld : public EffectsWorld {
 public:
     CollisionRulesWorld() {
-        Vitrel::RegisterTimingContentTypes();
-        RegisterEffectsContentTypes();
-        worldRoot = Engine::GameObject::Create("World")->transform();
-        camera = Engine::GameObject::Create("Camera")->transform();
-        effectsResources = Engine::Resources::Load<EffectsResources>("Gameplay/Resources/Effects");
-        if (!effectsResources) ADD_FAILURE() << "the effects table did not load:\n" << log.Text();
-        effectsController = std::make_unique<EffectsController>(worldRoot, hub, effectsResources, camera, camera);
         ballsController = std::make_unique<BallsController>(nullptr, &pitLevel, entities, nullptr, &score.timer,
                                                             &achievements, nullptr, GameMode::Classic, hub,
                                                             entitiesRoot);
@@ -116,10 +106,6 @@ public:
     }
 
     PitLevel pitLevel;
-    Engine::Transform* worldRoot = nullptr;
-    Engine::Transform* camera = nullptr;
-    std::shared_ptr<EffectsResources> effectsResources;
-    std::unique_ptr<EffectsController> effectsController;
     std::unique_ptr<BallsController> ballsController;
     PitController pits{entities->WallsPitsResources, hub, entitiesRoot};
     WallController walls{entities->WallsPitsResources, hub, entitiesRoot};

@@ -33,6 +33,10 @@
 #include "gameplay/entities/behaviours/EntityBehaviourBatShield.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatShuffle.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionBallRules.h"
+#include "gameplay/entities/behaviours/EntityBehaviourCollisionBatBall.h"
+#include "gameplay/entities/behaviours/EntityBehaviourCollisionBatBrick.h"
+#include "gameplay/entities/behaviours/EntityBehaviourCollisionBatFragment.h"
+#include "gameplay/entities/behaviours/EntityBehaviourCollisionBatPowerup.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionDeath.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionPitAny.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionShardStormAny.h"
@@ -115,6 +119,25 @@ public:
         One(EntityBehaviourType::EntityBehaviourBatControl, [&s](const auto& e) {
             auto bat = std::dynamic_pointer_cast<Bat>(e);
             return std::make_shared<EntityBehaviourBatControl>(bat, bat->GameplayInput(), s.hub);
+        });
+        One(EntityBehaviourType::CollisionBatBall, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourCollisionBatBall>(std::dynamic_pointer_cast<Bat>(e), s.score,
+                                                                     s.power, s.rumble, s.effects, s.level);
+        });
+        One(EntityBehaviourType::CollisionBatBrick, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourCollisionBatBrick>(
+                std::dynamic_pointer_cast<Bat>(e), s.level, &s.entities->BallsController(),
+                &s.entities->BricksController(), s.lives, s.score, s.power, s.effects, nullptr, s.rumble, s.hub);
+        });
+        One(EntityBehaviourType::CollisionBatFragment, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourCollisionBatFragment>(std::dynamic_pointer_cast<Bat>(e), s.level,
+                                                                         s.power, s.score, s.entitiesFactory,
+                                                                         s.effects, s.entities->AchievementsController());
+        });
+        One(EntityBehaviourType::CollisionBatPowerup, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourCollisionBatPowerup>(
+                std::dynamic_pointer_cast<Bat>(e), s.level, s.power, s.score, &s.entities->FragmentsController(),
+                s.lives, &s.entities->BallsController(), s.effects, nullptr, s.rumble);
         });
         One(EntityBehaviourType::BatShuffle, [&s](const auto& e) {
             return std::make_shared<EntityBehaviourBatShuffle>(std::dynamic_pointer_cast<Bat>(e),
