@@ -397,5 +397,55 @@ TEST_F(BatRulesWorld, TheFragmentMultiplierIsTheModifierInEndlessAndRaisesTheFac
     }
 }
 
+TEST_F(BatRulesWorld, EachPickupAppliesItsOwnEffectAndSound) {
+    using Vitrel::Audio::AudioId;
+    auto bat = Bats().SpawnBat(BatEntry());
+    bat->AddBehaviour(std::make_shared<EntityBehaviourCollisionBatPowerup>(
+        bat, &level, &power, &score, &Fragments(), &lives, ballsController.get(), effectsController.get(), nullptr,
+        &rumble));
+    auto ball = ballsController->SpawnBall(BallType::Node_Ball_001, PitType::Node_Pit_001, 0, Vector3(0, 30, 0));
+    score.multiplier = 3;
+    struct Case {
+        PowerupType type;
+        AudioId sound;
+        float power;  // player 0's afterwards
+        int lives;
+        BallType ball;
+        std::vector<std::pair<float, float>> multiplierChanges;
+    };
+    const std::vector<Case> cases = {
+        {PowerupType::Node_PUPower_001, AudioId::IngamePickupPowerBlast, 500, 3, BallType::Node_Ball_001, {}},
+        {PowerupType::Node_PUExtra_001, AudioId::IngamePickupExtra, 0, 4, BallType::Node_Ball_001, {}},
+        {PowerupType::Node_PUMultiplier_001, AudioId::IngamePickupMultiplier, 0, 3, BallType::Node_Ball_001,
+         {{3.0f, 0.0f}}},
+        {PowerupType::Node_PUSharded_001, AudioId::IngamePickupLighter, 0, 3, BallType::Node_LightBall_001, {}},
+        {PowerupType::Node_PUUltimate_001, AudioId::IngamePickupRealUltimatePower, 0, 3, BallType::Node_HeavyBall_001,
+         {}},
+    };
+    std::vector<std::pair<int, int>> collected;
+    power.FragmentCollected.Add([&collected](int player, int count, bool) { collected.emplace_back(player, count); });
+    for (const Case& c : cases) {
+        const int name = static_cast<int>(c.type);
+        power.SetPower(0, 0);
+        lives.ChangeCurrentLives(3 - lives.CurrentLivesAmount());
+        ball->ReplaceBall(BallType::Node_Ball_001, true);
+        score.multiplierChanges.clear();
+        sound.sounds.clear();
+        rumble.started.clear();
+        auto powerup = Powerups().DoSpawnPowerup(c.type, InFront(*bat, 4, 0));
+        Touch(bat, powerup);
+        EXPECT_EQ(sound.Played(c.sound), 1) << name;
+        EXPECT_EQ(power.GetPower(0), c.power) << name;
+        EXPECT_EQ(lives.CurrentLivesAmount(), c.lives) << name;
+        EXPECT_EQ(ball->CurrentType(), c.ball) << name;
+        EXPECT_EQ(score.multiplierChanges, c.multiplierChanges) << name;
+        EXPECT_TRUE(powerup->IsDestroying()) << name;
+        EXPECT_EQ(rumble.started, (std::vector<std::pair<int, RumblePattern>>{{0, RumblePattern::BatPickupCollision}}))
+            << name;
+    }
+    // Only the power blast counts as collected fragments: 20 for the bat's player.
+    EXPECT_EQ(collected, (std::vector<std::pair<int, int>>{{0, 20}}));
+}
+
 }  // namespace
 }  // namespace BrickTest
