@@ -98,7 +98,8 @@ void EntityBehaviourCollisionBatBrick::CheckBlockage() {
     }
     if (_powerController) _powerController->ResetPowerToAll();
     // The callout runs by itself; the stun does not wait for it.
-    if (_hudLevelLabel && _coroutines) _coroutines->StartCoroutine(_hudLevelLabel->ShowSequence(BlockageKey, "", "", {}));
+    if (_hudLevelLabel && _coroutines)
+        _coroutines->StartCoroutine(_hudLevelLabel->ShowSequence(BlockageKey, "", "", {}));
 }
 
 }  // namespace Vitrel::Gameplay::Behaviours

@@ -101,7 +101,8 @@ void EntityBehaviourCollisionBatPowerup::UnstoppableBalls(Powerup& powerup) {
 
 void EntityBehaviourCollisionBatPowerup::ScoreMultiplier(Powerup& powerup) {
     // Adding the multiplier to itself doubles it.
-    if (_scoreController) _scoreController->AddToScoreMultiplier(static_cast<float>(_scoreController->GetMultiplyer()), 0.0f);
+    if (_scoreController)
+        _scoreController->AddToScoreMultiplier(static_cast<float>(_scoreController->GetMultiplyer()), 0.0f);
     powerup.PlaySound(Audio::AudioId::IngamePickupMultiplier);
 }
 

@@ -307,7 +307,8 @@ TEST_F(BatRulesWorld, AStunWithNoBallInPlayIsABlockageThatClearsTheBricksOnceInE
         std::shared_ptr<Ball> ball;
         if (c.ballInPlay)
             ball = ballsController->SpawnBall(BallType::Node_Ball_001, PitType::Node_Pit_001, 0, Vector3(0, 30, 0));
-        for (int i = 0; i < 3; ++i) Controller().SpawnBrick(Entry(BrickType::Node_Brick_001, Vector3(i * 10.0f, 20, 0)));
+        for (int i = 0; i < 3; ++i)
+            Controller().SpawnBrick(Entry(BrickType::Node_Brick_001, Vector3(i * 10.0f, 20, 0)));
         power.SetPower(0, 700);
         power.SetPower(1, 300);
         auto resting = Controller().SpawnBrick(Entry(BrickType::Node_Brick_001));

@@ -130,9 +130,9 @@ public:
                 &s.entities->BricksController(), s.lives, s.score, s.power, s.effects, nullptr, s.rumble, s.hub);
         });
         One(EntityBehaviourType::CollisionBatFragment, [&s](const auto& e) {
-            return std::make_shared<EntityBehaviourCollisionBatFragment>(std::dynamic_pointer_cast<Bat>(e), s.level,
-                                                                         s.power, s.score, s.entitiesFactory,
-                                                                         s.effects, s.entities->AchievementsController());
+            return std::make_shared<EntityBehaviourCollisionBatFragment>(
+                std::dynamic_pointer_cast<Bat>(e), s.level, s.power, s.score, s.entitiesFactory, s.effects,
+                s.entities->AchievementsController());
         });
         One(EntityBehaviourType::CollisionBatPowerup, [&s](const auto& e) {
             return std::make_shared<EntityBehaviourCollisionBatPowerup>(
