@@ -47,7 +47,8 @@ public:
 
     static inline Base::Event<> OnGamePlayInterventionsChanged;
 
-    // The game's tutorial is running (the runner sets it).
+    // True while the tutorial runner is active and a tutorial runs; the
+    // runner keeps it.
     static bool IsInTutorial() { return s_isInTutorial; }
     static void SetIsInTutorial(bool value) { s_isInTutorial = value; }
 

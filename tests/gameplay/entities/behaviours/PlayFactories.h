@@ -107,7 +107,12 @@ public:
                 s.level->GameMode(), bat, bat->GameplayInput(), &s.entities->BallsController(), s.level, s.hub,
                 s.entitiesFactory, 0.5f, s.score, s.progress, s.lives, &s.entities->BatsController(), s.rumble);
         });
-        One(EntityBehaviourType::VortexGust, [](const auto& e) { return std::make_shared<EntityBehaviourVortexGust>(e); });
+        One(EntityBehaviourType::VortexGust, [&s](const auto& e) {
+            auto bat = std::dynamic_pointer_cast<Bat>(e);
+            return std::make_shared<EntityBehaviourVortexGust>(bat, bat->GameplayInput(), s.hub,
+                                                               s.entities->ControllersAsReadonly(), s.level,
+                                                               s.progress, nullptr);
+        });
         One(EntityBehaviourType::BatShield, [&s](const auto& e) {
             auto bat = std::dynamic_pointer_cast<Bat>(e);
             return std::make_shared<EntityBehaviourBatShield>(bat, bat->GameplayInput(), s.power, s.level, s.progress);
