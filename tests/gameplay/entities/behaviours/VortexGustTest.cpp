@@ -7,8 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Transform.h"
+#include "gameplay/entities/AppearFadeAnim.h"
 #include "gameplay/entities/BallsController.h"
 #include "gameplay/entities/PlayWorld.h"
 #include "gameplay/entities/behaviours/EntityBehaviourVortexGust.h"
@@ -248,6 +250,31 @@ TEST_F(VortexGustWorld, EqualInputsGiveTheVortexAndEachPressSoundsOnce) {
     Steps(1);
     EXPECT_EQ(powers->CurrentStatus(), Status::None);
     EXPECT_EQ(sound.calls.back(), std::make_pair(false, AudioId::IngameGust));
+}
+
+TEST_F(VortexGustWorld, TheBatsParticlesFollowThePowerInUse) {
+    auto [bat, powers] = PoweredBat();
+    StartLevel();
+    auto* fx = bat->gameEntityMono()->gameObject()->GetComponentInChildren<Vitrel::Gameplay::VortexGustFxHelper>(true);
+    ASSERT_NE(fx, nullptr);
+    ASSERT_NE(fx->GustParticleSystem(), nullptr);
+    ASSERT_NE(fx->VortexParticleSystem(), nullptr);
+    EXPECT_FALSE(fx->GustParticleSystem()->isEmitting());
+    EXPECT_FALSE(fx->VortexParticleSystem()->isEmitting());
+    players.p1.gust.SetValue(1);
+    Steps(2);
+    EXPECT_TRUE(fx->GustParticleSystem()->isEmitting());
+    EXPECT_FALSE(fx->VortexParticleSystem()->isEmitting());
+    players.p1.vortex.SetValue(1);
+    Steps(2);
+    EXPECT_FALSE(fx->GustParticleSystem()->isEmitting());
+    EXPECT_TRUE(fx->VortexParticleSystem()->isEmitting());
+    players.p1.vortex.SetValue(0);
+    players.p1.gust.SetValue(0);
+    Steps(2);
+    EXPECT_FALSE(fx->GustParticleSystem()->isEmitting());
+    EXPECT_FALSE(fx->VortexParticleSystem()->isEmitting());
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
 }
 
 TEST_F(VortexGustWorld, AStunnedBatAppliesNothingAndKeepsItsSoundUntilEnabledAgain) {
