@@ -15,6 +15,7 @@
 #include "gameplay/entities/LevelEntitiesController.h"
 #include "gameplay/entities/LevelPhysicsController.h"
 #include "gameplay/entities/PlayWorld.h"
+#include "gameplay/entities/behaviours/ForceProbe.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatGravityApplyer.h"
 #include "gameplay/entities/behaviours/EntityBehaviourEndlessMovementLeft.h"
 #include "gameplay/entities/behaviours/EntityBehaviourGuster.h"
@@ -94,14 +95,7 @@ public:
         return vortexer;
     }
 
-    Vector3 ForceOverStep(GameEntity& entity) {
-        Engine::Rigidbody2D* body = entity.Rigidbody2D();
-        const Engine::Vector2 v0 = body->velocity();
-        Steps(1);
-        const Engine::Vector2 v1 = body->velocity();
-        const float k = body->mass() / static_cast<float>(kStep);
-        return Vector3((v1.x - v0.x) * k, (v1.y - v0.y) * k, 0);
-    }
+    Vector3 ForceOverStep(GameEntity& entity) { return BrickTest::ForceOverStep(*this, entity); }
 
     std::unique_ptr<LevelEntitiesController> level_;
     std::vector<std::shared_ptr<EntityBehaviour>> made;
