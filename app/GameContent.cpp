@@ -31,6 +31,7 @@
 #include "ui/framework/text/UIContentTypes.h"
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
+#include "ui/menus/widgets/MenuWidgetsContentTypes.h"
 #include "ui/screens/framework/FrameworkContentTypes.h"
 
 void RegisterGameContent() {
@@ -65,5 +66,6 @@ void RegisterGameContent() {
     Vitrel::Gameplay::RegisterEffectsContentTypes();
     Vitrel::Input::RegisterInputContentTypes();
     Vitrel::UI::RegisterFrameworkContentTypes();
+    Vitrel::UI::RegisterMenuWidgetsContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }
