@@ -34,8 +34,12 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 OUT = os.path.join(ROOT, "content", "Resources", "Gameplay")
 BASE = "Gameplay"  # resource path of OUT
 
-# Physics layers of content/Resources/Physics/PhysicsLayers.json.
+# Physics layers of content/Resources/Physics/PhysicsLayers.json. A bat's
+# shard storm fires its parts in pairs from behind the bat, often on the same
+# spot, so they meet neither each other, bats nor pits (the table ignores
+# those pairs).
 LAYER_CORE, LAYER_BRICKS, LAYER_BATS, LAYER_BOSSES = 8, 9, 10, 11
+LAYER_PITS, LAYER_STORM_PARTS = 14, 15
 
 
 # -- vocabularies ------------------------------------------------------------
@@ -727,11 +731,12 @@ def write_all(rewrite_templates):
     put("Templates/Bat", bat_template())
     for path, asset in bat_animation().items():
         put(path, asset)
-    for file, name, radius, shape, tint in (("Fragment", "Fragment", 0.5, "Solid", colour(2)),
-                                            ("Shard", "Shard", 0.4, "Solid", colour(4)),
-                                            ("ShardStorm", "ShardStorm", 0.8, "SoftGlow", colour(5))):
+    for file, name, radius, shape, tint, layer in (
+            ("Fragment", "Fragment", 0.5, "Solid", colour(2), LAYER_CORE),
+            ("Shard", "Shard", 0.4, "Solid", colour(4), LAYER_CORE),
+            ("ShardStorm", "ShardStorm", 0.8, "SoftGlow", colour(5), LAYER_STORM_PARTS)):
         put(f"Templates/{file}", entity_template(
-            name, LAYER_CORE, {"$type": "CircleCollider2D", "radius": radius},
+            name, layer, {"$type": "CircleCollider2D", "radius": radius},
             {"name": "Visual", "children": [sprite_child("Body", shape, (radius * 2, radius * 2), tint, order=1)]},
             body("Dynamic", 0.1)))
     for name, value in POWERUPS:
@@ -745,7 +750,7 @@ def write_all(rewrite_templates):
     # band, below the bat standing in it, so a ball meets the bat first.
     for name, value in PITS:
         put(f"Templates/Pits/{name}", entity_template(
-            name, LAYER_CORE, {"$type": "BoxCollider2D", "size": v2(180, 1), "offset": v2(0, -2.5)},
+            name, LAYER_PITS, {"$type": "BoxCollider2D", "size": v2(180, 1), "offset": v2(0, -2.5)},
             {"name": "Visual", "children": [sprite_child("Body", "Solid", (180, 4), {"r": 0.35, "g": 0.05 * value, "b": 0.1, "a": 0.6})]},
             body("Kinematic", 10000.0)))
     for name, value in WALLS:

@@ -16,6 +16,7 @@
 #include "engine/particles/ParticlesContent.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsContent.h"
+#include "engine/physics/PhysicsLayerTable.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/RenderContent.h"
 #include "engine/runtime/Application.h"
@@ -197,6 +198,8 @@ public:
         Vitrel::Audio::RegisterContentTypes();
         RegisterDataContentTypes();
         RegisterEntitiesContentTypes();
+        // Which layers meet, as the game loads it at start.
+        if (!Engine::PhysicsLayerTable::LoadIntoPhysicsLayers()) ADD_FAILURE() << "the layer table did not load";
         pool = Engine::GameObject::Create("ObjectPool")->AddComponent<Corvane::Core::ObjectPoolManager>();
         pool->PushScope(GameEntity::kPoolScope);
         hub = Engine::GameObject::Create("UpdateProvider")->AddComponent<Vitrel::FrameEventsProvider>();
