@@ -13,6 +13,7 @@
 #include "gameplay/entities/PlayWorld.h"
 #include "gameplay/entities/behaviours/PlayFactories.h"
 #include "gameplay/entities/effects/EffectsContentTypes.h"
+#include "shell/visuals/LinearSeeker.h"
 #include "shell/visuals/TimingContentTypes.h"
 
 namespace BrickTest {
@@ -23,6 +24,7 @@ struct PlayLevelController final : LevelController {
     Vitrel::Gameplay::PitType PitType() const override { return pit; }
     bool ShowBossBar() const override { return false; }
     void MarkStarted() { m_isLevelStarted = true; }
+    void MarkEnded() { m_isLevelEnded = true; }
     Vitrel::Gameplay::GameMode mode = Vitrel::Gameplay::GameMode::Classic;
     Vitrel::Gameplay::PitType pit = Vitrel::Gameplay::PitType::Node_Pit_001;
 };
@@ -58,6 +60,9 @@ public:
         services.power = &power;
         services.hub = hub;
         services.resources = entities;
+        services.cameras = &cameras;
+        services.powerupCooldown = &powerupCooldown;
+        services.achievements = &achievements;
         behaviours = std::make_shared<PlayTest::PlayBehavioursFactory>(services);
         factory = std::make_unique<PlayTest::PlayEntitiesFactory>(services, behaviours);
     }
@@ -84,6 +89,9 @@ public:
 
     PlayLevelController playLevel;
     LivesController lives{3, 1};
+    // Advanced by the bricks only, and so slowly that none drops a power-up
+    // unless the test says otherwise.
+    Vitrel::LinearSeeker powerupCooldown{1.0f, 0.0f, 0.0f};
     Engine::Transform* worldRoot = nullptr;
     Engine::Transform* camera = nullptr;
     std::shared_ptr<EffectsResources> effectsResources;
