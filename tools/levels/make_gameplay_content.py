@@ -263,9 +263,12 @@ def brick_template(name, value, tuning):
         # The exhaust behind the rocket (it flies along minus its right
         # axis): hidden until "Flying" stretches it out; the scaler keeps
         # its thickness once it shows.
-        tail = sprite_child("Tail", "SoftGlow", (0, 0), colour(1, 0.85), order=-1)
-        tail["transform"]["localPosition"] = v3(ROCKET_TAIL_X, 0)
-        tail["components"].append({"$type": "Vitrel.Gameplay.Node_Brick_019_TailScaler"})
+        # The flame inside starts at the tail's origin, so the tail grows
+        # backwards from the rocket's end.
+        flame = sprite_child("Flame", "RoundedRect", (1, 4), colour(1, 0.9), order=-1)
+        flame["transform"]["localPosition"] = v3(0.5, 0)
+        tail = {"name": "Tail", "transform": {"localPosition": v3(ROCKET_TAIL_X, 0), "localScale": v3(0, 0, 1)},
+                "components": [{"$type": "Vitrel.Gameplay.Node_Brick_019_TailScaler"}], "children": [flame]}
         visual["children"].append(with_layer(tail, layer))
     if name in BOSS_TARGETS:
         # Where the target marker goes on a boss's weak point.
@@ -274,7 +277,7 @@ def brick_template(name, value, tuning):
     return template
 
 
-ROCKET_TAIL_X = 7.5
+ROCKET_TAIL_X = 4.5
 
 
 def ball_template(name, value):
@@ -355,7 +358,7 @@ def looks():
                              "FastSpawn": clip(0.15, *scale_curves("Visual", [(0, 0.6), (0.15, 1)]))}),
         # The rocket's "Flying" stretches its tail out behind it.
         **animator("Brick", {}, controller="RocketAnimator", extra={
-            "Flying": clip(0.3, ("Visual/Tail", "localScale.x", [(0, 0), (0.3, 6)]),
+            "Flying": clip(0.3, ("Visual/Tail", "localScale.x", [(0, 0), (0.3, 8)]),
                            ("Visual/Tail", "localScale.y", [(0, 0), (0.3, 1)]))}),
         # A bubble's age is scrubbed through "Expiring": it wobbles more and
         # more towards its end; "Destroying" swells it and pops it.

@@ -36,6 +36,7 @@ TEST_F(BallPassing, AHeavyBallKeepsCourseThroughABrickItKillsAndBouncesOffOneTha
     Steps(2);
     strong->SetInitialHp(1000);
     strong->SetCurrentHp(1000);
+    weak->SpawnFragmentsAtDeath = false;  // its fragments would knock the ball aside
     auto through = SpawnBall(Vector3(-30, -15, 0), {0, kSpeed}, BallType::Node_HeavyBall_001);
     auto bounced = SpawnBall(Vector3(30, -15, 0), {0, kSpeed}, BallType::Node_HeavyBall_001);
     for (const auto& ball : {through, bounced})

@@ -55,8 +55,8 @@ TEST_F(SpecialsWorld, TheRocketTheExpiringBubbleAndTheTargetMarker) {
     EXPECT_NEAR(bubbleAge, 0.96f, 0.015f);
     EXPECT_LT(rocketAt.x, 45.0f) << "flying left";
     EXPECT_TRUE(lit(at(rocketAt.x, rocketAt.y))) << "the rocket at " << rocketAt.x;
-    EXPECT_TRUE(lit(at(rocketAt.x + 7.5f, rocketAt.y))) << "its tail behind it";
-    EXPECT_FALSE(lit(at(rocketAt.x + 7.5f, rocketAt.y + 3))) << "a thin tail";
+    EXPECT_TRUE(lit(at(rocketAt.x + 9, rocketAt.y))) << "its tail behind it";
+    EXPECT_FALSE(lit(at(rocketAt.x + 9, rocketAt.y + 2))) << "a thin tail";
     EXPECT_TRUE(lit(at(-45, 20))) << "the bubble";
     EXPECT_TRUE(lit(at(2.8f, -15))) << "the marker's ring over the weak point";
     EXPECT_FALSE(lit(at(0, 10))) << "empty playfield";

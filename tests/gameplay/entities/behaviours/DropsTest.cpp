@@ -59,6 +59,7 @@ TEST_F(Drops, TheSwarmModifierOfAnEndlessLevelDoublesTheFragments) {
         level.powerup = c.modifier;
         auto brick = SpawnBrick(BrickType::Node_Brick_001, Vector3(0, 20, 0));
         LevelController* controller = c.endless ? static_cast<LevelController*>(&level) : &playLevel;
+        brick->RemoveBehaviour<EntityBehaviourCreateFragmentsOnDestroy>();  // the factory's own
         brick->AddBehaviour(
             std::make_shared<EntityBehaviourCreateFragmentsOnDestroy>(controller, &score, &drops, 3, brick));
         drops.fragmentAmounts.clear();
@@ -71,11 +72,17 @@ TEST_F(Drops, TheSwarmModifierOfAnEndlessLevelDoublesTheFragments) {
 TEST_F(Drops, AClearedFragmentFlagOrAProxyDecidesWhetherFragmentsFall) {
     auto brick = SpawnBrick(BrickType::Node_Brick_001, Vector3(0, 20, 0));
     auto proxy = SpawnBrick(BrickType::Node_Brick_005, Vector3(30, 20, 0));
+    brick->RemoveBehaviour<EntityBehaviourCreateFragmentsOnDestroy>();
     brick->AddBehaviour(
         std::make_shared<EntityBehaviourCreateFragmentsOnDestroy>(&playLevel, &score, &drops, 4, brick, proxy));
     proxy->SpawnFragmentsAtDeath = false;
     brick->Destroy(true);
     EXPECT_TRUE(drops.fragmentAmounts.empty()) << "the proxy's flag counts";
+    auto plain = SpawnBrick(BrickType::Node_Brick_001, Vector3(-30, 20, 0));
+    plain->RemoveBehaviour<EntityBehaviourCreateFragmentsOnDestroy>();
+    plain->AddBehaviour(std::make_shared<EntityBehaviourCreateFragmentsOnDestroy>(&playLevel, &score, &drops, 4, plain));
+    plain->Destroy(true);
+    EXPECT_EQ(drops.fragmentAmounts, std::vector<int>{4});
 }
 
 // The cooldown's advance per brick: (brick, reserve lives, expected
@@ -142,14 +149,13 @@ TEST_F(Drops, FiveFragmentsSwallowedAtOneSpotGiveFourExplosionsAndFiveSounds) {
     ASSERT_EQ(fragments.size(), 5u);
     for (const auto& f : fragments) {
         f->EnableCollisions(false);  // held at one spot, not pushed apart
-        f->Rigidbody2D()->SetPosition({10, 20});
-        f->Physical()->SetPosition({10, 20, 0});
+        Place(*f, Vector3(10, 20, 0));
     }
-    const int explosionsBefore = ActiveNamed(worldRoot, "FragmentExplosion");
+    const auto before = ActiveChildren(worldRoot);
     for (const auto& f : fragments) Touch(hole, f);
     EXPECT_EQ(sound.Played(AudioId::IngameBlackholeFragmentConsume), 0) << "the batch waits for the physics step";
     Steps(1);
-    EXPECT_EQ(ActiveNamed(worldRoot, "FragmentExplosion") - explosionsBefore, 4);
+    EXPECT_EQ(NewlyActive(worldRoot, before), 4) << "the fifth had four explosions within a unit";
     EXPECT_EQ(sound.Played(AudioId::IngameBlackholeFragmentConsume), 5);
     for (const auto& f : fragments) EXPECT_TRUE(f->IsDestroying());
 }
@@ -170,13 +176,13 @@ TEST_F(Drops, ABrickOutOfTheFieldForAThirdOfASecondIsRemovedAndOneBackInTimeSurv
     auto lost = SpawnBrick(BrickType::Node_Brick_025, Vector3(-30, -60, 0));
     auto back = SpawnBrick(BrickType::Node_Brick_025, Vector3(30, -60, 0));
     Seconds(0.2);
-    back->Rigidbody2D()->SetPosition({30, 0});
+    Place(*back, Vector3(30, 0, 0));
     Seconds(0.1);
     EXPECT_FALSE(lost->IsDestroying());
     Seconds(0.1);
     EXPECT_TRUE(lost->IsDestroying());
     EXPECT_EQ(Level().FragmentsController().SpawnedCount(), 0) << "removed, not killed: no drops";
-    back->Rigidbody2D()->SetPosition({30, -60});
+    Place(*back, Vector3(30, -60, 0));
     Seconds(0.2);
     EXPECT_FALSE(back->IsDestroying()) << "its wait starts again";
     Seconds(0.2);

@@ -6,6 +6,7 @@
 // physics step raises them (Touch).
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/physics/Rigidbody2D.h"
@@ -58,14 +59,24 @@ public:
             n += std::static_pointer_cast<Brick>(e)->Type() == type && !e->IsDestroying();
         return n;
     }
-    // Active objects under `parent` whose name begins with `name`.
-    static int ActiveNamed(Engine::Transform* parent, const std::string& name) {
+    // The active children of `parent`.
+    static std::set<Engine::GameObject*> ActiveChildren(Engine::Transform* parent) {
+        std::set<Engine::GameObject*> active;
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (parent->GetChild(i)->gameObject()->activeSelf()) active.insert(parent->GetChild(i)->gameObject());
+        return active;
+    }
+    // How many active children of `parent` are not in `before` (what was
+    // spawned there, or woken from the pool, since).
+    static int NewlyActive(Engine::Transform* parent, const std::set<Engine::GameObject*>& before) {
         int n = 0;
-        for (int i = 0; i < parent->childCount(); ++i) {
-            Engine::GameObject* child = parent->GetChild(i)->gameObject();
-            n += child->activeSelf() && child->name().rfind(name, 0) == 0;
-        }
+        for (Engine::GameObject* child : ActiveChildren(parent)) n += before.count(child) == 0;
         return n;
+    }
+    // Moves an entity's body and transform at once.
+    static void Place(GameEntity& entity, Vector3 position) {
+        entity.Physical()->SetPosition(position);
+        entity.Rigidbody2D()->SetPosition({position.x, position.y});
     }
 };
 
