@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/runtime/Transform.h"
+#include "gameplay/entities/behaviours/PlayCamera.h"
 #include "gameplay/entities/behaviours/SpecialsWorld.h"
 #include "support/ScreenCapture.h"
 
@@ -33,14 +33,7 @@ TEST_F(SpecialsWorld, TheRocketTheExpiringBubbleAndTheTargetMarker) {
     {
         Vitrel::Tests::ScreenCapture screen(kWidth, kHeight, &app);
         ASSERT_TRUE(screen.ready()) << screen.error();
-        Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->transform()->SetPosition({0, 0, -10});
-        auto* camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(kHeight / 2.0f / kPixelsPerUnit);
-        camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
-        camera->SetBackgroundColor({0.03f, 0.03f, 0.08f, 1});
+        AddPlayCamera(kHeight, kPixelsPerUnit);
         Seconds(0.4);
         rocketAt = rocket->WorldPosition();
         bubbleAge = bubble->AnimatorRef()->GetCurrentAnimatorStateInfo(0).normalizedTime;
