@@ -256,15 +256,16 @@ def brick_template(name, value, tuning):
     visual["children"].append(with_layer(damage_child(shape, size), layer))
     root["components"][-1]["_damageableRenderer"] = {"$local": 41}
     # The spawn routine plays "Spawn" or "FastSpawn" on the root's animator;
+    # the blowing brick's animator also answers its "GusterFX" trigger, and
     # the rocket and the bubble have their own states beside those.
-    controller = {"Node_Brick_019": "RocketAnimator", "Node_Brick_002": "BubbleAnimator"}.get(name, "BrickAnimator")
+    controller = {GUSTER_BRICK: "GusterAnimator", "Node_Brick_019": "RocketAnimator",
+                  "Node_Brick_002": "BubbleAnimator"}.get(name, "BrickAnimator")
     root["components"].append({"$type": "Animator", "controller": ref(f"{BASE}/Animation/Brick/{controller}")})
     if name == "Node_Brick_019":
         # The exhaust behind the rocket (it flies along minus its right
         # axis): hidden until "Flying" stretches it out; the scaler keeps
-        # its thickness once it shows.
-        # The flame inside starts at the tail's origin, so the tail grows
-        # backwards from the rocket's end.
+        # its thickness once it shows. The flame inside starts at the tail's
+        # origin, so the tail grows backwards from the rocket's end.
         flame = sprite_child("Flame", "RoundedRect", (1, 4), colour(1, 0.9), order=-1)
         flame["transform"]["localPosition"] = v3(0.5, 0)
         tail = {"name": "Tail", "transform": {"localPosition": v3(ROCKET_TAIL_X, 0), "localScale": v3(0, 0, 1)},
@@ -278,6 +279,28 @@ def brick_template(name, value, tuning):
 
 
 ROCKET_TAIL_X = 4.5
+
+
+GUSTER_BRICK = "Node_Brick_018"
+
+
+def guster_animation(brick_clips):
+    """The blowing brick's controller: the brick's spawn states, then, once
+    its blowing starts ("GusterFX" trigger, from whatever state it is in),
+    a looping state that breathes its visual in and out."""
+    blow = clip(0.8, *scale_curves("Visual", [(0, 1), (0.4, 1.15), (0.8, 1)]))
+    blow["loop"] = True
+    states = [{"name": "Idle"}] + [{"name": name, "motion": ref(f"{BASE}/Animation/Brick/{name}")}
+                                   for name in brick_clips]
+    states.append({"name": "GusterFX", "motion": ref(f"{BASE}/Animation/Brick/GusterBlow")})
+    return {
+        "Animation/Brick/GusterBlow": blow,
+        "Animation/Brick/GusterAnimator": {
+            "$type": "AnimatorController",
+            "parameters": [{"name": "GusterFX", "type": "Trigger"}],
+            "layers": [{"name": "Brick", "defaultState": "Idle", "states": states, "anyStateTransitions": [
+                {"destinationState": "GusterFX", "canTransitionToSelf": False,
+                 "conditions": [{"mode": "If", "parameter": "GusterFX"}]}]}]}}
 
 
 def ball_template(name, value):
@@ -311,6 +334,11 @@ def ball_template(name, value):
 
 
 # -- looks: the quad, the entity materials and the animations ---------------
+
+def brick_clips():
+    return {"Spawn": clip(0.5, *scale_curves("Visual", [(0, 0), (0.35, 1.12), (0.5, 1)])),
+            "FastSpawn": clip(0.15, *scale_curves("Visual", [(0, 0.6), (0.15, 1)]))}
+
 
 BRICK_CLIPS = ("Spawn", "FastSpawn")
 
@@ -354,8 +382,8 @@ def looks():
         "Materials/BallPlayer1": {"$type": "Material", "shader": "Vitrel/Sprite",
                                   "colors": dictionary([("_Color", {"r": 1, "g": 0.78, "b": 0.6, "a": 1})])},
         # A brick zooms in from nothing with a small overshoot, or pops in fast.
-        **animator("Brick", {"Spawn": clip(0.5, *scale_curves("Visual", [(0, 0), (0.35, 1.12), (0.5, 1)])),
-                             "FastSpawn": clip(0.15, *scale_curves("Visual", [(0, 0.6), (0.15, 1)]))}),
+        **animator("Brick", brick_clips()),
+        **guster_animation(brick_clips()),
         # The rocket's "Flying" stretches its tail out behind it.
         **animator("Brick", {}, controller="RocketAnimator", extra={
             "Flying": clip(0.3, ("Visual/Tail", "localScale.x", [(0, 0), (0.3, 8)]),

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Transform.h"
@@ -155,6 +156,10 @@ TEST_F(FieldWorld, TheGusterStartsItsEffectOnceItsFirstStateHasPlayedThrough) {
     EXPECT_FALSE(guster->IsGusterFXStarted());
     Seconds(3);
     EXPECT_TRUE(guster->IsGusterFXStarted());
+    // The blowing brick's own animator answers the trigger with its effect.
+    Engine::Animator* animator = guster->gameEntity().AnimatorRef();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("GusterFX"));
 }
 
 TEST_F(FieldWorld, TheVortexerPullsBallsStraightEvenAgainstTheirMotion) {

@@ -63,9 +63,12 @@
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionPitAny.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionShardStormAny.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionWallAny.h"
+#include "gameplay/entities/behaviours/EntityBehaviourShardStorm.h"
 #include "gameplay/entities/behaviours/EntityBehaviourVortexGust.h"
 #include "gameplay/entities/MovableCameras.h"
 #include "gameplay/entities/effects/EffectsController.h"
+#include "shell/audio/AudioEffectsController.h"
+#include "shell/startup/ITimeController.h"
 #include "shell/visuals/LinearSeeker.h"
 
 namespace PlayTest {
@@ -91,6 +94,9 @@ struct PlayServices {
     // The level's shared power-up cooldown; none: no brick drops a power-up.
     Vitrel::LinearSeeker* powerupCooldown = nullptr;
     IAchievementsController* achievements = nullptr;
+    // What a running shard storm slows and muffles.
+    Vitrel::ITimeController* time = nullptr;
+    Vitrel::Audio::AudioEffectsController* music = nullptr;
 };
 
 class PlayBehavioursFactory final : public EntityBehavioursFactory {
@@ -138,6 +144,12 @@ public:
             auto bat = std::dynamic_pointer_cast<Bat>(e);
             return std::make_shared<EntityBehaviourBatShardStorm>(this, bat, bat->GameplayInput(), s.power, s.progress);
         });
+        m_builders[EntityBehaviourType::ShardStorm] = [&s](const auto& e, const std::vector<std::any>& a) {
+            const float power = a.empty() ? 0.0f : std::any_cast<float>(a[0]);
+            return Behaviours{std::make_shared<EntityBehaviourShardStorm>(s.hub, s.time, s.entitiesFactory, s.progress,
+                                                                          std::dynamic_pointer_cast<Bat>(e), s.music,
+                                                                          s.rumble, power, s.score)};
+        };
         One(EntityBehaviourType::BatBallLaunch, [&s](const auto& e) {
             auto bat = std::dynamic_pointer_cast<Bat>(e);
             return std::make_shared<EntityBehaviourBatBallLaunch>(

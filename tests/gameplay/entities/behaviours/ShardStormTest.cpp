@@ -14,6 +14,7 @@
 #include "engine/runtime/Time.h"
 #include "gameplay/entities/GameStatistics.h"
 #include "gameplay/entities/behaviours/BatPowersWorld.h"
+#include "gameplay/tutorial/VitrelTutorialSwitches.h"
 
 namespace BrickTest {
 namespace {
@@ -87,6 +88,23 @@ TEST_F(StormWorld, ACommandWhileFrozenIsForgottenAndThePlayerPressesAgainAfterTh
     EXPECT_EQ(TriggerOf(*bat)->CurrentShardStorm(), nullptr);
     Command();
     EXPECT_NE(TriggerOf(*bat)->CurrentShardStorm(), nullptr);
+}
+
+TEST_F(StormWorld, InTheTutorialTheOpeningSoundsWaitATenthOfASecond) {
+    auto bat = ChargedBat();
+    StartLevel();
+    Vitrel::Tutorial::VitrelTutorialSwitches::SetIsInTutorial(true);
+    Command();
+    const int atCommand = sound.Played(AudioId::IngameShardStormPowerup) + sound.Played(AudioId::IngameShardStorm);
+    Frames(4, kFrame60);  // under 0.07 s of game time
+    const int early = sound.Played(AudioId::IngameShardStormPowerup) + sound.Played(AudioId::IngameShardStorm);
+    Frames(6, kFrame60);  // past 0.1 s of game time, slowing
+    Vitrel::Tutorial::VitrelTutorialSwitches::SetIsInTutorial(false);
+    EXPECT_EQ(atCommand, 0);
+    EXPECT_EQ(early, 0);
+    EXPECT_EQ(sound.Played(AudioId::IngameShardStormPowerup), 1);
+    EXPECT_EQ(sound.Played(AudioId::IngameShardStorm), 1);
+    EXPECT_EQ(stormsStarted, 1) << "the storm itself starts at once";
 }
 
 TEST_F(StormWorld, TheOpeningSlowsTheGameAndMufflesTheMusicThenTheStormFires) {

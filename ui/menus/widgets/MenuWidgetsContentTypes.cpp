@@ -1,0 +1,37 @@
+#include "ui/menus/widgets/MenuWidgetsContentTypes.h"
+
+#include <mutex>
+
+#include "engine/content/ContentType.h"
+#include "ui/menus/widgets/ButtonSelectionDisabler.h"
+#include "ui/menus/widgets/ControlsConsoleLocales.h"
+#include "ui/menus/widgets/PointerDisabler.h"
+#include "ui/menus/widgets/SelectorFrame.h"
+#include "ui/menus/widgets/SpriteAssetChooser.h"
+#include "ui/menus/widgets/UIElementRectZOverride.h"
+#include "ui/menus/widgets/UIScaler.h"
+
+namespace Vitrel::UI {
+
+void RegisterMenuWidgetsContentTypes() {
+    static std::once_flag s_once;
+    std::call_once(s_once, [] {
+        using Engine::ContentType;
+        ContentType<UIScaler>("Vitrel.UI.UIScaler").Field("factor", &UIScaler::factor);
+        ContentType<UIElementRectZOverride>("Vitrel.UI.UIElementRectZOverride")
+            .Field("_zCoordOverrideOnStart", &UIElementRectZOverride::_zCoordOverrideOnStart)
+            .Field("_rect", &UIElementRectZOverride::_rect);
+        ContentType<PointerDisabler>("Vitrel.UI.PointerDisabler").Field("m_inputModule", &PointerDisabler::m_inputModule);
+        ContentType<ButtonSelectionDisabler>("Vitrel.UI.ButtonSelectionDisabler");
+        ContentType<SelectorFrame>("Vitrel.UI.SelectorFrame").Field("_animator", &SelectorFrame::_animator);
+        ContentType<SpriteAssetChooser>("Vitrel.UI.SpriteAssetChooser")
+            .Field("_text", &SpriteAssetChooser::_text)
+            .Field("_switch", &SpriteAssetChooser::_switch)
+            .Field("_xbox", &SpriteAssetChooser::_xbox)
+            .Field("_ps4", &SpriteAssetChooser::_ps4)
+            .Field("_forceSelectAsset", &SpriteAssetChooser::_forceSelectAsset);
+        ContentType<ControlsConsoleLocales>("Vitrel.UI.ControlsConsoleLocales").Field("_dic", &ControlsConsoleLocales::_dic);
+    });
+}
+
+}  // namespace Vitrel::UI
