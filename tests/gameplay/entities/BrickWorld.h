@@ -33,6 +33,7 @@
 #include "gameplay/entities/IRumbleController.h"
 #include "gameplay/entities/IScoreController.h"
 #include "gameplay/entities/StatTimer.h"
+#include "gameplay/entities/effects/EffectsContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
 #include "shell/audio/IAudioController.h"
 #include "shell/frame/FrameEventsProvider.h"
@@ -198,6 +199,8 @@ public:
         Vitrel::Audio::RegisterContentTypes();
         RegisterDataContentTypes();
         RegisterEntitiesContentTypes();
+        // The rocket brick's template carries an effect component (its tail).
+        RegisterEffectsContentTypes();
         // Which layers meet, as the game loads it at start.
         if (!Engine::PhysicsLayerTable::LoadIntoPhysicsLayers()) ADD_FAILURE() << "the layer table did not load";
         pool = Engine::GameObject::Create("ObjectPool")->AddComponent<Corvane::Core::ObjectPoolManager>();

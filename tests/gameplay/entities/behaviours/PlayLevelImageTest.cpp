@@ -8,9 +8,9 @@
 
 #include <vector>
 
-#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/runtime/Transform.h"
+#include "gameplay/entities/behaviours/PlayCamera.h"
 #include "gameplay/entities/behaviours/PlayLevelWorld.h"
 #include "support/ScreenCapture.h"
 
@@ -20,18 +20,6 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 460;
 constexpr float kPixelsPerUnit = 4;
-
-// The whole playfield, kPixelsPerUnit pixels to a unit, on a dark ground.
-void MainCamera() {
-    Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform()->SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(kHeight / 2.0f / kPixelsPerUnit);
-    camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor({0.03f, 0.03f, 0.08f, 1});
-}
 
 // The pixel at playfield point (x, y) and whether it is lit.
 struct Picture {
@@ -62,7 +50,7 @@ TEST_F(PlayLevelWorld, TheFixtureLevelMidPlay) {
     {
         Vitrel::Tests::ScreenCapture screen(kWidth, kHeight, &app);
         ASSERT_TRUE(screen.ready()) << screen.error();
-        MainCamera();
+        AddPlayCamera(kHeight, kPixelsPerUnit);
 
         BuildLevel();
         Seconds(2.6);  // bricks zoomed in, the bat risen out of its pit
@@ -98,7 +86,7 @@ TEST_F(PlayLevelWorld, TheFixtureLevelMidStorm) {
     {
         Vitrel::Tests::ScreenCapture screen(kWidth, kHeight, &app);
         ASSERT_TRUE(screen.ready()) << screen.error();
-        MainCamera();
+        AddPlayCamera(kHeight, kPixelsPerUnit);
 
         BuildLevel();
         Seconds(2.6);
