@@ -59,6 +59,11 @@ public:
     // Takes the target's current text as the key and localises.
     virtual void SetDefaultKey() = 0;
     virtual std::string CapitaliseText(const std::string& text);
+    // The key Localise translates: the authored one unless a subclass
+    // chooses another (per platform, say).
+    virtual std::string LocalisationKey() const { return m_key; }
+    // A last rewrite of the translated and replaced text, before capitals.
+    virtual std::string Substitute(std::string text) const { return text; }
 
     void OnEnable() override;
     void Start() override;
@@ -78,7 +83,7 @@ protected:
     LocaliseTextBase(const LocaliseTextBase& other);
 
 private:
-    std::string Apply(std::string text) const;
+    std::string Apply(std::string text, const std::string& key) const;
     Base::Action LanguageHandler() { return Base::Action(this, &LocaliseTextBase::Localise); }
 
     std::optional<Parameters> m_parameters;

@@ -7,6 +7,7 @@
 #include "ui/menus/widgets/ControlsConsoleLocales.h"
 #include "ui/menus/widgets/PointerDisabler.h"
 #include "ui/menus/widgets/SelectorFrame.h"
+#include "ui/menus/widgets/TextBindingsContentTypes.h"
 #include "ui/menus/widgets/UIElementRectZOverride.h"
 #include "ui/menus/widgets/UIScaler.h"
 
@@ -24,6 +25,7 @@ void RegisterMenuWidgetsContentTypes() {
         ContentType<ButtonSelectionDisabler>("Vitrel.UI.ButtonSelectionDisabler");
         ContentType<SelectorFrame>("Vitrel.UI.SelectorFrame").Field("_animator", &SelectorFrame::_animator);
         ContentType<ControlsConsoleLocales>("Vitrel.UI.ControlsConsoleLocales").Field("_dic", &ControlsConsoleLocales::_dic);
+        RegisterTextBindingsContentTypes();
     });
 }
 

@@ -1,0 +1,135 @@
+// A canvas drawn offscreen: a row of a cyan icon and a rich-text binding in
+// a mirrored layout group, above a plain row that is not mirrored, first in
+// English and then in Arabic. Writes text_bindings_english.png and
+// text_bindings_arabic.png to the test output folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "TextBindingFixture.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/text/DefaultFonts.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "ui/framework/UnicodeDataFixture.h"
+#include "ui/menus/widgets/MirrorLayoutGroupForRTL.h"
+#include "ui/menus/widgets/VitrelLocaliseSmartText.h"
+
+namespace Vitrel::UI::Testing {
+namespace {
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 160;
+
+class TextBindingsPng : public TextBindingFixture {
+protected:
+    void SetUp() override {
+        Vitrel::Tests::InstallUnicodeData();
+        std::string error;
+        m_context = Engine::GLContext::CreateOffscreen(kWidth, kHeight, &error);
+        ASSERT_TRUE(m_context) << error;
+        m_device = std::make_unique<Engine::GLRenderDevice>(*m_context);
+        Engine::Screen::Reset();
+        Engine::Screen::SetNativeFacts(kWidth, kHeight, 160.0f, {0, 0, kWidth, kHeight});
+        Restart();  // the application starts on this screen
+        m_system = std::make_unique<Engine::RenderSystem>(*m_device);
+        m_system->Attach(*app);
+        TextBindingFixture::SetUp();
+    }
+    void TearDown() override {
+        TextBindingFixture::TearDown();
+        m_system.reset();
+        Stop();
+        m_device.reset();
+        m_context.reset();
+        Engine::Screen::Reset();
+    }
+
+    Engine::GameObject* Rect(const std::string& name, Engine::Transform* parent, Engine::Rect r) {
+        Engine::GameObject* go = Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
+        static_cast<Engine::RectTransform*>(go->transform())->SetAnchorsAndOffsets({0, 0}, {0, 0}, r.position(), r.size(), {0, 0});
+        return go;
+    }
+    // A row across the canvas: an icon of `colour` and a label with a
+    // binding on `key`, gathered on the left in English.
+    Engine::HorizontalLayoutGroup* Row(const std::string& name, float y, Engine::Color colour, const char* key) {
+        Engine::GameObject* row = Rect(name, canvas->transform(), {0, y, kWidth, 64});
+        auto* group = row->AddComponent<Engine::HorizontalLayoutGroup>();
+        group->SetChildAlignment(Engine::TextAnchor::MiddleLeft);
+        group->SetChildForceExpandWidth(false);
+        group->SetChildForceExpandHeight(false);
+        group->SetSpacing(12);
+        Rect("Icon", row->transform(), {0, 0, 40, 40})->AddComponent<Engine::UI::Image>()->SetColor(colour);
+        auto* text = Rect("Label", row->transform(), {0, 0, 200, 48})->AddComponent<Corvane::UI::SmartText>();
+        text->SetFont(Engine::DefaultFonts::Create(28));
+        text->SetFontSize(28);
+        text->SetAlignment(Engine::TextAnchor::MiddleLeft);
+        text->SetBidiSetting(Corvane::UI::SmartText::BidiSetting::DetectFromText);
+        text->gameObject()->AddComponent<VitrelLocaliseSmartText>()->m_key = key;
+        return group;
+    }
+    Engine::Image Frame() {
+        Frames(2);
+        return m_system->ReadScreen();
+    }
+    // Pixels in the rect (y up from the bottom) that pass the test.
+    template <typename Test>
+    static int Count(const Engine::Image& img, Engine::Rect r, Test test) {
+        int n = 0;
+        for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
+            for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x)
+                n += test(img.GetPixel(x, kHeight - 1 - y)) ? 1 : 0;
+        return n;
+    }
+    static bool Ink(Engine::Rgba8 p) { return p.r + p.g + p.b > 3 * 150; }
+    static bool Cyan(Engine::Rgba8 p) { return p.r < 90 && p.g > 170 && p.b > 170; }
+    static bool Orange(Engine::Rgba8 p) { return p.r > 200 && p.g > 100 && p.g < 180 && p.b < 80; }
+    static void Save(const Engine::Image& img, const char* name) {
+        const std::string path = (std::filesystem::path(VITREL_TEST_OUTPUT_DIR) / name).string();
+        std::string error;
+        ASSERT_TRUE(img.SavePNG(path, &error)) << error;
+        std::printf("wrote %s\n", path.c_str());
+    }
+
+    std::unique_ptr<Engine::GLContext> m_context;
+    std::unique_ptr<Engine::GLRenderDevice> m_device;
+    std::unique_ptr<Engine::RenderSystem> m_system;
+};
+
+TEST_F(TextBindingsPng, AnArabicBindingInAMirroredGroupMovesToTheRightWhileAPlainRowStaysLeft) {
+    Rect("Background", canvas->transform(), {0, 0, kWidth, kHeight})
+        ->AddComponent<Engine::UI::Image>()
+        ->SetColor({0.1f, 0.12f, 0.2f, 1});
+    Engine::HorizontalLayoutGroup* mirrored = Row("Mirrored", 88, {0.15f, 0.8f, 0.9f, 1}, "HIGH_SCORES");
+    mirrored->gameObject()->AddComponent<MirrorLayoutGroupForRTL>();
+    Row("Plain", 8, {0.95f, 0.55f, 0.1f, 1}, "BUTTON_BACK");
+
+    const Engine::Rect top{0, 88, kWidth, 64}, bottom{0, 8, kWidth, 64};
+    const Engine::Rect left{0, 0, kWidth / 2, kHeight}, right{kWidth / 2, 0, kWidth / 2, kHeight};
+    auto inside = [](Engine::Rect a, Engine::Rect b) {
+        return Engine::Rect(std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x),
+                            std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y));
+    };
+    Engine::Image english = Frame();
+    EXPECT_GT(Count(english, inside(top, left), Cyan), 1000) << "the mirrored row's icon on the left in English";
+    EXPECT_GT(Count(english, inside(top, left), Ink), 150) << "and its label";
+    Save(english, "text_bindings_english.png");
+
+    ChangeLanguage("arabic");
+    Engine::Image arabic = Frame();
+    EXPECT_EQ(mirrored->childAlignment(), Engine::TextAnchor::MiddleRight);
+    EXPECT_EQ(Count(arabic, inside(top, left), Cyan), 0);
+    EXPECT_GT(Count(arabic, inside(top, right), Cyan), 1000) << "the icon went right";
+    EXPECT_GT(Count(arabic, inside(top, right), Ink), 150) << "the Arabic label with it";
+    EXPECT_GT(Count(arabic, inside(bottom, left), Orange), 1000) << "the plain row stays left";
+    EXPECT_GT(Count(arabic, inside(bottom, left), Ink), 50) << "with its Arabic label";
+    Save(arabic, "text_bindings_arabic.png");
+}
+
+}  // namespace
+}  // namespace Vitrel::UI::Testing
