@@ -91,10 +91,11 @@ TEST_F(LanguageLayout, ArabicInsetsComeAndGoAndTheDefaultsReturnExactly) {
                  {"arabic", -4.0f, 2.0f}, {"english", 3.8f, 0.0f}};
     for (const Case& c : cases) {
         if (c.language != manager->CurrentLanguage()) ChangeLanguage(c.language);
-        EXPECT_EQ(rect->offsetMax().y, c.upperY) << c.language;
-        EXPECT_EQ(rect->offsetMin().y, c.lowerY) << c.language;
-        EXPECT_EQ(rect->offsetMax().x, -6.0f);
-        EXPECT_EQ(rect->offsetMin().x, 5.0f);
+        // Read back through the anchored position and size, so to the float.
+        EXPECT_FLOAT_EQ(rect->offsetMax().y, c.upperY) << c.language;
+        EXPECT_FLOAT_EQ(rect->offsetMin().y, c.lowerY) << c.language;
+        EXPECT_FLOAT_EQ(rect->offsetMax().x, -6.0f);
+        EXPECT_FLOAT_EQ(rect->offsetMin().x, 5.0f);
     }
 }
 

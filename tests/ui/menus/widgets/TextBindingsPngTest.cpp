@@ -4,7 +4,6 @@
 // text_bindings_arabic.png to the test output folder.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -60,7 +59,10 @@ protected:
     Engine::HorizontalLayoutGroup* Row(const std::string& name, float y, Engine::Color colour, const char* key) {
         Engine::GameObject* row = Rect(name, canvas->transform(), {0, y, kWidth, 64});
         auto* group = row->AddComponent<Engine::HorizontalLayoutGroup>();
+        group->SetPadding(Engine::RectOffset(12, 12, 0, 0));
         group->SetChildAlignment(Engine::TextAnchor::MiddleLeft);
+        group->SetChildControlWidth(false);
+        group->SetChildControlHeight(false);
         group->SetChildForceExpandWidth(false);
         group->SetChildForceExpandHeight(false);
         group->SetSpacing(12);
@@ -86,6 +88,13 @@ protected:
                 n += test(img.GetPixel(x, kHeight - 1 - y)) ? 1 : 0;
         return n;
     }
+    // The first column from the left with a pixel of the rect that passes; -1 for none.
+    template <typename Test>
+    static int LeftmostX(const Engine::Image& img, Engine::Rect r, Test test) {
+        for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x)
+            if (Count(img, {static_cast<float>(x), r.y, 1, r.height}, test) > 0) return x;
+        return -1;
+    }
     static bool Ink(Engine::Rgba8 p) { return p.r + p.g + p.b > 3 * 150; }
     static bool Cyan(Engine::Rgba8 p) { return p.r < 90 && p.g > 170 && p.b > 170; }
     static bool Orange(Engine::Rgba8 p) { return p.r > 200 && p.g > 100 && p.g < 180 && p.b < 80; }
@@ -110,24 +119,20 @@ TEST_F(TextBindingsPng, AnArabicBindingInAMirroredGroupMovesToTheRightWhileAPlai
     Row("Plain", 8, {0.95f, 0.55f, 0.1f, 1}, "BUTTON_BACK");
 
     const Engine::Rect top{0, 88, kWidth, 64}, bottom{0, 8, kWidth, 64};
-    const Engine::Rect left{0, 0, kWidth / 2, kHeight}, right{kWidth / 2, 0, kWidth / 2, kHeight};
-    auto inside = [](Engine::Rect a, Engine::Rect b) {
-        return Engine::Rect(std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x),
-                            std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y));
-    };
+    // The row is 12 padding, a 40 icon, 12 spacing and a 200 label: 264 of
+    // the 480 across.
     Engine::Image english = Frame();
-    EXPECT_GT(Count(english, inside(top, left), Cyan), 1000) << "the mirrored row's icon on the left in English";
-    EXPECT_GT(Count(english, inside(top, left), Ink), 150) << "and its label";
+    EXPECT_EQ(LeftmostX(english, top, Cyan), 12) << "the mirrored row gathers on the left in English";
+    EXPECT_GT(Count(english, {64, 88, 200, 64}, Ink), 150) << "its label after the icon";
     Save(english, "text_bindings_english.png");
 
     ChangeLanguage("arabic");
     Engine::Image arabic = Frame();
     EXPECT_EQ(mirrored->childAlignment(), Engine::TextAnchor::MiddleRight);
-    EXPECT_EQ(Count(arabic, inside(top, left), Cyan), 0);
-    EXPECT_GT(Count(arabic, inside(top, right), Cyan), 1000) << "the icon went right";
-    EXPECT_GT(Count(arabic, inside(top, right), Ink), 150) << "the Arabic label with it";
-    EXPECT_GT(Count(arabic, inside(bottom, left), Orange), 1000) << "the plain row stays left";
-    EXPECT_GT(Count(arabic, inside(bottom, left), Ink), 50) << "with its Arabic label";
+    EXPECT_EQ(LeftmostX(arabic, top, Cyan), 480 - 12 - 252) << "and on the right in Arabic";
+    EXPECT_GT(Count(arabic, {268, 88, 200, 64}, Ink), 150) << "the Arabic label after the icon";
+    EXPECT_EQ(LeftmostX(arabic, bottom, Orange), 12) << "the plain row stays left";
+    EXPECT_GT(Count(arabic, {64, 8, 200, 64}, Ink), 50) << "with its Arabic label";
     Save(arabic, "text_bindings_arabic.png");
 }
 

@@ -17,6 +17,7 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/content/Resources.h"
+#include "engine/render/RenderContent.h"
 #include "engine/render/Texture.h"
 #include "tools/bundles/BundlePacker.h"
 #include "ui/menus/widgets/VitrelLocaliseAssetBundleImage.h"
@@ -35,6 +36,7 @@ class LocalisedImages : public TextBindingFixture {
 public:
     void SetUp() override {
         Engine::RegisterEngineContentTypes();
+        Engine::RegisterRenderContent();
         Corvane::Core::RegisterContentTypes();
         Corvane::AssetBundleManager::RegisterContentTypes();
         TextBindingFixture::SetUp();
