@@ -8,6 +8,7 @@
 #include "ui/framework/text/GlobalFontList.h"
 #include "ui/framework/text/MasterColourList.h"
 #include "ui/menus/widgets/ArabicRectOffset.h"
+#include "ui/menus/widgets/LanguageFollower.h"
 #include "ui/menus/widgets/LanguageGlobalFontSwitcher.h"
 #include "ui/menus/widgets/MasterColourField.h"
 #include "ui/menus/widgets/MirrorLayoutGroupForRTL.h"
@@ -36,6 +37,35 @@ protected:
         Corvane::UI::MasterColourList::ResetInstance();
     }
 };
+
+// Counts what the shared life cycle of the image bindings and the Arabic
+// insets asks of it.
+class CountingFollower : public Engine::Cloneable<CountingFollower, LanguageFollower> {
+public:
+    int applied = 0;
+
+protected:
+    void OnLanguageChanged() override { ++applied; }
+};
+
+TEST_F(LanguageLayout, AFollowerAppliesBeforeItsFirstFrameOnEnableAndOncePerLanguageChange) {
+    auto* follower = Child("Follower")->AddComponent<CountingFollower>();
+    EXPECT_EQ(follower->applied, 0) << "not before it starts";
+    Frames();
+    EXPECT_EQ(follower->applied, 1);
+    for (int i = 0; i < 3; ++i) {
+        follower->SetEnabled(false);
+        follower->SetEnabled(true);
+    }
+    EXPECT_EQ(follower->applied, 4) << "again on each enable once started";
+    ChangeLanguage("arabic");
+    EXPECT_EQ(follower->applied, 5) << "on the language event once";
+    follower->SetEnabled(false);
+    ChangeLanguage("english");
+    EXPECT_EQ(follower->applied, 5);
+    Engine::Object::DestroyImmediate(follower->gameObject());
+    ChangeLanguage("arabic");  // nothing left on the event to call
+}
 
 TEST_F(LanguageLayout, AMirroredGroupTakesTheSideItsLanguageReadsFromInItsRow) {
     struct Case {

@@ -4,17 +4,14 @@
 // text_bindings_arabic.png to the test output folder.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
+#include <optional>
 
 #include "TextBindingFixture.h"
-#include "engine/render/GLContext.h"
-#include "engine/render/GLRenderDevice.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "support/ScreenCapture.h"
 #include "ui/framework/UnicodeDataFixture.h"
 #include "ui/menus/widgets/MirrorLayoutGroupForRTL.h"
 #include "ui/menus/widgets/VitrelLocaliseSmartText.h"
@@ -29,24 +26,17 @@ class TextBindingsPng : public TextBindingFixture {
 protected:
     void SetUp() override {
         Vitrel::Tests::InstallUnicodeData();
-        std::string error;
-        m_context = Engine::GLContext::CreateOffscreen(kWidth, kHeight, &error);
-        ASSERT_TRUE(m_context) << error;
-        m_device = std::make_unique<Engine::GLRenderDevice>(*m_context);
         Engine::Screen::Reset();
         Engine::Screen::SetNativeFacts(kWidth, kHeight, 160.0f, {0, 0, kWidth, kHeight});
         Restart();  // the application starts on this screen
-        m_system = std::make_unique<Engine::RenderSystem>(*m_device);
-        m_system->Attach(*app);
+        m_screen.emplace(kWidth, kHeight, &*app);
+        ASSERT_TRUE(m_screen->ready()) << m_screen->error();
         TextBindingFixture::SetUp();
     }
     void TearDown() override {
         TextBindingFixture::TearDown();
-        m_system.reset();
+        m_screen.reset();
         Stop();
-        m_device.reset();
-        m_context.reset();
-        Engine::Screen::Reset();
     }
 
     Engine::GameObject* Rect(const std::string& name, Engine::Transform* parent, Engine::Rect r) {
@@ -75,10 +65,7 @@ protected:
         text->gameObject()->AddComponent<VitrelLocaliseSmartText>()->m_key = key;
         return group;
     }
-    Engine::Image Frame() {
-        Frames(2);
-        return m_system->ReadScreen();
-    }
+    Engine::Image Frame() { return m_screen->Frame(2, 0.02); }
     // Pixels in the rect (y up from the bottom) that pass the test.
     template <typename Test>
     static int Count(const Engine::Image& img, Engine::Rect r, Test test) {
@@ -98,16 +85,7 @@ protected:
     static bool Ink(Engine::Rgba8 p) { return p.r + p.g + p.b > 3 * 150; }
     static bool Cyan(Engine::Rgba8 p) { return p.r < 90 && p.g > 170 && p.b > 170; }
     static bool Orange(Engine::Rgba8 p) { return p.r > 200 && p.g > 100 && p.g < 180 && p.b < 80; }
-    static void Save(const Engine::Image& img, const char* name) {
-        const std::string path = (std::filesystem::path(VITREL_TEST_OUTPUT_DIR) / name).string();
-        std::string error;
-        ASSERT_TRUE(img.SavePNG(path, &error)) << error;
-        std::printf("wrote %s\n", path.c_str());
-    }
-
-    std::unique_ptr<Engine::GLContext> m_context;
-    std::unique_ptr<Engine::GLRenderDevice> m_device;
-    std::unique_ptr<Engine::RenderSystem> m_system;
+    std::optional<Vitrel::Tests::ScreenCapture> m_screen;
 };
 
 TEST_F(TextBindingsPng, AnArabicBindingInAMirroredGroupMovesToTheRightWhileAPlainRowStaysLeft) {
@@ -124,7 +102,7 @@ TEST_F(TextBindingsPng, AnArabicBindingInAMirroredGroupMovesToTheRightWhileAPlai
     Engine::Image english = Frame();
     EXPECT_EQ(LeftmostX(english, top, Cyan), 12) << "the mirrored row gathers on the left in English";
     EXPECT_GT(Count(english, {64, 88, 200, 64}, Ink), 150) << "its label after the icon";
-    Save(english, "text_bindings_english.png");
+    Vitrel::Tests::ScreenCapture::Save(english, "text_bindings_english.png");
 
     ChangeLanguage("arabic");
     Engine::Image arabic = Frame();
@@ -133,7 +111,7 @@ TEST_F(TextBindingsPng, AnArabicBindingInAMirroredGroupMovesToTheRightWhileAPlai
     EXPECT_GT(Count(arabic, {268, 88, 200, 64}, Ink), 150) << "the Arabic label after the icon";
     EXPECT_EQ(LeftmostX(arabic, bottom, Orange), 12) << "the plain row stays left";
     EXPECT_GT(Count(arabic, {64, 8, 200, 64}, Ink), 50) << "with its Arabic label";
-    Save(arabic, "text_bindings_arabic.png");
+    Vitrel::Tests::ScreenCapture::Save(arabic, "text_bindings_arabic.png");
 }
 
 }  // namespace
