@@ -1,4 +1,4 @@
-// The per-language image and the logo loaded from the shipped logo bundle.
+// The per-language image, and the logo loaded from a logo bundle the test packs.
 #include "ui/menus/widgets/VitrelLocaliseImage.h"
 
 #include <gtest/gtest.h>
