@@ -7,6 +7,7 @@
 #include "ui/menus/widgets/ControlsConsoleLocales.h"
 #include "ui/menus/widgets/PointerDisabler.h"
 #include "ui/menus/widgets/SelectorFrame.h"
+#include "ui/menus/widgets/SpriteAssetChooser.h"
 #include "ui/menus/widgets/TextBindingsContentTypes.h"
 #include "ui/menus/widgets/UIElementRectZOverride.h"
 #include "ui/menus/widgets/UIScaler.h"
@@ -24,6 +25,12 @@ void RegisterMenuWidgetsContentTypes() {
         ContentType<PointerDisabler>("Vitrel.UI.PointerDisabler").Field("m_inputModule", &PointerDisabler::m_inputModule);
         ContentType<ButtonSelectionDisabler>("Vitrel.UI.ButtonSelectionDisabler");
         ContentType<SelectorFrame>("Vitrel.UI.SelectorFrame").Field("_animator", &SelectorFrame::_animator);
+        ContentType<SpriteAssetChooser>("Vitrel.UI.SpriteAssetChooser")
+            .Field("_text", &SpriteAssetChooser::_text)
+            .Field("_switch", &SpriteAssetChooser::_switch)
+            .Field("_xbox", &SpriteAssetChooser::_xbox)
+            .Field("_ps4", &SpriteAssetChooser::_ps4)
+            .Field("_forceSelectAsset", &SpriteAssetChooser::_forceSelectAsset);
         ContentType<ControlsConsoleLocales>("Vitrel.UI.ControlsConsoleLocales").Field("_dic", &ControlsConsoleLocales::_dic);
         RegisterTextBindingsContentTypes();
     });

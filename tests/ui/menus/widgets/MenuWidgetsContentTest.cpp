@@ -1,8 +1,11 @@
 // The small menu components as authored in content.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <string>
 
+#include "core/ConfigManager.h"
 #include "engine/animation/AnimationContent.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
@@ -14,10 +17,13 @@
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/UIContent.h"
 #include "support/TempContentRoot.h"
+#include "ui/framework/text/SmartText.h"
+#include "ui/framework/text/UIContentTypes.h"
 #include "ui/menus/widgets/ControlsConsoleLocales.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
 #include "ui/menus/widgets/PointerDisabler.h"
 #include "ui/menus/widgets/SelectorFrame.h"
+#include "ui/menus/widgets/SpriteAssetChooser.h"
 #include "ui/menus/widgets/UIElementRectZOverride.h"
 #include "ui/menus/widgets/UIScaler.h"
 
@@ -30,10 +36,14 @@ protected:
     void SetUp() override {
         Engine::RegisterAnimationContent();
         Engine::UI::RegisterUIContent();
+        Corvane::UI::RegisterContentTypes();
         Vitrel::UI::RegisterMenuWidgetsContentTypes();
         content.emplace("vitrel-menu-widgets");
+        // Rich text asks for the game's fonts and palette; a test gives none.
+        Corvane::Core::ConfigManager::s_instance = std::make_shared<Corvane::Core::ConfigManager>();
     }
     void TearDown() override {
+        Corvane::Core::ConfigManager::s_instance.reset();
         content.reset();
         Engine::Screen::Reset();
     }
@@ -62,7 +72,14 @@ TEST_F(MenuWidgetsContent, AuthoredComponentsKeepTheirFieldsAndReferences) {
                        {"$type": "StandaloneInputModule", "$id": 5},
                        {"$type": "Vitrel.UI.PointerDisabler", "m_inputModule": {"$local": 5}},
                        {"$type": "Animator", "$id": 6},
-                       {"$type": "Vitrel.UI.SelectorFrame", "_animator": {"$local": 6}}]}})");
+                       {"$type": "Vitrel.UI.SelectorFrame", "_animator": {"$local": 6}},
+                       {"$type": "Corvane.UI.SmartText", "$id": 7},
+                       {"$type": "Vitrel.UI.SpriteAssetChooser", "_text": {"$local": 7},
+                        "_switch": {"$ref": "Glyphs/Switch"}, "_ps4": {"$ref": "Glyphs/PS4"},
+                        "_forceSelectAsset": 2}]}})");
+    for (const char* pad : {"Switch", "PS4"})
+        content->Write(std::string("Glyphs/") + pad + ".json", R"({"$type": "Corvane.UI.InlineImageSet",
+            "m_InlineImageList": [{"Key": "Button_Submit", "Image": {"$ref": "Placeholder/Circle"}}]})");
     Engine::Screen::SetNativeFacts(2400, 1080, 160.0f, Engine::Rect(0, 0, 2400, 1080));
     GameObject* go = Instantiate("Menus/Widgets");
     ASSERT_NE(go, nullptr);
@@ -77,6 +94,14 @@ TEST_F(MenuWidgetsContent, AuthoredComponentsKeepTheirFieldsAndReferences) {
     auto* frame = go->GetComponent<Vitrel::UI::SelectorFrame>();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->_animator.get(), go->GetComponent<Engine::Animator>());
+    auto* chooser = go->GetComponent<Vitrel::UI::SpriteAssetChooser>();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->_text.get(), go->GetComponent<Corvane::UI::SmartText>());
+    ASSERT_NE(chooser->_switch, nullptr);
+    EXPECT_NE(chooser->_switch->GetByKey("Button_Submit"), nullptr);
+    EXPECT_EQ(chooser->_xbox, nullptr);
+    EXPECT_NE(chooser->_ps4, chooser->_switch);
+    EXPECT_EQ(chooser->_forceSelectAsset, 2);
     Frames(1);
     // Half way from 300 to 300 * 1920 / 2400.
     EXPECT_NEAR(static_cast<Engine::RectTransform*>(go->transform())->sizeDelta().x, 270.0f, 1e-3f);
