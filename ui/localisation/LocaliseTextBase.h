@@ -40,6 +40,8 @@ public:
     void SetText(std::string key, std::optional<Parameters> parameters = std::nullopt);
     void SetText(const Corvane::Localisation::LocalisedValue& localised);
     void UpdateParameters(std::optional<Parameters> parameters);
+    // Takes effect at the next localisation.
+    void SetParameters(std::optional<Parameters> parameters) { m_parameters = std::move(parameters); }
 
     // These three take effect at the next localisation. Replacements run
     // from the last added to the first.

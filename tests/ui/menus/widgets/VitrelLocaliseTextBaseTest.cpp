@@ -67,6 +67,12 @@ TEST_F(VitrelTextBindings, TranslatesFormatsReplacesAndSubstitutesBracketedKeysO
         label->SetText(c.key, c.parameters);
         EXPECT_EQ(TextOf(label), c.expected) << c.key;
     }
+    label->SetParameters(Parameters{7});
+    EXPECT_EQ(TextOf(label), "I <b>like</b> Back") << "parameters alone wait for the next localisation";
+    label->SetText("SCORE_LINE", Parameters{1});
+    label->SetParameters(Parameters{2});
+    label->Localise();
+    EXPECT_EQ(TextOf(label), "Score 2 Back");
 }
 
 TEST_F(VitrelTextBindings, CapitalsFollowTheLanguagesCulture) {
