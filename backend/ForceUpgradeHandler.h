@@ -1,8 +1,9 @@
 #pragma once
 // Answers the server's "old app version" code: shows a native alert that
 // leads to the app store, once while it is on screen, and aborts the
-// request that met the code. It sits on the backend manager's scene object;
-// the game may put a subclass there with its own texts and store page.
+// request that met the code. One lives in the scene, on the backend
+// manager's object; the game may put a subclass there with its own texts
+// and store page.
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,11 +11,12 @@
 #include "backend/Error.h"
 #include "backend/ErrorHandling.h"
 #include "backend/IAlertView.h"
-#include "engine/runtime/Component.h"
+#include "core/BaseSingleton.h"
 
 namespace Corvane::Zephron {
 
-class ForceUpgradeHandler : public Engine::Behaviour, public RequestManager::IErrorConsumer<Error> {
+class ForceUpgradeHandler : public Core::SceneSingleton<ForceUpgradeHandler>,
+                            public RequestManager::IErrorConsumer<Error> {
 public:
     using AlertFactory = std::function<std::unique_ptr<IAlertView>()>;
     using UrlOpener = std::function<void(const std::string& url)>;

@@ -9,6 +9,7 @@
 #include "backend/ZephronRequestErrorHandler.h"
 #include "backend/ZephronSupportInfoProvider.h"
 #include "backend/manager/ServiceFactory.h"
+#include "backend/services/UserService.h"
 #include "core/ConfigManager.h"
 #include "core/Log.h"
 #include "core/platform/Links.h"
@@ -66,6 +67,12 @@ void ZephronManager::OnDestroy() {
 
 void ZephronManager::Initialise() {
     ForceUpgradeHandler* upgrade = GetComponent<ForceUpgradeHandler>();
+    if (upgrade == nullptr && ForceUpgradeHandler::Exists()) {
+        // The scene placed one elsewhere: a second would be refused.
+        upgrade = ForceUpgradeHandler::Instance();
+        Core::Log::Warning(LogID::ZEPHRON(), "The ForceUpgradeHandler is on {0}, not on the ZephronManager's object",
+                           upgrade->gameObject()->name());
+    }
     if (upgrade == nullptr) {
         upgrade = gameObject()->AddComponent<ForceUpgradeHandler>();
         upgrade->SetTitle(ForceUpgradeHandler::DefaultText);
@@ -90,8 +97,8 @@ void ZephronManager::Initialise() {
                                                                Core::Parameters::AppVersion());
     m_requestManager->RequestTimeout = m_requestTimeout;
     m_requestManager->SetLanguageHeaderSource(LanguageSource());
-    // The user service is whichever service answers for the signed-in user.
-    m_requestManager->SetUserServiceLookup([this] { return GetService<ICurrentUserProvider>(); });
+    m_requestManager->SetUserServiceLookup(
+        [this]() -> ICurrentUserProvider* { return GetService<Services::UserService>(); });
     CoreObjectManager::ServerConnection = m_requestManager.get();
 
     if (!m_servicesUsed) m_servicesUsed = ServiceVersionConfig::DefaultConfig();
@@ -101,12 +108,9 @@ void ZephronManager::Initialise() {
     Initialised.Invoke(this);
     for (const auto& service : m_services) service->Start(*m_requestManager, *this);
 
-    std::shared_ptr<const ICurrentUserProvider> users;
+    std::shared_ptr<const Services::UserService> users;
     for (const auto& service : m_services)
-        if (auto provider = std::dynamic_pointer_cast<const ICurrentUserProvider>(service)) {
-            users = std::move(provider);
-            break;
-        }
+        if ((users = std::dynamic_pointer_cast<const Services::UserService>(service))) break;
     Core::Links::RegisterSupportInfoProvider(
         std::make_shared<ZephronSupportInfoProvider>(std::weak_ptr<const ICurrentUserProvider>(users)));
 }

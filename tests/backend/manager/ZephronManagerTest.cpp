@@ -314,4 +314,20 @@ TEST_F(ZephronManagerTest, TheGamesOwnUpgradeHandlerOnTheObjectIsUsed) {
     EXPECT_EQ(handlers[0], game);
 }
 
+TEST_F(ZephronManagerTest, AnUpgradeHandlerPlacedElsewhereInTheSceneAnswersTheOldVersionCode) {
+    backend.Script("/a", FakeBackendAnswer::Error(426, 1150, "Please upgrade"));
+    auto counters = std::make_shared<Vitrel::Tests::FakeAlertView::Counters>();
+    ForceUpgradeHandler* placed = Engine::GameObject::Create("Upgrade")->AddComponent<ForceUpgradeHandler>();
+    placed->SetTitle("Update Vitrel");
+    placed->SetAlertFactory([&] { return std::make_unique<Vitrel::Tests::FakeAlertView>(counters); });
+
+    ZephronManager* manager = MakeManager();
+    EXPECT_TRUE(manager->GetComponents<ForceUpgradeHandler>().empty()) << "no second handler";
+    EXPECT_EQ(ForceUpgradeHandler::Instance(), placed);
+    auto a = manager->RequestManager()->PostAsync(std::make_shared<Request>("/a"));
+    ASSERT_TRUE(RunUntil([&] { return a.IsCompleted(); }));
+    EXPECT_EQ(counters->shown, 1);
+    EXPECT_EQ(counters->title, "Update Vitrel");
+}
+
 }  // namespace
