@@ -28,6 +28,7 @@
 #include "shell/visuals/VisualsContentTypes.h"
 #include "ui/framework/grids/GridsContentTypes.h"
 #include "ui/framework/input/InputContentTypes.h"
+#include "ui/framework/text/MeshTextLineShaper.h"
 #include "ui/framework/text/UIContentTypes.h"
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
@@ -51,6 +52,8 @@ void RegisterGameContent() {
     Engine::RegisterTextContent();
     Engine::UI::RegisterUIContent();
     Corvane::UI::RegisterContentTypes();
+    // The engine's mesh text labels shape and reorder their lines as smart text does.
+    Corvane::UI::MeshTextLineShaper::Install();
     Corvane::UI::Localisation::RegisterContentTypes();
     Lumora::Games::RegisterContentTypes();
     Vitrel::RegisterVisualsContentTypes();

@@ -21,4 +21,14 @@ std::shared_ptr<Font> DefaultFonts::Create(int fontSize, FontAtlasSettings atlas
     return Font::CreateDynamicFont("Default", Families(), fontSize, atlas);
 }
 
+std::shared_ptr<Font> DefaultFonts::Shared() {
+    static std::weak_ptr<Font> s_font;
+    std::shared_ptr<Font> font = s_font.lock();
+    if (!font || font->IsDestroyed()) {
+        font = Create();
+        s_font = font;
+    }
+    return font;
+}
+
 }  // namespace Engine

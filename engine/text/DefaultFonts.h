@@ -23,6 +23,9 @@ public:
     // the asset does not load, so text draws as boxes.
     static std::vector<FontFamilyFiles> Families();
     static std::shared_ptr<Font> Create(int fontSize = 16, FontAtlasSettings atlas = {});
+    // One font of the default fonts for every label that draws with them,
+    // so they share one atlas; alive while one of them holds it.
+    static std::shared_ptr<Font> Shared();
 };
 
 }  // namespace Engine

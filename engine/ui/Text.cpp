@@ -4,12 +4,7 @@
 #include <vector>
 
 #include "base/Unicode.h"
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
-#include "engine/text/DefaultFonts.h"
 #include "engine/text/Font.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/ImageGeometry.h"
 
 namespace Engine {
@@ -51,18 +46,6 @@ float Width(const Font& font, std::u16string_view line, int size) {
     return width;
 }
 
-// One font for every label that uses the default fonts, alive while one
-// of them holds it.
-std::shared_ptr<Font> DefaultFont() {
-    static std::weak_ptr<Font> s_font;
-    std::shared_ptr<Font> font = s_font.lock();
-    if (!font || font->IsDestroyed()) {
-        font = DefaultFonts::Create();
-        s_font = font;
-    }
-    return font;
-}
-
 float AdvanceOfBox(int fontSize) { return static_cast<float>(fontSize) * 0.6f; }
 }  // namespace
 
@@ -94,44 +77,10 @@ void Text::SetLineSpacing(float value) {
     SetLayoutDirty();
 }
 
-const std::shared_ptr<Font>& Text::font() const {
-    if (!m_Font) m_Font = DefaultFont();
-    return m_Font;
-}
-
-void Text::SetFont(std::shared_ptr<Font> value) {
-    if (!value) value = DefaultFont();
-    if (m_Font == value) return;
-    m_Font = std::move(value);
-    SetAllDirty();
-}
-
-Font* Text::GlyphFont() const {
-    Font* f = font().get();
-    // A font without a usable file has no line height.
-    return f && !f->IsDestroyed() && f->lineHeight() > 0.0f ? f : nullptr;
-}
-
 void Text::RequestGlyphs() const {
     Font* f = GlyphFont();
     if (!f || m_Text.empty() || m_FontSize <= 0) return;
-    // A repack this request causes is no news to this label: it reads its
-    // glyphs afterwards.
-    m_Requesting = true;
-    f->RequestCharactersInTexture(Base::Utf8ToUtf16(m_Text), m_FontSize);
-    m_Requesting = false;
-}
-
-std::shared_ptr<Texture> Text::mainTexture() const {
-    if (Font* f = GlyphFont())
-        if (auto t = f->texture()) return t;
-    return MaskableGraphic::mainTexture();
-}
-
-std::shared_ptr<Material> Text::defaultMaterial() const {
-    if (Font* f = GlyphFont())
-        if (auto m = f->material()) return m;
-    return MaskableGraphic::defaultMaterial();
+    Requesting([&] { f->RequestCharactersInTexture(Base::Utf8ToUtf16(m_Text), m_FontSize); });
 }
 
 void Text::SetVerticesDirty() {
@@ -139,42 +88,6 @@ void Text::SetVerticesDirty() {
     // repack while they can still be queued for a rebuild.
     if (IsActive()) RequestGlyphs();
     MaskableGraphic::SetVerticesDirty();
-}
-
-void Text::OnEnable() {
-    MaskableGraphic::OnEnable();
-    Font::textureRebuilt.Add(Base::Delegate<void(Font*)>(this, &Text::OnFontTextureRebuilt));
-}
-
-void Text::OnDisable() {
-    Font::textureRebuilt.Remove(Base::Delegate<void(Font*)>(this, &Text::OnFontTextureRebuilt));
-    if (m_WaitingForNextRebuild) {
-        Canvas::willRenderCanvases.Remove(Base::Action(this, &Text::RebuildAfterFontChange));
-        m_WaitingForNextRebuild = false;
-    }
-    MaskableGraphic::OnDisable();
-}
-
-void Text::OnFontTextureRebuilt(Font* rebuilt) {
-    if (rebuilt != m_Font.get() || m_Requesting) return;
-    // The texture coordinates held in the mesh are stale. During the
-    // graphic pass nothing can be queued, so wait for the next one.
-    if (CanvasUpdateRegistry::IsRebuildingGraphics()) {
-        if (!m_WaitingForNextRebuild) {
-            m_WaitingForNextRebuild = true;
-            Canvas::willRenderCanvases.Add(Base::Action(this, &Text::RebuildAfterFontChange));
-        }
-        return;
-    }
-    MaskableGraphic::SetVerticesDirty();
-    SetMaterialDirty();
-}
-
-void Text::RebuildAfterFontChange() {
-    Canvas::willRenderCanvases.Remove(Base::Action(this, &Text::RebuildAfterFontChange));
-    m_WaitingForNextRebuild = false;
-    SetVerticesDirty();
-    SetMaterialDirty();
 }
 
 float Text::lineHeight() const {

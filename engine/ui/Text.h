@@ -9,15 +9,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/FontGraphic.h"
 #include "engine/ui/LayoutInterfaces.h"
-#include "engine/ui/MaskableGraphic.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace Engine {
 
-class Font;
-
-class Text : public MaskableGraphic, public ILayoutElement {
+class Text : public FontGraphic, public ILayoutElement {
 public:
     std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new Text(*this)); }
     const std::string& text() const { return m_Text; }
@@ -28,17 +26,8 @@ public:
     void SetAlignment(TextAnchor value);
     float lineSpacing() const { return m_LineSpacing; }
     void SetLineSpacing(float value);
-    // The font drawn with: the one set, else the default fonts (shared by
-    // every label that uses them).
-    const std::shared_ptr<Font>& font() const;
-    void SetFont(std::shared_ptr<Font> value);
-
-    std::shared_ptr<Texture> mainTexture() const override;
-    std::shared_ptr<Material> defaultMaterial() const override;
     void SetVerticesDirty() override;
     void OnPopulateMesh(VertexHelper& vh) override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     void CalculateLayoutInputHorizontal() override {}
     void CalculateLayoutInputVertical() override {}
@@ -51,13 +40,9 @@ public:
     int layoutPriority() const override { return 0; }
 
 private:
-    // The font when it can draw, else null (boxes).
-    Font* GlyphFont() const;
     // Puts the text's glyphs into the font's atlas.
     void RequestGlyphs() const;
     float lineHeight() const;
-    void OnFontTextureRebuilt(Font* rebuilt);
-    void RebuildAfterFontChange();
     void PopulateGlyphs(VertexHelper& vh, Font& font);
     void PopulateBoxes(VertexHelper& vh);
 
@@ -65,9 +50,6 @@ private:
     int m_FontSize = 14;
     TextAnchor m_Alignment = TextAnchor::UpperLeft;
     float m_LineSpacing = 1.0f;
-    mutable std::shared_ptr<Font> m_Font;
-    mutable bool m_Requesting = false;
-    bool m_WaitingForNextRebuild = false;
 };
 
 }  // namespace Engine

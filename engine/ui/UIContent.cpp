@@ -25,6 +25,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/MeshTextLabel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIAnimatedProperties.h"
@@ -217,6 +218,34 @@ void RegisterGraphics() {
         .Property("fontSize", &Text::fontSize, &Text::SetFontSize)
         .Property("alignment", &Text::alignment, &Text::SetAlignment)
         .Property("lineSpacing", &Text::lineSpacing, &Text::SetLineSpacing);
+    ContentEnum<MeshTextAlignment>("MeshTextAlignment", {{"TopLeft", MeshTextAlignment::TopLeft},
+                                                         {"Top", MeshTextAlignment::Top},
+                                                         {"TopRight", MeshTextAlignment::TopRight},
+                                                         {"Left", MeshTextAlignment::Left},
+                                                         {"Center", MeshTextAlignment::Center},
+                                                         {"Right", MeshTextAlignment::Right},
+                                                         {"BottomLeft", MeshTextAlignment::BottomLeft},
+                                                         {"Bottom", MeshTextAlignment::Bottom},
+                                                         {"BottomRight", MeshTextAlignment::BottomRight}});
+    // Combined styles are authored as their number (17: bold upper case).
+    ContentEnum<MeshTextFontStyles>("MeshTextFontStyles", {{"Normal", MeshTextFontStyles::Normal},
+                                                           {"Bold", MeshTextFontStyles::Bold},
+                                                           {"Italic", MeshTextFontStyles::Italic},
+                                                           {"UpperCase", MeshTextFontStyles::UpperCase}});
+    ContentType<MeshTextLabel>("MeshTextLabel")
+        .Base<MaskableGraphic>()
+        .Property("text", &MeshTextLabel::text, &MeshTextLabel::SetText)
+        .Property("richText", &MeshTextLabel::richText, &MeshTextLabel::SetRichText)
+        .Property("font", [](const MeshTextLabel&) { return std::shared_ptr<Font>(); },
+                  [](MeshTextLabel& label, std::shared_ptr<Font> font) {
+                      if (font) label.SetFont(std::move(font));
+                  })
+        .Property("fontSize", &MeshTextLabel::fontSize, &MeshTextLabel::SetFontSize)
+        .Property("enableAutoSizing", &MeshTextLabel::enableAutoSizing, &MeshTextLabel::SetEnableAutoSizing)
+        .Property("fontSizeMin", &MeshTextLabel::fontSizeMin, &MeshTextLabel::SetFontSizeMin)
+        .Property("fontSizeMax", &MeshTextLabel::fontSizeMax, &MeshTextLabel::SetFontSizeMax)
+        .Property("fontStyle", &MeshTextLabel::fontStyle, &MeshTextLabel::SetFontStyle)
+        .Property("alignment", &MeshTextLabel::alignment, &MeshTextLabel::SetAlignment);
     ContentType<Mask>("Mask").Property("showMaskGraphic", &Mask::showMaskGraphic, &Mask::SetShowMaskGraphic);
     ContentType<RectMask2D>("RectMask2D").Property("padding", &RectMask2D::padding, &RectMask2D::SetPadding);
 }

@@ -19,6 +19,9 @@
 //     fillClockwise, fillOrigin, useSpriteMesh, pixelsPerUnitMultiplier,
 //     alphaHitTestMinimumThreshold
 //   Text: text, font, fontSize, alignment, lineSpacing
+//   MeshTextLabel: text, richText, font, fontSize, enableAutoSizing,
+//     fontSizeMin, fontSizeMax, fontStyle (MeshTextFontStyles), alignment
+//     (MeshTextAlignment; either by name or by number, 514 for "Center")
 //   every selectable: interactable, transition, colors (ColorBlock),
 //     spriteState (SpriteState), targetGraphic, navigation (Navigation:
 //     mode, wrapAround, selectOnUp/Down/Left/Right as {"$local": id})
