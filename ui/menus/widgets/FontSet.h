@@ -1,12 +1,12 @@
 #pragma once
 // A text look kept as data (the credits list's lines): font, size, style
 // flags and colour.
-#include <cstdint>
 #include <memory>
 
 #include "engine/content/Asset.h"
 #include "engine/runtime/Color.h"
 #include "engine/text/Font.h"
+#include "engine/ui/MeshTextStyle.h"
 
 namespace Vitrel::UI {
 
@@ -15,14 +15,13 @@ public:
     Engine::Color Color() const { return color; }
     const std::shared_ptr<Engine::Font>& Font() const { return font; }
     float FontSize() const { return fontSize; }
-    int32_t FontStyle() const { return fontStyle; }
+    Engine::MeshTextFontStyles FontStyle() const { return fontStyle; }
 
     // Authored.
     Engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
     std::shared_ptr<Engine::Font> font;
     float fontSize = 18.0f;
-    // The mesh text label's style flags by number (16: upper case).
-    int32_t fontStyle = 0;
+    Engine::MeshTextFontStyles fontStyle = Engine::MeshTextFontStyles::Normal;
 };
 
 }  // namespace Vitrel::UI

@@ -93,7 +93,7 @@ TEST(TextBindingsContent, AuthoredBindingsAndHelpersKeepTheirFieldsAndReferences
     auto font = Engine::Resources::Load<FontSet>("Menus/CreditsFont");
     ASSERT_NE(font, nullptr) << log.Text();
     EXPECT_EQ(font->FontSize(), 24.0f);
-    EXPECT_EQ(font->FontStyle(), 16);
+    EXPECT_EQ(font->FontStyle(), Engine::MeshTextFontStyles::UpperCase);
     EXPECT_EQ(font->Color(), Engine::Color(1, 0.5f, 0, 1));
     EXPECT_EQ(FontSet().Color(), Engine::Color(1, 1, 1, 1));
     EXPECT_EQ(FontSet().FontSize(), 18.0f);
