@@ -1,7 +1,7 @@
 #pragma once
 // The running world as entity code sees it: which world data and level it
-// plays, when the built level starts and when the level's objective (the
-// boss on boss levels) is about to die. The world flow (game flow) derives
+// plays, when the built level starts, when the level's objective (the boss
+// on boss levels) is about to die and when the level comes to an end. The world flow (game flow) derives
 // from it and raises the events.
 #include "base/Event.h"
 
@@ -22,6 +22,12 @@ public:
     Base::Event<> LevelStarted;
     // The first level-objective brick is about to be destroyed.
     Base::Event<> LevelObjectivePreDestroy;
+    // The level is lost (no lives left).
+    Base::Event<> LevelFailsReached;
+    // The level's goals are met.
+    Base::Event<> LevelGoalsReached;
+    // The level is over, however it ended.
+    Base::Event<> LevelEnded;
 };
 
 }  // namespace Vitrel::Gameplay

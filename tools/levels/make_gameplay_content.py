@@ -251,9 +251,33 @@ def brick_template(name, value, tuning):
     root = template["root"]
     visual["children"].append(with_layer(damage_child(shape, size), layer))
     root["components"][-1]["_damageableRenderer"] = {"$local": 41}
-    # The spawn routine plays "Spawn" or "FastSpawn" on the root's animator.
-    root["components"].append({"$type": "Animator", "controller": ref(f"{BASE}/Animation/Brick/BrickAnimator")})
+    # The spawn routine plays "Spawn" or "FastSpawn" on the root's animator;
+    # the blowing brick's animator also answers its "GusterFX" trigger.
+    controller = "GusterAnimator" if name == GUSTER_BRICK else "BrickAnimator"
+    root["components"].append({"$type": "Animator", "controller": ref(f"{BASE}/Animation/Brick/{controller}")})
     return template
+
+
+GUSTER_BRICK = "Node_Brick_018"
+
+
+def guster_animation(brick_clips):
+    """The blowing brick's controller: the brick's spawn states, then, once
+    its blowing starts ("GusterFX" trigger, from whatever state it is in),
+    a looping state that breathes its visual in and out."""
+    blow = clip(0.8, *scale_curves("Visual", [(0, 1), (0.4, 1.15), (0.8, 1)]))
+    blow["loop"] = True
+    states = [{"name": "Idle"}] + [{"name": name, "motion": ref(f"{BASE}/Animation/Brick/{name}")}
+                                   for name in brick_clips]
+    states.append({"name": "GusterFX", "motion": ref(f"{BASE}/Animation/Brick/GusterBlow")})
+    return {
+        "Animation/Brick/GusterBlow": blow,
+        "Animation/Brick/GusterAnimator": {
+            "$type": "AnimatorController",
+            "parameters": [{"name": "GusterFX", "type": "Trigger"}],
+            "layers": [{"name": "Brick", "defaultState": "Idle", "states": states, "anyStateTransitions": [
+                {"destinationState": "GusterFX", "canTransitionToSelf": False,
+                 "conditions": [{"mode": "If", "parameter": "GusterFX"}]}]}]}}
 
 
 def ball_template(name, value):
@@ -283,6 +307,11 @@ def ball_template(name, value):
 
 
 # -- looks: the quad, the entity materials and the animations ---------------
+
+def brick_clips():
+    return {"Spawn": clip(0.5, *scale_curves("Visual", [(0, 0), (0.35, 1.12), (0.5, 1)])),
+            "FastSpawn": clip(0.15, *scale_curves("Visual", [(0, 0.6), (0.15, 1)]))}
+
 
 def animator(folder, clips):
     """The clips of `folder` and its controller: one layer that rests in
@@ -319,8 +348,8 @@ def looks():
         "Materials/BallPlayer1": {"$type": "Material", "shader": "Vitrel/Sprite",
                                   "colors": dictionary([("_Color", {"r": 1, "g": 0.78, "b": 0.6, "a": 1})])},
         # A brick zooms in from nothing with a small overshoot, or pops in fast.
-        **animator("Brick", {"Spawn": clip(0.5, *scale_curves("Visual", [(0, 0), (0.35, 1.12), (0.5, 1)])),
-                             "FastSpawn": clip(0.15, *scale_curves("Visual", [(0, 0.6), (0.15, 1)]))}),
+        **animator("Brick", brick_clips()),
+        **guster_animation(brick_clips()),
         # The retired ball swells and settles as it leaves the field.
         **animator("Ball", {"Win": clip(0.6, *scale_curves("Visual", [(0, 1), (0.2, 1.8), (0.6, 1.2)]))}),
     }

@@ -53,6 +53,14 @@ void AddForceAtBody(Engine::Rigidbody2D& body, Engine::Vector3 force) {
     body.AddForceAtPosition(Engine::Vector2(force.x, force.y), body.position(), Engine::ForceMode2D::Force);
 }
 
+// From the paddle to the body, in the plane.
+Engine::Vector3 OffsetFromPaddle(const Engine::Rigidbody2D& body,
+                                 const EntityBehaviourVortexGust::GustVortexParams& params) {
+    const Engine::Vector2 at = body.position();
+    const Engine::Vector3 paddle = params.PaddleTransform->position();
+    return Engine::Vector3(at.x - paddle.x, at.y - paddle.y, 0.0f);
+}
+
 VortexGustFxHelper* FxHelper(const Bat& bat) {
     GameEntityMono* mono = bat.gameEntityMono();
     return mono ? mono->gameObject()->GetComponentInChildren<VortexGustFxHelper>(true) : nullptr;
@@ -231,13 +239,10 @@ void EntityBehaviourVortexGust::Apply(Status status, float power) {
 }
 
 void EntityBehaviourVortexGust::ApplyVortexToObject(GameEntity& entity, const GustVortexParams& params) const {
-    if (IsOtherPlayersBall(entity, params.PlayerNumber)) return;
     Engine::Rigidbody2D* body = entity.Rigidbody2D();
-    if (!body) return;
+    if (!body || IsOtherPlayersBall(entity, params.PlayerNumber)) return;
     const bool isBall = dynamic_cast<const Ball*>(&entity) != nullptr;
-    const Engine::Vector2 at = body->position();
-    const Engine::Vector3 paddle = params.PaddleTransform->position();
-    const Engine::Vector3 offset(at.x - paddle.x, at.y - paddle.y, 0.0f);
+    const Engine::Vector3 offset = OffsetFromPaddle(*body, params);
     const float d = offset.magnitude();
 
     // Balls feel the full pull at any distance; the rest fall off with it.
@@ -260,13 +265,10 @@ void EntityBehaviourVortexGust::ApplyVortexToObject(GameEntity& entity, const Gu
 }
 
 void EntityBehaviourVortexGust::ApplyGustToObject(GameEntity& entity, const GustVortexParams& params) const {
-    if (IsOtherPlayersBall(entity, params.PlayerNumber)) return;
     Engine::Rigidbody2D* body = entity.Rigidbody2D();
-    if (!body) return;
+    if (!body || IsOtherPlayersBall(entity, params.PlayerNumber)) return;
     const bool isBall = dynamic_cast<const Ball*>(&entity) != nullptr;
-    const Engine::Vector2 at = body->position();
-    const Engine::Vector3 paddle = params.PaddleTransform->position();
-    const Engine::Vector3 offset(at.x - paddle.x, at.y - paddle.y, 0.0f);
+    const Engine::Vector3 offset = OffsetFromPaddle(*body, params);
     // The offset in the bat's frame: l.y is the sideways distance along it.
     const Engine::Vector3 l = RotateZ(-BatAngle(*params.PaddleRigidbody), offset);
     const float m = params.ForceMagMax * params.Power / std::max(std::abs(l.y) / params.ForceFalloffModifier, 1.0f);

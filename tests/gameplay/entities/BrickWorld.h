@@ -154,8 +154,8 @@ struct SoundRecorder final : Vitrel::Audio::IAudioController {
     void StopEvent(AudioEventId, float) override {}
     void PauseAll() override {}
     void UnPauseAll() override {}
-    void ApplyLowpassToMusic(float) override {}
-    void TurnOffLowpassOnMusic(float) override {}
+    void ApplyLowpassToMusic(float time) override { lowpass.emplace_back(true, time); }
+    void TurnOffLowpassOnMusic(float time) override { lowpass.emplace_back(false, time); }
     void UpdateAudioVolumeBySavedSettings() override {}
     int Played(AudioId id) const {
         int n = 0;
@@ -172,6 +172,8 @@ struct SoundRecorder final : Vitrel::Audio::IAudioController {
     std::vector<AudioEventId> events;
     // (played?, sound): true for a play, false for a stop.
     std::vector<std::pair<bool, AudioId>> calls;
+    // The music's low-pass in order: (on?, ramp seconds).
+    std::vector<std::pair<bool, float>> lowpass;
 };
 
 // A dealer that is no entity and has no player.

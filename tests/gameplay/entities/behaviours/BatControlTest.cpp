@@ -102,7 +102,7 @@ public:
     std::shared_ptr<Bat> Playing(LevelBatData entry = BatEntry(), bool withStormTrigger = false) {
         auto bat = Bats().SpawnBat(entry);
         if (withStormTrigger) {
-            trigger = std::make_shared<EntityBehaviourBatShardStorm>(bat);
+            trigger = std::make_shared<EntityBehaviourBatShardStorm>(nullptr, bat, nullptr, nullptr, nullptr);
             bat->AddBehaviour(trigger);
         }
         control = std::make_shared<EntityBehaviourBatControl>(bat, bat->GameplayInput(), hub);
@@ -283,7 +283,9 @@ TEST_P(Alignment, SlowsTheBatForAHeadingBallUnlessItsStormIsFiring) {
     const AlignmentCase& c = GetParam();
     auto bat = Playing(BatEntry(), c.storm != Storm::NoTrigger);
     if (c.storm == Storm::Delay || c.storm == Storm::Firing) {
-        auto storm = std::make_shared<EntityBehaviourShardStorm>(bat);
+        // Posed, not started: no services, so it runs nothing.
+        auto storm = std::make_shared<EntityBehaviourShardStorm>(nullptr, nullptr, nullptr, nullptr, bat, nullptr,
+                                                                 nullptr, 0.0f, nullptr);
         storm->IsDelayStarted = c.storm == Storm::Delay;
         storm->IsStormActive = c.storm == Storm::Firing;
         trigger->SetCurrentShardStorm(storm);

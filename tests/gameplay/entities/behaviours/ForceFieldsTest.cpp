@@ -9,12 +9,14 @@
 #include <numbers>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Transform.h"
 #include "gameplay/entities/LevelEntitiesController.h"
 #include "gameplay/entities/LevelPhysicsController.h"
 #include "gameplay/entities/PlayWorld.h"
+#include "gameplay/entities/behaviours/ForceProbe.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatGravityApplyer.h"
 #include "gameplay/entities/behaviours/EntityBehaviourEndlessMovementLeft.h"
 #include "gameplay/entities/behaviours/EntityBehaviourGuster.h"
@@ -94,14 +96,7 @@ public:
         return vortexer;
     }
 
-    Vector3 ForceOverStep(GameEntity& entity) {
-        Engine::Rigidbody2D* body = entity.Rigidbody2D();
-        const Engine::Vector2 v0 = body->velocity();
-        Steps(1);
-        const Engine::Vector2 v1 = body->velocity();
-        const float k = body->mass() / static_cast<float>(kStep);
-        return Vector3((v1.x - v0.x) * k, (v1.y - v0.y) * k, 0);
-    }
+    Vector3 ForceOverStep(GameEntity& entity) { return BrickTest::ForceOverStep(*this, entity); }
 
     std::unique_ptr<LevelEntitiesController> level_;
     std::vector<std::shared_ptr<EntityBehaviour>> made;
@@ -161,6 +156,10 @@ TEST_F(FieldWorld, TheGusterStartsItsEffectOnceItsFirstStateHasPlayedThrough) {
     EXPECT_FALSE(guster->IsGusterFXStarted());
     Seconds(3);
     EXPECT_TRUE(guster->IsGusterFXStarted());
+    // The blowing brick's own animator answers the trigger with its effect.
+    Engine::Animator* animator = guster->gameEntity().AnimatorRef();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("GusterFX"));
 }
 
 TEST_F(FieldWorld, TheVortexerPullsBallsStraightEvenAgainstTheirMotion) {

@@ -28,6 +28,7 @@
 #include "gameplay/entities/behaviours/EntityBehaviourBallCollisionCreateShockwave.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatBallLaunch.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatControl.h"
+#include "gameplay/entities/behaviours/EntityBehaviourBatPowerConsumption.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatShardStorm.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatShield.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatShuffle.h"
@@ -40,8 +41,11 @@
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionPitAny.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionShardStormAny.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionWallAny.h"
+#include "gameplay/entities/behaviours/EntityBehaviourShardStorm.h"
 #include "gameplay/entities/behaviours/EntityBehaviourVortexGust.h"
 #include "gameplay/entities/effects/EffectsController.h"
+#include "shell/audio/AudioEffectsController.h"
+#include "shell/startup/ITimeController.h"
 
 namespace PlayTest {
 
@@ -62,6 +66,9 @@ struct PlayServices {
     EntitiesFactory* entitiesFactory = nullptr;
     Mirel::Common::IUpdateProvider* hub = nullptr;
     std::shared_ptr<GameEntitiesResources> resources;
+    // What a running shard storm slows and muffles.
+    Vitrel::ITimeController* time = nullptr;
+    Vitrel::Audio::AudioEffectsController* music = nullptr;
 };
 
 class PlayBehavioursFactory final : public EntityBehavioursFactory {
@@ -96,8 +103,16 @@ public:
             auto* impact = a.empty() ? nullptr : std::any_cast<Engine::GameObject*>(a[0]);
             return Behaviours{std::make_shared<EntityBehaviourCollisionShardStormAny>(e, impact)};
         };
-        One(EntityBehaviourType::BatShardStorm,
-            [](const auto& e) { return std::make_shared<EntityBehaviourBatShardStorm>(e); });
+        One(EntityBehaviourType::BatShardStorm, [this, &s](const auto& e) {
+            auto bat = std::dynamic_pointer_cast<Bat>(e);
+            return std::make_shared<EntityBehaviourBatShardStorm>(this, bat, bat->GameplayInput(), s.power, s.progress);
+        });
+        m_builders[EntityBehaviourType::ShardStorm] = [&s](const auto& e, const std::vector<std::any>& a) {
+            const float power = a.empty() ? 0.0f : std::any_cast<float>(a[0]);
+            return Behaviours{std::make_shared<EntityBehaviourShardStorm>(s.hub, s.time, s.entitiesFactory, s.progress,
+                                                                          std::dynamic_pointer_cast<Bat>(e), s.music,
+                                                                          s.rumble, power, s.score)};
+        };
         One(EntityBehaviourType::BatBallLaunch, [&s](const auto& e) {
             auto bat = std::dynamic_pointer_cast<Bat>(e);
             return std::make_shared<EntityBehaviourBatBallLaunch>(
@@ -110,7 +125,14 @@ public:
                                                                s.entities->ControllersAsReadonly(), s.level,
                                                                s.progress, nullptr);
         });
-        One(EntityBehaviourType::BatShield, [](const auto& e) { return std::make_shared<EntityBehaviourBatShield>(e); });
+        One(EntityBehaviourType::BatShield, [&s](const auto& e) {
+            auto bat = std::dynamic_pointer_cast<Bat>(e);
+            return std::make_shared<EntityBehaviourBatShield>(bat, bat->GameplayInput(), s.power, s.level, s.progress);
+        });
+        One(EntityBehaviourType::BatPowerConsumption, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourBatPowerConsumption>(std::dynamic_pointer_cast<Bat>(e), s.hub,
+                                                                        s.power, s.level);
+        });
         One(EntityBehaviourType::EntityBehaviourBatControl, [&s](const auto& e) {
             auto bat = std::dynamic_pointer_cast<Bat>(e);
             return std::make_shared<EntityBehaviourBatControl>(bat, bat->GameplayInput(), s.hub);

@@ -1,18 +1,22 @@
 #pragma once
 // The play world with a level: the real effects controller, the level's
-// eight kind controllers, and the fixture world's level built through the
-// play factories. Entities tick on the physics step through their
+// eight kind controllers, the game's time controller and music effects (a
+// shard storm slows and muffles them), and the fixture world's level built
+// through the play factories. Entities tick on the physics step through their
 // controllers; Steps and Seconds run the frames.
 #include <memory>
 
 #include "core/ConfigManager.h"
 #include "engine/content/Resources.h"
+#include "engine/runtime/Time.h"
 #include "gameplay/data/GameplayConfig.h"
 #include "gameplay/data/WorldData.h"
 #include "gameplay/entities/LivesController.h"
 #include "gameplay/entities/PlayWorld.h"
 #include "gameplay/entities/behaviours/PlayFactories.h"
 #include "gameplay/entities/effects/EffectsContentTypes.h"
+#include "gameplay/levels/TimeControllerTimeScale.h"
+#include "shell/audio/AudioEffectsController.h"
 #include "shell/visuals/TimingContentTypes.h"
 
 namespace BrickTest {
@@ -30,6 +34,7 @@ struct PlayLevelController final : LevelController {
 class PlayLevelWorld : public PlayWorld {
 public:
     PlayLevelWorld() {
+        Vitrel::Gameplay::Behaviours::EntityBehaviourShardStorm::ResetNumInstances();
         progress.level = &playLevel;
         // The bat speeds of the tuning asset's defaults.
         Corvane::Core::ConfigManager::Instance()->SetConfig(std::make_shared<GameplayConfig>());
@@ -58,6 +63,8 @@ public:
         services.power = &power;
         services.hub = hub;
         services.resources = entities;
+        services.time = &time;
+        services.music = &music;
         behaviours = std::make_shared<PlayTest::PlayBehavioursFactory>(services);
         factory = std::make_unique<PlayTest::PlayEntitiesFactory>(services, behaviours);
     }
@@ -65,6 +72,10 @@ public:
         // The bats' behaviours reach the controllers and the tuning as they go.
         if (levelEntities) levelEntities->Destroy();
         Corvane::Core::ConfigManager::s_instance.reset();
+        // A storm ended by the teardown ramps the speed back; the next test
+        // starts at full speed.
+        Engine::Time::SetTimeScale(1.0f);
+        Engine::Time::SetFixedDeltaTime(static_cast<float>(kStep));
     }
 
     // Builds the fixture world's level `index` (its bricks zoom in over the
@@ -84,6 +95,9 @@ public:
 
     PlayLevelController playLevel;
     LivesController lives{3, 1};
+    Vitrel::Gameplay::TimeControllerTimeScale time{*hub};
+    Base::Event<> levelCreated;
+    Vitrel::Audio::AudioEffectsController music{&sound, levelCreated};
     Engine::Transform* worldRoot = nullptr;
     Engine::Transform* camera = nullptr;
     std::shared_ptr<EffectsResources> effectsResources;

@@ -13,6 +13,7 @@
 #include "gameplay/entities/AppearFadeAnim.h"
 #include "gameplay/entities/BallsController.h"
 #include "gameplay/entities/PlayWorld.h"
+#include "gameplay/entities/behaviours/ForceProbe.h"
 #include "gameplay/entities/behaviours/EntityBehaviourVortexGust.h"
 
 namespace BrickTest {
@@ -81,14 +82,7 @@ public:
     }
 
     // The force that acted on `entity` over the next physics step.
-    Vector3 ForceOverStep(GameEntity& entity) {
-        Engine::Rigidbody2D* body = entity.Rigidbody2D();
-        const Engine::Vector2 v0 = body->velocity();
-        Steps(1);
-        const Engine::Vector2 v1 = body->velocity();
-        const float k = body->mass() / static_cast<float>(kStep);
-        return Vector3((v1.x - v0.x) * k, (v1.y - v0.y) * k, 0);
-    }
+    Vector3 ForceOverStep(GameEntity& entity) { return BrickTest::ForceOverStep(*this, entity); }
 
     ScriptedInput& Input(int player) { return player == 0 ? players.p1 : players.p2; }
 
