@@ -96,6 +96,12 @@ public:
         AssetBundleManager::Instance()->LoadAssetBundle("logos.lumora", this);
         m_bundleAskedFor = true;
     }
+    // ... and waits until it is open, so that sprite loads are answered in
+    // the order they were asked for.
+    void OpenBundles() {
+        StartBundles();
+        ASSERT_TRUE(RunUntil([] { return AssetBundleManager::Instance()->IsAssetBundleDownloadedAndLoaded("logos.lumora"); }));
+    }
 
     Logo* MakeLogo(bool withGlow) {
         Engine::GameObject* go = Engine::GameObject::CreateWith<Engine::RectTransform>("Logo", canvas->transform());
@@ -141,7 +147,7 @@ TEST_F(LocalisedImages, AnImageTakesTheResourceOfItsLanguage) {
 
 TEST_F(LocalisedImages, TheLogoShowsOnceItsSpriteHasLoadedAndTheLastLoadToEndWins) {
     PackLogos();
-    StartBundles();
+    OpenBundles();
     Logo* logo = MakeLogo(true);
     EXPECT_FALSE(logo->m_image->enabled()) << "hidden until a sprite is in";
     Frames();  // Start: the English load begins
@@ -154,7 +160,7 @@ TEST_F(LocalisedImages, TheLogoShowsOnceItsSpriteHasLoadedAndTheLastLoadToEndWin
     ASSERT_TRUE(RunUntil([&] { return SpriteName(logo) == "LogoArabic"; }));
     EXPECT_TRUE(logo->m_image->enabled());
     Frames(10);
-    EXPECT_EQ(SpriteName(logo), "LogoArabic") << "the English load ended first";
+    EXPECT_EQ(SpriteName(logo), "LogoArabic") << "the English load ended first and was replaced";
     EXPECT_EQ(CountLines("stays hidden"), 0);
     EXPECT_GT(logo->m_glow->rectTransform()->rect().width, logo->m_image->rectTransform()->rect().width);
 
