@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -64,30 +65,36 @@ SceneData MakeScene() {
     return s;
 }
 
-// Times each step, and reports the mean and the 99th percentile next to
-// Google Benchmark's own figures: a step that is fast on average but slow
-// now and then still drops frames.
+// Step times in microseconds, summed up as the mean and the 99th percentile:
+// a step that is fast on average but slow now and then still drops frames.
 class StepTimes {
 public:
-    explicit StepTimes(benchmark::State& state) : m_state(state) { m_micros.reserve(kSteps); }
-    ~StepTimes() {
-        if (m_micros.empty()) return;
-        double sum = 0;
-        for (double t : m_micros) sum += t;
-        std::sort(m_micros.begin(), m_micros.end());
-        const size_t p99 = std::min(m_micros.size() - 1, (m_micros.size() * 99 + 99) / 100 - 1);
-        m_state.counters["mean_us"] = sum / static_cast<double>(m_micros.size());
-        m_state.counters["p99_us"] = m_micros[p99];
-    }
+    StepTimes() { m_micros.reserve(kSteps); }
     template <typename Step>
     void Time(Step step) {
         const auto start = std::chrono::steady_clock::now();
         step();
         m_micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
+    bool empty() const { return m_micros.empty(); }
+    double Mean() const {
+        double sum = 0;
+        for (double t : m_micros) sum += t;
+        return sum / static_cast<double>(m_micros.size());
+    }
+    double P99() const {
+        std::vector<double> sorted = m_micros;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[std::min(sorted.size() - 1, (sorted.size() * 99 + 99) / 100 - 1)];
+    }
+    // Reported next to Google Benchmark's own figures.
+    void Report(benchmark::State& state, const char* prefix = "") const {
+        if (empty()) return;
+        state.counters[std::string(prefix) + "mean_us"] = Mean();
+        state.counters[std::string(prefix) + "p99_us"] = P99();
+    }
 
 private:
-    benchmark::State& m_state;
     std::vector<double> m_micros;
 };
 
@@ -97,70 +104,83 @@ public:
     int contacts = 0;
 };
 
-void BM_EngineStep(benchmark::State& state) {
-    Application app;
-    Time::SetFixedDeltaTime(kStep);
-    Physics2D::SetGravity({0.0f, -20.0f});
-    SceneData s = MakeScene();
-    auto bouncy = PhysicsMaterial2D::Create("ball", 0.0f, 1.0f);
-    for (const Piece& w : s.walls) {
-        GameObject* go = GameObject::Create("wall");
-        go->transform()->SetPosition(Vector3(w.position));
-        go->AddComponent<BoxCollider2D>()->SetSize(w.size);
+// The scene through the engine's components. `allListen`: every fragment
+// has a receiver too, so every resting fragment contact is reported each
+// step; otherwise only balls and bricks listen.
+class EngineScene {
+public:
+    explicit EngineScene(bool allListen) {
+        Time::SetFixedDeltaTime(kStep);
+        Physics2D::SetGravity({0.0f, -20.0f});
+        SceneData s = MakeScene();
+        auto bouncy = PhysicsMaterial2D::Create("ball", 0.0f, 1.0f);
+        for (const Piece& w : s.walls) {
+            GameObject* go = GameObject::Create("wall");
+            go->transform()->SetPosition(Vector3(w.position));
+            go->AddComponent<BoxCollider2D>()->SetSize(w.size);
+        }
+        for (const Piece& b : s.bricks) {
+            GameObject* go = GameObject::Create("brick");
+            go->transform()->SetPosition(Vector3(b.position));
+            auto* rb = go->AddComponent<Rigidbody2D>();
+            rb->SetBodyType(RigidbodyType2D::Kinematic);
+            rb->SetMass(10000.0f);
+            go->AddComponent<BoxCollider2D>()->SetSize(b.size);
+            go->AddComponent<Counter>();
+        }
+        for (const Piece& b : s.balls) {
+            GameObject* go = GameObject::Create("ball");
+            go->transform()->SetPosition(Vector3(b.position));
+            auto* rb = go->AddComponent<Rigidbody2D>();
+            rb->SetGravityScale(0.0f);
+            rb->SetCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
+            auto* c = go->AddComponent<CircleCollider2D>();
+            c->SetRadius(b.size.x);
+            c->SetSharedMaterial(bouncy);
+            rb->SetVelocity(b.velocity);
+            go->AddComponent<Counter>();
+        }
+        for (const Piece& f : s.fragments) {
+            GameObject* go = GameObject::Create("fragment");
+            go->transform()->SetPosition(Vector3(f.position));
+            auto* rb = go->AddComponent<Rigidbody2D>();
+            rb->SetMass(0.1f);
+            rb->SetDrag(0.5f);
+            go->AddComponent<BoxCollider2D>()->SetSize(f.size);
+            rb->SetVelocity(f.velocity);
+            if (allListen) go->AddComponent<Counter>();
+        }
     }
-    for (const Piece& b : s.bricks) {
-        GameObject* go = GameObject::Create("brick");
-        go->transform()->SetPosition(Vector3(b.position));
-        auto* rb = go->AddComponent<Rigidbody2D>();
-        rb->SetBodyType(RigidbodyType2D::Kinematic);
-        rb->SetMass(10000.0f);
-        go->AddComponent<BoxCollider2D>()->SetSize(b.size);
-        go->AddComponent<Counter>();
-    }
-    for (const Piece& b : s.balls) {
-        GameObject* go = GameObject::Create("ball");
-        go->transform()->SetPosition(Vector3(b.position));
-        auto* rb = go->AddComponent<Rigidbody2D>();
-        rb->SetGravityScale(0.0f);
-        rb->SetCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
-        auto* c = go->AddComponent<CircleCollider2D>();
-        c->SetRadius(b.size.x);
-        c->SetSharedMaterial(bouncy);
-        rb->SetVelocity(b.velocity);
-        go->AddComponent<Counter>();
-    }
-    for (const Piece& f : s.fragments) {
-        GameObject* go = GameObject::Create("fragment");
-        go->transform()->SetPosition(Vector3(f.position));
-        auto* rb = go->AddComponent<Rigidbody2D>();
-        rb->SetMass(0.1f);
-        rb->SetDrag(0.5f);
-        go->AddComponent<BoxCollider2D>()->SetSize(f.size);
-        rb->SetVelocity(f.velocity);
-        if (state.range(0)) go->AddComponent<Counter>();
-    }
-    {
-        StepTimes times(state);
-        for (auto _ : state) times.Time([&] { app.RunFrames(1, kStep); });
-    }
-    Physics2D::ResetSettings();
-}
-// Argument 1: every fragment has a receiver too, so every resting fragment
-// contact is reported each step; 0: only balls and bricks listen.
-BENCHMARK(BM_EngineStep)->Arg(0)->Arg(1)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+    ~EngineScene() { Physics2D::ResetSettings(); }
+    void Step() { m_app.RunFrames(1, kStep); }
 
-void BM_RawBox2DStep(benchmark::State& state) {
-    using PhysicsUnits::ToMetres;
-    b2World world(ToMetres(Vector2(0.0f, -20.0f)));
-    SceneData s = MakeScene();
-    auto box = [&](const Piece& p, b2BodyType type, float mass, bool bullet, float friction, float restitution,
-                   bool circle) {
+private:
+    Application m_app;
+};
+
+// The same scene built directly on Box2D.
+class RawScene {
+public:
+    RawScene() : m_world(PhysicsUnits::ToMetres(Vector2(0.0f, -20.0f))) {
+        SceneData s = MakeScene();
+        for (const Piece& w : s.walls) Add(w, b2_staticBody, 0.0f, false, 0.4f, 0.0f, false);
+        for (const Piece& b : s.bricks) Add(b, b2_kinematicBody, 10000.0f, false, 0.4f, 0.0f, false);
+        for (const Piece& b : s.balls) Add(b, b2_dynamicBody, 1.0f, true, 0.0f, 1.0f, true)->SetGravityScale(0.0f);
+        for (const Piece& f : s.fragments)
+            Add(f, b2_dynamicBody, 0.1f, false, 0.4f, 0.0f, false)->SetLinearDamping(0.5f);
+    }
+    void Step() { m_world.Step(kStep, 8, 3); }
+
+private:
+    b2Body* Add(const Piece& p, b2BodyType type, float mass, bool bullet, float friction, float restitution,
+                bool circle) {
+        using PhysicsUnits::ToMetres;
         b2BodyDef def;
         def.type = type;
         def.position = ToMetres(p.position);
         def.linearVelocity = ToMetres(p.velocity);
         def.bullet = bullet;
-        b2Body* body = world.CreateBody(&def);
+        b2Body* body = m_world.CreateBody(&def);
         b2PolygonShape poly;
         b2CircleShape disc;
         if (circle) {
@@ -183,15 +203,47 @@ void BM_RawBox2DStep(benchmark::State& state) {
             body->SetMassData(&md);
         }
         return body;
-    };
-    for (const Piece& w : s.walls) box(w, b2_staticBody, 0.0f, false, 0.4f, 0.0f, false);
-    for (const Piece& b : s.bricks) box(b, b2_kinematicBody, 10000.0f, false, 0.4f, 0.0f, false);
-    for (const Piece& b : s.balls) box(b, b2_dynamicBody, 1.0f, true, 0.0f, 1.0f, true)->SetGravityScale(0.0f);
-    for (const Piece& f : s.fragments) box(f, b2_dynamicBody, 0.1f, false, 0.4f, 0.0f, false)->SetLinearDamping(0.5f);
-    StepTimes times(state);
-    for (auto _ : state) times.Time([&] { world.Step(kStep, 8, 3); });
+    }
+
+    b2World m_world;
+};
+
+void BM_EngineStep(benchmark::State& state) {
+    EngineScene scene(state.range(0) != 0);
+    StepTimes times;
+    for (auto _ : state) times.Time([&] { scene.Step(); });
+    times.Report(state);
+}
+// Argument 1: every fragment listens; 0: only balls and bricks listen.
+BENCHMARK(BM_EngineStep)->Arg(0)->Arg(1)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+
+void BM_RawBox2DStep(benchmark::State& state) {
+    RawScene scene;
+    StepTimes times;
+    for (auto _ : state) times.Time([&] { scene.Step(); });
+    times.Report(state);
 }
 BENCHMARK(BM_RawBox2DStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+
+// Both builds side by side, taking turns in short runs of steps, so a busy
+// machine slows both alike and the ratios hold within one run. Each
+// iteration is one run of the engine and one of raw Box2D.
+constexpr int kTurn = 25;
+void BM_StepBesideRaw(benchmark::State& state) {
+    EngineScene engine(state.range(0) != 0);
+    RawScene raw;
+    StepTimes engineTimes, rawTimes;
+    for (auto _ : state) {
+        for (int i = 0; i < kTurn; ++i) engineTimes.Time([&] { engine.Step(); });
+        for (int i = 0; i < kTurn; ++i) rawTimes.Time([&] { raw.Step(); });
+    }
+    if (engineTimes.empty()) return;
+    engineTimes.Report(state, "engine_");
+    rawTimes.Report(state, "raw_");
+    state.counters["mean_ratio"] = engineTimes.Mean() / rawTimes.Mean();
+    state.counters["p99_ratio"] = engineTimes.P99() / rawTimes.P99();
+}
+BENCHMARK(BM_StepBesideRaw)->Arg(0)->Arg(1)->Iterations(kSteps / kTurn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

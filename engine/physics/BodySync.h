@@ -16,6 +16,9 @@ float AngleOf(const Transform& t);
 // through its transform keeps an unwrapped angle.
 float NearestAngle(float currentRad, float targetDeg);
 
+// Quaternion::Euler(0, 0, deg), to the bit.
+Quaternion RotationAboutZ(float deg);
+
 void ReadPose(const Transform& t, SyncedPose& pose);
 bool PoseChanged(const Transform& t, const SyncedPose& pose);
 // Writes a body pose (metres, radians) to the transform, keeping its z and

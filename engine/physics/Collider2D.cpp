@@ -113,15 +113,21 @@ const PhysicsMaterial2D& EffectiveMaterial(const Collider2D& c, const Rigidbody2
 
 }  // namespace
 
-Collider2D::Collider2D() : m_handle(std::make_unique<PhysicsDetail::ColliderHandle>()) {}
+Collider2D::Collider2D() : m_handle(std::make_unique<PhysicsDetail::ColliderHandle>()) {
+    m_handle->collider = this;
+    m_handle->self = this;
+}
 
 Collider2D::Collider2D(const Collider2D& other)
     : Behaviour(other),
       m_offset(other.m_offset),
       m_handle(std::make_unique<PhysicsDetail::ColliderHandle>()),
       m_material(other.m_material),
-      m_responseMask(other.m_responseMask),
-      m_isTrigger(other.m_isTrigger) {}
+      m_isTrigger(other.m_isTrigger) {
+    m_handle->collider = this;
+    m_handle->self = this;
+    m_handle->responseMask = other.m_handle->responseMask;
+}
 
 Collider2D::~Collider2D() = default;
 
@@ -157,6 +163,7 @@ void Collider2D::ReleaseShapes() {
     h.staticBody = nullptr;
     Rigidbody2D* was = h.attached;
     h.attached = nullptr;
+    h.attachedRef = nullptr;
     if (was && was->handle()->body) was->RefreshMass();
 }
 
@@ -177,6 +184,7 @@ void Collider2D::Rebuild() {
         PhysicsDetail::ReadPose(*transform(), h.synced);
     }
     h.attached = body;
+    h.attachedRef = body;
     h.layer = gameObject()->layer();
 
     ShapeCollector collector(*transform(), bodySpace, gameObject()->name());
@@ -193,7 +201,7 @@ void Collider2D::Rebuild() {
         def.restitutionThreshold = ToMetres(1.0f);
         def.density = 0.0f;  // the body's explicit mass decides
         def.isSensor = m_isTrigger;
-        def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&h);
         h.fixtures.push_back(h.body->CreateFixture(&def));
     }
     if (body) body->RefreshMass();
@@ -247,6 +255,7 @@ void Collider2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) 
 float Collider2D::friction() const { return EffectiveMaterial(*this, attachedRigidbody()).friction(); }
 float Collider2D::bounciness() const { return EffectiveMaterial(*this, attachedRigidbody()).bounciness(); }
 
-void Collider2D::SetResponseMask(int layerMask) { m_responseMask = layerMask; }
+int Collider2D::responseMask() const { return m_handle->responseMask; }
+void Collider2D::SetResponseMask(int layerMask) { m_handle->responseMask = layerMask; }
 
 }  // namespace Engine

@@ -45,7 +45,7 @@ public:
     // Layers this collider responds to: a contact with a collider on a layer
     // outside the mask is still reported, with `enabled` false, but gets no
     // collision response. Both sides must accept each other. All layers by default.
-    int responseMask() const { return m_responseMask; }
+    int responseMask() const;
     void SetResponseMask(int layerMask);
 
     // The body the collider moves with; null for a static collider.
@@ -75,7 +75,6 @@ protected:
 private:
     std::unique_ptr<PhysicsDetail::ColliderHandle> m_handle;
     std::shared_ptr<PhysicsMaterial2D> m_material;
-    int m_responseMask = -1;
     bool m_isTrigger = false;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/physics/Collision2D.h"
 
+#include <utility>
+
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/GameObject.h"
@@ -22,8 +24,8 @@ ContactPoint2D Collision2D::GetContact(int i) const {
     return m_contacts[static_cast<size_t>(i)];
 }
 
-void Collision2D::Set(Collider2D* collider, Collider2D* receiver, Rigidbody2D* body, Rigidbody2D* receiverBody,
-                      bool enabled) {
+void Collision2D::Set(const Ref<Collider2D>& collider, const Ref<Collider2D>& receiver, const Ref<Rigidbody2D>& body,
+                      const Ref<Rigidbody2D>& receiverBody, bool enabled) {
     m_collider = collider;
     m_otherCollider = receiver;
     m_rigidbody = body;
@@ -32,8 +34,10 @@ void Collision2D::Set(Collider2D* collider, Collider2D* receiver, Rigidbody2D* b
     m_contactCount = 0;
 }
 
-void Collision2D::AddContact(const ContactPoint2D& contact) {
-    if (m_contactCount < kMaxContacts) m_contacts[static_cast<size_t>(m_contactCount++)] = contact;
+void Collision2D::Reverse() {
+    std::swap(m_collider, m_otherCollider);
+    std::swap(m_rigidbody, m_otherRigidbody);
+    for (int i = 0; i < m_contactCount; ++i) m_contacts[static_cast<size_t>(i)].normal = -m_contacts[static_cast<size_t>(i)].normal;
 }
 
 }  // namespace Engine

@@ -42,8 +42,14 @@ public:
     ContactPoint2D GetContact(int i) const;
 
     // Filled by the physics world.
-    void Set(Collider2D* collider, Collider2D* receiver, Rigidbody2D* body, Rigidbody2D* receiverBody, bool enabled);
-    void AddContact(const ContactPoint2D& contact);
+    void Set(const Ref<Collider2D>& collider, const Ref<Collider2D>& receiver, const Ref<Rigidbody2D>& body,
+             const Ref<Rigidbody2D>& receiverBody, bool enabled);
+    void AddContact(const ContactPoint2D& contact) {
+        if (m_contactCount < kMaxContacts) m_contacts[static_cast<size_t>(m_contactCount++)] = contact;
+    }
+    // The same report seen from the other side: the colliders and bodies
+    // trade places and the normals turn around.
+    void Reverse();
 
 private:
     Ref<Collider2D> m_collider;

@@ -39,6 +39,9 @@ private:
         Kind kind = Kind::Enter;
         Ref<Collider2D> a;
         Ref<Collider2D> b;
+        // Their handles, valid while the Ref reads the collider.
+        PhysicsDetail::ColliderHandle* ha = nullptr;
+        PhysicsDetail::ColliderHandle* hb = nullptr;
         bool enabled = true;
         int count = 0;
         Vector2 points[2];
@@ -46,18 +49,27 @@ private:
         Vector2 normal;  // from a toward b
     };
 
-    static Event Capture(Kind kind, b2Contact* contact);
+    // The report handed to both sides of one event.
+    struct Report {
+        Collision2D collision;
+        bool filled = false;
+    };
+
+    static void Capture(Event& e, Kind kind, b2Contact* contact);
     void Deliver(const Event& e);
-    void DeliverTo(Collider2D* receiver, Collider2D* other, const Event& e, bool receiverIsA);
+    static void Fill(Report& report, const PhysicsDetail::ColliderHandle& receiver,
+                     const PhysicsDetail::ColliderHandle* other, const Event& e, bool receiverIsA);
+    static void Notify(const PhysicsDetail::Receiver& target, const Event& e, const Collision2D& collision,
+                       bool receiverIsA);
+    void DeliverTo(PhysicsDetail::ColliderHandle& receiver, const PhysicsDetail::ColliderHandle* other, const Event& e,
+                   bool receiverIsA, Report& report);
     bool BegunThisStep(const b2Contact* contact) const;
 
     std::vector<Event> m_events;
-    // The events being delivered and the receivers of the one at hand; kept
-    // between steps so a busy scene does not allocate them every step. A
-    // dispatch started from a handler uses its own.
+    // The events being delivered; kept between steps so a busy scene does
+    // not allocate them every step. A dispatch started from a handler uses
+    // its own.
     std::vector<Event> m_delivering;
-    std::vector<PhysicsDetail::Receiver> m_targets;
-    std::vector<PhysicsDetail::Receiver>* m_activeTargets = &m_targets;
     bool m_dispatching = false;
     // Contacts that began in the step: few, so a list beats a hash set; in
     // order once the step is over, for the stay pass.

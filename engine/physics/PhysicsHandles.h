@@ -2,7 +2,9 @@
 // What the physics components hold of the solver. Internal to engine/physics.
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/runtime/Quaternion.h"
@@ -47,25 +49,40 @@ struct Receiver {
 // The components that hear a collider's reports, kept until a component is
 // added to or removed from the objects involved.
 struct ReceiverCache {
-    std::vector<Receiver> receivers;
-    size_t counts[2] = {0, 0};
-    int32_t lastIds[2] = {0, 0};
-    const void* objects[2] = {nullptr, nullptr};
+    // Most colliders have one or two receivers: those are kept here, any
+    // more in `more`.
+    static constexpr size_t kInline = 2;
+    std::array<Receiver, kInline> first;
+    std::vector<Receiver> more;
+    size_t count = 0;
     // Checked against the objects at this component-list revision, for
     // this attached body: while both hold, no per-object check is needed.
     uint64_t revision = 0;
     const void* attached = nullptr;
     bool valid = false;
+    size_t counts[2] = {0, 0};
+    int32_t lastIds[2] = {0, 0};
+    const void* objects[2] = {nullptr, nullptr};
+
+    const Receiver& operator[](size_t i) const { return i < kInline ? first[i] : more[i - kInline]; }
 };
 
+// A collider's fixtures point at its handle rather than at the collider:
+// contact filtering and reporting read what is here and seldom the
+// collider itself.
 struct ColliderHandle {
+    Collider2D* collider = nullptr;
+    Rigidbody2D* attached = nullptr;
+    int layer = 0;
+    int responseMask = -1;  // the collider's, kept here for the contact checks
+    // The collider and its attached body as reports hand them out.
+    Ref<Collider2D> self;
+    Ref<Rigidbody2D> attachedRef;
     ReceiverCache receivers;
     std::vector<b2Fixture*> fixtures;
     b2Body* body = nullptr;        // the body that holds the fixtures
     b2Body* staticBody = nullptr;  // own static body when there is no attached body
-    Rigidbody2D* attached = nullptr;
     SyncedPose synced;             // for the own static body
-    int layer = 0;
     const PhysicsMaterial2D* material = nullptr;
     uint32_t materialRevision = 0;
 };
@@ -84,8 +101,12 @@ struct JointBuild {
     b2Joint* result = nullptr;
 };
 
+inline ColliderHandle* HandleOf(const b2Fixture* f) {
+    return reinterpret_cast<ColliderHandle*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
 inline Collider2D* ColliderOf(const b2Fixture* f) {
-    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+    ColliderHandle* h = HandleOf(f);
+    return h ? h->collider : nullptr;
 }
 inline Rigidbody2D* BodyOf(const b2Body* b) {
     return reinterpret_cast<Rigidbody2D*>(const_cast<b2Body*>(b)->GetUserData().pointer);

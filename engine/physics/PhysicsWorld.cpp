@@ -92,28 +92,36 @@ void PhysicsWorld::SyncTransformsToBodies() {
         PhysicsDetail::BodyHandle* h = rb->handle();
         if (!h || !h->body) continue;
         Transform& t = *rb->transform();
-        if (!PhysicsDetail::PoseChanged(t, h->synced)) continue;
-        PhysicsDetail::ReadPose(t, h->synced);
-        float angle = PhysicsDetail::NearestAngle(h->body->GetAngle(), PhysicsDetail::AngleOf(t));
-        h->body->SetTransform(PhysicsUnits::ToMetres(Vector2(h->synced.position)), angle);
-    }
-    for (Collider2D* c : m_colliders) {
-        PhysicsDetail::ColliderHandle* h = c->handle();
-        if (!h || !h->staticBody) continue;
-        Transform& t = *c->transform();
-        if (!PhysicsDetail::PoseChanged(t, h->synced)) continue;
-        PhysicsDetail::ReadPose(t, h->synced);
-        float angle = PhysicsDetail::NearestAngle(h->staticBody->GetAngle(), PhysicsDetail::AngleOf(t));
-        h->staticBody->SetTransform(PhysicsUnits::ToMetres(Vector2(h->synced.position)), angle);
+        if (PhysicsDetail::PoseChanged(t, h->synced)) {
+            PhysicsDetail::ReadPose(t, h->synced);
+            float angle = PhysicsDetail::NearestAngle(h->body->GetAngle(), PhysicsDetail::AngleOf(t));
+            h->body->SetTransform(PhysicsUnits::ToMetres(Vector2(h->synced.position)), angle);
+        }
+        // The pose the step starts from: nothing before the step moves a
+        // body again, and this pass has the body at hand.
+        h->previousPosition = h->body->GetPosition();
+        h->previousAngle = h->body->GetAngle();
+        h->hasPrevious = true;
     }
 }
 
+// Colliders without a body follow their transforms; every collider takes
+// up its layer and material. One pass, as each collider only changes its own
+// fixtures and static body.
 void PhysicsWorld::RefreshColliders() {
     bool matrixChanged = m_matrixRevision != PhysicsLayers::matrixRevision();
     m_matrixRevision = PhysicsLayers::matrixRevision();
     for (Collider2D* c : m_colliders) {
         PhysicsDetail::ColliderHandle* h = c->handle();
         if (!h) continue;
+        if (h->staticBody) {
+            Transform& t = *c->transform();
+            if (PhysicsDetail::PoseChanged(t, h->synced)) {
+                PhysicsDetail::ReadPose(t, h->synced);
+                float angle = PhysicsDetail::NearestAngle(h->staticBody->GetAngle(), PhysicsDetail::AngleOf(t));
+                h->staticBody->SetTransform(PhysicsUnits::ToMetres(Vector2(h->synced.position)), angle);
+            }
+        }
         int layer = c->gameObject()->layer();
         bool refilter = matrixChanged || layer != h->layer;
         h->layer = layer;
@@ -162,12 +170,6 @@ void PhysicsWorld::FixedStep(float step) {
     SyncTransformsToBodies();
     RefreshColliders();
     for (Joint2D* j : std::vector<Joint2D*>(m_joints)) j->TryBuild();
-    for (Rigidbody2D* rb : m_bodies)
-        if (PhysicsDetail::BodyHandle* h = rb->handle(); h && h->body) {
-            h->previousPosition = h->body->GetPosition();
-            h->previousAngle = h->body->GetAngle();
-            h->hasPrevious = true;
-        }
     m_contacts.BeginStep();
     m_world->Step(step, kVelocityIterations, kPositionIterations);
     m_contacts.EndStep();
@@ -191,6 +193,8 @@ void PhysicsWorld::Interpolate() {
     float accumulated = static_cast<float>(clock.fixedAccumulator);
     float alpha = clock.fixedDeltaTime > 0.0f ? std::clamp(accumulated / clock.fixedDeltaTime, 0.0f, 1.0f) : 1.0f;
     for (Rigidbody2D* rb : m_bodies) {
+        // Most bodies are not smoothed: skip them before reading their solver body.
+        if (rb->interpolation() == RigidbodyInterpolation2D::None) continue;
         PhysicsDetail::BodyHandle* h = rb->handle();
         if (!h || !h->body || !h->hasPrevious || !h->body->IsEnabled()) continue;
         b2Vec2 p = h->body->GetPosition();

@@ -7,15 +7,15 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
-#include "engine/ui/MaskableGraphic.h"
+#include "engine/ui/MeshTextLabel.h"
 #include "ui/framework/text/InlineImageSet.h"
 
 namespace Vitrel::UI {
 
 class SpriteAssetChooser : public Engine::Cloneable<SpriteAssetChooser, Engine::Behaviour> {
 public:
-    // The label the pictures are drawn in; any text graphic.
-    Engine::Ref<Engine::MaskableGraphic> _text;
+    // The label the pictures are drawn in.
+    Engine::Ref<Engine::MeshTextLabel> _text;
     std::shared_ptr<Corvane::UI::AInlineImageSet> _switch;
     std::shared_ptr<Corvane::UI::AInlineImageSet> _xbox;
     std::shared_ptr<Corvane::UI::AInlineImageSet> _ps4;

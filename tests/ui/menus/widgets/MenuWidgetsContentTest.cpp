@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "core/ConfigManager.h"
 #include "engine/animation/AnimationContent.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
@@ -13,11 +12,12 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/text/DefaultFonts.h"
+#include "engine/ui/MeshTextLabel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/UIContent.h"
 #include "support/TempContentRoot.h"
-#include "ui/framework/text/SmartText.h"
 #include "ui/framework/text/UIContentTypes.h"
 #include "ui/menus/widgets/ControlsConsoleLocales.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
@@ -38,12 +38,12 @@ protected:
         Engine::UI::RegisterUIContent();
         Corvane::UI::RegisterContentTypes();
         Vitrel::UI::RegisterMenuWidgetsContentTypes();
+        // Text labels share one default font: held from the game's content
+        // before the test's own root, which has no fonts, replaces it.
+        defaultFont = Engine::DefaultFonts::Shared();
         content.emplace("vitrel-menu-widgets");
-        // Rich text asks for the game's fonts and palette; a test gives none.
-        Corvane::Core::ConfigManager::s_instance = std::make_shared<Corvane::Core::ConfigManager>();
     }
     void TearDown() override {
-        Corvane::Core::ConfigManager::s_instance.reset();
         content.reset();
         Engine::Screen::Reset();
     }
@@ -59,6 +59,7 @@ protected:
     void Frames(int n) { app.RunFrames(n, 1.0 / 60.0); }
 
     Engine::Application app;
+    std::shared_ptr<Engine::Font> defaultFont;
     std::optional<Vitrel::Tests::TempContentRoot> content;
 };
 
@@ -73,7 +74,7 @@ TEST_F(MenuWidgetsContent, AuthoredComponentsKeepTheirFieldsAndReferences) {
                        {"$type": "Vitrel.UI.PointerDisabler", "m_inputModule": {"$local": 5}},
                        {"$type": "Animator", "$id": 6},
                        {"$type": "Vitrel.UI.SelectorFrame", "_animator": {"$local": 6}},
-                       {"$type": "Corvane.UI.SmartText", "$id": 7},
+                       {"$type": "MeshTextLabel", "$id": 7},
                        {"$type": "Vitrel.UI.SpriteAssetChooser", "_text": {"$local": 7},
                         "_switch": {"$ref": "Glyphs/Switch"}, "_ps4": {"$ref": "Glyphs/PS4"},
                         "_forceSelectAsset": 2}]}})");
@@ -96,7 +97,7 @@ TEST_F(MenuWidgetsContent, AuthoredComponentsKeepTheirFieldsAndReferences) {
     EXPECT_EQ(frame->_animator.get(), go->GetComponent<Engine::Animator>());
     auto* chooser = go->GetComponent<Vitrel::UI::SpriteAssetChooser>();
     ASSERT_NE(chooser, nullptr);
-    EXPECT_EQ(chooser->_text.get(), go->GetComponent<Corvane::UI::SmartText>());
+    EXPECT_EQ(chooser->_text.get(), go->GetComponent<Engine::MeshTextLabel>());
     ASSERT_NE(chooser->_switch, nullptr);
     EXPECT_NE(chooser->_switch->GetByKey("Button_Submit"), nullptr);
     EXPECT_EQ(chooser->_xbox, nullptr);
