@@ -32,6 +32,7 @@
 #include "gameplay/entities/IRumbleController.h"
 #include "gameplay/entities/IScoreController.h"
 #include "gameplay/entities/StatTimer.h"
+#include "gameplay/entities/effects/EffectsContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
 #include "shell/audio/IAudioController.h"
 #include "shell/frame/FrameEventsProvider.h"
@@ -197,6 +198,8 @@ public:
         Vitrel::Audio::RegisterContentTypes();
         RegisterDataContentTypes();
         RegisterEntitiesContentTypes();
+        // The rocket brick's template carries an effect component (its tail).
+        RegisterEffectsContentTypes();
         pool = Engine::GameObject::Create("ObjectPool")->AddComponent<Corvane::Core::ObjectPoolManager>();
         pool->PushScope(GameEntity::kPoolScope);
         hub = Engine::GameObject::Create("UpdateProvider")->AddComponent<Vitrel::FrameEventsProvider>();

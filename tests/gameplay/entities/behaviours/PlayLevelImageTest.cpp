@@ -4,9 +4,9 @@
 // play_level.png in the test program's build folder.
 #include <gtest/gtest.h>
 
-#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/runtime/Transform.h"
+#include "gameplay/entities/behaviours/PlayCamera.h"
 #include "gameplay/entities/behaviours/PlayLevelWorld.h"
 #include "support/ScreenCapture.h"
 
@@ -23,14 +23,7 @@ TEST_F(PlayLevelWorld, TheFixtureLevelMidPlay) {
     {
         Vitrel::Tests::ScreenCapture screen(kWidth, kHeight, &app);
         ASSERT_TRUE(screen.ready()) << screen.error();
-        Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->transform()->SetPosition({0, 0, -10});
-        auto* camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(kHeight / 2.0f / kPixelsPerUnit);
-        camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
-        camera->SetBackgroundColor({0.03f, 0.03f, 0.08f, 1});
+        AddPlayCamera(kHeight, kPixelsPerUnit);
 
         BuildLevel();
         Seconds(2.6);  // bricks zoomed in, the bat risen out of its pit
