@@ -34,35 +34,62 @@ void DecompressInto(std::span<const uint8_t> block, std::vector<uint8_t>& body, 
     if (written < 0 || static_cast<size_t>(written) != length) throw KVSFormatException("LZ4: bad block");
 }
 
+// The decompressed body of the load at hand. Kept from one load to the next
+// on the thread (up to a size), so loading again writes into memory already
+// in use instead of memory the allocator gave back to the system and must
+// fault in again. A load started while another is decoding on the same
+// thread gets a buffer of its own.
+class BodyBuffer {
+public:
+    BodyBuffer() : m_shared(!t_inUse), m_body(m_shared ? t_body : m_own) {
+        if (m_shared) t_inUse = true;
+        m_body.clear();
+    }
+    ~BodyBuffer() {
+        if (!m_shared) return;
+        if (t_body.capacity() > kKeptCapacity) std::vector<uint8_t>().swap(t_body);
+        t_inUse = false;
+    }
+    BodyBuffer(const BodyBuffer&) = delete;
+    BodyBuffer& operator=(const BodyBuffer&) = delete;
+
+    std::vector<uint8_t>& bytes() { return m_body; }
+
+private:
+    static constexpr size_t kKeptCapacity = 8u << 20;
+    static thread_local inline std::vector<uint8_t> t_body;
+    static thread_local inline bool t_inUse = false;
+
+    bool m_shared;
+    std::vector<uint8_t> m_own;
+    std::vector<uint8_t>& m_body;
+};
+
 std::shared_ptr<Data::KVSDictionary> DecodeBody(std::span<const uint8_t> body) {
     MessagePackReader reader(body);
     return KVSFormatter::ReadChunkBody(reader);
 }
 
 // [ext 98 (lengths), bin...]; `reader` is past the array header of `count`.
-std::vector<uint8_t> ReadBlockArray(MessagePackReader& reader, uint32_t count) {
+void ReadBlockArray(MessagePackReader& reader, uint32_t count, std::vector<uint8_t>& body) {
     int8_t type = 0;
     MessagePackReader lengths(reader.ReadBytes(reader.ReadExtHeader(type)));
     std::vector<uint64_t> listed;
     while (!lengths.AtEnd()) listed.push_back(lengths.ReadUInt64());
     if (listed.size() + 1 != count) throw KVSFormatException("LZ4: block count does not match its lengths");
-    std::vector<uint8_t> body;
     for (const uint64_t length : listed) {
         const auto block = reader.ReadBytes(reader.ReadBinHeader());
         DecompressInto(block, body, CheckedBlockLength(length, block.size(), body.size()));
     }
-    return body;
 }
 
 // ext 99: an integer (the body length), then one LZ4 block.
-std::vector<uint8_t> ReadSingleBlock(MessagePackReader& reader) {
+void ReadSingleBlock(MessagePackReader& reader, std::vector<uint8_t>& body) {
     int8_t type = 0;
     MessagePackReader data(reader.ReadBytes(reader.ReadExtHeader(type)));
     const uint64_t length = data.ReadUInt64();
     const auto block = data.ReadBytes(data.Remaining());
-    std::vector<uint8_t> body;
     DecompressInto(block, body, CheckedBlockLength(length, block.size(), 0));
-    return body;
 }
 
 }  // namespace
@@ -123,13 +150,21 @@ std::shared_ptr<Data::KVSDictionary> KVSSerializer::Deserialize(std::span<const 
         if (count >= 2 && probe.IsExt()) {
             MessagePackReader header = probe;
             header.ReadExtHeader(type);
-            if (type == BlockArrayExtension) return DecodeBody(ReadBlockArray(probe, count));
+            if (type == BlockArrayExtension) {
+                BodyBuffer body;
+                ReadBlockArray(probe, count, body.bytes());
+                return DecodeBody(body.bytes());
+            }
         }
     } else if (reader.IsExt()) {
         MessagePackReader header = reader;
         int8_t type = 0;
         header.ReadExtHeader(type);
-        if (type == SingleBlockExtension) return DecodeBody(ReadSingleBlock(reader));
+        if (type == SingleBlockExtension) {
+            BodyBuffer body;
+            ReadSingleBlock(reader, body.bytes());
+            return DecodeBody(body.bytes());
+        }
     }
     // Anything else is a plain, uncompressed body.
     return KVSFormatter::ReadChunkBody(reader);

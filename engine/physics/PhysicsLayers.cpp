@@ -25,6 +25,8 @@ struct LayerTable {
         names[11] = "GameplayBosses";
         names[12] = "GameplayBosses(Fragments collidable)";
         names[13] = "GameplayBg";
+        names[14] = "GameplayPits";
+        names[15] = "GameplayStormParts";
         ++revision;
     }
 };

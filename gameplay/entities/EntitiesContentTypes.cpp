@@ -16,6 +16,7 @@
 #include "gameplay/entities/GameEntityMono.h"
 #include "gameplay/entities/TransformMotion.h"
 #include "gameplay/entities/PredictionDot.h"
+#include "gameplay/entities/TargetVisualPlace.h"
 #include "gameplay/entities/Trail.h"
 #include "gameplay/entities/WallMeshContainer.h"
 #include "shell/audio/IAudioController.h"
@@ -41,6 +42,7 @@ void RegisterEntitiesContentTypes() {
         ContentType<GameEntityMonoRigidbody>("Vitrel.Gameplay.GameEntityMonoRigidbody")
             .Field("_gameEntityMono", &GameEntityMonoRigidbody::_gameEntityMono);
         ContentType<PredictionDot>("Vitrel.Gameplay.PredictionDot");
+        ContentType<TargetVisualPlace>("Vitrel.Gameplay.TargetVisualPlace");
         // Authored bounds, as the wall containers carry them (centre and half size).
         ContentType<Engine::Bounds>("Bounds").Field("center", &Engine::Bounds::center).Field("extents", &Engine::Bounds::extents);
         ContentType<WallMeshContainer>("Vitrel.Gameplay.WallMeshContainer")

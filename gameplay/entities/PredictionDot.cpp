@@ -12,7 +12,7 @@ namespace Vitrel::Gameplay {
 
 PredictionDot::PredictionDot() {
     for (const char* name : {"GameplayCore", "GameplayBricks", "GameplayBats", "GameplayBosses",
-                             "GameplayBosses(Fragments collidable)"}) {
+                             "GameplayBosses(Fragments collidable)", "GameplayPits"}) {
         const int layer = Engine::PhysicsLayers::NameToLayer(name);
         if (layer >= 0) m_layerMask |= 1 << layer;
     }

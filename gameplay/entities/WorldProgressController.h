@@ -17,6 +17,10 @@ public:
     virtual const WorldData* CurrentWorldData() const = 0;
     // The running level; null between levels.
     virtual Gameplay::LevelController* LevelController() const { return nullptr; }
+    // Where play stands: the world's index in the world list (0 to 9) and
+    // the running level's index in the world (0-based).
+    virtual int WorldIndex() const { return 0; }
+    virtual int LevelIndex() const { return 0; }
 
     // The player starts the built level.
     Base::Event<> LevelStarted;

@@ -34,8 +34,12 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 OUT = os.path.join(ROOT, "content", "Resources", "Gameplay")
 BASE = "Gameplay"  # resource path of OUT
 
-# Physics layers of content/Resources/Physics/PhysicsLayers.json.
+# Physics layers of content/Resources/Physics/PhysicsLayers.json. A bat's
+# shard storm fires its parts in pairs from behind the bat, often on the same
+# spot, so they meet neither each other, bats nor pits (the table ignores
+# those pairs).
 LAYER_CORE, LAYER_BRICKS, LAYER_BATS, LAYER_BOSSES = 8, 9, 10, 11
+LAYER_PITS, LAYER_STORM_PARTS = 14, 15
 
 
 # -- vocabularies ------------------------------------------------------------
@@ -164,11 +168,14 @@ BOSS_TARGETS = {"Node_Brick_009", "Node_Octopus_006", "Node_BadBat_003", "Node_B
                 "Node_SteamBoss_004", "Node_ClockBoss_001", "Node_ElectricAvenue_001", "Node_XenonMother_001",
                 "Node_FreezeBoss_004", "Node_BadBatFirst_001"}
 INDESTRUCTIBLE = {"Node_Brick_013", "Node_Brick_014", "Node_Brick_015"}
-ROUND = {"Node_Brick_003", "Node_Brick_004", "Node_Brick_018", "Node_Brick_020", "Node_Brick_021"}
+ROUND = {"Node_Brick_002", "Node_Brick_003", "Node_Brick_004", "Node_Brick_018", "Node_Brick_020", "Node_Brick_021"}
 # Bricks that move: hinged motor bricks, the snake, gravity and breakaway bricks.
 DYNAMIC = {"Node_Brick_007": (1.0, 0.0, 0.5), "Node_Brick_008": (2.0, 0.5, 0.5), "Node_Brick_009": (4.0, 0.5, 0.5),
            "Node_Brick_024": (1.0, 0.1, 0.2), "Node_Brick_025": (1.0, 0.2, 0.2), "Node_Brick_026": (1.5, 0.2, 0.2),
-           "Node_Brick_027": (2.0, 0.2, 0.2)}
+           "Node_Brick_027": (2.0, 0.2, 0.2),
+           # The rocket flies under a constant thrust of 40000: heavy and
+           # damped, it tops out near 100 units a second.
+           "Node_Brick_019": (200.0, 2.0, 5.0)}
 GRAVITY = {"Node_Brick_024": 20, "Node_Brick_025": 10, "Node_Brick_026": 10, "Node_Brick_027": 10,
            "Node_Brick_008": 5}
 
@@ -200,7 +207,8 @@ def brick_tuning(name, value):
         "DamageModifierShardstorm": 2.0 if not boss else 1.0,
         "DamageModifierShockwave": 1.0,
         "DamageModifierPaddle": 0.5 if boss else 1.0,
-        "DamageAmount": 10 if boss else 0,
+        # The rocket hits itself when it strikes something, and that kills it.
+        "DamageAmount": 10 if boss or name == "Node_Brick_019" else 0,
         "VortexModifier": 0.0 if boss or mass == 0 else 1.0,
         "GustModifier": 0.0 if boss or mass == 0 else 1.0,
         "Mass": mass,
@@ -252,10 +260,29 @@ def brick_template(name, value, tuning):
     visual["children"].append(with_layer(damage_child(shape, size), layer))
     root["components"][-1]["_damageableRenderer"] = {"$local": 41}
     # The spawn routine plays "Spawn" or "FastSpawn" on the root's animator;
-    # the blowing brick's animator also answers its "GusterFX" trigger.
-    controller = "GusterAnimator" if name == GUSTER_BRICK else "BrickAnimator"
+    # the blowing brick's animator also answers its "GusterFX" trigger, and
+    # the rocket and the bubble have their own states beside those.
+    controller = {GUSTER_BRICK: "GusterAnimator", "Node_Brick_019": "RocketAnimator",
+                  "Node_Brick_002": "BubbleAnimator"}.get(name, "BrickAnimator")
     root["components"].append({"$type": "Animator", "controller": ref(f"{BASE}/Animation/Brick/{controller}")})
+    if name == "Node_Brick_019":
+        # The exhaust behind the rocket (it flies along minus its right
+        # axis): hidden until "Flying" stretches it out; the scaler keeps
+        # its thickness once it shows. The flame inside starts at the tail's
+        # origin, so the tail grows backwards from the rocket's end.
+        flame = sprite_child("Flame", "RoundedRect", (1, 4), colour(1, 0.9), order=-1)
+        flame["transform"]["localPosition"] = v3(0.5, 0)
+        tail = {"name": "Tail", "transform": {"localPosition": v3(ROCKET_TAIL_X, 0), "localScale": v3(0, 0, 1)},
+                "components": [{"$type": "Vitrel.Gameplay.Node_Brick_019_TailScaler"}], "children": [flame]}
+        visual["children"].append(with_layer(tail, layer))
+    if name in BOSS_TARGETS:
+        # Where the target marker goes on a boss's weak point.
+        root["children"].append(with_layer({"name": "TargetPlace", "transform": {"localPosition": v3(0, 0, -1)},
+                                            "components": [{"$type": "Vitrel.Gameplay.TargetVisualPlace"}]}, layer))
     return template
+
+
+ROCKET_TAIL_X = 4.5
 
 
 GUSTER_BRICK = "Node_Brick_018"
@@ -290,6 +317,10 @@ def ball_template(name, value):
     visual = {"name": "Visual", "children": [look]}
     ball = entity_template(name, LAYER_CORE, collider, visual, body("Dynamic", 1.0))
     root = ball["root"]
+    # The overlap two balls merge by: a trigger on the root, beside the
+    # entity component, a little larger than the ball, so balls closing in
+    # merge before their bodies touch and bounce.
+    root["components"].insert(1, {"$type": "CircleCollider2D", "radius": f32(radius * 1.5), "isTrigger": True})
     if name != "Node_Node_BallRetrieval_001":
         # Every ball but the retired one draws a trail, handed on when it changes type.
         root["components"][-1]["m_trail"] = {"$local": 33}
@@ -313,14 +344,21 @@ def brick_clips():
             "FastSpawn": clip(0.15, *scale_curves("Visual", [(0, 0.6), (0.15, 1)]))}
 
 
-def animator(folder, clips):
+BRICK_CLIPS = ("Spawn", "FastSpawn")
+
+
+def animator(folder, clips, controller=None, extra=None):
     """The clips of `folder` and its controller: one layer that rests in
-    "Idle" (the authored pose, no clip) and has a state for each clip."""
-    files = {f"Animation/{folder}/{name}": c for name, c in clips.items()}
-    files[f"Animation/{folder}/{folder}Animator"] = {"$type": "AnimatorController", "layers": [{
+    "Idle" (the authored pose, no clip) and has a state for each clip. A
+    named controller of a brick kind also has the shared brick clips and its
+    own `extra` ones."""
+    extra = extra or {}
+    files = {f"Animation/{folder}/{name}": c for name, c in {**clips, **extra}.items()}
+    names = list(clips) + (list(BRICK_CLIPS) if controller else []) + list(extra)
+    files[f"Animation/{folder}/{controller or folder + 'Animator'}"] = {"$type": "AnimatorController", "layers": [{
         "name": folder, "defaultState": "Idle",
         "states": [{"name": "Idle"}] + [{"name": name, "motion": ref(f"{BASE}/Animation/{folder}/{name}")}
-                                        for name in clips]}]}
+                                        for name in names]}]}
     return files
 
 
@@ -350,6 +388,16 @@ def looks():
         # A brick zooms in from nothing with a small overshoot, or pops in fast.
         **animator("Brick", brick_clips()),
         **guster_animation(brick_clips()),
+        # The rocket's "Flying" stretches its tail out behind it.
+        **animator("Brick", {}, controller="RocketAnimator", extra={
+            "Flying": clip(0.3, ("Visual/Tail", "localScale.x", [(0, 0), (0.3, 8)]),
+                           ("Visual/Tail", "localScale.y", [(0, 0), (0.3, 1)]))}),
+        # A bubble's age is scrubbed through "Expiring": it wobbles more and
+        # more towards its end; "Destroying" swells it and pops it.
+        **animator("Brick", {}, controller="BubbleAnimator", extra={
+            "Expiring": clip(1.0, ("Visual", "localScale.x", [(0, 1), (0.7, 1), (0.8, 1.1), (0.9, 0.9), (0.95, 1.25), (1, 0.85)]),
+                             ("Visual", "localScale.y", [(0, 1), (0.7, 1), (0.8, 0.9), (0.9, 1.1), (0.95, 0.8), (1, 1.15)])),
+            "Destroying": clip(1.0, *scale_curves("Visual", [(0, 1), (0.7, 1.5), (1, 0)]))}),
         # The retired ball swells and settles as it leaves the field.
         **animator("Ball", {"Win": clip(0.6, *scale_curves("Visual", [(0, 1), (0.2, 1.8), (0.6, 1.2)]))}),
     }
@@ -727,11 +775,12 @@ def write_all(rewrite_templates):
     put("Templates/Bat", bat_template())
     for path, asset in bat_animation().items():
         put(path, asset)
-    for file, name, radius, shape, tint in (("Fragment", "Fragment", 0.5, "Solid", colour(2)),
-                                            ("Shard", "Shard", 0.4, "Solid", colour(4)),
-                                            ("ShardStorm", "ShardStorm", 0.8, "SoftGlow", colour(5))):
+    for file, name, radius, shape, tint, layer in (
+            ("Fragment", "Fragment", 0.5, "Solid", colour(2), LAYER_CORE),
+            ("Shard", "Shard", 0.4, "Solid", colour(4), LAYER_CORE),
+            ("ShardStorm", "ShardStorm", 0.8, "SoftGlow", colour(5), LAYER_STORM_PARTS)):
         put(f"Templates/{file}", entity_template(
-            name, LAYER_CORE, {"$type": "CircleCollider2D", "radius": radius},
+            name, layer, {"$type": "CircleCollider2D", "radius": radius},
             {"name": "Visual", "children": [sprite_child("Body", shape, (radius * 2, radius * 2), tint, order=1)]},
             body("Dynamic", 0.1)))
     for name, value in POWERUPS:
@@ -745,7 +794,7 @@ def write_all(rewrite_templates):
     # band, below the bat standing in it, so a ball meets the bat first.
     for name, value in PITS:
         put(f"Templates/Pits/{name}", entity_template(
-            name, LAYER_CORE, {"$type": "BoxCollider2D", "size": v2(180, 1), "offset": v2(0, -2.5)},
+            name, LAYER_PITS, {"$type": "BoxCollider2D", "size": v2(180, 1), "offset": v2(0, -2.5)},
             {"name": "Visual", "children": [sprite_child("Body", "Solid", (180, 4), {"r": 0.35, "g": 0.05 * value, "b": 0.1, "a": 0.6})]},
             body("Kinematic", 10000.0)))
     for name, value in WALLS:

@@ -118,15 +118,13 @@ bool BidiEmbedding::CheckForRTLChars(std::u16string_view text, int offset, int c
 void BidiEmbedding::FindIsolatingRunSequences(const BidiContextSegment& segment) {
     BidiContext& context = *segment.Context;
     s_isolatingSequences.clear();
-    // Embedding and override controls and boundary neutrals are removed
-    // (level -1) but stay in the run where they stand.
-    for (int i = segment.Start; i < segment.End; ++i) {
-        if (IsExplicitFormatting(context.BidiTypes[i])) context.EmbeddingLevels[i] = -1;
-    }
     if (segment.End <= segment.Start) return;
     int runStart = segment.Start;
     int runLevel = -1;
     for (int i = segment.Start; i < segment.End; ++i) {
+        // Embedding and override controls and boundary neutrals are removed
+        // (level -1) but stay in the run where they stand.
+        if (IsExplicitFormatting(context.BidiTypes[i])) context.EmbeddingLevels[i] = -1;
         const int8_t level = context.EmbeddingLevels[i];
         if (level == -1) continue;
         if (runLevel != -1 && level != runLevel) {
@@ -158,19 +156,17 @@ void BidiEmbedding::ResolveWeakTypes(const BidiContextSegment& segment) {
 
         // W1, W2: marks take the type before them; numbers after Arabic
         // letters are Arabic numbers. The last strong type stands in for the
-        // backward search.
+        // backward search. W3 in the same walk: `before` keeps the type W1
+        // and W2 gave the previous unit, Arabic letters still told apart.
         BidiType lastStrong = BidiType::Unknown;
+        BidiType before = BidiType::Unknown;
         for (int i = s; i <= e; ++i) {
-            if (types[i] == BidiType::NSM) {
-                types[i] = i == s ? run.SOS : (IsIsolateFormatting(types[i - 1]) ? BidiType::ON : types[i - 1]);
-            }
-            if (types[i] == BidiType::EN && lastStrong == BidiType::AL) types[i] = BidiType::AN;
-            if (IsStrongType(types[i])) lastStrong = types[i];
-        }
-
-        // W3.
-        for (int i = s; i <= e; ++i) {
-            if (types[i] == BidiType::AL) types[i] = BidiType::R;
+            BidiType t = types[i];
+            if (t == BidiType::NSM) t = i == s ? run.SOS : (IsIsolateFormatting(before) ? BidiType::ON : before);
+            if (t == BidiType::EN && lastStrong == BidiType::AL) t = BidiType::AN;
+            if (IsStrongType(t)) lastStrong = t;
+            before = t;
+            types[i] = t == BidiType::AL ? BidiType::R : t;
         }
 
         // W4 to W6: separators between numbers, terminators next to

@@ -89,6 +89,7 @@ std::shared_ptr<UnicodeData> UnicodeData::LoadFromJson(std::string_view json) {
         for (const auto& row : root.at("m_bracketLookup")) {
             data->m_bracketLookup.emplace_back(CodeUnit(row.at(0)),
                                                BracketData{CodeUnit(row.at(1)), row.at(2).get<int>() != 0});
+            data->m_flags[data->m_bracketLookup.back().first] |= BracketFlag;
         }
         if (root.contains("m_otherPunctuation")) {
             for (const auto& row : root.at("m_otherPunctuation")) {
@@ -150,6 +151,7 @@ bool UnicodeData::GetVariants(char16_t ch, ArabicLetterVariant& variant) const {
 }
 
 bool UnicodeData::TryGetBracketData(char16_t ch, BracketData& data) const {
+    if ((m_flags[ch] & BracketFlag) == 0) return false;
     const BracketData* found = FindSorted(m_bracketLookup, ch);
     if (!found) return false;
     data = *found;

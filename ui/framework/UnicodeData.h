@@ -94,6 +94,8 @@ public:
 
 private:
     static constexpr uint8_t OtherPunctuationFlag = 1;
+    // Has an entry in the bracket list: most units do not, and need no search.
+    static constexpr uint8_t BracketFlag = 2;
 
     // Flat per-unit tables for constant-time lookups; the sparse lists are
     // sorted by code unit.

@@ -61,12 +61,12 @@ std::string LocaliseTextBase::CapitaliseText(const std::string& text) {
     return Corvane::Localisation::CulturedCapitaliseFormatter::ToUpper(std::string_view(text));
 }
 
-std::string LocaliseTextBase::Apply(std::string text) const {
+std::string LocaliseTextBase::Apply(std::string text, const std::string& key) const {
     const LocalisationManager* manager = LocalisationManager::Instance();
     for (auto it = m_replacements.rbegin(); it != m_replacements.rend(); ++it) {
         if (it->Tag.empty()) {
             // Nothing to find; replacing it would loop on every position.
-            Core::Log::Warning(LogID::UI(), "Skipped a replacement with an empty tag in the text of '{0}'", m_key);
+            Core::Log::Warning(LogID::UI(), "Skipped a replacement with an empty tag in the text of '{0}'", key);
             continue;
         }
         const std::string value = it->LocaliseValue && manager ? manager->Translate(it->Value) : it->Value;
@@ -76,20 +76,21 @@ std::string LocaliseTextBase::Apply(std::string text) const {
 }
 
 void LocaliseTextBase::Localise() {
-    if (m_key.empty()) {
+    const std::string key = LocalisationKey();
+    if (key.empty()) {
         SetValue(std::string());
     } else {
         auto scope = Corvane::Localisation::CultureScope::LocalCultureScope();
         const LocalisationManager* manager = LocalisationManager::Instance();
         std::string text;
         if (!manager) {
-            text = "#" + m_key;
+            text = "#" + key;
         } else if (m_parameters) {
-            text = manager->TranslateWithParameter(m_key, std::span<const Base::FormatArg>(*m_parameters));
+            text = manager->TranslateWithParameter(key, std::span<const Base::FormatArg>(*m_parameters));
         } else {
-            text = manager->Translate(m_key);
+            text = manager->Translate(key);
         }
-        text = Apply(std::move(text));
+        text = Substitute(Apply(std::move(text), key));
         SetValue(m_capitalise ? CapitaliseText(text) : text);
     }
     OnLocalisationCompletedAction.Invoke();

@@ -40,6 +40,8 @@ public:
     void SetText(std::string key, std::optional<Parameters> parameters = std::nullopt);
     void SetText(const Corvane::Localisation::LocalisedValue& localised);
     void UpdateParameters(std::optional<Parameters> parameters);
+    // Takes effect at the next localisation.
+    void SetParameters(std::optional<Parameters> parameters) { m_parameters = std::move(parameters); }
 
     // These three take effect at the next localisation. Replacements run
     // from the last added to the first.
@@ -59,6 +61,11 @@ public:
     // Takes the target's current text as the key and localises.
     virtual void SetDefaultKey() = 0;
     virtual std::string CapitaliseText(const std::string& text);
+    // The key Localise translates: the authored one unless a subclass
+    // chooses another (per platform, say).
+    virtual std::string LocalisationKey() const { return m_key; }
+    // A last rewrite of the translated and replaced text, before capitals.
+    virtual std::string Substitute(std::string text) const { return text; }
 
     void OnEnable() override;
     void Start() override;
@@ -78,7 +85,7 @@ protected:
     LocaliseTextBase(const LocaliseTextBase& other);
 
 private:
-    std::string Apply(std::string text) const;
+    std::string Apply(std::string text, const std::string& key) const;
     Base::Action LanguageHandler() { return Base::Action(this, &LocaliseTextBase::Localise); }
 
     std::optional<Parameters> m_parameters;

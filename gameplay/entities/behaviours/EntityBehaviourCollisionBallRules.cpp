@@ -5,6 +5,7 @@
 #include "gameplay/entities/GameEntityMono.h"
 #include "gameplay/entities/IScoreController.h"
 #include "gameplay/entities/LevelController.h"
+#include "gameplay/entities/behaviours/EntityBehaviourRocketCollide.h"
 #include "gameplay/entities/effects/EffectsController.h"
 #include "shell/audio/IAudioController.h"
 
@@ -86,6 +87,11 @@ void EntityBehaviourCollisionBallBrick::OnCollision(const std::shared_ptr<GameEn
         GameEntityMono* mono = left->gameEntityMono();
         Audio::IAudioController* audio = mono ? mono->AudioController() : nullptr;
         if (sound != Audio::AudioEventId::None && audio) audio->PlayEvent(sound, false, 1.0f);
+    }
+    // A waiting rocket is launched, not damaged.
+    if (auto rocket = brick->GetBehaviour<EntityBehaviourRocketCollide>()) {
+        rocket->RocketCollide(left);
+        return;
     }
     // The bonus ball deals no damage, so it never hits a brick.
     if (auto* dealer = dynamic_cast<IDamageDealer*>(left.get())) brick->HitBrick(dealer);

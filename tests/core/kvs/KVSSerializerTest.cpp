@@ -234,6 +234,35 @@ TEST(KVSSerializer, DecodedValuesLiveWhileAnyHolderDoes) {
     EXPECT_EQ(Hex(Body(*kept)), Hex(Body(*nested)));
 }
 
+TEST(KVSSerializer, LoadsOneAfterAnotherKeepEachTheirOwn) {
+    // Loads on one thread decompress into the same memory in turn: nothing
+    // of one may show in the next, nor change what an earlier one decoded,
+    // and a load that fails leaves the next one as sound.
+    struct Saved {
+        Bytes body, payload;
+    };
+    auto chunk = [](int keys, const std::string& tag) {
+        KVSDictionary d;
+        for (int i = 0; i < keys; ++i) {
+            d.SetString(tag + std::to_string(i), tag + std::string(static_cast<size_t>(i % 50), 'x'));
+            d.SetLong("n" + std::to_string(i), i);
+        }
+        return Saved{Body(d), Serializer().Serialize(d)};
+    };
+    const Saved big = chunk(3000, "big"), small = chunk(3, "small"), other = chunk(200, "other");
+
+    const auto first = Serializer().Deserialize(big.payload);
+    const auto second = Serializer().Deserialize(small.payload);
+    EXPECT_THROW(Serializer().Deserialize(FromHex("92 d4 62 0d c6 00 00 00 0d c0 91 81 a1 6e 92 d2 00 00 00 04 91 05")),
+                 KVSFormatException);
+    const auto third = Serializer().Deserialize(other.payload);
+
+    EXPECT_EQ(Hex(Body(*second)), Hex(small.body));
+    EXPECT_EQ(Hex(Body(*third)), Hex(other.body));
+    EXPECT_EQ(Hex(Body(*first)), Hex(big.body));
+    EXPECT_EQ(first->GetString("big2999"), "big" + std::string(49, 'x'));
+}
+
 struct BadCase {
     const char* payload;
     const char* message;  // expected what(), or empty for any

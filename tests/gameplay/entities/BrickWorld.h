@@ -16,6 +16,7 @@
 #include "engine/particles/ParticlesContent.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsContent.h"
+#include "engine/physics/PhysicsLayerTable.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/RenderContent.h"
 #include "engine/runtime/Application.h"
@@ -32,6 +33,7 @@
 #include "gameplay/entities/IRumbleController.h"
 #include "gameplay/entities/IScoreController.h"
 #include "gameplay/entities/StatTimer.h"
+#include "gameplay/entities/effects/EffectsContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
 #include "shell/audio/IAudioController.h"
 #include "shell/frame/FrameEventsProvider.h"
@@ -197,6 +199,10 @@ public:
         Vitrel::Audio::RegisterContentTypes();
         RegisterDataContentTypes();
         RegisterEntitiesContentTypes();
+        // The rocket brick's template carries an effect component (its tail).
+        RegisterEffectsContentTypes();
+        // Which layers meet, as the game loads it at start.
+        if (!Engine::PhysicsLayerTable::LoadIntoPhysicsLayers()) ADD_FAILURE() << "the layer table did not load";
         pool = Engine::GameObject::Create("ObjectPool")->AddComponent<Corvane::Core::ObjectPoolManager>();
         pool->PushScope(GameEntity::kPoolScope);
         hub = Engine::GameObject::Create("UpdateProvider")->AddComponent<Vitrel::FrameEventsProvider>();

@@ -11,6 +11,7 @@
 #include "gameplay/entities/BrickWorld.h"
 #include "gameplay/entities/IAchievementsController.h"
 #include "gameplay/entities/IGameplayInput.h"
+#include "gameplay/entities/MovableCameras.h"
 #include "gameplay/entities/PowerController.h"
 #include "gameplay/entities/WorldProgressController.h"
 
@@ -52,8 +53,12 @@ struct TestWorldProgress final : WorldProgressController {
     TestWorldProgress() { world._gameMode = GameMode::Classic; }
     const WorldData* CurrentWorldData() const override { return &world; }
     Vitrel::Gameplay::LevelController* LevelController() const override { return level; }
+    int WorldIndex() const override { return worldIndex; }
+    int LevelIndex() const override { return levelIndex; }
     WorldData world;
     Vitrel::Gameplay::LevelController* level = nullptr;
+    int worldIndex = 0;
+    int levelIndex = 0;
 };
 
 // Keeps the events' kinds by name, with the fragment counts.
@@ -64,10 +69,18 @@ struct PlayAchievements final : IAchievementsController {
         if (dynamic_cast<const AchievementEventArgsShardStormTriggered*>(&args)) ++stormsTriggered;
         if (auto* collected = dynamic_cast<const AchievmentEventArgsFragmentsCollected*>(&args))
             fragmentsCollected += collected->Collected;
+        if (dynamic_cast<const AchievementEventArgsOverkill*>(&args)) ++overkills;
     }
     std::vector<int> fragmentsSpawned;
     int fragmentsCollected = 0;
     int stormsTriggered = 0;
+    int overkills = 0;
+};
+
+// Records the camera shakes asked for: (strength, may overlap).
+struct CameraShakes final : MovableCameras {
+    void AddShake(float shakeValue, bool canShakesOverlap) override { shakes.emplace_back(shakeValue, canShakesOverlap); }
+    std::vector<std::pair<float, bool>> shakes;
 };
 
 class PlayWorld : public BrickWorld {
@@ -96,6 +109,7 @@ public:
     PowerController power{2, &sound};
     TestWorldProgress progress;
     PlayAchievements achievements;
+    CameraShakes cameras;
     std::unique_ptr<BatsController> bats_;
 };
 

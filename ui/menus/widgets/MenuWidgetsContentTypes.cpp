@@ -8,6 +8,7 @@
 #include "ui/menus/widgets/PointerDisabler.h"
 #include "ui/menus/widgets/SelectorFrame.h"
 #include "ui/menus/widgets/SpriteAssetChooser.h"
+#include "ui/menus/widgets/TextBindingsContentTypes.h"
 #include "ui/menus/widgets/UIElementRectZOverride.h"
 #include "ui/menus/widgets/UIScaler.h"
 
@@ -31,6 +32,7 @@ void RegisterMenuWidgetsContentTypes() {
             .Field("_ps4", &SpriteAssetChooser::_ps4)
             .Field("_forceSelectAsset", &SpriteAssetChooser::_forceSelectAsset);
         ContentType<ControlsConsoleLocales>("Vitrel.UI.ControlsConsoleLocales").Field("_dic", &ControlsConsoleLocales::_dic);
+        RegisterTextBindingsContentTypes();
     });
 }
 

@@ -142,7 +142,7 @@ TEST_F(FieldWorld, TheGusterBlowsLooseBricksButNeverOnesCarryingTheImmunityMarke
     Guster();
     auto loose = SpawnBrick(kLooseBrick, Vector3(-20, 0, 0));
     auto immune = SpawnBrick(kLooseBrick, Vector3(-20, 8, 0));
-    immune->AddBehaviour(std::make_shared<EntityBehaviourRemoveGustVortexEffect>(immune));
+    immune->AddBehaviour(std::make_shared<EntityBehaviourRemoveGustVortexEffect>(immune, nullptr));
     const Engine::Vector2 v0 = immune->Rigidbody2D()->velocity();
     const Vector3 f = ForceOverStep(*loose);
     // The brick's base force only: 62.5 at half the radius.

@@ -25,7 +25,29 @@
 #include "gameplay/entities/EntityBehavioursFactory.h"
 #include "gameplay/entities/LevelController.h"
 #include "gameplay/entities/LevelEntitiesController.h"
+#include "gameplay/entities/behaviours/EntityBehaviourAchievementOverkill.h"
+#include "gameplay/entities/behaviours/EntityBehaviourApplyGustVisualEffect.h"
+#include "gameplay/entities/behaviours/EntityBehaviourApplyThrust.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBallCollisionCreateShockwave.h"
+#include "gameplay/entities/behaviours/EntityBehaviourBallReturnOnRetrieval.h"
+#include "gameplay/entities/behaviours/EntityBehaviourBomb.h"
+#include "gameplay/entities/behaviours/EntityBehaviourBrickRemoveCameraTracking.h"
+#include "gameplay/entities/behaviours/EntityBehaviourChancedCreatePowerupOnDestroy.h"
+#include "gameplay/entities/behaviours/EntityBehaviourCreateFragmentsOnDestroy.h"
+#include "gameplay/entities/behaviours/EntityBehaviourCreatePowerupOnDestroy.h"
+#include "gameplay/entities/behaviours/EntityBehaviourDestroyOnOutOfGameField.h"
+#include "gameplay/entities/behaviours/EntityBehaviourDoubleBall.h"
+#include "gameplay/entities/behaviours/EntityBehaviourFragmentDestroyer.h"
+#include "gameplay/entities/behaviours/EntityBehaviourPlanetoid.h"
+#include "gameplay/entities/behaviours/EntityBehaviourRemoveGustVortexEffect.h"
+#include "gameplay/entities/behaviours/EntityBehaviourRocketCollide.h"
+#include "gameplay/entities/behaviours/EntityBehaviourRocketFlyCollide.h"
+#include "gameplay/entities/behaviours/EntityBehaviourSetTargetVisual.h"
+#include "gameplay/entities/behaviours/EntityBehaviourShakeCamera.h"
+#include "gameplay/entities/behaviours/EntityBehaviourSpawnEffectOnDestroy.h"
+#include "gameplay/entities/behaviours/EntityBehaviourSpawnInstanceBrick.h"
+#include "gameplay/entities/behaviours/EntityBehaviourTimeoutBubble.h"
+#include "gameplay/entities/behaviours/EntityBehaviourUnstoppable.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatBallLaunch.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatControl.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBatPowerConsumption.h"
@@ -43,9 +65,11 @@
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionWallAny.h"
 #include "gameplay/entities/behaviours/EntityBehaviourShardStorm.h"
 #include "gameplay/entities/behaviours/EntityBehaviourVortexGust.h"
+#include "gameplay/entities/MovableCameras.h"
 #include "gameplay/entities/effects/EffectsController.h"
 #include "shell/audio/AudioEffectsController.h"
 #include "shell/startup/ITimeController.h"
+#include "shell/visuals/LinearSeeker.h"
 
 namespace PlayTest {
 
@@ -66,6 +90,10 @@ struct PlayServices {
     EntitiesFactory* entitiesFactory = nullptr;
     Mirel::Common::IUpdateProvider* hub = nullptr;
     std::shared_ptr<GameEntitiesResources> resources;
+    MovableCameras* cameras = nullptr;
+    // The level's shared power-up cooldown; none: no brick drops a power-up.
+    Vitrel::LinearSeeker* powerupCooldown = nullptr;
+    IAchievementsController* achievements = nullptr;
     // What a running shard storm slows and muffles.
     Vitrel::ITimeController* time = nullptr;
     Vitrel::Audio::AudioEffectsController* music = nullptr;
@@ -87,8 +115,17 @@ public:
         });
         One(EntityBehaviourType::CollisionBallBall,
             [&s](const auto& e) { return std::make_shared<EntityBehaviourCollisionBallBall>(e, s.effects); });
-        One(EntityBehaviourType::CollisionBallCreateShockwave,
-            [](const auto& e) { return std::make_shared<EntityBehaviourBallCollisionCreateShockwave>(e); });
+        One(EntityBehaviourType::CollisionBallCreateShockwave, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourBallCollisionCreateShockwave>(e, &s.entities->BricksController(),
+                                                                                 s.effects, 15.0f);
+        });
+        One(EntityBehaviourType::BallReturnOnRetrieval, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourBallReturnOnRetrieval>(std::dynamic_pointer_cast<Ball>(e), s.lives);
+        });
+        One(EntityBehaviourType::Unstoppable, [](const auto& e) { return std::make_shared<EntityBehaviourUnstoppable>(e); });
+        One(EntityBehaviourType::DoubleBall, [](const auto& e) { return std::make_shared<EntityBehaviourDoubleBall>(e); });
+        AddBrickSpecials();
+        AddDrops();
         One(EntityBehaviourType::CollisionPitAny, [&s](const auto& e) {
             return std::make_shared<EntityBehaviourCollisionPitAny>(std::dynamic_pointer_cast<Pit>(e), s.level,
                                                                     s.effects, s.score,
@@ -141,11 +178,13 @@ public:
             return std::make_shared<EntityBehaviourCollisionBatBall>(std::dynamic_pointer_cast<Bat>(e), s.score,
                                                                      s.power, s.rumble, s.effects, s.level);
         });
-        One(EntityBehaviourType::CollisionBatBrick, [&s](const auto& e) {
-            return std::make_shared<EntityBehaviourCollisionBatBrick>(
-                std::dynamic_pointer_cast<Bat>(e), s.level, &s.entities->BallsController(),
-                &s.entities->BricksController(), s.lives, s.score, s.power, s.effects, nullptr, s.rumble, s.hub);
-        });
+        m_builders[EntityBehaviourType::CollisionBatBrick] = [&s](const auto& e, const std::vector<std::any>&) {
+            auto bat = std::dynamic_pointer_cast<Bat>(e);
+            return Behaviours{std::make_shared<EntityBehaviourCollisionBatBrick>(
+                                  bat, s.level, &s.entities->BallsController(), &s.entities->BricksController(),
+                                  s.lives, s.score, s.power, s.effects, nullptr, s.rumble, s.hub),
+                              std::make_shared<EntityBehaviourShakeCameraOnCollisionBatBrick>(bat, s.cameras, 60.0f)};
+        };
         One(EntityBehaviourType::CollisionBatFragment, [&s](const auto& e) {
             return std::make_shared<EntityBehaviourCollisionBatFragment>(
                 std::dynamic_pointer_cast<Bat>(e), s.level, s.power, s.score, s.entitiesFactory, s.effects,
@@ -179,6 +218,87 @@ public:
     }
 
 private:
+    // The rocket, bomb, planetoid and bubbles, with their tuning.
+    void AddBrickSpecials() {
+        const PlayServices& s = m_services;
+        One(EntityBehaviourType::RocketCollide,
+            [&s](const auto& e) { return std::make_shared<EntityBehaviourRocketCollide>(e, s.hub); });
+        One(EntityBehaviourType::ApplyThrust, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourApplyThrust>(e, s.hub, WallType::Node_Wall_001);
+        });
+        m_builders[EntityBehaviourType::RocketFlyCollide] = [&s](const auto& e, const std::vector<std::any>&) {
+            return Behaviours{EntityBehaviourBomb::Create(e, &s.entities->BricksController(), 20, s.effects),
+                              std::make_shared<EntityBehaviourRocketFlyCollide>(std::dynamic_pointer_cast<Brick>(e)),
+                              EntityBehaviourShakeCameraOnDestroy::Create(e, s.cameras, 90.0f)};
+        };
+        m_builders[EntityBehaviourType::Bomb] = [&s](const auto& e, const std::vector<std::any>&) {
+            return Behaviours{EntityBehaviourBomb::Create(e, &s.entities->BricksController(), 20, s.effects),
+                              EntityBehaviourShakeCameraOnDestroy::Create(e, s.cameras, 90.0f)};
+        };
+        One(EntityBehaviourType::Planetoid,
+            [&s](const auto& e) { return std::make_shared<EntityBehaviourPlanetoid>(e, s.entitiesFactory); });
+        m_builders[EntityBehaviourType::SpawnerOfBubbles] = [&s](const auto& e, const std::vector<std::any>&) {
+            auto brick = std::dynamic_pointer_cast<Brick>(e);
+            auto spawner = [&](float interval, int amount) {
+                return std::make_shared<EntityBehaviourSpawnInstanceBrick>(
+                    brick, s.hub, interval, 0.8f, BrickType::Node_Brick_002, s.level, s.entitiesFactory, amount);
+            };
+            return Behaviours{spawner(0.0f, 1), spawner(2.2f, -1)};
+        };
+        One(EntityBehaviourType::TimeoutBubble, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourTimeoutBubble>(std::dynamic_pointer_cast<Brick>(e), s.level, s.hub,
+                                                                  20.0f, 1.0f);
+        });
+        m_builders[EntityBehaviourType::SpawnEffectAfterDestroy] = [](const auto& e, const std::vector<std::any>& a) {
+            auto* effect = a.empty() ? nullptr : std::any_cast<Engine::GameObject*>(a[0]);
+            return Behaviours{std::make_shared<EntityBehaviourSpawnEffectOnDestroy>(e, effect)};
+        };
+    }
+
+    // What bricks drop, the clean-up rules and the markers.
+    void AddDrops() {
+        const PlayServices& s = m_services;
+        m_builders[EntityBehaviourType::SpawnFragmentsOnDestroy] = [&s](const auto& e, const std::vector<std::any>& a) {
+            const int amount = a.empty() ? 0 : std::any_cast<int>(a[0]);
+            return Behaviours{std::make_shared<EntityBehaviourCreateFragmentsOnDestroy>(
+                s.level, s.score, s.entitiesFactory, amount, std::dynamic_pointer_cast<Brick>(e))};
+        };
+        One(EntityBehaviourType::ChancedSpawnedPowerupOnDestroy, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourChancedCreatePowerupOnDestroy>(
+                s.lives, &s.entities->PowerupsController(), s.powerupCooldown, s.entitiesFactory,
+                std::dynamic_pointer_cast<Brick>(e));
+        });
+        One(EntityBehaviourType::SpawnPowerupOnDestroy, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourCreatePowerupOnDestroy>(e, s.entitiesFactory);
+        });
+        One(EntityBehaviourType::FragmentDestroyer,
+            [&s](const auto& e) { return std::make_shared<EntityBehaviourFragmentDestroyer>(e, s.effects); });
+        One(EntityBehaviourType::DestroyOnOutOfGameField, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourDestroyOnOutOfGameField>(e, s.entities->WallController().Wall(),
+                                                                            s.hub, s.level->PitType());
+        });
+        One(EntityBehaviourType::DisableCameraTracking, [](const auto& e) {
+            return std::make_shared<EntityBehaviourBrickRemoveCameraTracking>(std::dynamic_pointer_cast<Brick>(e));
+        });
+        One(EntityBehaviourType::SetTargetVisual, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourSetTargetVisual>(e, s.resources->BricksResources, false);
+        });
+        One(EntityBehaviourType::BadBatVisualTarget, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourSetTargetVisual>(e, s.resources->BricksResources, true);
+        });
+        One(EntityBehaviourType::ApplyGustVisualEffect, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourApplyGustVisualEffect>(e, s.hub, s.effects);
+        });
+        One(EntityBehaviourType::RemoveGustVortexEffect, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourRemoveGustVortexEffect>(std::dynamic_pointer_cast<Brick>(e),
+                                                                           s.progress);
+        });
+        One(EntityBehaviourType::AchievementOverkill, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourAchievementOverkill>(
+                std::dynamic_pointer_cast<Brick>(e), &s.entities->BricksController(), s.achievements);
+        });
+    }
+
     template <typename F>
     void One(EntityBehaviourType type, F make) {
         m_builders[type] = [make](const std::shared_ptr<GameEntity>& e, const std::vector<std::any>&) {
@@ -293,6 +413,7 @@ public:
             list.push_back(EntityBehaviourType::CollisionBallCreateShockwave);
             list.push_back(EntityBehaviourType::BallReturnOnRetrieval);
         }
+        if (type == BallType::Node_HeavyBall_001) list.push_back(EntityBehaviourType::Unstoppable);
         return list;
     }
     std::vector<EntityBehaviourType> BatBehaviours(bool bonusLevel) const {
@@ -319,23 +440,43 @@ private:
         } else {
             made = shards.SpawnShard(entry.Position(), entry.Rotation(), entry.DamageAmount);
             Attach(made, {EntityBehaviourType::CollisionDeath, EntityBehaviourType::CollisionBallBrick});
+            const auto& impact = m_services.resources->FragmentsResources->ShardImpact();
+            Engine::GameObject* impactObject = impact ? impact->root() : nullptr;
+            if (made) m_behaviours->AddBehaviour(made, EntityBehaviourType::SpawnEffectAfterDestroy, {impactObject});
         }
         return made;
     }
 
-    // Every ordinary brick's behaviours (the special kinds' extras are not
-    // listed: the fixture level has none).
+    // The special kinds' own behaviours first, then every ordinary brick's.
     void AttachBrick(Brick& brick, const LevelBrickData& entry) {
         using T = EntityBehaviourType;
         const GameMode mode = m_services.level->GameMode();
-        std::vector<std::pair<T, std::vector<std::any>>> list = {
-            {T::SpawnFragmentsOnDestroy, {std::any(brick.BrickData().FragmentsCount)}}};
+        std::vector<std::pair<T, std::vector<std::any>>> list;
+        for (T special : SpecialBehaviours(brick.Type())) list.push_back({special, {}});
+        list.push_back({T::SpawnFragmentsOnDestroy, {std::any(static_cast<int>(brick.BrickData().FragmentsCount))}});
         if (mode == GameMode::Classic) list.push_back({T::AchievementOverkill, {}});
         if (entry.UseJointMotor) list.push_back({T::UseJointMotor, {}});
         if (!GameModeExtensions::IsEndlessOrTimeAttack(mode)) list.push_back({T::ChancedSpawnedPowerupOnDestroy, {}});
         const auto self = brick.shared_from_this();
         for (const auto& [type, args] : list)
             if (m_behaviours->Builds(type)) m_behaviours->AddBehaviour(self, type, args);
+    }
+
+    static std::vector<EntityBehaviourType> SpecialBehaviours(BrickType type) {
+        using T = EntityBehaviourType;
+        switch (type) {
+            case BrickType::Node_Brick_019: return {T::RocketCollide};
+            case BrickType::Node_Brick_020: return {T::Bomb};
+            case BrickType::Node_Brick_003: return {T::Planetoid};
+            case BrickType::Node_Brick_004: return {T::SpawnerOfBubbles};
+            case BrickType::Node_Brick_002: return {T::TimeoutBubble};
+            case BrickType::Node_Brick_018: return {T::Guster, T::RemoveGustVortexEffect};
+            case BrickType::Node_Brick_025:
+            case BrickType::Node_Brick_026:
+            case BrickType::Node_Brick_027: return {T::DestroyOnOutOfGameField};
+            case BrickType::Node_Brick_008: return {T::DisableCameraTracking};
+            default: return {};
+        }
     }
 
     void Attach(const std::shared_ptr<GameEntity>& entity, const std::vector<EntityBehaviourType>& types) {

@@ -1,12 +1,16 @@
-// Draws the fixture level mid-play, headless: the wall, the bricks with the
-// hinged pair, the bat over its pit and the ball it launched, with its
-// trail, on its way up. Checks that each shows where it is and keeps the picture as
-// play_level.png in the test program's build folder.
+// Draws the fixture level headless, mid-play and mid-storm. Mid-play: the
+// wall, the bricks with the hinged pair, the bat over its pit and the ball it
+// launched, with its trail, on its way up. Mid-storm: the shielded bat firing
+// its storm's parts up into the bricks. Checks that each shows where it is
+// and keeps the pictures as play_level.png and play_level_storm.png in the
+// test program's build folder.
 #include <gtest/gtest.h>
 
-#include "engine/render/Camera.h"
+#include <vector>
+
 #include "engine/render/Image.h"
 #include "engine/runtime/Transform.h"
+#include "gameplay/entities/behaviours/PlayCamera.h"
 #include "gameplay/entities/behaviours/PlayLevelWorld.h"
 #include "support/ScreenCapture.h"
 
@@ -17,20 +21,36 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 460;
 constexpr float kPixelsPerUnit = 4;
 
+// The pixel at playfield point (x, y) and whether it is lit.
+struct Picture {
+    Engine::Image shot;
+    Engine::Rgba8 At(float x, float y) const {
+        return shot.GetPixel(static_cast<int>(kWidth / 2 + x * kPixelsPerUnit),
+                             static_cast<int>(kHeight / 2 - 1 - y * kPixelsPerUnit));
+    }
+    bool Lit(float x, float y) const {
+        const auto p = At(x, y);
+        return p.r + p.g + p.b > 150;
+    }
+    // Something brighter than the ground within `radius` units: the storm's
+    // parts are small, dim glows that move a few units a step.
+    bool ShowsNear(float x, float y, float radius) const {
+        for (float dy = -radius; dy <= radius; dy += 0.25f)
+            for (float dx = -radius; dx <= radius; dx += 0.25f) {
+                const auto p = At(x + dx, y + dy);
+                if (p.r + p.g + p.b > 60) return true;
+            }
+        return false;
+    }
+};
+
 TEST_F(PlayLevelWorld, TheFixtureLevelMidPlay) {
     Engine::Image shot;
     Vector3 ballAt, batAt;
     {
         Vitrel::Tests::ScreenCapture screen(kWidth, kHeight, &app);
         ASSERT_TRUE(screen.ready()) << screen.error();
-        Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->transform()->SetPosition({0, 0, -10});
-        auto* camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(kHeight / 2.0f / kPixelsPerUnit);
-        camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
-        camera->SetBackgroundColor({0.03f, 0.03f, 0.08f, 1});
+        AddPlayCamera(kHeight, kPixelsPerUnit);
 
         BuildLevel();
         Seconds(2.6);  // bricks zoomed in, the bat risen out of its pit
@@ -49,18 +69,49 @@ TEST_F(PlayLevelWorld, TheFixtureLevelMidPlay) {
         shot = screen.Read();
     }
     ASSERT_EQ(shot.width(), kWidth);
-    auto at = [&](float x, float y) {
-        return shot.GetPixel(static_cast<int>(kWidth / 2 + x * kPixelsPerUnit),
-                             static_cast<int>(kHeight / 2 - 1 - y * kPixelsPerUnit));
-    };
-    auto lit = [](auto p) { return p.r + p.g + p.b > 150; };
-    EXPECT_TRUE(lit(at(ballAt.x, ballAt.y))) << "the ball at " << ballAt.x << ", " << ballAt.y;
-    EXPECT_TRUE(lit(at(batAt.x, batAt.y))) << "the bat";
-    EXPECT_TRUE(lit(at(-90.5f, 0))) << "the left wall";
-    EXPECT_TRUE(lit(at(30, 37))) << "a top-row brick";
-    EXPECT_FALSE(lit(at(50, 0))) << "empty playfield";
+    const Picture picture{shot};
+    EXPECT_TRUE(picture.Lit(ballAt.x, ballAt.y)) << "the ball at " << ballAt.x << ", " << ballAt.y;
+    EXPECT_TRUE(picture.Lit(batAt.x, batAt.y)) << "the bat";
+    EXPECT_TRUE(picture.Lit(-90.5f, 0)) << "the left wall";
+    EXPECT_TRUE(picture.Lit(30, 37)) << "a top-row brick";
+    EXPECT_FALSE(picture.Lit(50, 0)) << "empty playfield";
 
     EXPECT_FALSE(Vitrel::Tests::ScreenCapture::Save(shot, "play_level.png").empty());
+}
+
+TEST_F(PlayLevelWorld, TheFixtureLevelMidStorm) {
+    Engine::Image shot;
+    Vector3 batAt;
+    std::vector<Vector3> partsAt;
+    {
+        Vitrel::Tests::ScreenCapture screen(kWidth, kHeight, &app);
+        ASSERT_TRUE(screen.ready()) << screen.error();
+        AddPlayCamera(kHeight, kPixelsPerUnit);
+
+        BuildLevel();
+        Seconds(2.6);
+        StartLevel();
+        power.SetPower(0, 1000.0f);
+        players.p1.shield.SetValue(true);
+        players.p1.storm.Invoke();
+        // The slow opening, then about a fifth of the firing (at 60 frames
+        // a second of real time, a fifth of that in game time).
+        app.RunFrames(60 + 60, 1.0 / 60.0);
+        ASSERT_TRUE(PlayerBat()->IsShielded());
+        batAt = PlayerBat()->WorldPosition();
+        for (const auto& part : Level().ShardsController().SpawnedReadonly()) partsAt.push_back(part->WorldPosition());
+        shot = screen.Read();
+    }
+    ASSERT_EQ(shot.width(), kWidth);
+    ASSERT_GE(partsAt.size(), 4u) << "parts in flight";
+    const Picture picture{shot};
+    EXPECT_TRUE(picture.Lit(batAt.x, batAt.y)) << "the bat";
+    int partsLit = 0;
+    for (const Vector3& at : partsAt) partsLit += picture.ShowsNear(at.x, at.y, 1.5f) ? 1 : 0;
+    EXPECT_GE(partsLit * 2, static_cast<int>(partsAt.size())) << "most parts show where they are";
+    EXPECT_FALSE(picture.Lit(70, 0)) << "empty playfield";
+
+    EXPECT_FALSE(Vitrel::Tests::ScreenCapture::Save(shot, "play_level_storm.png").empty());
 }
 
 }  // namespace

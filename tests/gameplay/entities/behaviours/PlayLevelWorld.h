@@ -17,6 +17,7 @@
 #include "gameplay/entities/effects/EffectsContentTypes.h"
 #include "gameplay/levels/TimeControllerTimeScale.h"
 #include "shell/audio/AudioEffectsController.h"
+#include "shell/visuals/LinearSeeker.h"
 #include "shell/visuals/TimingContentTypes.h"
 
 namespace BrickTest {
@@ -27,6 +28,7 @@ struct PlayLevelController final : LevelController {
     Vitrel::Gameplay::PitType PitType() const override { return pit; }
     bool ShowBossBar() const override { return false; }
     void MarkStarted() { m_isLevelStarted = true; }
+    void MarkEnded() { m_isLevelEnded = true; }
     Vitrel::Gameplay::GameMode mode = Vitrel::Gameplay::GameMode::Classic;
     Vitrel::Gameplay::PitType pit = Vitrel::Gameplay::PitType::Node_Pit_001;
 };
@@ -63,6 +65,9 @@ public:
         services.power = &power;
         services.hub = hub;
         services.resources = entities;
+        services.cameras = &cameras;
+        services.powerupCooldown = &powerupCooldown;
+        services.achievements = &achievements;
         services.time = &time;
         services.music = &music;
         behaviours = std::make_shared<PlayTest::PlayBehavioursFactory>(services);
@@ -95,6 +100,9 @@ public:
 
     PlayLevelController playLevel;
     LivesController lives{3, 1};
+    // Advanced by the bricks only, and so slowly that none drops a power-up
+    // unless the test says otherwise.
+    Vitrel::LinearSeeker powerupCooldown{1.0f, 0.0f, 0.0f};
     Vitrel::Gameplay::TimeControllerTimeScale time{*hub};
     Base::Event<> levelCreated;
     Vitrel::Audio::AudioEffectsController music{&sound, levelCreated};

@@ -18,15 +18,15 @@ TEST_F(BrickWorld, BombsAndShockwavesAreScaledByTheShockwaveModifier) {
     target->SetDamageModifierShockwave(0.5f);
     auto bombBrick = MakeBrick(BrickType::Node_Brick_002);
     bombBrick->SetPlayerIndex(1);
-    auto bomb = std::make_shared<EntityBehaviourBomb>(bombBrick);
+    auto bomb = EntityBehaviourBomb::Create(bombBrick, nullptr, 20, nullptr);
     EXPECT_FLOAT_EQ(target->CountDamageFrom(bomb.get()), 250.0f);
     EXPECT_EQ(bomb->PlayerIndex(), 1);
 
     auto ball = MakeBall(Vector3(30, 0, 0));
     ball->SetPlayerIndex(1);
-    auto shockwave = std::make_shared<EntityBehaviourBallCollisionCreateShockwave>(ball);
+    auto shockwave = std::make_shared<EntityBehaviourBallCollisionCreateShockwave>(ball, nullptr, nullptr, 15.0f);
     EXPECT_EQ(shockwave->PlayerIndex(), 1);
-    EXPECT_FLOAT_EQ(target->CountDamageFrom(shockwave.get()), 0.0f) << "the blast's strength is not set yet";
+    EXPECT_FLOAT_EQ(target->CountDamageFrom(shockwave.get()), 1.0f);
     shockwave->Destroy();
 
     // The vortex's steered push is the entity model's one.

@@ -1,0 +1,63 @@
+// One physics step of the fixture level, headless, with eight balls and a
+// thousand fragments in play: with the player holding the vortex (the bat
+// pulls every ball and fragment each step) and, for comparison, with no
+// power in use. One iteration is one frame of one physics step: the frame
+// hub, every entity's update, the vortex, the physics and the collision
+// rules. The budget for it is 2 ms. Between iterations, untimed, the field
+// is topped up: balls lost in the pit and fragments collected or swallowed
+// are replaced. A few iterations only: a step of this field takes seconds
+// today, far over the budget.
+#include <benchmark/benchmark.h>
+
+#include "BenchLevel.h"
+
+namespace {
+
+using namespace BenchPlay;
+
+constexpr int kBalls = 8;
+constexpr int kFragments = 1000;
+
+// A grid over the open field below the bricks, spawned one by one: past
+// the cap a brick's burst keeps to.
+void TopUp(BenchLevel& world) {
+    world.TopUpBalls(kBalls);
+    FragmentsController& fragments = world.Level().FragmentsController();
+    for (int i = fragments.SpawnedCount(); i < kFragments; ++i) {
+        const float x = -80.0f + static_cast<float>(i % 50) * 3.2f;
+        const float y = -25.0f + static_cast<float>((i / 50) % 20) * 2.5f;
+        fragments.SpawnFragment(Vector3(x, y, 0));
+    }
+}
+
+void StepWithPower(benchmark::State& state, bool vortex) {
+    auto world = BenchLevel::Started();
+    if (!world) {
+        state.SkipWithError("the fixture level did not load");
+        return;
+    }
+    TopUp(*world);
+    if (vortex) world->players.p1.vortex.SetValue(1.0f);
+    world->Steps(1);
+    double fragments = 0, balls = 0;
+    for (auto _ : state) {
+        world->Steps(1);
+        state.PauseTiming();
+        fragments += world->Level().FragmentsController().SpawnedCount();
+        balls += world->Level().BallsController().SpawnedCount();
+        TopUp(*world);
+        state.ResumeTiming();
+    }
+    // What each step had in play, on average.
+    const double n = static_cast<double>(state.iterations());
+    state.counters["fragments"] = fragments / n;
+    state.counters["balls"] = balls / n;
+}
+
+void BM_StepVortexOverEightBallsAndAThousandFragments(benchmark::State& state) { StepWithPower(state, true); }
+BENCHMARK(BM_StepVortexOverEightBallsAndAThousandFragments)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_StepNoPowerOverEightBallsAndAThousandFragments(benchmark::State& state) { StepWithPower(state, false); }
+BENCHMARK(BM_StepNoPowerOverEightBallsAndAThousandFragments)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
