@@ -5,8 +5,9 @@
 // hub, every entity's update, the vortex, the physics and the collision
 // rules. The budget for it is 2 ms. Between iterations, untimed, the field
 // is topped up: balls lost in the pit and fragments collected or swallowed
-// are replaced. A few iterations only: a step of this field takes seconds
-// today, far over the budget.
+// are replaced. A few iterations only.
+// Fragments pass through one another; when they met, the pulled field
+// piled onto the bat and a step took seconds.
 #include <benchmark/benchmark.h>
 
 #include "BenchLevel.h"

@@ -27,6 +27,7 @@ struct LayerTable {
         names[13] = "GameplayBg";
         names[14] = "GameplayPits";
         names[15] = "GameplayStormParts";
+        names[16] = "GameplayFragments";
         ++revision;
     }
 };

@@ -330,7 +330,7 @@ protected:
         auto* collider = mono->Physical()->GetComponent<Engine::Collider2D>();
         ASSERT_NE(collider, nullptr) << what;
         EXPECT_GE(collider->gameObject()->layer(), 8) << what;
-        EXPECT_LE(collider->gameObject()->layer(), 15) << what;
+        EXPECT_LE(collider->gameObject()->layer(), 16) << what;
         EXPECT_NE(mono->Visual(), nullptr) << what;
     }
 

@@ -112,6 +112,21 @@ TEST_F(FragmentWorld, TheBatsMarkOnAFragmentIsClearedAtItsNextStep) {
     EXPECT_FALSE(fragment->HasPaddleCollision());
 }
 
+// Fragments pass through one another: pulled together onto the bat they
+// would otherwise pile into a heap whose contacts cost the physics seconds
+// a step.
+TEST_F(FragmentWorld, TwoFragmentsOnAHeadOnCourseFlyThroughEachOther) {
+    auto left = Fragments().SpawnFragment(Vector3(-3, 0, 0));
+    auto right = Fragments().SpawnFragment(Vector3(3, 0, 0));
+    left->Rigidbody2D()->SetVelocity({20.0f, 0.0f});
+    right->Rigidbody2D()->SetVelocity({-20.0f, 0.0f});
+    Seconds(0.5);
+    EXPECT_GT(left->Rigidbody2D()->position().x, 3.0f);
+    EXPECT_LT(right->Rigidbody2D()->position().x, -3.0f);
+    EXPECT_NEAR(left->Rigidbody2D()->velocity().x, 20.0f, 1e-3f);
+    EXPECT_NEAR(right->Rigidbody2D()->velocity().x, -20.0f, 1e-3f);
+}
+
 TEST_F(FragmentWorld, AControllerBeingDestroyedScattersNothingMore) {
     // Bricks dying in the level's cleanup ask for fragments after this.
     Fragments().SpawnFragments(Vector3(), 2);
