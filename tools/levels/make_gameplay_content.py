@@ -39,7 +39,7 @@ BASE = "Gameplay"  # resource path of OUT
 # spot, so they meet neither each other, bats nor pits (the table ignores
 # those pairs).
 LAYER_CORE, LAYER_BRICKS, LAYER_BATS, LAYER_BOSSES = 8, 9, 10, 11
-LAYER_PITS, LAYER_STORM_PARTS = 14, 15
+LAYER_PITS, LAYER_STORM_PARTS, LAYER_FRAGMENTS = 14, 15, 16
 
 
 # -- vocabularies ------------------------------------------------------------
@@ -776,7 +776,7 @@ def write_all(rewrite_templates):
     for path, asset in bat_animation().items():
         put(path, asset)
     for file, name, radius, shape, tint, layer in (
-            ("Fragment", "Fragment", 0.5, "Solid", colour(2), LAYER_CORE),
+            ("Fragment", "Fragment", 0.5, "Solid", colour(2), LAYER_FRAGMENTS),
             ("Shard", "Shard", 0.4, "Solid", colour(4), LAYER_CORE),
             ("ShardStorm", "ShardStorm", 0.8, "SoftGlow", colour(5), LAYER_STORM_PARTS)):
         put(f"Templates/{file}", entity_template(
