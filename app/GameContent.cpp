@@ -33,6 +33,7 @@
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
+#include "ui/screens/data/ScreensDataContentTypes.h"
 #include "ui/screens/framework/FrameworkContentTypes.h"
 
 void RegisterGameContent() {
@@ -70,5 +71,6 @@ void RegisterGameContent() {
     Vitrel::Input::RegisterInputContentTypes();
     Vitrel::UI::RegisterFrameworkContentTypes();
     Vitrel::UI::RegisterMenuWidgetsContentTypes();
+    Vitrel::UI::RegisterScreensDataContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }
