@@ -3,6 +3,7 @@
 // one-time folding of the older platform switches, and styling a label.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,10 @@
 #include "ui/screens/data/ModeMenuItemData.h"
 #include "ui/screens/data/ScreenDataFixture.h"
 #include "ui/screens/data/UIItemData.h"
+#include "ui/screens/data/ControlsItemData.h"
+#include "ui/screens/data/LeaderboardItemData.h"
+#include "ui/screens/data/PopupContentData.h"
+#include "ui/screens/data/UIOptionData.h"
 
 namespace {
 
@@ -162,6 +167,45 @@ TEST_F(ScreenData, ALabelTakesAnItemsStyleAndKeepsItsAlignmentAndFont) {
     EXPECT_EQ(label->fontSize(), 30.0f);
     EXPECT_EQ(label->fontStyle(), MeshTextFontStyles::Italic);
     EXPECT_FLOAT_EQ(label->color().g, 0.5f);
+}
+
+TEST_F(ScreenData, ReactiveTextsOfAnAssetWithoutAContextSaySo) {
+    using Text = std::shared_ptr<Mirel::Localization::IRxLocale>;
+    struct Case {
+        const char* type;
+        const char* key;
+        std::function<Text(Engine::Asset&)> text;
+    };
+    const Case cases[] = {
+        {"UIItemData", "_label", [](Engine::Asset& a) { return dynamic_cast<UIItemData&>(a).Text(); }},
+        {"ModeMenuItemData", "_label", [](Engine::Asset& a) { return dynamic_cast<ModeMenuItemData&>(a).Text(); }},
+        {"UIOptionData", "_label", [](Engine::Asset& a) { return dynamic_cast<UIOptionData&>(a).Label(); }},
+        {"ControlsItemData", "_controlName",
+         [](Engine::Asset& a) { return dynamic_cast<ControlsItemData&>(a).ControlName(); }},
+        {"LeaderboardItemData", "_loadingLabel",
+         [](Engine::Asset& a) { return dynamic_cast<LeaderboardItemData&>(a).LoadingText(); }},
+        {"Content.PopupContentData", "_text",
+         [](Engine::Asset& a) { return dynamic_cast<Content::PopupContentData&>(a).ContentMessage(); }},
+        {"Content.PopupContentData", "_footer",
+         [](Engine::Asset& a) { return dynamic_cast<Content::PopupContentData&>(a).Footer(); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.key);
+        const std::string name = "Text" + std::to_string(n++);
+        const std::string json = R"({"$type": "Vitrel.UI.Data.)" + std::string(c.type) + R"(", ")" + c.key +
+                                 R"(": "KEY_)" + name + "\"";
+        auto orphan = Make<Engine::Asset>("Items/" + name, json + "}");
+        auto held =
+            Make<Engine::Asset>("Items/Held" + name, json + R"(, "_uiContext": {"$ref": "UI/ActionsContext"}})");
+        ASSERT_TRUE(orphan && held);
+        const std::string line = "Undefined uicontext for label KEY_" + name + " of " + name;
+        // Still a string to show: it follows the translation all the same.
+        EXPECT_NE(c.text(*orphan), nullptr);
+        EXPECT_EQ(Lines(line), 1);
+        EXPECT_NE(c.text(*held), nullptr);
+        EXPECT_EQ(Lines("KEY_" + name + " of"), 1);
+    }
 }
 
 }  // namespace
