@@ -1,10 +1,9 @@
 #include "ui/screens/data/ControlsItemData.h"
 
 #include "base/Exceptions.h"
-#include "core/Log.h"
 #include "engine/content/ContentType.h"
+#include "ui/screens/data/ItemIcon.h"
 #include "ui/screens/data/ReactiveLabel.h"
-#include "ui/screens/framework/LogID.h"
 #include "ui/screens/framework/UIActionsContext.h"
 #include "ui/screens/framework/UIResourcesProvider.h"
 
@@ -14,13 +13,7 @@ Corvane::Localisation::LocalisedValue ControlsItemData::LocalisedText() const {
     throw Base::NotImplementedException();
 }
 
-std::shared_ptr<Engine::Sprite> ControlsItemData::Icon() const {
-    if (!_uiResources) {
-        Corvane::Core::Log::Error(LogID::UI(), "No UI resources for the icon of {0}", name());
-        return nullptr;
-    }
-    return _uiResources->GetIcon(_controlIcon);
-}
+std::shared_ptr<Engine::Sprite> ControlsItemData::Icon() const { return ItemIcon(_uiResources.get(), _controlIcon, name()); }
 
 std::shared_ptr<Mirel::Localization::IRxLocale> ControlsItemData::ControlName() const {
     return ReactiveLabel(_uiContext.get(), _controlName, name());

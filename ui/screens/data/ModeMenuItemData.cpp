@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "engine/content/ContentType.h"
+#include "ui/screens/data/ItemIcon.h"
 #include "shell/startup/IInputManager.h"
 #include "ui/screens/data/ReactiveLabel.h"
 #include "ui/screens/data/UISound.h"
@@ -19,13 +20,7 @@ std::shared_ptr<Mirel::Localization::IRxLocale> ModeMenuItemData::Text() const {
     return ReactiveLabel(_uiContext.get(), _label, name());
 }
 
-std::shared_ptr<Engine::Sprite> ModeMenuItemData::Icon() const {
-    if (!_uiResources) {
-        Corvane::Core::Log::Error(LogID::UI(), "No UI resources for the icon of {0}", name());
-        return nullptr;
-    }
-    return _uiResources->GetIcon(_icon);
-}
+std::shared_ptr<Engine::Sprite> ModeMenuItemData::Icon() const { return ItemIcon(_uiResources.get(), _icon, name()); }
 
 bool ModeMenuItemData::ShouldShow() const { return PlatformUtility::IsValidForActivePlatform(m_enabledPlatformFlags); }
 

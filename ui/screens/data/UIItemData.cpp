@@ -5,6 +5,7 @@
 
 #include "core/Log.h"
 #include "engine/content/ContentType.h"
+#include "ui/screens/data/ItemIcon.h"
 #include "ui/screens/data/UISound.h"
 #include "ui/screens/framework/AbstractUIAction.h"
 #include "ui/screens/framework/LogID.h"
@@ -25,13 +26,7 @@ std::shared_ptr<Mirel::Localization::IRxLocale> UIItemData::Localize(const std::
     return ::Vitrel::UI::Actions::UIActionsContext::Localize(_uiContext.get(), key);
 }
 
-std::shared_ptr<Engine::Sprite> UIItemData::Icon() const {
-    if (!_uiResources) {
-        Corvane::Core::Log::Error(LogID::UI(), "No UI resources for the icon of {0}", name());
-        return nullptr;
-    }
-    return _uiResources->GetIcon(_icon);
-}
+std::shared_ptr<Engine::Sprite> UIItemData::Icon() const { return ItemIcon(_uiResources.get(), _icon, name()); }
 
 void UIItemData::Submit() {
     Corvane::Core::Log::Warning(LogID::UI(), "Submit");
