@@ -1,7 +1,9 @@
 // A volume row over the game's audio controller: muting raises the row's
 // change event once, sliding raises none, and each keeps the other value.
+// Items play their menu sounds through the same controller.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "ui/screens/data/UIVolumeItemData.h"
 #include "ui/screens/framework/FrameworkContentTypes.h"
 #include "ui/screens/framework/ScreenStackFixture.h"
+#include "ui/screens/framework/UIActionsContext.h"
 
 namespace {
 
@@ -26,6 +29,13 @@ protected:
         content.Write("Audio/AudioControllerProvider.json", R"({"$type": "Vitrel.Audio.AudioControllerProvider"})");
         rig.controller->_audioProvider =
             Engine::Resources::Load<Vitrel::Audio::AudioControllerProvider>("Audio/AudioControllerProvider");
+        using namespace Vitrel::Audio;
+        rig.Add(AudioId::UIButtonMove01, AudioType::Sound, AudioRigTest::Tone("move", 0.1f), AudioPriority::Normal,
+                AudioLibrary::kSyncBundle);
+        rig.Add(AudioId::UIButtonPress01, AudioType::Sound, AudioRigTest::Tone("press", 0.1f), AudioPriority::Normal,
+                AudioLibrary::kSyncBundle);
+        rig.library->SetAudioEvent(AudioEventId::UIButtonMove, AudioEvent({AudioId::UIButtonMove01}));
+        rig.library->SetAudioEvent(AudioEventId::UIButtonPress, AudioEvent({AudioId::UIButtonPress01}));
         rig.settings.SetMusicVolume(0.8f);
         rig.settings.SetSFXVolume(0.6f);
         rig.Start();
@@ -88,6 +98,38 @@ TEST_F(VolumeRow, ARowWithoutAProviderSaysSoAndChangesNothing) {
     EXPECT_FALSE(rig.settings.MusicMute());
     EXPECT_FLOAT_EQ(rig.settings.MusicVolume(), 0.8f);
     EXPECT_NE(log.Text().find("No volume manager for Orphan"), std::string::npos);
+}
+
+TEST_F(VolumeRow, ItemsPlayTheirMenuSoundsThroughTheActionsContext) {
+    using Vitrel::Audio::AudioEventId;
+    content.Write("UI/ActionsContext.json", R"({"$type": "Vitrel.UI.Actions.UIActionsContext"})");
+    auto context = Engine::Resources::Load<Vitrel::UI::Actions::UIActionsContext>("UI/ActionsContext");
+    auto row = Row("Sounds", R"(, "_uiContext": {"$ref": "UI/ActionsContext"})");
+    ASSERT_TRUE(context && row);
+    // Before the audio start-up fills the context nothing plays.
+    row->PlayPressAudio();
+    EXPECT_EQ(rig.sound->BusyCount(), 0);
+
+    context->SetAudioController(rig.controller);
+    // An event plays once a frame: a second ask in the same frame says
+    // whether the item's sound was that event.
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+        AudioEventId event;
+    };
+    const Case cases[] = {{"selection", [&] { row->PlaySelectionAudio(); }, AudioEventId::UIButtonMove},
+                          {"press", [&] { row->PlayPressAudio(); }, AudioEventId::UIButtonPress},
+                          {"slide", [&] { row->PlaySlideAudio(); }, AudioEventId::UIButtonMove}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.Frames(10);  // the earlier tones have ended
+        c.play();
+        EXPECT_EQ(rig.controller->PlayEvent(c.event), nullptr);
+        const AudioEventId other =
+            c.event == AudioEventId::UIButtonMove ? AudioEventId::UIButtonPress : AudioEventId::UIButtonMove;
+        EXPECT_NE(rig.controller->PlayEvent(other), nullptr);
+    }
 }
 
 }  // namespace
