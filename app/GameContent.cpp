@@ -70,7 +70,7 @@ void RegisterGameContent() {
     Vitrel::Gameplay::RegisterEffectsContentTypes();
     Vitrel::Input::RegisterInputContentTypes();
     Vitrel::UI::RegisterFrameworkContentTypes();
-    Vitrel::UI::Actions::RegisterNavigationActionsContentTypes();
+    Vitrel::UI::Actions::RegisterActionsContentTypes();
     Vitrel::UI::RegisterMenuWidgetsContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }

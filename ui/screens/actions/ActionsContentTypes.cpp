@@ -13,7 +13,7 @@
 
 namespace Vitrel::UI::Actions {
 
-void RegisterNavigationActionsContentTypes() {
+void RegisterActionsContentTypes() {
     static std::once_flag s_once;
     std::call_once(s_once, [] {
         AbstractUIAction::RegisterContentType();

@@ -1,8 +1,8 @@
 #pragma once
-// Registers the navigation actions with content, once at start-up, after
+// Registers the concrete UI actions with content, once at start-up, after
 // the screen stack's own types.
 namespace Vitrel::UI::Actions {
 
-void RegisterNavigationActionsContentTypes();
+void RegisterActionsContentTypes();
 
 }  // namespace Vitrel::UI::Actions

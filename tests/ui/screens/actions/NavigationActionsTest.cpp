@@ -115,6 +115,63 @@ TEST_F(NavigationActions, ClearingStopsAtTheFirstTargetMetGoingDown) {
     }
 }
 
+// A manager that only keeps ids and pops one at a time: the clearing
+// routine's other road.
+class IdStack final : public Mirel::UI::IUIManager {
+public:
+    explicit IdStack(std::vector<VitrelUIId> ids) {
+        for (VitrelUIId id : ids) m_ids.push_back(Id(id));
+    }
+    using Mirel::UI::IUIManager::Init;
+    void Init(std::shared_ptr<Mirel::UI::Data::IUIData>, Engine::Transform*) override {}
+    void Start() override {}
+    void Push(UIId id, std::shared_ptr<Mirel::UI::Data::IUIScreenData>, bool) override { m_ids.push_back(id); }
+    UIId Pop() override {
+        if (m_ids.size() < 2) throw Base::InvalidOperationException("empty");
+        m_ids.pop_back();
+        ++pops;
+        return m_ids.back();
+    }
+    void Dispose() override {}
+    UIId GetCurrentUiId() const override { return m_ids.back(); }
+    Mirel::UI::UIStackEntry GetCurrentUi() const override { return {m_ids.back(), nullptr, nullptr}; }
+    void GetCurrentUIStack(std::vector<Mirel::UI::UIStackEntry>& stack) const override {
+        for (UIId id : m_ids) stack.push_back({id, nullptr, nullptr});
+    }
+
+    int pops = 0;
+
+private:
+    std::vector<UIId> m_ids;
+};
+
+TEST_F(NavigationActions, AnotherManagerIsPoppedOneScreenAtATimeAndNeverPastItsStack) {
+    struct Case {
+        const char* name;
+        const char* clear;
+        std::vector<VitrelUIId> stack;
+        int pops;
+        bool raises;
+    };
+    const Case cases[] = {
+        {"current is a target", "CleanToMenuOrResults", {VitrelUIId::Start, VitrelUIId::Results}, 0, false},
+        {"first target met going down", "CleanToMenuOrResults",
+         {VitrelUIId::MainMenu, VitrelUIId::Results, VitrelUIId::Settings, VitrelUIId::Popup}, 2, false},
+        {"target not on the stack", "CleanToMainMenu", {VitrelUIId::Start, VitrelUIId::Settings}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IdStack stack(c.stack);
+        context->SetManager(&stack);
+        auto clear = Action(c.clear);
+        if (c.raises)
+            EXPECT_THROW(clear->Do(nullptr), Base::InvalidOperationException);
+        else
+            EXPECT_TRUE(clear->Do(nullptr));
+        EXPECT_EQ(stack.pops, c.pops);
+    }
+}
+
 // The push of a delayed show waits for the end of the frame; the rest of
 // the list runs before it.
 TEST_F(NavigationActions, ADelayedShowPushesAfterTheFramesEndAfterTheRestOfTheList) {

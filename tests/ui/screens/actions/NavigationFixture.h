@@ -21,7 +21,7 @@ using Strings = std::vector<std::string>;
 class Navigation : public ScreenStack {
 protected:
     void SetUp() override {
-        Actions::RegisterNavigationActionsContentTypes();
+        Actions::RegisterActionsContentTypes();
         ScreenStack::SetUp();
         context = Engine::Resources::Load<Actions::UIActionsContext>("UI/ActionsContext");
         ASSERT_NE(context, nullptr) << log.Text();
