@@ -10,26 +10,26 @@ void UIInputController::RegisterInput(IUIInput* input) {
     _inpust.push_back(input);
 }
 
+const std::array<UIInputController::Route, 8>& UIInputController::Routes() {
+    static const std::array<Route, 8> routes{{
+        {&IUIInput::Submit, &UIInputController::OnSubmit},
+        {&IUIInput::Cancel, &UIInputController::OnCancel},
+        {&IUIInput::Pause, &UIInputController::OnPause},
+        {&IUIInput::Score, &UIInputController::OnScore},
+        {&IUIInput::NextV, &UIInputController::OnNextV},
+        {&IUIInput::PrevV, &UIInputController::OnPrevV},
+        {&IUIInput::NextH, &UIInputController::OnNextH},
+        {&IUIInput::PrevH, &UIInputController::OnPrevH},
+    }};
+    return routes;
+}
+
 void UIInputController::SubscribeInput(IUIInput* input) {
-    input->Submit.Add({this, &UIInputController::OnSubmit});
-    input->Cancel.Add({this, &UIInputController::OnCancel});
-    input->Pause.Add({this, &UIInputController::OnPause});
-    input->Score.Add({this, &UIInputController::OnScore});
-    input->NextV.Add({this, &UIInputController::OnNextV});
-    input->PrevV.Add({this, &UIInputController::OnPrevV});
-    input->NextH.Add({this, &UIInputController::OnNextH});
-    input->PrevH.Add({this, &UIInputController::OnPrevH});
+    for (const auto& [event, handler] : Routes()) (input->*event).Add({this, handler});
 }
 
 void UIInputController::UnsubscribeInput(IUIInput* input) {
-    input->Submit.Remove({this, &UIInputController::OnSubmit});
-    input->Cancel.Remove({this, &UIInputController::OnCancel});
-    input->Pause.Remove({this, &UIInputController::OnPause});
-    input->Score.Remove({this, &UIInputController::OnScore});
-    input->NextV.Remove({this, &UIInputController::OnNextV});
-    input->PrevV.Remove({this, &UIInputController::OnPrevV});
-    input->NextH.Remove({this, &UIInputController::OnNextH});
-    input->PrevH.Remove({this, &UIInputController::OnPrevH});
+    for (const auto& [event, handler] : Routes()) (input->*event).Remove({this, handler});
 }
 
 void UIInputController::Dispose() {

@@ -4,6 +4,7 @@
 // selector, Cancel, Pause and Score to optional callbacks. One switch turns
 // all routing off (while the menu is covered) and on again without touching
 // the subscriptions.
+#include <array>
 #include <vector>
 
 #include "base/Delegate.h"
@@ -43,6 +44,13 @@ protected:
     virtual void UnsubscribeInput(IUIInput* input);
 
 private:
+    // Each routed event of a menu input and its handler, in subscription order.
+    struct Route {
+        Base::Event<> IUIInput::*event;
+        void (UIInputController::*handler)();
+    };
+    static const std::array<Route, 8>& Routes();
+
     void OnSubmit();
     void OnCancel();
     void OnPause();

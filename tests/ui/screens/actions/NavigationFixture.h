@@ -57,14 +57,6 @@ protected:
         return action;
     }
 
-    // The ids from the bottom of the stack to the current screen.
-    std::vector<VitrelUIId> Ids() const {
-        std::vector<Mirel::UI::UIStackEntry> stack;
-        manager->GetCurrentUIStack(stack);
-        std::vector<VitrelUIId> ids;
-        for (const auto& entry : stack) ids.push_back(UIIdConverter::ToEnum(entry.Id));
-        return ids;
-    }
     void Frames(int n) { app.RunFrames(n, 1.0 / 60.0); }
 
     std::shared_ptr<Actions::UIActionsContext> context;
