@@ -11,7 +11,7 @@
 
 namespace Vitrel::UI::Actions {
 
-// `action` names the action in the error.
+// `actionName` names the action in the error.
 UIActionsContext& RequireContext(const AbstractUIAction& action, const char* actionName);
 
 // The screen manager the context holds.
