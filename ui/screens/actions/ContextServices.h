@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/Exceptions.h"
-#include "ui/screens/framework/IUIManager.h"
 #include "ui/screens/framework/AbstractUIAction.h"
+#include "ui/screens/framework/IUIManager.h"
 #include "ui/screens/framework/UIActionsContext.h"
 
 namespace Vitrel::UI::Actions {
