@@ -1,13 +1,16 @@
 // The bat's gust and vortex effects as its content authors them, on the real
-// bat at the bottom pit: the vortex follower carried after the bat, and a
-// picture of the gust particles spiralling out of the bat's cone, kept as
-// bat_gust_spiral.png in the test's output folder.
+// bat at the bottom pit: the vortex follower carried after the bat, and
+// pictures kept in the test's output folder: the gust particles spiralling
+// out of the bat's cone (bat_gust_spiral.png), the vortex trailing behind
+// the moving bat (bat_vortex_trail.png) and the vortex effect's swirl
+// fading in (vortex_effect_fade.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/content/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/runtime/Mathf.h"
@@ -31,6 +34,21 @@ protected:
         auto bat = Bats().SpawnBat(BatEntry());
         Seconds(3.0);
         return bat;
+    }
+    // An orthographic camera over `centre` at `pixelsPerUnit`, for a screen
+    // of `height` pixels.
+    static void LookAt(Vector3 centre, int height, float pixelsPerUnit) {
+        Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
+        cameraObject->transform()->SetPosition({centre.x, centre.y, -10});
+        auto* camera = cameraObject->AddComponent<Engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(static_cast<float>(height) / 2.0f / pixelsPerUnit);
+        camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor({0.03f, 0.03f, 0.08f, 1});
+    }
+    static void Paste(Engine::Image& into, const Engine::Image& from, int atX) {
+        for (int y = 0; y < from.height(); ++y)
+            for (int x = 0; x < from.width(); ++x) into.SetPixel(atX + x, y, from.GetPixel(x, y));
     }
     static VortexGustFxHelper* Fx(const Bat& bat) {
         return bat.gameEntityMono()->gameObject()->GetComponentInChildren<VortexGustFxHelper>(true);
@@ -112,13 +130,7 @@ TEST_F(BatAirPowers, TheGustSpiralsOutOfTheBatsCone) {
     const Vector3 at = bat->WorldPosition();
     // The camera looks at the playfield just above the bat.
     const Vector3 centre = at + Vector3(0, 12, 0);
-    Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
-    cameraObject->transform()->SetPosition({centre.x, centre.y, -10});
-    auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(kHeight / 2.0f / kPixelsPerUnit);
-    camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor({0.03f, 0.03f, 0.08f, 1});
+    LookAt(centre, kHeight, kPixelsPerUnit);
 
     Engine::ParticleSystem* gust = Fx(*bat)->GustParticleSystem();
     gust->Play(true);
@@ -169,13 +181,74 @@ TEST_F(BatAirPowers, TheGustSpiralsOutOfTheBatsCone) {
                 traces.SetPixel(x, y, {std::max(a.r, b.r), std::max(a.g, b.g), std::max(a.b, b.b), 255});
             }
     }
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            picture.SetPixel(x, y, shot.GetPixel(x, y));
-            picture.SetPixel(kWidth + x, y, traces.GetPixel(x, y));
-        }
+    Paste(picture, shot, 0);
+    Paste(picture, traces, kWidth);
     EXPECT_FALSE(Vitrel::Tests::ScreenCapture::Save(picture, "bat_gust_spiral.png").empty());
     pits.Destroy();
+}
+
+TEST_F(BatAirPowers, TheVortexTrailsBehindTheMovingBat) {
+    Vitrel::Tests::ScreenCapture screen(kWidth, kHeight, &app);
+    ASSERT_TRUE(screen.ready()) << screen.error();
+    PitController pits(entities->WallsPitsResources, hub, entitiesRoot);
+    pits.SpawnPit(BatEntry());
+    auto bat = ArrivedBat();
+    Engine::ParticleSystem* vortex = Fx(*bat)->VortexParticleSystem();
+    vortex->Play(true);
+    Seconds(0.6);  // still: the stream comes straight back to the bat
+    const Vector3 start = bat->WorldPosition();
+    // Then along the pit to the right at 32 units a second.
+    for (int step = 1; step <= 50; ++step) {
+        bat->PlayAnimMovement(0.5f + 0.004f * static_cast<float>(step));
+        Steps(1);
+    }
+    const Vector3 at = bat->WorldPosition();
+    ASSERT_NEAR(at.x - start.x, 32.0f, 0.5f);
+    LookAt(at + Vector3(-8, 10, 0), kHeight, kPixelsPerUnit);
+    Steps(1);
+    const Engine::Image shot = screen.Read();
+    EXPECT_FALSE(Vitrel::Tests::ScreenCapture::Save(shot, "bat_vortex_trail.png").empty());
+
+    // The stream is fed from behind the bat: most particles are to its
+    // left, and all come from the playfield side.
+    ASSERT_GT(vortex->particleCount(), 10);
+    int behind = 0;
+    for (const Vector3& p : vortex->positions()) {
+        EXPECT_GT(p.y, at.y) << p.x;
+        behind += p.x < at.x - 1.0f;
+    }
+    EXPECT_GT(behind, vortex->particleCount() * 3 / 4);
+    pits.Destroy();
+}
+
+TEST_F(BatAirPowers, TheVortexEffectsSwirlFadesInBeforeItSettles) {
+    Vitrel::Tests::ScreenCapture screen(kHeight, kHeight, &app);
+    ASSERT_TRUE(screen.ready()) << screen.error();
+    LookAt({}, kHeight, 16);
+    auto vortexTemplate = Engine::Resources::Load<Engine::Template>("Gameplay/Templates/Effects/Vortex");
+    ASSERT_TRUE(vortexTemplate && vortexTemplate->root());
+    Engine::GameObject* effect = vortexTemplate->Instantiate();
+    ASSERT_NE(effect, nullptr);
+    // Only the swirl: the particles would hide its fade.
+    effect->GetComponent<Engine::ParticleSystem>()->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+
+    // The swirl at 0.1 s, 0.3 s and 1 s (its fade takes half a second),
+    // read on its ring (the disc is 6 across: the ring runs near 2.5 out).
+    Engine::Image picture(kHeight * 3, kHeight);
+    const double times[3] = {0.1, 0.3, 1.0};
+    double now = 0;
+    int ring[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        Seconds(times[i] - now);
+        now = times[i];
+        const Engine::Image shot = screen.Read();
+        Paste(picture, shot, kHeight * i);
+        for (int x = 0; x < kHeight; ++x) ring[i] = std::max<int>(ring[i], shot.GetPixel(x, kHeight / 2).b);
+    }
+    EXPECT_FALSE(Vitrel::Tests::ScreenCapture::Save(picture, "vortex_effect_fade.png").empty());
+    EXPECT_LT(ring[0] + 20, ring[1]);
+    EXPECT_LT(ring[2] + 10, ring[1]);
+    EXPECT_LT(ring[0] + 10, ring[2]);
 }
 
 }  // namespace
