@@ -40,6 +40,11 @@ public:
                                       upper * toRadians, true, 500.0f, motorSpeed, false);
         return factory->SpawnHingeJoint(a, b, record, false);
     }
+    // Play stands in that world and level (counted from 0).
+    void PlayAt(int world, int level) {
+        progress.worldIndex = world;
+        progress.levelIndex = level;
+    }
     void CreateLevel() { progress.LevelCreated.Invoke(); }
     static Engine::PhysicsMaterial2D& MaterialOf(Brick& brick) { return *brick.Rigidbody2D()->sharedMaterial(); }
 };
@@ -110,8 +115,7 @@ class LevelTweaks : public JointsWorld, public ::testing::WithParamInterface<Twe
 
 TEST_P(LevelTweaks, TheSharedMaterialAndTheFirstSecondFollowTheLevel) {
     const TweakCase c = GetParam();
-    progress.worldIndex = c.world;
-    progress.levelIndex = c.level;
+    PlayAt(c.world, c.level);
     auto brick = SpawnBrick(kHeavyJointed, Vector3(0, 10, 0));
     auto other = SpawnBrick(kHeavyJointed, Vector3(30, 10, 0));
     CreateLevel();
@@ -139,8 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelTweaks,
                                            TweakCase{9, 6, 1.0f, 0.1f, 1.0f, 1.0f, 1.0f}));
 
 TEST_F(JointsWorld, InTheLastWorldsSeventhLevelOnlyAnUnjointedBrickIsHeldBack) {
-    progress.worldIndex = 9;
-    progress.levelIndex = 7;
+    PlayAt(9, 7);
     auto jointed = SpawnBrick(kHeavyJointed, Vector3(-40, 10, 0));
     Hinge(*jointed, *SpawnBrick(kAnchor, Vector3(-40, 18, 0)), -5, 5);
     auto loose = SpawnBrick(kHeavyJointed, Vector3(0, 10, 0));
@@ -160,8 +163,7 @@ class Rebound : public JointsWorld, public ::testing::WithParamInterface<Rebound
 
 TEST_P(Rebound, ThrownAtAStillBrickItSpringsBackExceptInTheLastWorldsSeventhLevel) {
     const ReboundCase c = GetParam();
-    progress.worldIndex = c.world;
-    progress.levelIndex = c.level;
+    PlayAt(c.world, c.level);
     auto loose = SpawnBrick(kHeavyJointed, Vector3(0, 10, 0));
     SpawnBrick(kAnchor, Vector3(20, 10, 0));
     CreateLevel();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/physics/HingeJoint2D.h"
@@ -145,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundCase{EntityBehaviourType::OctopusAttack, AudioEventId::BossesOctopusAttack},
                       SoundCase{EntityBehaviourType::SnakePrepareAttack, std::nullopt},
                       SoundCase{EntityBehaviourType::OctopusPrepareAttack, std::nullopt},
-                      SoundCase{EntityBehaviourType::MoveState2, std::nullopt}));
+                      SoundCase{EntityBehaviourType::MoveState2, std::nullopt}),
+    [](const auto& info) { return std::string(ToString(info.param.next)); });
 
 TEST_F(MoversWorld, ANewNextTypeIsTheOneHandedOverTo) {
     auto brick = MovedBrick(Vector3(0, -30, 0));
