@@ -314,7 +314,7 @@ private:
         const PlayServices& s = m_services;
         using T = EntityBehaviourType;
         auto mover = [this, &s](T type, Vector3 target, std::optional<T> next) {
-            One(type, [this, &s, target, next](const auto& e) {
+            One(type, [&s, target, next](const auto& e) {
                 return std::make_shared<EntityBehaviourSnakeMove>(e, target, s.hub, Vector3(2000, 3000, 0), 3500000.0f,
                                                                   e->BehavioursFactory(), next);
             });
