@@ -16,6 +16,7 @@ namespace Vitrel::Gameplay::Behaviours {
 namespace {
 
 using ColliderHandler = Base::Delegate<void(Engine::Collider2D*)>;
+using TypeChangeHandler = Base::Delegate<void(Ball*, BallType)>;
 
 Engine::Vector2 Direction(const Ball& ball) {
     const Engine::Rigidbody2D* body = ball.Rigidbody2D();
@@ -33,13 +34,28 @@ float AngleBetween(Engine::Vector3 a, Engine::Vector3 b) {
 }  // namespace
 
 EntityBehaviourDoubleBall::EntityBehaviourDoubleBall(std::shared_ptr<GameEntity> entity)
-    : EntityBehaviour(std::move(entity)), m_mono(gameEntity().gameEntityMono()) {
-    if (GameEntityMono* mono = m_mono.get()) {
+    : EntityBehaviour(std::move(entity)) {
+    ListenTo(gameEntity().gameEntityMono());
+    if (auto* ball = dynamic_cast<Ball*>(&gameEntity()))
+        ball->OnBallTypeChange.Add(TypeChangeHandler(this, &EntityBehaviourDoubleBall::OnBallTypeChange));
+    gameEntity().Collided.Add(IRigidbody::CollisionHandler(this, &EntityBehaviourDoubleBall::OnCollided));
+}
+
+void EntityBehaviourDoubleBall::ListenTo(GameEntityMono* mono) {
+    if (GameEntityMono* old = m_mono.get()) {
+        old->TriggerEntered.Remove(ColliderHandler(this, &EntityBehaviourDoubleBall::OnTriggerEntered));
+        old->TriggerExited.Remove(ColliderHandler(this, &EntityBehaviourDoubleBall::OnTriggerExited));
+    }
+    m_mono = mono;
+    if (mono) {
         mono->TriggerEntered.Add(ColliderHandler(this, &EntityBehaviourDoubleBall::OnTriggerEntered));
         mono->TriggerExited.Add(ColliderHandler(this, &EntityBehaviourDoubleBall::OnTriggerExited));
     }
-    gameEntity().Collided.Add(IRigidbody::CollisionHandler(this, &EntityBehaviourDoubleBall::OnCollided));
 }
+
+// A type change swaps the ball's scene object: the old one goes back to the
+// pool (and may serve another ball), so the triggers to hear are the new one's.
+void EntityBehaviourDoubleBall::OnBallTypeChange(Ball* ball, BallType) { ListenTo(ball->gameEntityMono()); }
 
 std::shared_ptr<Ball> EntityBehaviourDoubleBall::BallOf(Engine::Collider2D* other) {
     if (!other) return nullptr;
@@ -90,10 +106,9 @@ void EntityBehaviourDoubleBall::OnCollided(const CollisionInfo& collision) {
 }
 
 void EntityBehaviourDoubleBall::Destroy() {
-    if (GameEntityMono* mono = m_mono.get()) {
-        mono->TriggerEntered.Remove(ColliderHandler(this, &EntityBehaviourDoubleBall::OnTriggerEntered));
-        mono->TriggerExited.Remove(ColliderHandler(this, &EntityBehaviourDoubleBall::OnTriggerExited));
-    }
+    ListenTo(nullptr);
+    if (auto* ball = dynamic_cast<Ball*>(&gameEntity()))
+        ball->OnBallTypeChange.Remove(TypeChangeHandler(this, &EntityBehaviourDoubleBall::OnBallTypeChange));
     gameEntity().Collided.Remove(IRigidbody::CollisionHandler(this, &EntityBehaviourDoubleBall::OnCollided));
     EntityBehaviour::Destroy();
 }

@@ -7,11 +7,12 @@
 // bricks and bounces off living ones.
 //
 // Merging rides on the balls' trigger colliders (on each ball's root, where
-// its entity component is); it listens to the scene component it was made
-// with.
+// its entity component is); it follows the ball to the new scene component
+// when the ball changes type.
 #include <memory>
 
 #include "engine/runtime/Ref.h"
+#include "gameplay/data/EntityTypes.h"
 #include "gameplay/entities/CollisionInfo.h"
 #include "gameplay/entities/EntityBehaviour.h"
 
@@ -36,6 +37,9 @@ public:
     void Destroy() override;
 
 private:
+    // Moves the trigger listeners to `mono` (null: drops them).
+    void ListenTo(GameEntityMono* mono);
+    void OnBallTypeChange(Ball* ball, BallType type);
     void OnTriggerEntered(Engine::Collider2D* other);
     void OnTriggerExited(Engine::Collider2D* other);
     void OnCollided(const CollisionInfo& collision);

@@ -84,6 +84,22 @@ INSTANTIATE_TEST_SUITE_P(Angles, Merging,
                                            MergeCase{"FiftyDegrees", 40, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BallPassing, BallsStillMergeAfterChangingType) {
+    // A type change swaps each ball's scene object; the merge must follow it.
+    auto first = SpawnBall(Vector3(0, -20, 0), {0, kSpeed});
+    auto second = SpawnBall(Vector3(2.5f, -40, 0), {0, kSpeed});
+    GiveDoubleBall(first);
+    GiveDoubleBall(second);
+    Steps(1);
+    ASSERT_FALSE(first->IsDoubleBall()) << "too far apart to touch yet";
+    for (const auto& ball : {first, second}) ball->ReplaceBall(BallType::Node_BonusBall_001, true);
+    ASSERT_EQ(first->CurrentType(), BallType::Node_BonusBall_001);
+    // The second ball catches up with the first from behind.
+    second->Speed = 2 * kSpeed;
+    second->Rigidbody2D()->SetVelocity({0, 2 * kSpeed});
+    EXPECT_TRUE(StepUntil([&] { return first->IsDoubleBall() && second->IsDoubleBall(); }, 0.5));
+}
+
 TEST_F(BallPassing, ABallAtRestMergesWithAMovingOneWhateverItsDirection) {
     auto moving = SpawnBall(Vector3(0, -20, 0), {0, kSpeed});
     auto resting = SpawnBall(Vector3(0, -12, 0), {0, 0});
