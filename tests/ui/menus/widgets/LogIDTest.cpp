@@ -16,13 +16,26 @@ using Corvane::Core::ConsoleLogger;
 using Corvane::Core::Log;
 using Corvane::Core::LogLevel;
 
-// The categories are made on first use, so colour markup must be switched
-// on before any of them is touched in this process.
+// A category's logger takes the colour markup setting when the category is
+// first made, and any test in this program may be the first to touch one:
+// so they are made, with markup on, before any test runs.
+class ColouredCategories : public ::testing::Environment {
+public:
+    void SetUp() override {
+        ConsoleLogger::SetColourize(true);
+        Vitrel::LogID::UI();
+        Vitrel::LogID::InputSystem();
+        Vitrel::LogID::Leaderboards();
+        Vitrel::LogID::Gameplay();
+        ConsoleLogger::SetColourize(false);
+    }
+};
+[[maybe_unused]] ::testing::Environment* const coloured = ::testing::AddGlobalTestEnvironment(new ColouredCategories);
+
 TEST(GameLogID, CategoriesCarryTheirColoursAndDropVerboseLines) {
     std::vector<std::string> lines;
     auto previous = Corvane::Core::Console::SetSink(
         [&lines](Corvane::Core::ConsoleSeverity, const std::string& line) { lines.push_back(line); });
-    ConsoleLogger::SetColourize(true);
     struct Case {
         int id;
         const char* name;
@@ -32,7 +45,6 @@ TEST(GameLogID, CategoriesCarryTheirColoursAndDropVerboseLines) {
                           {Vitrel::LogID::InputSystem(), "InputSystem", "00FF00FF"},
                           {Vitrel::LogID::Leaderboards(), "Leaderboards", "0000FFFF"},
                           {Vitrel::LogID::Gameplay(), "Gameplay", "FF0000FF"}};
-    ConsoleLogger::SetColourize(false);
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
