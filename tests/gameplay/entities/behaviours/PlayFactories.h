@@ -4,7 +4,8 @@
 // that makes each record's entity through the level's kind controllers,
 // attaches the kind's default behaviours in the builder's order and joins
 // the hinged pairs. Default behaviours the behaviour factory cannot build
-// yet are left out; asking it for one of them directly still throws.
+// yet (the boss fights' and the bad ball's) are left out; asking it for one
+// of them directly still throws.
 #include <any>
 #include <cmath>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "gameplay/data/KilnToVitrel.h"
 #include "gameplay/data/LevelData.h"
 #include "gameplay/entities/Brick.h"
+#include "gameplay/entities/EndlessLevelController.h"
 #include "gameplay/entities/EntitiesFactory.h"
 #include "gameplay/entities/EntityBehavioursFactory.h"
 #include "gameplay/entities/LevelController.h"
@@ -39,6 +41,10 @@
 #include "gameplay/entities/behaviours/EntityBehaviourCreatePowerupOnDestroy.h"
 #include "gameplay/entities/behaviours/EntityBehaviourDestroyOnOutOfGameField.h"
 #include "gameplay/entities/behaviours/EntityBehaviourDoubleBall.h"
+#include "gameplay/entities/behaviours/EntityBehaviourBatGravityApplyer.h"
+#include "gameplay/entities/behaviours/EntityBehaviourEndlessMovementLeft.h"
+#include "gameplay/entities/behaviours/EntityBehaviourGuster.h"
+#include "gameplay/entities/behaviours/EntityBehaviourVortexer.h"
 #include "gameplay/entities/behaviours/EntityBehaviourFragmentDestroyer.h"
 #include "gameplay/entities/behaviours/EntityBehaviourPlanetoid.h"
 #include "gameplay/entities/behaviours/EntityBehaviourRemoveGustVortexEffect.h"
@@ -172,6 +178,7 @@ public:
                                                                s.entities->ControllersAsReadonly(), s.level,
                                                                s.progress, nullptr);
         });
+        AddForceFields();
         One(EntityBehaviourType::BatShield, [&s](const auto& e) {
             auto bat = std::dynamic_pointer_cast<Bat>(e);
             return std::make_shared<EntityBehaviourBatShield>(bat, bat->GameplayInput(), s.power, s.level, s.progress);
@@ -263,6 +270,29 @@ private:
             auto* effect = a.empty() ? nullptr : std::any_cast<Engine::GameObject*>(a[0]);
             return Behaviours{std::make_shared<EntityBehaviourSpawnEffectOnDestroy>(e, effect)};
         };
+    }
+
+    // The blowing and sucking bricks, the pull toward the first player's pit
+    // and the endless modes' drift.
+    void AddForceFields() {
+        const PlayServices& s = m_services;
+        One(EntityBehaviourType::Guster, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourGuster>(std::dynamic_pointer_cast<Brick>(e), s.hub, s.entities,
+                                                           5000.0f, 40.0f, 80.0f, 1.0f);
+        });
+        m_builders[EntityBehaviourType::Vortexer] = [&s](const auto& e, const std::vector<std::any>&) {
+            const EntityTemplate& vortex = s.resources->BricksResources->GetVortex();
+            return Behaviours{std::make_shared<EntityBehaviourVortexer>(std::dynamic_pointer_cast<Brick>(e), s.hub,
+                                                                        s.entities, vortex, 7500.0f, 30.0f),
+                              std::make_shared<EntityBehaviourFragmentDestroyer>(e, s.effects)};
+        };
+        One(EntityBehaviourType::ApplyGravityToBat, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourBatGravityApplyer>(e, &s.entities->BatsController(), s.hub);
+        });
+        One(EntityBehaviourType::EndlessMovement, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourEndlessMovementLeft>(dynamic_cast<EndlessLevelController*>(s.level),
+                                                                        s.hub, e);
+        });
     }
 
     // What bricks drop, the clean-up rules and the markers.
@@ -402,6 +432,7 @@ public:
         } else if (auto* powerup = dynamic_cast<const LevelPowerupData*>(&entry)) {
             made = level.PowerupsController().SpawnPowerup(powerup->Position(), powerup->OwnerIndex,
                                                           level.BatsController().GetNumActivePlayers());
+            Attach(made, {EntityBehaviourType::ApplyGravityToBat});
         } else {
             throw Base::ArgumentOutOfRangeException("entry");
         }
@@ -508,7 +539,9 @@ private:
         list.push_back({T::SpawnFragmentsOnDestroy, {std::any(static_cast<int>(brick.BrickData().FragmentsCount))}});
         if (mode == GameMode::Classic) list.push_back({T::AchievementOverkill, {}});
         if (entry.UseJointMotor) list.push_back({T::UseJointMotor, {}});
-        if (!GameModeExtensions::IsEndlessOrTimeAttack(mode)) list.push_back({T::ChancedSpawnedPowerupOnDestroy, {}});
+        list.push_back({GameModeExtensions::IsEndlessOrTimeAttack(mode) ? T::EndlessMovement
+                                                                        : T::ChancedSpawnedPowerupOnDestroy,
+                        {}});
         const auto self = brick.shared_from_this();
         for (const auto& [type, args] : list)
             if (m_behaviours->Builds(type)) m_behaviours->AddBehaviour(self, type, args);
@@ -523,10 +556,11 @@ private:
             case BrickType::Node_Brick_004: return {T::SpawnerOfBubbles};
             case BrickType::Node_Brick_002: return {T::TimeoutBubble};
             case BrickType::Node_Brick_018: return {T::Guster, T::RemoveGustVortexEffect};
+            case BrickType::Node_Brick_021: return {T::Vortexer};
             case BrickType::Node_Brick_025:
             case BrickType::Node_Brick_026:
             case BrickType::Node_Brick_027: return {T::DestroyOnOutOfGameField};
-            case BrickType::Node_Brick_008: return {T::DisableCameraTracking};
+            case BrickType::Node_Brick_008: return {T::ApplyGravityToBat, T::DisableCameraTracking};
             case BrickType::Node_Brick_007: return {T::SpeedUpJointMotor};
             case BrickType::Node_Brick_024: return {T::FixJointAngleLimits, T::ApplyGravityToBat};
             default: return {};

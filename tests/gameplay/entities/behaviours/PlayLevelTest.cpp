@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/physics/HingeJoint2D.h"
+#include "gameplay/data/EntityTypeNames.h"
 #include "gameplay/entities/behaviours/PlayLevelWorld.h"
 
 namespace BrickTest {
@@ -52,6 +53,42 @@ TEST_F(PlayLevelWorld, TheFixtureLevelBuildsEveryRecordWithItsDefaultBehaviours)
     EXPECT_TRUE(Holds<EntityBehaviourCollisionBallBall>(rules[2]));
     EXPECT_TRUE(Holds<EntityBehaviourBallCollisionCreateShockwave>(rules[3]));
     EXPECT_EQ(ball->BehavioursFactory(), behaviours);
+}
+
+// The force-field kinds get their own behaviours first, as the level
+// builder orders them, with the play tuning.
+TEST_F(PlayLevelWorld, ForceFieldBricksAndPowerupsGetTheirOwnBehaviours) {
+    BuildLevel();
+    using Check = bool (*)(const std::shared_ptr<EntityBehaviour>&);
+    struct Case {
+        BrickType type;
+        std::vector<Check> first;
+    };
+    using Gravity = EntityBehaviourBatGravityApplyer;
+    const Case cases[] = {
+        {BrickType::Node_Brick_018, {Holds<EntityBehaviourGuster>, Holds<EntityBehaviourRemoveGustVortexEffect>}},
+        {BrickType::Node_Brick_021, {Holds<EntityBehaviourVortexer>, Holds<EntityBehaviourFragmentDestroyer>}},
+        {BrickType::Node_Brick_008, {Holds<Gravity>, Holds<EntityBehaviourBrickRemoveCameraTracking>}},
+        {BrickType::Node_Brick_024, {Holds<EntityBehaviourFixJointAngleLimits>, Holds<Gravity>}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.type));
+        auto brick = factory->CreateEntity(
+            LevelBrickData(Vector3(0, 20, 0), Vector3(), Vector3(1, 1, 1), c.type, 0, 0.0f, "", false));
+        ASSERT_NE(brick, nullptr);
+        const auto& list = brick->Behaviours();
+        ASSERT_GE(list.size(), c.first.size());
+        for (size_t i = 0; i < c.first.size(); ++i) EXPECT_TRUE(c.first[i](list[i])) << "behaviour " << i;
+        if (auto guster = std::dynamic_pointer_cast<EntityBehaviourGuster>(list[0])) {
+            EXPECT_FLOAT_EQ(guster->Force(), 5000.0f * 0.005f * 2.5f);
+            EXPECT_NEAR(guster->MaxAngle(), 80.0f * 3.14159265f / 180.0f, 1e-5f);
+        }
+        brick->Destroy(false);
+    }
+    auto powerup = factory->CreateEntity(LevelPowerupData(0, Vector3(0, 20, 0), Vector3(), Vector3(1, 1, 1)));
+    ASSERT_NE(powerup, nullptr);
+    ASSERT_EQ(powerup->Behaviours().size(), 1u);
+    EXPECT_TRUE(Holds<Gravity>(powerup->Behaviours()[0]));
 }
 
 TEST_F(PlayLevelWorld, TheHingedPairMovesTogether) {
