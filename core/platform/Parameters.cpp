@@ -52,7 +52,12 @@ int Parameters::SessionCount() { return SessionManager::Instance()->SessionCount
 
 std::string Parameters::GetFormattedVersionString() {
     const std::string build = BuildNumber();
-    return "v" + AppVersion() + (build.empty() ? std::string(" (local-build)") : " (" + build + ")");
+    // Appended, not prefixed onto a temporary: GCC 12 at -O3 reads the
+    // prefix's in-place insert as an overlapping copy (-Wrestrict).
+    std::string version = "v";
+    version += AppVersion();
+    version += build.empty() ? std::string(" (local-build)") : " (" + build + ")";
+    return version;
 }
 
 void Parameters::LogAll() {

@@ -19,7 +19,10 @@ Animator::Parameter* Animator::FindParameter(int hash, AnimatorControllerParamet
             Debug::LogWarning(Describe() + ": " + operation + ": parameter '" + p.name + "' is of another type");
             return nullptr;
         }
-    std::string what = name.empty() ? "hash " + std::to_string(hash) : "'" + std::string(name) + "'";
+    // Built by appending: prefixing a literal onto a temporary string trips
+    // GCC 12's -Wrestrict at -O3.
+    std::string what = name.empty() ? std::string("hash ").append(std::to_string(hash))
+                                    : std::string("'").append(name).append("'");
     Debug::LogWarning(Describe() + ": " + operation + ": parameter " + what + " does not exist");
     return nullptr;
 }

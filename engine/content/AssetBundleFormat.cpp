@@ -1,5 +1,7 @@
 #include "engine/content/AssetBundleFormat.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <set>
 #include <utility>
 
@@ -47,7 +49,13 @@ void Put(std::vector<uint8_t>& out, uint64_t value, size_t n) {
     for (size_t i = 0; i < n; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
-void PutText(std::vector<uint8_t>& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
+// Grown then filled: a range insert here, inlined at -O3, makes GCC 12 warn
+// of an overflow it imagines (-Wstringop-overflow).
+void PutText(std::vector<uint8_t>& out, std::string_view text) {
+    const size_t at = out.size();
+    out.resize(at + text.size());
+    std::copy(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
+}
 
 bool IsValidEntryName(std::string_view name) {
     if (name.empty() || name.size() > kMaxNameLength) return false;

@@ -59,7 +59,8 @@ A* ReadAssetReference(const ContentNode& node, ContentReader& reader, std::strin
     std::shared_ptr<Asset> asset = reader.ResolveReference(ref->AsString());
     if (!asset) return nullptr;
     auto* typed = dynamic_cast<A*>(asset.get());
-    if (!typed) reader.Error("'" + std::string(ref->AsString()) + "' is not a " + std::string(typeName));
+    // Appended rather than prefixed onto a temporary (GCC 12 -Wrestrict at -O3).
+    if (!typed) reader.Error(std::string("'").append(ref->AsString()).append("' is not a ").append(typeName));
     return typed;
 }
 }  // namespace ContentDetail

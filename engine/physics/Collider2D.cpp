@@ -1,5 +1,14 @@
 #include "engine/physics/Collider2D.h"
 
+// Box2D's edge shape leaves its vertices unset in its default constructor, so
+// at -O3 GCC warns (maybe-uninitialized) inside the library's header wherever
+// a shape list copies one. The header comes first here, under the pragma, so
+// only its own code is exempt; the other Box2D headers include it guarded.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <box2d/b2_edge_shape.h>
+#pragma GCC diagnostic pop
+
 #include <algorithm>
 #include <cmath>
 

@@ -35,7 +35,9 @@ CorvaneUtilitiesStandIn::Facts CorvaneUtilitiesStandIn::DesktopFacts() {
     utsname system{};
     const bool known = uname(&system) == 0;
     const std::string machine = known ? system.machine : "unknown";
-    facts.bundleVersion = "1";
+    // Moved in rather than assigned from the literal: GCC 12 at -O3 takes the
+    // in-place copy of a literal for an overlapping one (-Wrestrict).
+    facts.bundleVersion = std::string("1");
     facts.device = SystemInfo::deviceModel();
     facts.deviceShort = machine;
     const DeviceLocale locale = DeviceLocale::Current();

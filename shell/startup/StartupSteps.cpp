@@ -27,9 +27,19 @@ std::string TypeName(const Mirel::Initialize::Tasks::IInitTask& task) {
     const char* mangled = typeid(task).name();
     int status = 0;
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
+    const std::string full = status == 0 && demangled ? demangled : mangled;
     std::free(demangled);
-    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) name.replace(at, 2, ".");
+    // Copied over rather than replaced in place, which GCC 12 at -O3 takes
+    // for an overlapping copy (-Wrestrict).
+    std::string name;
+    for (size_t i = 0; i < full.size(); ++i) {
+        if (full.compare(i, 2, "::") == 0) {
+            name += '.';
+            ++i;
+        } else {
+            name += full[i];
+        }
+    }
     return name;
 }
 
