@@ -33,6 +33,7 @@
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
+#include "ui/screens/actions/ActionsContentTypes.h"
 #include "ui/screens/framework/FrameworkContentTypes.h"
 
 void RegisterGameContent() {
@@ -69,6 +70,7 @@ void RegisterGameContent() {
     Vitrel::Gameplay::RegisterEffectsContentTypes();
     Vitrel::Input::RegisterInputContentTypes();
     Vitrel::UI::RegisterFrameworkContentTypes();
+    Vitrel::UI::Actions::RegisterActionsContentTypes();
     Vitrel::UI::RegisterMenuWidgetsContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }

@@ -36,14 +36,6 @@ protected:
         links->OnDeeplinkingCompleted += [this] { ++completed; };
     }
 
-    std::vector<VitrelUIId> Ids() const {
-        std::vector<Mirel::UI::UIStackEntry> stack;
-        manager->GetCurrentUIStack(stack);
-        std::vector<VitrelUIId> ids;
-        for (const auto& entry : stack) ids.push_back(UIIdConverter::ToEnum(entry.Id));
-        return ids;
-    }
-
     std::shared_ptr<Data::UIViewData> play, stories;
     std::shared_ptr<Data::DeepLinkingHandler> links;
     int completed = 0;

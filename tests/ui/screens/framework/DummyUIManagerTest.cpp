@@ -11,19 +11,11 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-std::vector<VitrelUIId> Ids(const DummyUIManager& manager) {
-    std::vector<Mirel::UI::UIStackEntry> stack;
-    manager.GetCurrentUIStack(stack);
-    std::vector<VitrelUIId> ids;
-    for (const auto& entry : stack) ids.push_back(UIIdConverter::ToEnum(entry.Id));
-    return ids;
-}
-
 TEST_F(ScreenStack, BeforeTheFirstScreenOnlyTheEmptyEntryExistsAndIsNeverStacked) {
     EXPECT_EQ(manager->GetCurrentUiId(), Id(VitrelUIId::Start));
-    EXPECT_EQ(Ids(*manager), std::vector<VitrelUIId>{VitrelUIId::Start});
+    EXPECT_EQ(Ids(), std::vector<VitrelUIId>{VitrelUIId::Start});
     manager->Push(Id(VitrelUIId::MainMenu), menu);
-    EXPECT_EQ(Ids(*manager), std::vector<VitrelUIId>{VitrelUIId::MainMenu});
+    EXPECT_EQ(Ids(), std::vector<VitrelUIId>{VitrelUIId::MainMenu});
     EXPECT_EQ(TakeJournal(), (Strings{"Menu(Clone).Init", "Menu(Clone).Activate", "Menu(Clone).Show"}));
     EXPECT_EQ(Current()->context, manager->UIContext());
     EXPECT_EQ(Current()->transform()->parent(), canvas->transform());
@@ -50,7 +42,7 @@ TEST_F(ScreenStack, TheDarkPopupOverItselfChangesNothing) {
     EXPECT_EQ(Current(), first);
     EXPECT_TRUE(TakeJournal().empty());
     EXPECT_EQ(History().size(), history);
-    EXPECT_EQ(Ids(*manager), (std::vector<VitrelUIId>{VitrelUIId::MainMenu, VitrelUIId::PopupDarkBackground}));
+    EXPECT_EQ(Ids(), (std::vector<VitrelUIId>{VitrelUIId::MainMenu, VitrelUIId::PopupDarkBackground}));
     EXPECT_EQ(LiveScreens(), 2);
     EXPECT_EQ(manager->ZPosition(), -1.0f);
     EXPECT_NE(log.Text().find("_current.id = PopupDarkBackground"), std::string::npos);
@@ -220,7 +212,7 @@ TEST_F(ScreenStack, PopToTheBottomClosesEveryScreenOnTheWayAndShowsOnlyTheTarget
               (Strings{"Overlay(Clone).Deactivate(1)", "Overlay(Clone).Close", "Popup(Clone).Deactivate(1)",
                        "Popup(Clone).Close", "Options(Clone).Deactivate(1)", "Options(Clone).Close",
                        "Menu(Clone).Init", "Menu(Clone).Activate", "Menu(Clone).Show"}));
-    EXPECT_EQ(Ids(*manager), std::vector<VitrelUIId>{VitrelUIId::MainMenu});
+    EXPECT_EQ(Ids(), std::vector<VitrelUIId>{VitrelUIId::MainMenu});
     EXPECT_EQ(manager->ZPosition(), 0.0f);
     EXPECT_EQ(LiveScreens(), 1);
     EXPECT_EQ(History().size(), 5u);
@@ -253,7 +245,7 @@ TEST_F(ScreenStack, PopToAScreenNotOnTheStackRaisesWithTheStackUnchanged) {
         EXPECT_STREQ(e.what(), "No screens to Pop!");
     }
     EXPECT_TRUE(TakeJournal().empty());
-    EXPECT_EQ(Ids(*manager),
+    EXPECT_EQ(Ids(),
               (std::vector<VitrelUIId>{VitrelUIId::MainMenu, VitrelUIId::Settings, VitrelUIId::Popup}));
     EXPECT_EQ(manager->ZPosition(), -1.0f);
     EXPECT_EQ(LiveScreens(), 2);
@@ -265,7 +257,7 @@ TEST_F(ScreenStack, AnIdWithoutATemplateRaisesBeforeTheCurrentScreenChanges) {
     EXPECT_THROW(manager->Push(Id(VitrelUIId::Loading), options), Base::InvalidOperationException);
     EXPECT_NE(log.Text().find("No UIController for id Loading"), std::string::npos) << log.Text();
     EXPECT_TRUE(TakeJournal().empty());
-    EXPECT_EQ(Ids(*manager), std::vector<VitrelUIId>{VitrelUIId::MainMenu});
+    EXPECT_EQ(Ids(), std::vector<VitrelUIId>{VitrelUIId::MainMenu});
     EXPECT_EQ(LiveScreens(), 1);
 
     // The same when the screen to come back to cannot be made.

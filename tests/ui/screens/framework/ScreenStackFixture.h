@@ -175,6 +175,15 @@ protected:
     RecordingScreen* Current() const {
         return dynamic_cast<RecordingScreen*>(manager->GetCurrentUi().Controller);
     }
+    // The ids from the bottom of the stack to the current screen.
+    std::vector<VitrelUIId> Ids() const {
+        std::vector<Mirel::UI::UIStackEntry> stack;
+        manager->GetCurrentUIStack(stack);
+        std::vector<VitrelUIId> ids;
+        for (const auto& entry : stack) ids.push_back(UIIdConverter::ToEnum(entry.Id));
+        return ids;
+    }
+
     // The screens alive under the canvas (deferred destroys done).
     int LiveScreens() {
         app.RunFrames(1, 1.0 / 60.0);
