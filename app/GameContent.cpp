@@ -34,6 +34,7 @@
 #include "ui/localisation/LocalisationUIContentTypes.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
 #include "ui/screens/actions/ActionsContentTypes.h"
+#include "ui/screens/data/ScreensDataContentTypes.h"
 #include "ui/screens/framework/FrameworkContentTypes.h"
 
 void RegisterGameContent() {
@@ -72,5 +73,6 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterFrameworkContentTypes();
     Vitrel::UI::Actions::RegisterActionsContentTypes();
     Vitrel::UI::RegisterMenuWidgetsContentTypes();
+    Vitrel::UI::RegisterScreensDataContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }
