@@ -77,8 +77,9 @@ struct PlayAchievements final : IAchievementsController {
     int overkills = 0;
 };
 
-// Records the camera shakes asked for: (strength, may overlap).
+// Records the camera shakes asked for: (strength, may overlap); moves no camera.
 struct CameraShakes final : MovableCameras {
+    CameraShakes() : MovableCameras(nullptr, {}) {}
     void AddShake(float shakeValue, bool canShakesOverlap) override { shakes.emplace_back(shakeValue, canShakesOverlap); }
     std::vector<std::pair<float, bool>> shakes;
 };
