@@ -7,6 +7,7 @@
 - Backgrounds/<Wall>.json and Backgrounds/<Wall>_Broken.json: the wall
   backgrounds whole and broken, sized to the walls' 180 x 100 playfield
   (Node_Wall_001's is authored upright: the transition turns it).
+- Animation/Background/: the backgrounds' "Ignite" and "IgniteCoop".
 - Animation/WorldCamera/: the world cameras' flights, one state per level
   ("0" to "8"), "Endless", "Animation_Endless" and "Outro".
 - Visuals/<World>.json: one world visual per world file of
@@ -77,7 +78,8 @@ def background(wall):
         "components": [
             {"$type": "Vitrel.Gameplay.WallMatSetter", "m_fadeInDuration": 1.0, "m_useWorldVisualWallColour": True,
              "m_meshRenderer": {"$local": 11}, "m_borderRenderer": {"$local": 21}, "m_sparkRenderers": [{"$local": 31}],
-             "m_wallColour": white0, "m_wallRimColour": white0, "m_borderColour": white0}],
+             "m_wallColour": white0, "m_wallRimColour": white0, "m_borderColour": white0},
+            {"$type": "Animator", "controller": ref(f"{WORLD}/Animation/Background/BackgroundAnimator")}],
         "children": [
             sprite("Border", 21, "Solid", f"{WALL_MATERIALS}/WallBorder", (w + border * 2, h + border * 2), (0, 0, -2.1)),
             sprite("Glass", 11, "Solid", f"{WALL_MATERIALS}/Wall", (w, h), (0, 0, -2), order=1),
@@ -111,7 +113,8 @@ def world_mono():
             "$type": "Vitrel.Gameplay.WorldMono",
             "GameplayCamera": {"$local": 2}, "BallRetrievalPoint": {"$local": 4},
             "TransitionWorldCameraFov": 40, "TransitionGameplayCameraFov": 30,
-            "TransitionOutEaseMode": "InOutQuad", "TransitionOutDuration": 0.8, "TransitionBackDuration": 0.5,
+            "TransitionOutEaseMode": 7,  # InOutQuad (eases are read by number)
+            "TransitionOutDuration": 0.8, "TransitionBackDuration": 0.5,
             "m_gameplayAreaPadding": 0.08,
             "_levelBackgroundPrefabs": dictionary([(w, ref(f"{WORLD}/Backgrounds/{w}")) for w in WALLS]),
             "_vitreledBackgroundsPrefabs": dictionary([(w, ref(f"{WORLD}/Backgrounds/{w}_Broken")) for w in WALLS]),
@@ -147,6 +150,24 @@ def camera_clip(start, end, length):
     return {"$type": "AnimationClip", "length": length, "curves": [
         {"path": "", "type": "Transform", "propertyName": "localPosition." + axis, "curve": keys(start[i], end[i])}
         for i, axis in enumerate("xyz")]}
+
+
+def background_animation():
+    """The wall's ignition when a bat has flown in: its spark strip flares
+    up from nothing (slower in co-op, where each bat ignites it)."""
+    base = f"{WORLD}/Animation/Background"
+
+    def flare(length):
+        keys = {"keys": [{"time": t * length, "value": v, "interpolation": "Linear"}
+                         for t, v in ((0, 0), (0.6, 1.15), (1, 1))]}
+        return {"$type": "AnimationClip", "length": length, "curves": [
+            {"path": "Sparks", "type": "Transform", "propertyName": "localScale." + a, "curve": keys} for a in "xy"]}
+
+    files = {f"{base}/Ignite": flare(0.6), f"{base}/IgniteCoop": flare(0.9)}
+    files[f"{base}/BackgroundAnimator"] = {"$type": "AnimatorController", "layers": [{
+        "name": "Base", "defaultState": "Idle",
+        "states": [{"name": "Idle"}] + [{"name": s, "motion": ref(f"{base}/{s}")} for s in ("Ignite", "IgniteCoop")]}]}
+    return files
 
 
 def camera_animation():
@@ -236,7 +257,7 @@ def main():
     for wall in WALLS:
         write(f"{WORLD}/Backgrounds/{wall}", background(wall))
         write(f"{WORLD}/Backgrounds/{wall}_Broken", broken_background(wall))
-    for path, asset in camera_animation().items():
+    for path, asset in {**background_animation(), **camera_animation()}.items():
         write(path, asset)
     for look in WORLD_LOOKS:
         write(f"{WORLD}/Visuals/{look[0]}", world_visual(*look))
