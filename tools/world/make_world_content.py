@@ -66,13 +66,19 @@ def with_layer(obj, layer):
 
 
 def background(wall):
-    """A wall background: the glass behind the playfield, a border line
-    round it and a spark strip along its top, coloured by its setter."""
+    """A wall background: the glass behind the playfield, and a border line
+    and a spark strip along the playfield's top edge, coloured by its
+    setter."""
     w, h = WALL_SIZE if wall != "Node_Wall_001" else (WALL_SIZE[1], WALL_SIZE[0])
     white0 = colour((1, 1, 1), 0)
-    border = 2.0
-    # Upright, the playfield's top edge is the art's right edge.
-    spark_pos, spark_size = ((w / 2 - 2, 0, -0.2), (4, h)) if wall == "Node_Wall_001" else ((0, h / 2 - 2, -0.2), (w, 4))
+    # Upright, the playfield's top edge is the art's left edge (the
+    # transition turns it -90 degrees).
+    if wall == "Node_Wall_001":
+        border_pos, border_size = (-w / 2 - 1, 0, -1.9), (2, h + 4)
+        spark_pos, spark_size = (-w / 2 + 3, 0, -1.8), (6, h)
+    else:
+        border_pos, border_size = (0, h / 2 + 1, -1.9), (w + 4, 2)
+        spark_pos, spark_size = (0, h / 2 - 3, -1.8), (w, 6)
     root = {
         "name": "Background_" + wall,
         "components": [
@@ -81,8 +87,8 @@ def background(wall):
              "m_wallColour": white0, "m_wallRimColour": white0, "m_borderColour": white0},
             {"$type": "Animator", "controller": ref(f"{WORLD}/Animation/Background/BackgroundAnimator")}],
         "children": [
-            sprite("Border", 21, "Solid", f"{WALL_MATERIALS}/WallBorder", (w + border * 2, h + border * 2), (0, 0, -2.1)),
-            sprite("Glass", 11, "Solid", f"{WALL_MATERIALS}/Wall", (w, h), (0, 0, -2), order=1),
+            sprite("Glass", 11, "Solid", f"{WALL_MATERIALS}/Wall", (w, h), (0, 0, -2)),
+            sprite("Border", 21, "Solid", f"{WALL_MATERIALS}/WallBorder", border_size, border_pos, order=1),
             sprite("Sparks", 31, "SoftGlow", f"{WALL_MATERIALS}/WallSparks", spark_size, spark_pos, order=2)]}
     return {"$type": "Template", "root": with_layer(root, LAYER_BG)}
 
@@ -214,21 +220,28 @@ def world_visual(name, wall, rim, border, backdrop, colour_set):
     start = station(-1)
     camera = {"$type": "Camera", "$id": 2, "orthographic": False, "fieldOfView": 40, "nearClipPlane": 1,
               "farClipPlane": 2000, "depth": -1, "clearFlags": "SolidColor", "backgroundColor": colour(backdrop)}
-    # A planet at every station, ahead of the camera, and a wide glow behind
-    # them all: the world's global background.
+    # A ringed planet at every station, up and to the side of the camera's
+    # view, and behind them all the world's global background: a faint glow
+    # and a field of stars.
     decor = []
     for k in range(len(LEVEL_STATES)):
         x, y, _ = station(k)
-        tint = colour(tuple(min(1.0, c * (0.8 + 0.05 * k)) for c in wall))
-        decor.append(sprite(f"Planet{k}", None, "Circle", None, (22, 22), (x + 12, y + 4, 0), tint=tint))
-        decor.append(sprite(f"Ring{k}", None, "Ring", None, (34, 34), (x + 12, y + 4, 0.5), tint=colour(rim, 0.6)))
+        side = 1 if k % 2 == 0 else -1
+        decor.append(sprite(f"Planet{k}", None, "Circle", None, (16, 16), (x + 30, y + 14 * side, 0),
+                            tint=colour(rim)))
+        decor.append(sprite(f"Ring{k}", None, "Ring", None, (28, 28), (x + 30, y + 14 * side, 0.5),
+                            tint=colour(border, 0.9)))
     mid = STATION_X + STATION_STEP * (len(LEVEL_STATES) - 1) / 2
-    glow = sprite("Glow", None, "SoftGlow", None, (900, 300), (mid, 0, 200), tint=colour(border, 0.35))
+    stars = [sprite(f"Star{i}", None, "Circle", None, (1.6, 1.6),
+                    (mid + ((i * 73) % 200 - 100) * 3.2, ((i * 37) % 100 - 50) * 1.4, 150),
+                    tint=colour((1, 1, 1), 0.9)) for i in range(90)]
+    glow = sprite("Glow", None, "SoftGlow", None, (900, 300), (mid, -60, 200), tint=colour(border, 0.15))
     return {"$type": "Template", "root": {
         "name": "WorldVisual_" + name,
         "components": [{"$type": "Vitrel.Gameplay.WorldVisual", "WorldCamera": {"$local": 2},
                         "FakeWorldCamera": {"$local": 4}, "Playfields": [{"$local": 6}],
-                        "WallColour": colour(wall), "WallRimColour": colour(rim), "BorderColour": colour(border),
+                        # See-through glass: the world shows behind the playfield.
+                        "WallColour": colour(wall, 0.6), "WallRimColour": colour(rim), "BorderColour": colour(border),
                         "MasterColourSet": colour_set}],
         "children": [
             {"name": "WorldCamera", "transform": {"localPosition": v3(*start)},
@@ -239,7 +252,7 @@ def world_visual(name, wall, rim, border, backdrop, colour_set):
                             {"$type": "Animator", "controller": controller}]},
             {"name": "Playfield", "transform": {"$id": 6, "localPosition": v3(*station(0))}},
             {"name": "GlobalBackground", "components": [{"$type": "Vitrel.Gameplay.WorldNodeGlobalBackground"}],
-             "children": [glow]},
+             "children": [glow] + stars},
             {"name": "Decor", "children": decor}]}}
 
 
