@@ -97,7 +97,24 @@ def effect_template(index, name, rgb):
         components.append({"$type": "Vitrel.Gameplay.TransitionParticles", "_renderer": {"$local": 1}})
     if name == "BonusLevelEffect":
         components.append({"$type": "Vitrel.Gameplay.BonusLevelEffect"})
-    return {"$type": "Template", "root": {"name": name, "components": components}}
+    children = []
+    if name == "Vortex":
+        # A swirl disc under the particles that fades in when the effect
+        # appears and settles a little dimmer.
+        children.append({"name": "Swirl", "transform": {"localScale": {"x": 6, "y": 6, "z": 1}}, "components": [
+            {"$type": "MeshFilter", "sharedMesh": ref("Gameplay/Meshes/Quad")},
+            {"$type": "MeshRenderer", "$id": 2, "sharedMaterial": ref(f"{EFFECTS}/Materials/GustVortex")}]})
+        components.append({"$type": "Vitrel.Gameplay.GustVortAlphaAnimate", "_animatingTime": 0.5,
+                           "_curve": {"keys": [key(0, 0), key(0.6, 1), key(1, 0.7)]},
+                           "_meshRenderers": [{"$local": 2}]})
+    root = {"name": name, "components": components}
+    if children:
+        root["children"] = children
+    return {"$type": "Template", "root": root}
+
+
+def key(time, value):
+    return {"time": time, "value": value, "interpolation": "Linear"}
 
 
 def material(shader, colors=None, floats=None, keywords=None, textures=None):
@@ -173,6 +190,9 @@ def main():
     glow = [("_MainTex", ref("Placeholder/SoftGlow"))]
     write(f"{EFFECTS}/Materials/EffectAdditive", material("Vitrel/ParticleAdditive", textures=glow))
     write(f"{EFFECTS}/Materials/EffectScroll", material("Vitrel/Gameplay/EffectScroll", textures=glow))
+    write(f"{EFFECTS}/Materials/GustVortex", material(
+        "Vitrel/Gameplay/GustVortex", colors=[("_TintColor", colour((0.5, 0.7, 1.0), 0.6))],
+        textures=[("_MainTex", ref("Placeholder/Ring"))]))
     write(f"{EFFECTS}/Materials/AmbientDust", material(
         "Vitrel/Gameplay/AmbientDust", colors=[("_TintColor", colour((0.5, 0.55, 0.7), 0.35))],
         textures=[("m_Texture_lookup_2d_1_tex", ref("Placeholder/SoftGlow"))]))

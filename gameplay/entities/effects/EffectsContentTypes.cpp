@@ -9,13 +9,17 @@
 #include "gameplay/entities/effects/BonusLevelEffect.h"
 #include "gameplay/entities/effects/CameraShakable.h"
 #include "gameplay/entities/effects/Cinematic.h"
+#include "gameplay/entities/effects/DerirazizaGustFX.h"
+#include "gameplay/entities/effects/DerirazizaVortexFX.h"
 #include "gameplay/entities/effects/FragmentPower.h"
 #include "gameplay/entities/effects/GameShaders.h"
+#include "gameplay/entities/effects/GustVortAlphaAnimate.h"
 #include "gameplay/entities/effects/Node_Brick_019_TailScaler.h"
 #include "gameplay/entities/effects/Node_Particle__Animate.h"
 #include "gameplay/entities/effects/Node_Target_001_TargetFollower.h"
 #include "gameplay/entities/effects/ShieldMatAnim.h"
 #include "gameplay/entities/effects/TransitionParticles.h"
+#include "gameplay/entities/effects/VortexFollower.h"
 #include "gameplay/entities/effects/WallMatSetter.h"
 #include "gameplay/entities/effects/WallVitreledMatSetter.h"
 #include "gameplay/entities/effects/WorldVisual.h"
@@ -47,6 +51,20 @@ void RegisterEffectsContentTypes() {
             .Field("_renderer", &ShieldMatAnim::_renderer)
             .Field("_animationTime", &ShieldMatAnim::_animationTime)
             .Field("_speed", &ShieldMatAnim::_speed);
+        ContentType<DerirazizaGustFX>("Vitrel.Gameplay.DerirazizaGustFX")
+            .Field("m_particleSystem", &DerirazizaGustFX::m_particleSystem)
+            .Field("m_minRotationVelocity", &DerirazizaGustFX::m_minRotationVelocity)
+            .Field("m_maxRotationVelocity", &DerirazizaGustFX::m_maxRotationVelocity);
+        ContentType<DerirazizaVortexFX>("Vitrel.Gameplay.DerirazizaVortexFX")
+            .Field("m_particleSystem", &DerirazizaVortexFX::m_particleSystem)
+            .Field("m_drag", &DerirazizaVortexFX::m_drag);
+        ContentType<GustVortAlphaAnimate>("Vitrel.Gameplay.GustVortAlphaAnimate")
+            .Field("_animatingTime", &GustVortAlphaAnimate::_animatingTime)
+            .Field("_curve", &GustVortAlphaAnimate::_curve)
+            .Field("_meshRenderers", &GustVortAlphaAnimate::_meshRenderers);
+        ContentType<VortexFollower>("Vitrel.Gameplay.VortexFollower")
+            .Field("Offset", &VortexFollower::Offset)
+            .Field("_speed", &VortexFollower::_speed);
         ContentType<Node_Brick_019_TailScaler>("Vitrel.Gameplay.Node_Brick_019_TailScaler");
         ContentType<FragmentPower>("Vitrel.Gameplay.FragmentPower");
         ContentType<CameraShakable>("Vitrel.Gameplay.CameraShakable").Field("startPos", &CameraShakable::startPos);

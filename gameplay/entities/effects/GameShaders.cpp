@@ -73,6 +73,18 @@ void main() {
 }
 )";
 
+constexpr const char* kGustVortexFragment = R"(
+in vec4 v_color;
+in vec2 v_uv;
+uniform sampler2D _MainTex;
+uniform vec4 _TintColor;
+uniform vec4 GustVortex_1_alpha;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(_MainTex, v_uv) * v_color * _TintColor * GustVortex_1_alpha;
+}
+)";
+
 ShaderPropertyInfo Tex(const char* name) { return Engine::BuiltinShaders::TextureProperty(name); }
 ShaderPropertyInfo Col(const char* name, Engine::Vector4 v = {1, 1, 1, 1}) {
     return Engine::BuiltinShaders::ColorProperty(name, v);
@@ -113,6 +125,13 @@ std::vector<Engine::ShaderDefinition> GameShaders::Definitions() {
                    transparent,
                    {},
                    {{"", Engine::BuiltinShaders::TexturedVertex(), kAmbientDustFragment, additive}},
+                   3000,
+                   {}});
+    out.push_back({kGustVortex,
+                   {Tex("_MainTex"), Col("_TintColor"), Col("GustVortex_1_alpha")},
+                   transparent,
+                   {},
+                   {{"", Engine::BuiltinShaders::TexturedVertex(), kGustVortexFragment, additive}},
                    3000,
                    {}});
     return out;

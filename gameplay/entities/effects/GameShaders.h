@@ -9,6 +9,8 @@
 //                                   "TexturedOffset_1_alpha", "m_animation_time"
 //   "Vitrel/Gameplay/AmbientDust"   "m_Texture_lookup_2d_1_tex" and its offset,
 //                                   "_TintColor"
+//   "Vitrel/Gameplay/GustVortex"    "_MainTex", "_TintColor",
+//                                   "GustVortex_1_alpha" (fade, all four channels)
 #include <vector>
 
 #include "engine/render/Shader.h"
@@ -21,6 +23,7 @@ public:
     static constexpr const char* kWallSparks = "Vitrel/Gameplay/WallSparks";
     static constexpr const char* kEffectScroll = "Vitrel/Gameplay/EffectScroll";
     static constexpr const char* kAmbientDust = "Vitrel/Gameplay/AmbientDust";
+    static constexpr const char* kGustVortex = "Vitrel/Gameplay/GustVortex";
 
     static std::vector<Engine::ShaderDefinition> Definitions();
     // Registers every definition (again, replacing earlier ones).
