@@ -18,15 +18,8 @@ class CameraShake : public PlayWorld {
 public:
     ~CameraShake() override {
         if (cameras_) cameras_->Destroy();
-        if (level_) level_->Destroy();
     }
-    LevelEntitiesController& Level() {
-        if (!level_)
-            level_ = std::make_unique<LevelEntitiesController>(&level, &score, hub, entities, entitiesRoot, &players,
-                                                               &effects, nullptr, nullptr, nullptr, &progress,
-                                                               &achievements, &rumble, GameMode::Classic);
-        return *level_;
-    }
+    LevelEntitiesController& Level() { return LevelEntities(); }
     Engine::Transform* Camera(const char* name, Vector3 position, Engine::Quaternion rotation = {}) {
         Engine::Transform* t = GameObject::Create(name)->transform();
         t->SetPosition(position);
@@ -40,7 +33,6 @@ public:
     void Frames(int n, double dt) { app.RunFrames(n, dt); }
 
     std::unique_ptr<MovableCameras> cameras_;
-    std::unique_ptr<LevelEntitiesController> level_;
 };
 
 TEST_F(CameraShake, ASecondShakeCountsOnlyWhenShakesMayOverlapOrTheShakerIsStill) {

@@ -11,6 +11,7 @@
 #include "gameplay/entities/BrickWorld.h"
 #include "gameplay/entities/IAchievementsController.h"
 #include "gameplay/entities/IGameplayInput.h"
+#include "gameplay/entities/LevelEntitiesController.h"
 #include "gameplay/entities/MovableCameras.h"
 #include "gameplay/entities/PowerController.h"
 #include "gameplay/entities/WorldProgressController.h"
@@ -88,7 +89,17 @@ class PlayWorld : public BrickWorld {
 public:
     PlayWorld() { Bat::SeedRandom(7); }
     ~PlayWorld() override {
+        if (levelEntities_) levelEntities_->Destroy();
         if (bats_) bats_->Destroy();
+    }
+
+    // The level's eight controllers over this world's services, made on first use.
+    LevelEntitiesController& LevelEntities() {
+        if (!levelEntities_)
+            levelEntities_ = std::make_unique<LevelEntitiesController>(
+                &level, &score, hub, entities, entitiesRoot, &players, &effects, nullptr, nullptr, nullptr, &progress,
+                &achievements, &rumble, GameMode::Classic);
+        return *levelEntities_;
     }
 
     BatsController& Bats() {
@@ -112,6 +123,7 @@ public:
     PlayAchievements achievements;
     CameraShakes cameras;
     std::unique_ptr<BatsController> bats_;
+    std::unique_ptr<LevelEntitiesController> levelEntities_;
 };
 
 }  // namespace BrickTest
