@@ -35,6 +35,7 @@
 #include "ui/localisation/LocalisationUIContentTypes.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
 #include "ui/screens/actions/ActionsContentTypes.h"
+#include "ui/screens/data/ScreensDataContentTypes.h"
 #include "ui/screens/framework/FrameworkContentTypes.h"
 
 void RegisterGameContent() {
@@ -74,5 +75,6 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterFrameworkContentTypes();
     Vitrel::UI::Actions::RegisterActionsContentTypes();
     Vitrel::UI::RegisterMenuWidgetsContentTypes();
+    Vitrel::UI::RegisterScreensDataContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }
