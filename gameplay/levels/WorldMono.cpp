@@ -62,6 +62,7 @@ void WorldMono::RegisterContentType() {
     Engine::ContentType<WorldMono>("Vitrel.Gameplay.WorldMono")
         .Field("GameplayCamera", &WorldMono::m_gameplayCamera)
         .Field("BallRetrievalPoint", &WorldMono::m_ballRetrievalPoint)
+        .Field("HUDMain", &WorldMono::m_hudMain)
         .Field("TransitionWorldCameraFov", &WorldMono::m_transitionWorldCameraFov)
         .Field("TransitionGameplayCameraFov", &WorldMono::m_transitionGameplayCameraFov)
         .Field("TransitionOutEaseMode", &WorldMono::m_transitionOutEaseMode)

@@ -26,15 +26,13 @@
 #include "engine/tween/Ease.h"
 #include "gameplay/data/EntityTypes.h"
 #include "gameplay/entities/MovableCameras.h"
+#include "gameplay/levels/AHUDMain.h"
 
 namespace Mirel::Common {
 class IUpdateProvider;
 }
 namespace Vitrel::Audio {
 class AudioControllerProvider;
-}
-namespace Vitrel::UI {
-class AHUDMain;
 }
 
 namespace Vitrel::Gameplay {
@@ -108,7 +106,7 @@ public:
     void SetGameplayCamera(Engine::Camera* camera) { m_gameplayCamera = camera; }
     Engine::Transform* BallRetrievalPoint() const { return m_ballRetrievalPoint.get(); }
     void SetBallRetrievalPoint(Engine::Transform* point) { m_ballRetrievalPoint = point; }
-    UI::AHUDMain* HUDMain() const { return m_hudMain; }
+    UI::AHUDMain* HUDMain() const { return m_hudMain.get(); }
     void SetHUDMain(UI::AHUDMain* hud) { m_hudMain = hud; }
     float TransitionWorldCameraFov() const { return m_transitionWorldCameraFov; }
     void SetTransitionWorldCameraFov(float fov) { m_transitionWorldCameraFov = fov; }
@@ -156,8 +154,7 @@ private:
 
     Engine::Ref<Engine::Camera> m_gameplayCamera;
     Engine::Ref<Engine::Transform> m_ballRetrievalPoint;
-    // Not a watched handle: the HUD contract is declared further up.
-    UI::AHUDMain* m_hudMain = nullptr;
+    Engine::Ref<UI::AHUDMain> m_hudMain;
     float m_transitionWorldCameraFov = 0;
     float m_transitionGameplayCameraFov = 0;
     Engine::Ease m_transitionOutEaseMode = Engine::Ease::Linear;

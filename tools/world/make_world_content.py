@@ -135,6 +135,8 @@ def world_mono():
              "components": [{"$type": "Camera", "$id": 2, "orthographic": False, "fieldOfView": 20,
                              "nearClipPlane": 1, "farClipPlane": 2000, "depth": 0, "clearFlags": "Depth"}]},
             {"name": "BallRetrievalPoint", "transform": {"$id": 4, "localPosition": v3(0, -60, 0)}},
+            # The HUD's place: HUDMain names its component once the HUD
+            # screens put one there.
             {"name": "HUD"}]}}
 
 
