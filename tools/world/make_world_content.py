@@ -48,7 +48,9 @@ def dictionary(pairs):
 
 def sprite(name, rid, shape, material, size, position=(0, 0, 0), order=0, tint=None):
     renderer = {"$type": "SpriteRenderer", "sprite": ref("Placeholder/" + shape), "drawMode": "Sliced",
-                "size": {"x": size[0], "y": size[1]}, "sortingOrder": order}
+                "size": {"x": size[0], "y": size[1]}}
+    if order:
+        renderer["sortingOrder"] = order
     if rid is not None:
         renderer["$id"] = rid
     if material:
@@ -236,7 +238,7 @@ def world_visual(name, wall, rim, border, backdrop, colour_set):
     mid = STATION_X + STATION_STEP * (len(LEVEL_STATES) - 1) / 2
     stars = [sprite(f"Star{i}", None, "Circle", None, (1.6, 1.6),
                     (mid + ((i * 73) % 200 - 100) * 3.2, ((i * 37) % 100 - 50) * 1.4, 150),
-                    tint=colour((1, 1, 1), 0.9)) for i in range(90)]
+                    tint=colour((1, 1, 1), 0.9)) for i in range(60)]
     glow = sprite("Glow", None, "SoftGlow", None, (900, 300), (mid, -60, 200), tint=colour(border, 0.15))
     return {"$type": "Template", "root": {
         "name": "WorldVisual_" + name,
@@ -258,12 +260,33 @@ def world_visual(name, wall, rim, border, backdrop, colour_set):
             {"name": "Decor", "children": decor}]}}
 
 
+def rounded(value):
+    if isinstance(value, float):
+        return round(value, 4)
+    if isinstance(value, dict):
+        return {k: rounded(v) for k, v in value.items()}
+    if isinstance(value, list):
+        return [rounded(v) for v in value]
+    return value
+
+
+def dump(value, indent=0, width=180):
+    """JSON that keeps small values on one line and opens larger ones."""
+    flat = json.dumps(value, separators=(", ", ": "))
+    if len(flat) + indent <= width or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad, inner = " " * indent, " " * (indent + 1)
+    if isinstance(value, dict):
+        items = [inner + json.dumps(k) + ": " + dump(v, indent + 1, width) for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    return "[\n" + ",\n".join(inner + dump(v, indent + 1, width) for v in value) + "\n" + pad + "]"
+
+
 def write(path, data):
     full = os.path.join(ROOT, *path.split("/")) + ".json"
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+        f.write(dump(rounded(data)) + "\n")
 
 
 def main():
