@@ -575,7 +575,7 @@ def story_world(world):
             levels.append(Level(next(classic), kinds, wall, pit, name=name, local_key=key,
                                 override=8 if index == 3 else -1))
     return world_asset("Classic", world, "WORLD_%03d_NAME" % world, "MusicWorld%02dMusic" % (world + 1),
-                       WORLD_SECTIONS[world], "World %d" % (world + 1), levels)
+                       WORLD_SECTIONS[world], "World %d" % (world + 1), levels, "World%02d" % world)
 
 
 # The mode worlds: small levels with a wall, a pit, a few bricks, a hinged
@@ -613,7 +613,7 @@ def mode_world(mode, section, world_name, music, title):
         for i, rows in enumerate(ENDLESS_LAYOUTS):
             levels.append(Level(rows, kinds, wall, pit, label="E%d" % (i + 1), name="%s_%d" % (mode, i + 1),
                                 local_key="LEVEL_%03d_NAME" % (i + 1)))
-    return world_asset(mode, 0, world_name, music, section, title, levels)
+    return world_asset(mode, 0, world_name, music, section, title, levels, mode)
 
 
 # The fixture world: one small level that tests and benchmarks build and
@@ -632,13 +632,15 @@ def fixture_world():
     joints = Level(FIXTURE_JOINTS_LAYOUT, legend(0), "Node_Wall_001", "Node_Pit_001", label="T2",
                    name="Fixture_2", local_key="LEVEL_002_NAME")
     return world_asset("Classic", 0, "WORLD_000_NAME", "MusicWorld01Music", WORLD_SECTIONS[0], "Fixture",
-                       [level, joints])
+                       [level, joints], "Fixture")
 
 
-def world_asset(mode, index, world_name, music, section, title, levels):
+def world_asset(mode, index, world_name, music, section, title, levels, visual):
+    """A world; its look is the world visual of its file's name (written by
+    tools/world/make_world_content.py)."""
     return {"$type": "Vitrel.Gameplay.WorldData", "_gameMode": mode, "_worldIndex": index,
             "_worldName": world_name, "_flavourText": "", "_music": music,
-            "_worldVisual": ref(f"{BASE}/Templates/WorldVisual"), "m_scoresSection": section, "_title": title,
+            "_worldVisual": ref(f"World/Visuals/{visual}"), "m_scoresSection": section, "_title": title,
             "_levelDatas": [level.to_content() for level in levels]}
 
 
@@ -843,11 +845,6 @@ def write_all(rewrite_templates):
     put("Templates/TargetVisual", plain_template("TargetVisual", children=[sprite_child("Ring", "Ring", (6, 6), colour(0), order=4)]))
     put("Templates/ShardImpact", plain_template("ShardImpact", burst(colour(4), 6, (0.2, 0.5))))
     put("Templates/ShardStormImpact", plain_template("ShardStormImpact", burst(colour(5), 10, (0.3, 0.8))))
-    # The world and level scene roots and the world look: empty roots that
-    # the world and level scene components are added to.
-    put("Templates/WorldMono", plain_template("WorldMono"))
-    put("Templates/LevelMono", plain_template("LevelMono"))
-    put("Templates/WorldVisual", plain_template("WorldVisual"))
     for name, value in EFFECTS:
         put(f"Templates/Effects/{name}", plain_template(name, burst(colour(value), 8 + value % 3 * 4)))
 
@@ -925,8 +922,8 @@ def write_all(rewrite_templates):
         "$type": "Vitrel.Gameplay.GameplayResources",
         "GameEntitiesResources": ref(f"{BASE}/Resources/GameEntitiesResources"),
         "ParticlesResources": ref(f"{BASE}/Resources/Effects"),
-        "WorldMonoPrefab": ref(f"{BASE}/Templates/WorldMono"),
-        "LevelMonoPrefab": ref(f"{BASE}/Templates/LevelMono"),
+        "WorldMonoPrefab": ref("World/WorldMono"),
+        "LevelMonoPrefab": ref("World/LevelMono"),
         "Worlds": ref(f"{BASE}/Worlds/WorldsData"),
         "EndlessWaves": ref(f"{BASE}/Worlds/EndlessWaves"),
         "AudioController": ref("Audio/AudioControllerProvider"),
