@@ -32,37 +32,6 @@ ClassicScoreController::ClassicScoreController(int numPlayers, Mirel::Common::IU
 
 ClassicScoreController::~ClassicScoreController() { Destroy(); }
 
-void ClassicScoreController::AddModifierChanged(IScoreController::ModifierChangedHandler handler) {
-    ModifierChanged.Add(std::move(handler));
-}
-void ClassicScoreController::RemoveModifierChanged(const IScoreController::ModifierChangedHandler& handler) {
-    ModifierChanged.Remove(handler);
-}
-void ClassicScoreController::AddScoreChanged(IScoreController::ScoreChangedHandler handler) {
-    ScoreChanged.Add(std::move(handler));
-}
-void ClassicScoreController::RemoveScoreChanged(const IScoreController::ScoreChangedHandler& handler) {
-    ScoreChanged.Remove(handler);
-}
-void ClassicScoreController::AddComboScoreAdded(IScoreController::ComboScoreAddedHandler handler) {
-    ComboScoreAdded.Add(std::move(handler));
-}
-void ClassicScoreController::RemoveComboScoreAdded(const IScoreController::ComboScoreAddedHandler& handler) {
-    ComboScoreAdded.Remove(handler);
-}
-void ClassicScoreController::AddComboEnded(IScoreController::ComboEndedHandler handler) {
-    ComboEnded.Add(std::move(handler));
-}
-void ClassicScoreController::RemoveComboEnded(const IScoreController::ComboEndedHandler& handler) {
-    ComboEnded.Remove(handler);
-}
-void ClassicScoreController::AddTotalScoreChanged(IScoreController::TotalScoreChangedHandler handler) {
-    TotalScoreChanged.Add(std::move(handler));
-}
-void ClassicScoreController::RemoveTotalScoreChanged(const IScoreController::TotalScoreChangedHandler& handler) {
-    TotalScoreChanged.Remove(handler);
-}
-
 int64_t ClassicScoreController::ModeFactor() const {
     if (!GameModeExtensions::IsEndlessOrTimeAttack(m_gameMode)) return 1;
     const auto* endless = dynamic_cast<const EndlessLevelController*>(m_worldController.CurrentLevelController());

@@ -7,15 +7,15 @@
 #include <memory>
 #include <vector>
 
-#include "base/Event.h"
 #include "gameplay/levels/BonusScoresController.h"
 #include "gameplay/levels/PlayerStatistics.h"
+#include "gameplay/levels/ScoreAccumulatorEvents.h"
 #include "gameplay/levels/ScoreControllerFacade.h"
 #include "gameplay/levels/WorldScore.h"
 
 namespace Vitrel::Gameplay {
 
-class ClassicScoreController final : public ScoreControllerFacade::IScoreAccumulator,
+class ClassicScoreController final : public ScoreAccumulatorEvents,
                                      public ScoreControllerFacade::IFinalScoreCounter,
                                      public ScoreControllerFacade::IScoreTimer {
 public:
@@ -25,17 +25,6 @@ public:
     ~ClassicScoreController() override;
 
     void SetScoreController(IScoreController* scoreController) override { m_scoreController = scoreController; }
-
-    void AddModifierChanged(IScoreController::ModifierChangedHandler handler) override;
-    void RemoveModifierChanged(const IScoreController::ModifierChangedHandler& handler) override;
-    void AddScoreChanged(IScoreController::ScoreChangedHandler handler) override;
-    void RemoveScoreChanged(const IScoreController::ScoreChangedHandler& handler) override;
-    void AddComboScoreAdded(IScoreController::ComboScoreAddedHandler handler) override;
-    void RemoveComboScoreAdded(const IScoreController::ComboScoreAddedHandler& handler) override;
-    void AddComboEnded(IScoreController::ComboEndedHandler handler) override;
-    void RemoveComboEnded(const IScoreController::ComboEndedHandler& handler) override;
-    void AddTotalScoreChanged(IScoreController::TotalScoreChangedHandler handler) override;
-    void RemoveTotalScoreChanged(const IScoreController::TotalScoreChangedHandler& handler) override;
 
     void ResetMultipliers() override;
     void AddToScoreMultiplier(float addition, float minMultiplier) override;
@@ -92,11 +81,6 @@ private:
     IAchievementsController& m_achievementsController;
     ScoringWorld& m_worldController;
     IScoreController* m_scoreController = nullptr;
-    Base::Event<float> ModifierChanged;
-    Base::Event<int, int64_t> ScoreChanged;
-    Base::Event<int, int64_t> ComboScoreAdded;
-    Base::Event<int> ComboEnded;
-    Base::Event<int64_t> TotalScoreChanged;
 
     GameMode m_gameMode;
     bool m_bossTallies = false;
