@@ -33,6 +33,7 @@
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
+#include "ui/screens/generic/GenericScreenContentTypes.h"
 #include "ui/screens/actions/ActionsContentTypes.h"
 #include "ui/screens/framework/FrameworkContentTypes.h"
 
@@ -72,5 +73,6 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterFrameworkContentTypes();
     Vitrel::UI::Actions::RegisterActionsContentTypes();
     Vitrel::UI::RegisterMenuWidgetsContentTypes();
+    Vitrel::UI::RegisterGenericScreenContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }

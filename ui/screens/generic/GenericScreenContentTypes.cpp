@@ -1,0 +1,61 @@
+#include "ui/screens/generic/GenericScreenContentTypes.h"
+
+#include <mutex>
+
+#include "engine/content/ContentType.h"
+#include "ui/screens/generic/SelectableOption.h"
+#include "ui/screens/generic/SelectableSlider.h"
+#include "ui/screens/generic/SelectableWidget.h"
+#include "ui/screens/generic/SelectionGroupHandler.h"
+
+namespace Vitrel::UI {
+
+void RegisterGenericScreenContentTypes() {
+    static std::once_flag s_once;
+    std::call_once(s_once, [] {
+        using Engine::ContentEnum;
+        using Engine::ContentType;
+        ContentEnum<NavigationMode>("Vitrel.UI.NavigationMode", {{"None", NavigationMode::None},
+                                                                 {"Horizontal", NavigationMode::Horizontal},
+                                                                 {"Vertical", NavigationMode::Vertical},
+                                                                 {"Automatic", NavigationMode::Automatic},
+                                                                 {"Explicit", NavigationMode::Explicit}});
+        ContentType<SelectableWidgetNavigation>("Vitrel.UI.SelectableWidgetNavigation")
+            .Field("Mode", &SelectableWidgetNavigation::Mode)
+            .Field("WrapAround", &SelectableWidgetNavigation::WrapAround)
+            .Field("Left", &SelectableWidgetNavigation::Left)
+            .Field("Right", &SelectableWidgetNavigation::Right)
+            .Field("Up", &SelectableWidgetNavigation::Up)
+            .Field("Down", &SelectableWidgetNavigation::Down);
+        ContentType<SelectableWidget>("Vitrel.UI.SelectableWidget")
+            .Field("m_navigation", &SelectableWidget::m_navigation)
+            .Field("m_selectable", &SelectableWidget::m_selectable)
+            .Field("m_submitAction", &SelectableWidget::m_submitAction)
+            .Field("m_buttonAudio", &SelectableWidget::m_buttonAudio);
+        ContentType<SelectionGroupHandler>("Vitrel.UI.SelectionGroupHandler")
+            .Field("m_navigation", &SelectionGroupHandler::m_navigation)
+            .Field("m_selectable", &SelectionGroupHandler::m_selectable)
+            .Field("m_defaultSelection", &SelectionGroupHandler::m_defaultSelection);
+        ContentType<OptionData>("Vitrel.UI.OptionData")
+            .Field("Label", &OptionData::Label)
+            .Field("Actions", &OptionData::Actions);
+        ContentType<SelectableOption>("Vitrel.UI.SelectableOption")
+            .Base<SelectionGroupHandler>()
+            .Field("m_disableLeftRightNavigation", &SelectableOption::m_disableLeftRightNavigation)
+            .Field("m_value", &SelectableOption::m_value)
+            .Field("m_leftButton", &SelectableOption::m_leftButton)
+            .Field("m_rightButton", &SelectableOption::m_rightButton)
+            .Field("m_selectedState", &SelectableOption::m_selectedState)
+            .Field("m_options", &SelectableOption::m_options)
+            .Field("m_selectionAudio", &SelectableOption::m_selectionAudio)
+            .Field("m_pressEvent", &SelectableOption::m_pressEvent);
+        ContentType<SelectableSlider>("Vitrel.UI.SelectableSlider")
+            .Base<SelectionGroupHandler>()
+            .Field("m_slider", &SelectableSlider::m_slider)
+            .Field("m_selectedState", &SelectableSlider::m_selectedState)
+            .Field("m_selectionAudio", &SelectableSlider::m_selectionAudio)
+            .Field("m_slideAudio", &SelectableSlider::m_slideAudio);
+    });
+}
+
+}  // namespace Vitrel::UI
