@@ -33,9 +33,10 @@
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
-#include "ui/screens/generic/GenericScreenContentTypes.h"
 #include "ui/screens/actions/ActionsContentTypes.h"
+#include "ui/screens/data/ScreensDataContentTypes.h"
 #include "ui/screens/framework/FrameworkContentTypes.h"
+#include "ui/screens/generic/GenericScreenContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
@@ -73,6 +74,7 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterFrameworkContentTypes();
     Vitrel::UI::Actions::RegisterActionsContentTypes();
     Vitrel::UI::RegisterMenuWidgetsContentTypes();
+    Vitrel::UI::RegisterScreensDataContentTypes();
     Vitrel::UI::RegisterGenericScreenContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "engine/content/ContentType.h"
 #include "ui/screens/framework/AbstractUIAction.h"
+#include "ui/screens/framework/IUIItemDataContent.h"
 #include "ui/screens/framework/LogID.h"
 #include "ui/screens/framework/UIActionsContext.h"
 #include "ui/screens/framework/UIResourcesProvider.h"
@@ -27,6 +28,8 @@ void UIContentData::Register() {
     Engine::ContentType<UIContentData>("Vitrel.UI.Data.Content.UIContentData")
         .Field("_uiContext", &UIContentData::_uiContext)
         .Field("_uiResources", &UIContentData::_uiResources)
+        .Field("_leftHint", &UIContentData::_leftHint)
+        .Field("_rightHint", &UIContentData::_rightHint)
         .Field("_text", &UIContentData::_text)
         .Field("m_allowAllPlayerInput", &UIContentData::m_allowAllPlayerInput)
         .Field("SubmitActions", &UIContentData::SubmitActions)

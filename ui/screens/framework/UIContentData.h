@@ -66,7 +66,7 @@ public:
 protected:
     std::shared_ptr<Actions::UIActionsContext> _uiContext;
     std::shared_ptr<Resources::UIResourcesProvider> _uiResources;
-    // Set by code until the item data class is authored.
+    // Either may be empty: the screen shows no hint there.
     std::shared_ptr<IUIItemData> _leftHint;
     std::shared_ptr<IUIItemData> _rightHint;
     std::string _text;
