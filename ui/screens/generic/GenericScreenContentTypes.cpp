@@ -3,10 +3,12 @@
 #include <mutex>
 
 #include "engine/content/ContentType.h"
+#include "ui/screens/generic/GenericScreen.h"
 #include "ui/screens/generic/SelectableOption.h"
 #include "ui/screens/generic/SelectableSlider.h"
 #include "ui/screens/generic/SelectableWidget.h"
 #include "ui/screens/generic/SelectionGroupHandler.h"
+#include "ui/screens/generic/UIInput.h"
 
 namespace Vitrel::UI {
 
@@ -55,6 +57,21 @@ void RegisterGenericScreenContentTypes() {
             .Field("m_selectedState", &SelectableSlider::m_selectedState)
             .Field("m_selectionAudio", &SelectableSlider::m_selectionAudio)
             .Field("m_slideAudio", &SelectableSlider::m_slideAudio);
+        ContentType<GenericScreen>("Vitrel.UI.GenericScreen")
+            .Field("m_selectionHandler", &GenericScreen::m_selectionHandler)
+            .Field("m_leftHint", &GenericScreen::m_leftHint)
+            .Field("m_rightHint", &GenericScreen::m_rightHint)
+            .Field("m_flipInputForRTLLanguage", &GenericScreen::m_flipInputForRTLLanguage);
+        ContentType<UIInput>("Vitrel.UI.UIInput")
+            .Field("_submitButton", &UIInput::_submitButton)
+            .Field("_cancelButton", &UIInput::_cancelButton)
+            .Field("_pauseButton", &UIInput::_pauseButton)
+            .Field("_restartButton", &UIInput::_restartButton)
+            .Field("_prevVButton", &UIInput::_prevVButton)
+            .Field("_nextVButton", &UIInput::_nextVButton)
+            .Field("_prevHButton", &UIInput::_prevHButton)
+            .Field("_nextHButton", &UIInput::_nextHButton)
+            .Field("_nonactive", &UIInput::_nonactive);
     });
 }
 
