@@ -32,6 +32,7 @@
 #include "ui/framework/text/UIContentTypes.h"
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
+#include "ui/menus/items/MenuItemsContentTypes.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
 #include "ui/screens/actions/ActionsContentTypes.h"
 #include "ui/screens/data/ScreensDataContentTypes.h"
@@ -76,5 +77,6 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterMenuWidgetsContentTypes();
     Vitrel::UI::RegisterScreensDataContentTypes();
     Vitrel::UI::RegisterGenericScreenContentTypes();
+    Vitrel::UI::RegisterMenuItemsContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }
