@@ -3,22 +3,12 @@
 of three buttons (each a focusable widget with a submit name) and the two
 button hints, its content with one action set per submit name, and the two
 hint items. Run from anywhere; it writes under content/Resources/UI."""
-import json
-import os
+from ui_content import rect, write
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Resources", "UI")
 
 WHITE = {"r": 1, "g": 1, "b": 1, "a": 1}
 
 
-def rect(anchor_min, anchor_max, pivot, position, size):
-    return {
-        "anchorMin": {"x": anchor_min[0], "y": anchor_min[1]},
-        "anchorMax": {"x": anchor_max[0], "y": anchor_max[1]},
-        "pivot": {"x": pivot[0], "y": pivot[1]},
-        "anchoredPosition": {"x": position[0], "y": position[1]},
-        "sizeDelta": {"x": size[0], "y": size[1]},
-    }
 
 
 FILL = rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
@@ -149,12 +139,6 @@ def item(label):
     return {"$type": "Vitrel.UI.Data.UIItemData", "_uiContext": {"$ref": "UI/ActionsContext"}, "_label": label}
 
 
-def write(path, value):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(value, f, indent=2)
-        f.write("\n")
 
 
 if __name__ == "__main__":

@@ -3,26 +3,16 @@
 names (a plain entry, the same in the display font, and an option row with
 previous and next arrows) and the factory asset. Run from anywhere; it
 writes under content/Resources/UI."""
-import json
-import os
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Resources", "UI")
+from ui_content import rect, write
 
 
-def rect(anchor_min, anchor_max, position, size, pivot=(0.5, 0.5)):
-    return {
-        "anchorMin": {"x": anchor_min[0], "y": anchor_min[1]},
-        "anchorMax": {"x": anchor_max[0], "y": anchor_max[1]},
-        "pivot": {"x": pivot[0], "y": pivot[1]},
-        "anchoredPosition": {"x": position[0], "y": position[1]},
-        "sizeDelta": {"x": size[0], "y": size[1]},
-    }
+
 
 
 def label(name, label_id, position, size, font_size, alignment="Center"):
     return {
         "name": name,
-        "rectTransform": rect((0.5, 0.5), (0.5, 0.5), position, size),
+        "rectTransform": rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), position, size),
         "components": [{"$type": "MeshTextLabel", "$id": label_id, "text": "", "fontSize": font_size,
                         "alignment": alignment, "raycastTarget": False}],
     }
@@ -31,7 +21,7 @@ def label(name, label_id, position, size, font_size, alignment="Center"):
 def arrow(name, image_id, button_id, x):
     return {
         "name": name,
-        "rectTransform": rect((0.5, 0.5), (0.5, 0.5), (x, 0), (24, 24)),
+        "rectTransform": rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (x, 0), (24, 24)),
         "components": [
             {"$type": "Image", "$id": image_id, "color": {"r": 1, "g": 0.85, "b": 0.4, "a": 1}},
             {"$type": "Button", "$id": button_id, "targetGraphic": {"$local": image_id},
@@ -44,9 +34,9 @@ def entry(name, font_size, option=False):
     children = [
         {
             "name": "IconHolder",
-            "rectTransform": rect((0, 0.5), (0, 0.5), (20, 0), (28, 28)),
+            "rectTransform": rect((0, 0.5), (0, 0.5), (0.5, 0.5), (20, 0), (28, 28)),
             "components": [],
-            "children": [{"name": "Icon", "rectTransform": rect((0, 0), (1, 1), (0, 0), (0, 0)),
+            "children": [{"name": "Icon", "rectTransform": rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0)),
                           "components": [{"$type": "Image", "$id": 10, "raycastTarget": False}]}],
         },
         label("Label", 20, (0, 0), (200, 32), font_size),
@@ -61,19 +51,13 @@ def entry(name, font_size, option=False):
         "$type": "Template",
         "root": {
             "name": name,
-            "rectTransform": rect((0.5, 0.5), (0.5, 0.5), (0, 0), (260, 40)),
+            "rectTransform": rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (260, 40)),
             "components": [{"$type": "Image", "color": {"r": 0.16, "g": 0.19, "b": 0.32, "a": 1}}, item],
             "children": children,
         },
     }
 
 
-def write(path, value):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(value, f, indent=2)
-        f.write("\n")
 
 
 if __name__ == "__main__":

@@ -41,21 +41,21 @@ void RegisterGenericScreenContentTypes() {
         ContentType<OptionData>("Vitrel.UI.OptionData")
             .Field("Label", &OptionData::Label)
             .Field("Actions", &OptionData::Actions);
-        ContentType<SelectableOption>("Vitrel.UI.SelectableOption")
+        ContentType<SelectableControl>("Vitrel.UI.SelectableControl")
             .Base<SelectionGroupHandler>()
+            .Field("m_selectedState", &SelectableControl::m_selectedState)
+            .Field("m_selectionAudio", &SelectableControl::m_selectionAudio);
+        ContentType<SelectableOption>("Vitrel.UI.SelectableOption")
+            .Base<SelectableControl>()
             .Field("m_disableLeftRightNavigation", &SelectableOption::m_disableLeftRightNavigation)
             .Field("m_value", &SelectableOption::m_value)
             .Field("m_leftButton", &SelectableOption::m_leftButton)
             .Field("m_rightButton", &SelectableOption::m_rightButton)
-            .Field("m_selectedState", &SelectableOption::m_selectedState)
             .Field("m_options", &SelectableOption::m_options)
-            .Field("m_selectionAudio", &SelectableOption::m_selectionAudio)
             .Field("m_pressEvent", &SelectableOption::m_pressEvent);
         ContentType<SelectableSlider>("Vitrel.UI.SelectableSlider")
-            .Base<SelectionGroupHandler>()
+            .Base<SelectableControl>()
             .Field("m_slider", &SelectableSlider::m_slider)
-            .Field("m_selectedState", &SelectableSlider::m_selectedState)
-            .Field("m_selectionAudio", &SelectableSlider::m_selectionAudio)
             .Field("m_slideAudio", &SelectableSlider::m_slideAudio);
         ContentType<GenericScreen>("Vitrel.UI.GenericScreen")
             .Field("m_selectionHandler", &GenericScreen::m_selectionHandler)

@@ -3,8 +3,6 @@
 #include <stdexcept>
 
 #include "base/Format.h"
-#include "engine/ui/EventSystem.h"
-#include "shell/audio/AudioController.h"
 
 namespace Vitrel::UI {
 
@@ -14,30 +12,19 @@ SelectableOption::SelectableOption(const SelectableOption& other)
       m_value(other.m_value),
       m_leftButton(other.m_leftButton),
       m_rightButton(other.m_rightButton),
-      m_selectedState(other.m_selectedState),
       m_options(other.m_options),
-      m_selectionAudio(other.m_selectionAudio),
       m_pressEvent(other.m_pressEvent),
       m_currentIndex(other.m_currentIndex) {}
 
 void SelectableOption::SetUp() {
-    SelectionGroupHandler::SetUp();
+    SelectableControl::SetUp();
     if (m_leftButton) m_leftButton->onClick().Add({this, &SelectableOption::TryPrevFromClick});
     if (m_rightButton) m_rightButton->onClick().Add({this, &SelectableOption::TryNextFromClick});
-    if (m_selectedState) m_selectedState->SetActive(false);
 }
 
 void SelectableOption::OnDestroy() {
     if (m_leftButton) m_leftButton->onClick().Clear();
     if (m_rightButton) m_rightButton->onClick().Clear();
-}
-
-void SelectableOption::SetAudioController(Audio::IAudioController* controller) {
-    m_audioController = dynamic_cast<Audio::AudioController*>(controller) ? controller : nullptr;
-}
-
-void SelectableOption::Play(Audio::AudioEventId id) {
-    if (m_audioController) m_audioController->PlayEvent(id, false, 1.0f);
 }
 
 void SelectableOption::SetOption(int newIndex) {
@@ -71,10 +58,6 @@ bool SelectableOption::TryNext() {
     return true;
 }
 
-void SelectableOption::SelectThis() {
-    if (Engine::EventSystem* es = Engine::EventSystem::current()) es->SetSelectedGameObject(gameObject(), nullptr);
-}
-
 bool SelectableOption::OnInputNavigationLeft() {
     if (SelectedStateShown()) return TryPrev();
     SelectThis();
@@ -85,20 +68,6 @@ bool SelectableOption::OnInputNavigationRight() {
     if (SelectedStateShown()) return TryNext();
     SelectThis();
     return true;
-}
-
-void SelectableOption::SetSelectionActive(bool active) {
-    SelectionGroupHandler::SetSelectionActive(active);
-    if (active) SelectThis();
-}
-
-void SelectableOption::OnSelect(Engine::BaseEventData&) {
-    Play(m_selectionAudio);
-    if (m_selectedState) m_selectedState->SetActive(true);
-}
-
-void SelectableOption::OnDeselect(Engine::BaseEventData&) {
-    if (m_selectedState) m_selectedState->SetActive(false);
 }
 
 }  // namespace Vitrel::UI
