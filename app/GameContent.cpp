@@ -17,6 +17,7 @@
 #include "gameplay/data/DataContentTypes.h"
 #include "gameplay/entities/EntitiesContentTypes.h"
 #include "gameplay/entities/effects/EffectsContentTypes.h"
+#include "gameplay/levels/LevelsContentTypes.h"
 #include "input/InputContentTypes.h"
 #include "localisation/LocalisationContentTypes.h"
 #include "platform/sdk/SdkContentTypes.h"
@@ -71,6 +72,7 @@ void RegisterGameContent() {
     Vitrel::Gameplay::RegisterDataContentTypes();
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
     Vitrel::Gameplay::RegisterEffectsContentTypes();
+    Vitrel::Gameplay::RegisterLevelsContentTypes();
     Vitrel::Input::RegisterInputContentTypes();
     Vitrel::UI::RegisterFrameworkContentTypes();
     Vitrel::UI::Actions::RegisterActionsContentTypes();

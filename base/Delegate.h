@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -61,6 +62,13 @@ public:
     // True when the delegate watches a target that has been destroyed.
     bool IsTargetDestroyed() const { return m_watched && m_watch.expired(); }
     const void* Target() const { return m_target; }
+
+    // Equal delegates hash alike, so long handler lists can be indexed.
+    size_t Hash() const {
+        if (m_id != 0) return std::hash<uint64_t>{}(m_id);
+        const std::string_view method(reinterpret_cast<const char*>(m_method.data()), m_method.size());
+        return std::hash<const void*>{}(m_target) * 31 ^ std::hash<std::string_view>{}(method);
+    }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
         if (a.m_id != 0 || b.m_id != 0) return a.m_id == b.m_id;

@@ -99,6 +99,9 @@ char16_t ThaiReformatting::GetCutTailCharacter(char16_t c) {
 void ThaiReformatting::FixMarks(char16_t* text, size_t first, size_t start, size_t end) {
     for (size_t i = start; i < end; ++i) {
         const char16_t c = text[i];
+        // Only the vowels and marks from MAI_HAN_AKAT to NIKHAHIT change
+        // anything: most text has none, so leave at once.
+        if (c < MAI_HAN_AKAT || c > NIKHAHIT) continue;
         // p is the code unit before c as already rewritten, absent at `first`.
         const bool hasP = i > first;
         const char16_t p = hasP ? text[i - 1] : 0;

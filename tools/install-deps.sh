@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential g++ cmake ninja-build ccache pkg-config git python3
+  build-essential g++ lld cmake ninja-build ccache pkg-config git python3
   libbox2d-dev libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libstb-dev libfreetype-dev fonts-noto-core fonts-dejavu-core
   libicu-dev libcurl4-openssl-dev ca-certificates libssl-dev liblz4-dev

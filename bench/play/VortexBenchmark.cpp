@@ -5,10 +5,16 @@
 // hub, every entity's update, the vortex, the physics and the collision
 // rules. The budget for it is 2 ms. Between iterations, untimed, the field
 // is topped up: balls lost in the pit and fragments collected or swallowed
-// are replaced. A few iterations only.
+// are replaced. Each step is timed on its own: the median and the 99th
+// percentile say whether steady play fits the budget and how far the worst
+// frames stray from it.
 // Fragments pass through one another; when they met, the pulled field
 // piled onto the bat and a step took seconds.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "BenchLevel.h"
 
@@ -18,6 +24,7 @@ using namespace BenchPlay;
 
 constexpr int kBalls = 8;
 constexpr int kFragments = 1000;
+constexpr int kSteps = 300;  // six seconds of play at 50 steps a second
 
 // A grid over the open field below the bricks, spawned one by one: past
 // the cap a brick's burst keeps to.
@@ -41,8 +48,11 @@ void StepWithPower(benchmark::State& state, bool vortex) {
     if (vortex) world->players.p1.vortex.SetValue(1.0f);
     world->Steps(1);
     double fragments = 0, balls = 0;
+    std::vector<double> millis;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         world->Steps(1);
+        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         state.PauseTiming();
         fragments += world->Level().FragmentsController().SpawnedCount();
         balls += world->Level().BallsController().SpawnedCount();
@@ -53,12 +63,16 @@ void StepWithPower(benchmark::State& state, bool vortex) {
     const double n = static_cast<double>(state.iterations());
     state.counters["fragments"] = fragments / n;
     state.counters["balls"] = balls / n;
+    std::sort(millis.begin(), millis.end());
+    const auto at = [&](size_t percent) { return millis[std::min(millis.size() - 1, millis.size() * percent / 100)]; };
+    state.counters["p50_ms"] = at(50);
+    state.counters["p99_ms"] = at(99);
 }
 
 void BM_StepVortexOverEightBallsAndAThousandFragments(benchmark::State& state) { StepWithPower(state, true); }
-BENCHMARK(BM_StepVortexOverEightBallsAndAThousandFragments)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StepVortexOverEightBallsAndAThousandFragments)->Unit(benchmark::kMillisecond)->Iterations(kSteps);
 
 void BM_StepNoPowerOverEightBallsAndAThousandFragments(benchmark::State& state) { StepWithPower(state, false); }
-BENCHMARK(BM_StepNoPowerOverEightBallsAndAThousandFragments)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StepNoPowerOverEightBallsAndAThousandFragments)->Unit(benchmark::kMillisecond)->Iterations(kSteps);
 
 }  // namespace

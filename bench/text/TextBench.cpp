@@ -1,12 +1,16 @@
 // Bidirectional resolution, shaping and display order of 1,000 mixed
 // Arabic/Latin UI strings of 20-40, 40-100 and 100-200 code units, beside
 // ICU's ubidi (and ubidi plus its Arabic shaping) on the same strings for
-// reference. Run with --benchmark_repetitions and
-// --benchmark_enable_random_interleaving and compare medians.
+// reference. The paired benchmark gives the ratio to ubidi alone from
+// alternate rounds in one run; for the others, run with
+// --benchmark_repetitions and --benchmark_enable_random_interleaving and
+// compare medians.
 #include <benchmark/benchmark.h>
 #include <unicode/ubidi.h>
 #include <unicode/ushape.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -65,29 +69,32 @@ void LoadData() {
     (void)loaded;
 }
 
-void BM_BidiAndShaping(benchmark::State& state) {
-    LoadData();
-    BidiContext context(256);
+// Our bidi resolution, shaping and display order over one set.
+struct OurPass {
+    BidiContext context{256};
     std::vector<int> skip;
     std::vector<std::pair<int, bool>> order;
-    for (auto _ : state) {
-        for (const std::u16string& s : Strings(state.range(0), state.range(1))) {
+    void Run(const std::vector<std::u16string>& strings) {
+        for (const std::u16string& s : strings) {
             BidiEmbedding::ProcessRTL(s, BidiMode::DetectFromText, true, context);
             BidiLineReordering::ResolveDisplayOrder({&context, 0, context.Length}, context.GetParagraphLevel(0), skip, order);
             benchmark::DoNotOptimize(order.data());
         }
     }
-    state.SetItemsProcessed(state.iterations() * 1000);
-}
-BENCHMARK(BM_BidiAndShaping)->Apply(Lengths)->Unit(benchmark::kMicrosecond);
+};
 
-void RunIcu(benchmark::State& state, bool shape) {
+// ICU's ubidi (optionally after its Arabic shaping) over one set.
+struct IcuPass {
     UErrorCode status = U_ZERO_ERROR;
     UBiDi* bidi = ubidi_openSized(256, 0, &status);
-    std::vector<int32_t> map(256);
-    std::u16string shaped(256, u'\0');
-    for (auto _ : state) {
-        for (const std::u16string& s : Strings(state.range(0), state.range(1))) {
+    std::vector<int32_t> map = std::vector<int32_t>(256);
+    std::u16string shaped = std::u16string(256, u'\0');
+    IcuPass() = default;
+    IcuPass(const IcuPass&) = delete;
+    IcuPass& operator=(const IcuPass&) = delete;
+    ~IcuPass() { ubidi_close(bidi); }
+    void Run(const std::vector<std::u16string>& strings, bool shape) {
+        for (const std::u16string& s : strings) {
             status = U_ZERO_ERROR;
             const UChar* text = s.data();
             auto length = static_cast<int32_t>(s.size());
@@ -101,8 +108,51 @@ void RunIcu(benchmark::State& state, bool shape) {
             benchmark::DoNotOptimize(map.data());
         }
     }
-    if (U_FAILURE(status)) state.SkipWithError(u_errorName(status));
-    ubidi_close(bidi);
+};
+
+void BM_BidiAndShaping(benchmark::State& state) {
+    LoadData();
+    OurPass ours;
+    const auto& strings = Strings(state.range(0), state.range(1));
+    for (auto _ : state) ours.Run(strings);
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_BidiAndShaping)->Apply(Lengths)->Unit(benchmark::kMicrosecond);
+
+// Ours and ubidi alone in alternate rounds on the same strings: the ratio
+// of each round pair, as the median over the rounds, holds up while the
+// machine's load drifts.
+void BM_BidiAndShapingOverUbidiPaired(benchmark::State& state) {
+    LoadData();
+    OurPass ours;
+    IcuPass icu;
+    const auto& strings = Strings(state.range(0), state.range(1));
+    std::vector<double> ratios;
+    bool oursFirst = true;  // alternated, so neither side always runs on a warm cache
+    const auto timed = [](auto&& pass) {
+        const auto start = std::chrono::steady_clock::now();
+        pass();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        double oursTime = 0, icuTime = 0;
+        if (oursFirst) oursTime = timed([&] { ours.Run(strings); });
+        icuTime = timed([&] { icu.Run(strings, false); });
+        if (!oursFirst) oursTime = timed([&] { ours.Run(strings); });
+        oursFirst = !oursFirst;
+        ratios.push_back(oursTime / icuTime);
+    }
+    if (U_FAILURE(icu.status)) state.SkipWithError(u_errorName(icu.status));
+    std::sort(ratios.begin(), ratios.end());
+    if (!ratios.empty()) state.counters["ours_over_ubidi"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(BM_BidiAndShapingOverUbidiPaired)->Apply(Lengths)->Unit(benchmark::kMicrosecond);
+
+void RunIcu(benchmark::State& state, bool shape) {
+    IcuPass icu;
+    const auto& strings = Strings(state.range(0), state.range(1));
+    for (auto _ : state) icu.Run(strings, shape);
+    if (U_FAILURE(icu.status)) state.SkipWithError(u_errorName(icu.status));
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 

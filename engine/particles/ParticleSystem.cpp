@@ -234,7 +234,16 @@ void ParticleSystem::Step(float dt) {
 
 void ParticleSystem::RunJobHooks() {
     if (!gameObject() || m_positions.empty()) return;
-    for (IParticleUpdateJobScheduler* hook : gameObject()->GetComponents<IParticleUpdateJobScheduler>()) {
+    const uint64_t revision = GameObject::componentListRevision();
+    if (!m_hooksKnown || m_hooksRevision != revision) {
+        m_hooks = gameObject()->GetComponents<IParticleUpdateJobScheduler>();
+        m_hooksRevision = revision;
+        m_hooksKnown = true;
+    }
+    if (m_hooks.empty()) return;
+    // A copy: a hook may change the object's components.
+    const std::vector<IParticleUpdateJobScheduler*> hooks = m_hooks;
+    for (IParticleUpdateJobScheduler* hook : hooks) {
         auto* behaviour = dynamic_cast<Behaviour*>(hook);
         if (behaviour && !behaviour->isActiveAndEnabled()) continue;
         hook->OnParticleUpdateJobScheduled();

@@ -197,6 +197,12 @@ private:
     std::vector<Vector4> m_custom1;
     bool m_custom1Enabled = false;
     Bounds m_bounds;
+    // The object's job hooks, looked up again only when some object's
+    // component list changed: most systems have none, and a busy scene
+    // steps thousands of them a frame.
+    std::vector<IParticleUpdateJobScheduler*> m_hooks;
+    uint64_t m_hooksRevision = 0;
+    bool m_hooksKnown = false;
 };
 
 }  // namespace Engine

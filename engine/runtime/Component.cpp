@@ -6,6 +6,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/ComponentLifecycle.h"
 #include "engine/runtime/Debug.h"
+#include "engine/runtime/SceneRevision.h"
 
 namespace Engine {
 
@@ -64,6 +65,7 @@ bool Component::ReceiveMessage(const std::string& method, const std::string& arg
 void Behaviour::SetEnabled(bool value) {
     if (m_enabled == value) return;
     m_enabled = value;
+    SceneRevision::Changed();
     if (!m_gameObject || !m_gameObject->activeInHierarchy() || !m_awoken || m_destroying) return;
     if (value) {
         ComponentLifecycle::MakeLive(this);

@@ -7,6 +7,7 @@
 #include "engine/runtime/ComponentLifecycle.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Scene.h"
+#include "engine/runtime/SceneRevision.h"
 
 namespace Engine {
 
@@ -138,6 +139,7 @@ void GameObject::SetLayer(int layer) {
 void GameObject::SetActive(bool value) {
     if (m_activeSelf == value) return;
     m_activeSelf = value;
+    SceneRevision::Changed();
     RefreshActive();
 }
 

@@ -2,20 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/runtime/ComponentLifecycle.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/SceneRevision.h"
 #include "engine/runtime/Scene.h"
 
 namespace Engine {
 namespace {
 float SafeDivide(float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; }
+
+// Writes a pose value, counting a scene change only when a bit of it changes
+// (the vector and quaternion comparisons are approximate).
+template <typename T>
+void WritePose(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) != 0) SceneRevision::Changed();
+    field = value;
+}
 }  // namespace
 
-void Transform::SetLocalPosition(Vector3 p) { m_localPosition = p; }
-void Transform::SetLocalRotation(Quaternion q) { m_localRotation = q.normalized(); }
-void Transform::SetLocalScale(Vector3 s) { m_localScale = s; }
+void Transform::SetLocalPosition(Vector3 p) { WritePose(m_localPosition, p); }
+void Transform::SetLocalRotation(Quaternion q) { WritePose(m_localRotation, q.normalized()); }
+void Transform::SetLocalScale(Vector3 s) { WritePose(m_localScale, s); }
 
 Transform* Transform::parent() const {
     GameObject* go = gameObject();
@@ -41,7 +51,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
     Transform* p = parent();
-    m_localPosition = p ? p->InverseTransformPoint(world) : world;
+    WritePose(m_localPosition, p ? p->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -51,7 +61,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
     Transform* p = parent();
-    m_localRotation = (p ? Quaternion::Inverse(p->rotation()) * world : world).normalized();
+    WritePose(m_localRotation, (p ? Quaternion::Inverse(p->rotation()) * world : world).normalized());
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -91,6 +101,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Quaternion worldRotation = rotation();
     Vector3 worldScale = lossyScale();
 
+    SceneRevision::Changed();
     GameObject* oldParent = go->m_parent;
     Scene* scene = target ? target->m_scene : go->m_scene;
     std::unique_ptr<GameObject> self = go->TakeFromOwner();
@@ -165,6 +176,7 @@ void Transform::SetSiblingIndex(int index) {
     if (siblings.empty()) return;
     int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (from == to) return;
+    SceneRevision::Changed();
     auto self = std::move(siblings[static_cast<size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));

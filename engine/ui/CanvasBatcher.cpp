@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasBatcher.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "engine/render/Camera.h"
@@ -9,6 +10,7 @@
 #include "engine/render/ShaderBinder.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/SceneRevision.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -42,6 +44,9 @@ const VertexAttribute kAttributes[] = {
     {VertexSlot::TexCoord0, 4, 7 * 4},
     {VertexSlot::TexCoord1, 4, 11 * 4},
 };
+
+// Bit for bit: a matrix that changed at all is a new view.
+bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0; }
 
 Rect WorldClip(const Rect& canvasSpace, Canvas* root) {
     Matrix4x4 m = root->transform()->localToWorldMatrix();
@@ -77,24 +82,107 @@ void CanvasBatcher::DrawAll(IRenderDevice& device, int width, int height) {
             if (std::find(order.begin(), order.end(), n) == order.end()) order.push_back(n);
     }
     std::stable_sort(order.begin(), order.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    for (Canvas* c : order) DrawCanvas(device, c);
+    if (RecordingStillHolds(device, order)) {
+        Replay(device);
+        return;
+    }
+
+    Recording& r = m_recording;
+    r.valid = false;
+    // Chunks are numbered across the frame, so each keeps what it drew.
+    m_chunk = 0;
+    r.commands.clear();
+    r.mainTextures.clear();
+    r.views.clear();
+    for (Canvas* c : order) {
+        r.views.push_back(ViewOf(c));
+        DrawCanvas(device, c);
+    }
     m_lastBatches = m_drawCount;
     m_lastRenderers = m_renderers;
+
+    r.device = &device;
+    r.generation = IRenderDevice::CurrentGeneration();
+    r.sceneRevision = SceneRevision::Current();
+    r.componentRevision = GameObject::componentListRevision();
+    r.width = width;
+    r.height = height;
+    r.order = std::move(order);
+    r.batches = m_drawCount;
+    r.renderers = m_renderers;
+    r.valid = true;
+}
+
+CanvasBatcher::View CanvasBatcher::ViewOf(Canvas* canvas) const {
+    View view;
+    Canvas* root = canvas->rootCanvas();
+    // Camera-mode (and world) canvases are seen through their camera.
+    Camera* cam = root->renderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : root->eventCamera();
+    if (cam && cam->targetTexture()) cam = nullptr;
+    view.camera = cam;
+    view.viewProjection = cam ? cam->projectionMatrix() * cam->worldToCameraMatrix() : m_projection;
+    if (cam) view.pixelRect = cam->pixelRect();
+    return view;
+}
+
+bool CanvasBatcher::RecordingStillHolds(const IRenderDevice& device, const std::vector<Canvas*>& order) const {
+    const Recording& r = m_recording;
+    if (!r.valid || r.device != &device || r.generation != IRenderDevice::CurrentGeneration()) return false;
+    if (r.sceneRevision != SceneRevision::Current() || r.componentRevision != GameObject::componentListRevision())
+        return false;
+    if (r.width != m_width || r.height != m_height || r.order != order) return false;
+    // Cameras change their projections without touching the scene.
+    for (size_t i = 0; i < order.size(); ++i) {
+        const View now = ViewOf(order[i]);
+        const View& then = r.views[i];
+        if (now.camera != then.camera || !SameMatrix(now.viewProjection, then.viewProjection) ||
+            !(now.pixelRect == then.pixelRect))
+            return false;
+    }
+    for (const auto& [material, texture] : r.mainTextures)
+        if (material->mainTexture().get() != texture) return false;
+    for (const Command& c : r.commands)
+        if (!c.viewport && (c.chunk >= m_meshes.size() || !m_meshes[c.chunk]->Valid())) return false;
+    return true;
+}
+
+void CanvasBatcher::Draw(IRenderDevice& device, const Command& c, PropertyBag& block) {
+    static const int kMainTex = Shader::PropertyToID("_MainTex");
+    static const int kClipRect = Shader::PropertyToID("_ClipRect");
+    block.Clear();
+    if (c.texture) block.SetTexture(kMainTex, c.texture);
+    if (c.clip) block.SetVector(kClipRect, c.clipRect);
+    ShaderBinder::Draw(device, *c.material, 0, &block, c.matrices, m_meshes[c.chunk]->Get(), c.firstIndex, c.indexCount);
+}
+
+void CanvasBatcher::Replay(IRenderDevice& device) {
+    PropertyBag block;
+    for (const Command& c : m_recording.commands) {
+        if (c.viewport)
+            device.SetViewport(c.x, c.y, c.width, c.height);
+        else
+            Draw(device, c, block);
+    }
+    m_lastBatches = m_recording.batches;
+    m_lastRenderers = m_recording.renderers;
+}
+
+void CanvasBatcher::SetViewport(IRenderDevice& device, int x, int y, int width, int height) {
+    device.SetViewport(x, y, width, height);
+    m_recording.commands.push_back(Command{.viewport = true, .x = x, .y = y, .width = width, .height = height});
 }
 
 void CanvasBatcher::DrawCanvas(IRenderDevice& device, Canvas* canvas) {
     if (!canvas->gameObject()) return;
     m_root = canvas->rootCanvas();
-    // Camera-mode (and world) canvases are seen through their camera.
-    Camera* cam = m_root->renderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : m_root->eventCamera();
-    if (cam && cam->targetTexture()) cam = nullptr;
-    m_viewProjection = cam ? cam->projectionMatrix() * cam->worldToCameraMatrix() : m_projection;
+    const View view = ViewOf(canvas);
+    Camera* cam = view.camera;
+    m_viewProjection = view.viewProjection;
     if (cam) {
-        Rect px = cam->pixelRect();
-        device.SetViewport(static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.width),
-                           static_cast<int>(px.height));
+        const Rect& px = view.pixelRect;
+        SetViewport(device, static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.width),
+                    static_cast<int>(px.height));
     }
-    m_chunk = 0;
     m_reorder = cam == nullptr;
     m_vertices.clear();
     m_indices.clear();
@@ -102,7 +190,7 @@ void CanvasBatcher::DrawCanvas(IRenderDevice& device, Canvas* canvas) {
     float alpha = CanvasGroup::InheritedAlpha(canvas->transform()->parent());
     Walk(device, canvas->gameObject(), canvas, alpha);
     Flush(device);
-    if (cam) device.SetViewport(0, 0, m_width, m_height);
+    if (cam) SetViewport(device, 0, 0, m_width, m_height);
 }
 
 void CanvasBatcher::Walk(IRenderDevice& device, GameObject* go, Canvas* owner, float alpha) {
@@ -122,6 +210,7 @@ void CanvasBatcher::Walk(IRenderDevice& device, GameObject* go, Canvas* owner, f
                 std::shared_ptr<Material> material = cr->GetMaterial(k);
                 if (!material) continue;
                 std::shared_ptr<Texture> texture = k == 0 && cr->texture() ? cr->texture() : material->mainTexture();
+                if (!(k == 0 && cr->texture())) NoteMainTexture(material.get(), texture.get());
                 Append(device, *cr, k, material, texture, alpha);
             }
         }
@@ -130,6 +219,14 @@ void CanvasBatcher::Walk(IRenderDevice& device, GameObject* go, Canvas* owner, f
     if (drawn && cr->hasPopInstruction())
         for (int k = 0; k < cr->popMaterialCount(); ++k)
             if (auto material = cr->GetPopMaterial(k)) Append(device, *cr, 0, material, nullptr, alpha);
+}
+
+void CanvasBatcher::NoteMainTexture(const Material* material, const Texture* texture) {
+    auto& seen = m_recording.mainTextures;
+    // Most canvases share a material or two: the last one is the likely match.
+    for (auto it = seen.rbegin(); it != seen.rend(); ++it)
+        if (it->first == material) return;
+    seen.emplace_back(material, texture);
 }
 
 std::shared_ptr<Material> CanvasBatcher::ClipVariant(const std::shared_ptr<Material>& material) {
@@ -259,18 +356,15 @@ void CanvasBatcher::Flush(IRenderDevice& device) {
     matrices.screenParams = {static_cast<float>(m_width), static_cast<float>(m_height), 1.0f + 1.0f / m_width,
                              1.0f + 1.0f / m_height};
     PropertyBag block;
-    static const int kMainTex = Shader::PropertyToID("_MainTex");
-    static const int kClipRect = Shader::PropertyToID("_ClipRect");
     for (const Batch& b : m_batches) {
-        block.Clear();
-        if (b.texture) block.SetTexture(kMainTex, b.texture);
-        std::shared_ptr<Material> material = b.materialRef;
-        if (b.clip) {
-            material = ClipVariant(material);
-            block.SetVector(kClipRect, {b.clipRect.xMin(), b.clipRect.yMin(), b.clipRect.xMax(), b.clipRect.yMax()});
-        }
-        ShaderBinder::Draw(device, *material, 0, &block, matrices, res.Get(), b.firstIndex, b.indexCount);
+        const Vector4 clipRect = b.clip ? Vector4(b.clipRect.xMin(), b.clipRect.yMin(), b.clipRect.xMax(), b.clipRect.yMax())
+                                        : Vector4();
+        Command c{.material = b.clip ? ClipVariant(b.materialRef) : b.materialRef, .texture = b.texture, .clip = b.clip,
+                  .clipRect = clipRect, .matrices = matrices, .chunk = m_chunk - 1, .firstIndex = b.firstIndex,
+                  .indexCount = b.indexCount};
+        Draw(device, c, block);
         ++m_drawCount;
+        m_recording.commands.push_back(std::move(c));
     }
     m_vertices.clear();
     m_indices.clear();

@@ -8,12 +8,19 @@
 // drawn since overlaps the new geometry (so the order of every overlapping
 // pair, and with it every pixel, stays the same). A canvas costs a few draw
 // calls, not one per graphic or per switch between images and labels.
+//
+// A frame in which nothing the draws were built from has changed (no pose,
+// hierarchy, activation or renderer change in the scene, the same screen,
+// cameras and device) repeats the last frame's draws from the meshes
+// already on the device, without walking the canvases.
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShaderBinder.h"
 #include "engine/runtime/Matrix4x4.h"
 #include "engine/runtime/Rect.h"
 
@@ -23,6 +30,7 @@ class Canvas;
 class CanvasRenderer;
 class GameObject;
 class Material;
+class PropertyBag;
 class Texture;
 
 class CanvasBatcher final : public IRenderOverlay {
@@ -52,6 +60,49 @@ private:
         int indexCount;
     };
 
+    // How a canvas is seen: through its camera (with the camera's pixel
+    // rect as viewport) or as an overlay of the whole target.
+    struct View {
+        Camera* camera = nullptr;
+        Matrix4x4 viewProjection;
+        Rect pixelRect;
+    };
+    // One recorded device call of a frame, in order.
+    struct Command {
+        bool viewport = false;
+        int x = 0, y = 0, width = 0, height = 0;  // a viewport
+        std::shared_ptr<Material> material{};      // a draw: material with its clip variant chosen
+        std::shared_ptr<Texture> texture{};
+        bool clip = false;
+        Vector4 clipRect{};
+        DrawMatrices matrices{};
+        size_t chunk = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+    // What the recorded frame was built from, and its calls.
+    struct Recording {
+        bool valid = false;
+        const IRenderDevice* device = nullptr;
+        uint32_t generation = 0;
+        uint64_t sceneRevision = 0;
+        uint64_t componentRevision = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<Canvas*> order;
+        std::vector<View> views;
+        // Materials whose main texture a batch took, with that texture.
+        std::vector<std::pair<const Material*, const Texture*>> mainTextures;
+        std::vector<Command> commands;
+        int batches = 0;
+        int renderers = 0;
+    };
+
+    View ViewOf(Canvas* canvas) const;
+    bool RecordingStillHolds(const IRenderDevice& device, const std::vector<Canvas*>& order) const;
+    void Replay(IRenderDevice& device);
+    void Draw(IRenderDevice& device, const Command& command, PropertyBag& block);
+    void SetViewport(IRenderDevice& device, int x, int y, int width, int height);
     void DrawCanvas(IRenderDevice& device, Canvas* canvas);
     void Walk(IRenderDevice& device, GameObject* go, Canvas* owner, float alpha);
     void Append(IRenderDevice& device, CanvasRenderer& cr, int subMesh, const std::shared_ptr<Material>& material,
@@ -61,6 +112,7 @@ private:
     int JoinableBatch(const Material* material, const Texture* texture, bool clip, const Rect& clipRect,
                       const Rect& bounds) const;
     std::shared_ptr<Material> ClipVariant(const std::shared_ptr<Material>& material);
+    void NoteMainTexture(const Material* material, const Texture* texture);
 
     Matrix4x4 m_projection;
     Matrix4x4 m_viewProjection;
@@ -84,6 +136,7 @@ private:
     int m_lastRenderers = 0;
     int m_drawCount = 0;
     int m_renderers = 0;
+    Recording m_recording;
 };
 
 }  // namespace Engine

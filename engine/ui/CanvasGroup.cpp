@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/SceneRevision.h"
 #include "engine/runtime/Mathf.h"
 
 namespace Engine {
@@ -9,6 +10,7 @@ void CanvasGroup::SetAlpha(float value) {
     value = Mathf::Clamp01(value);
     if (m_Alpha == value) return;
     m_Alpha = value;
+    SceneRevision::Changed();
     Changed();
 }
 
@@ -27,6 +29,7 @@ void CanvasGroup::SetBlocksRaycasts(bool value) {
 void CanvasGroup::SetIgnoreParentGroups(bool value) {
     if (m_IgnoreParentGroups == value) return;
     m_IgnoreParentGroups = value;
+    SceneRevision::Changed();
     Changed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/runtime/Debug.h"
+#include "engine/runtime/SceneRevision.h"
 
 namespace Engine {
 
@@ -12,9 +13,16 @@ std::unique_ptr<Component> CanvasRenderer::CloneComponent() const {
     return copy;
 }
 
-void CanvasRenderer::SetMesh(const CanvasMesh& mesh) { m_mesh = mesh; }
-void CanvasRenderer::SetMesh(CanvasMesh&& mesh) { m_mesh = std::move(mesh); }
+void CanvasRenderer::SetMesh(const CanvasMesh& mesh) {
+    SceneRevision::Changed();
+    m_mesh = mesh;
+}
+void CanvasRenderer::SetMesh(CanvasMesh&& mesh) {
+    SceneRevision::Changed();
+    m_mesh = std::move(mesh);
+}
 void CanvasRenderer::SetMesh(const Mesh& mesh) {
+    SceneRevision::Changed();
     m_mesh.Clear();
     const auto& positions = mesh.vertices();
     const auto& colors = mesh.colors();
@@ -37,15 +45,22 @@ void CanvasRenderer::SetMesh(const Mesh& mesh) {
     }
 }
 
-void CanvasRenderer::Clear() { m_mesh.Clear(); }
+void CanvasRenderer::Clear() {
+    SceneRevision::Changed();
+    m_mesh.Clear();
+}
 
-void CanvasRenderer::SetMaterialCount(int count) { m_materials.resize(count > 0 ? static_cast<size_t>(count) : 0); }
+void CanvasRenderer::SetMaterialCount(int count) {
+    SceneRevision::Changed();
+    m_materials.resize(count > 0 ? static_cast<size_t>(count) : 0);
+}
 
 void CanvasRenderer::SetMaterial(std::shared_ptr<Material> material, int index) {
     if (index < 0) {
         Debug::LogError("Material index must not be negative");
         return;
     }
+    SceneRevision::Changed();
     if (static_cast<size_t>(index) >= m_materials.size()) m_materials.resize(static_cast<size_t>(index) + 1);
     m_materials[static_cast<size_t>(index)] = std::move(material);
 }
@@ -61,9 +76,13 @@ std::shared_ptr<Material> CanvasRenderer::GetMaterial(int index) const {
                                                                          : nullptr;
 }
 
-void CanvasRenderer::SetTexture(std::shared_ptr<Texture> texture) { m_texture = std::move(texture); }
+void CanvasRenderer::SetTexture(std::shared_ptr<Texture> texture) {
+    SceneRevision::Changed();
+    m_texture = std::move(texture);
+}
 
 void CanvasRenderer::SetPopMaterialCount(int count) {
+    SceneRevision::Changed();
     m_popMaterials.resize(count > 0 ? static_cast<size_t>(count) : 0);
 }
 
@@ -72,6 +91,7 @@ void CanvasRenderer::SetPopMaterial(std::shared_ptr<Material> material, int inde
         Debug::LogError("Material index must not be negative");
         return;
     }
+    SceneRevision::Changed();
     if (static_cast<size_t>(index) >= m_popMaterials.size()) m_popMaterials.resize(static_cast<size_t>(index) + 1);
     m_popMaterials[static_cast<size_t>(index)] = std::move(material);
 }
@@ -83,6 +103,8 @@ std::shared_ptr<Material> CanvasRenderer::GetPopMaterial(int index) const {
 }
 
 void CanvasRenderer::EnableRectClipping(Rect rect) {
+    if (m_hasRectClipping && m_clipRect == rect) return;
+    SceneRevision::Changed();
     m_hasRectClipping = true;
     m_clipRect = rect;
 }

@@ -4,12 +4,14 @@
 // sub-mesh, a colour multiplied into the vertices, an optional clip
 // rectangle, a cull flag, and materials drawn after the object's children
 // (masks use them to undo their stencil).
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "engine/runtime/Color.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Rect.h"
+#include "engine/runtime/SceneRevision.h"
 #include "engine/ui/CanvasMesh.h"
 
 namespace Engine {
@@ -48,23 +50,23 @@ public:
     std::shared_ptr<Material> GetPopMaterial(int index) const;
     // Whether the after-children materials are drawn.
     bool hasPopInstruction() const { return m_hasPopInstruction; }
-    void SetHasPopInstruction(bool value) { m_hasPopInstruction = value; }
+    void SetHasPopInstruction(bool value) { Write(m_hasPopInstruction, value); }
 
     Color GetColor() const { return m_color; }
-    void SetColor(Color color) { m_color = color; }
+    void SetColor(Color color) { Write(m_color, color); }
     float GetAlpha() const { return m_color.a; }
-    void SetAlpha(float alpha) { m_color.a = alpha; }
+    void SetAlpha(float alpha) { Write(m_color.a, alpha); }
     // The product of the canvas groups' alphas above, as of the last draw.
     float GetInheritedAlpha() const { return m_inheritedAlpha; }
     void SetInheritedAlpha(float alpha) { m_inheritedAlpha = alpha; }
 
     bool cull() const { return m_cull; }
-    void SetCull(bool value) { m_cull = value; }
+    void SetCull(bool value) { Write(m_cull, value); }
     bool cullTransparentMesh() const { return m_cullTransparentMesh; }
-    void SetCullTransparentMesh(bool value) { m_cullTransparentMesh = value; }
+    void SetCullTransparentMesh(bool value) { Write(m_cullTransparentMesh, value); }
 
     void EnableRectClipping(Rect rect);
-    void DisableRectClipping() { m_hasRectClipping = false; }
+    void DisableRectClipping() { Write(m_hasRectClipping, false); }
     bool hasRectClipping() const { return m_hasRectClipping; }
     // In the canvas's space.
     Rect clipRect() const { return m_clipRect; }
@@ -75,6 +77,13 @@ public:
     void SetAbsoluteDepth(int depth) { m_absoluteDepth = depth; }
 
 private:
+    // What is drawn changes: the canvases' recorded draws are out of date.
+    template <typename T>
+    static void Write(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) != 0) SceneRevision::Changed();
+        field = value;
+    }
+
     CanvasMesh m_mesh;
     std::vector<std::shared_ptr<Material>> m_materials;
     std::vector<std::shared_ptr<Material>> m_popMaterials;

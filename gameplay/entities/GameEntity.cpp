@@ -233,6 +233,9 @@ void GameEntity::TentaclePreDestroy() {
 
 void GameEntity::AddBehaviour(const std::shared_ptr<EntityBehaviour>& behaviour) {
     if (!VITREL_CHECK(behaviour != nullptr)) return;
+    // A behaviour that found nothing to act on may take itself off while it
+    // is being made; it is not attached.
+    if (behaviour->IsDestroyed()) return;
     if (!behaviour->IsMultipleAllowed()) {
         for (const auto& attached : m_entityBehaviours) {
             if (typeid(*attached) != typeid(*behaviour)) continue;

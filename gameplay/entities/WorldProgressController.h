@@ -1,8 +1,9 @@
 #pragma once
 // The running world as entity code sees it: which world data and level it
-// plays, when the built level starts, when the level's objective (the boss
-// on boss levels) is about to die and when the level comes to an end. The world flow (game flow) derives
-// from it and raises the events.
+// plays, when a level has been built and when it starts, when the level's
+// objective (the boss on boss levels) is about to die and when the level
+// comes to an end. The world flow (game flow) derives from it and raises the
+// events.
 #include "base/Event.h"
 
 namespace Vitrel::Gameplay {
@@ -22,6 +23,8 @@ public:
     virtual int WorldIndex() const { return 0; }
     virtual int LevelIndex() const { return 0; }
 
+    // The level's objects have been built and it is being played.
+    Base::Event<> LevelCreated;
     // The player starts the built level.
     Base::Event<> LevelStarted;
     // The first level-objective brick is about to be destroyed.

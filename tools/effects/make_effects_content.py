@@ -7,8 +7,6 @@ content/Resources/Gameplay/:
   (Resources/Effects.json, written by tools/levels/make_gameplay_content.py)
   names them; these files replace that script's seed templates, which it
   keeps unless run with --templates.
-- Templates/WorldVisual.json: the world visual root every world names (also
-  replacing the level script's seed).
 - Visuals/WallBackground.json and Visuals/WallBackgroundBroken.json: the wall
   backgrounds, whole and broken.
 - Effects/Materials and Visuals/Materials: materials over the game shaders.
@@ -178,23 +176,6 @@ def broken_wall_background():
         "children": shards}}
 
 
-def world_visual_root():
-    return {"$type": "Template", "root": {
-        "name": "WorldVisual",
-        "components": [{"$type": "Vitrel.Gameplay.WorldVisual", "WorldCamera": {"$local": 2},
-                        "FakeWorldCamera": {"$local": 4}, "Playfields": [{"$local": 6}],
-                        "WallColour": colour((0.2, 0.35, 0.8)), "WallRimColour": colour((0.75, 0.9, 1.0)),
-                        "BorderColour": colour((1.0, 0.8, 0.4)), "MasterColourSet": "World1"}],
-        "children": [
-            {"name": "WorldCamera", "transform": {"localPosition": {"x": 0, "y": 0, "z": -40}}, "components": [
-                {"$type": "Camera", "$id": 2, "orthographic": False, "fieldOfView": 40, "depth": -1,
-                 "clearFlags": "SolidColor", "backgroundColor": colour((0.02, 0.02, 0.06))},
-                {"$type": "PostProcessLayer"}]},
-            {"name": "FakeWorldCamera", "active": False, "components": [{"$type": "Camera", "$id": 4}]},
-            {"name": "Playfield", "transform": {"$id": 6}},
-            {"name": "GlobalBackground", "components": [{"$type": "Vitrel.Gameplay.WorldNodeGlobalBackground"}]}]}}
-
-
 def write(path, data):
     full = os.path.join(ROOT, *path.split("/")[1:]) + ".json"
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -220,7 +201,6 @@ def main():
     write(f"{VISUALS}/Materials/WallSparks", material("Vitrel/Gameplay/WallSparks"))
     write(f"{VISUALS}/WallBackground", wall_background())
     write(f"{VISUALS}/WallBackgroundBroken", broken_wall_background())
-    write(f"{TEMPLATES}/WorldVisual", world_visual_root())
 
 
 if __name__ == "__main__":

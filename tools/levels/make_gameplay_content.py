@@ -176,6 +176,8 @@ DYNAMIC = {"Node_Brick_007": (1.0, 0.0, 0.5), "Node_Brick_008": (2.0, 0.5, 0.5),
            # The rocket flies under a constant thrust of 40000: heavy and
            # damped, it tops out near 100 units a second.
            "Node_Brick_019": (200.0, 2.0, 5.0)}
+# Bricks whose bodies share the jointed bricks' material.
+JOINTED_MATERIAL = {"Node_Brick_024"}
 GRAVITY = {"Node_Brick_024": 20, "Node_Brick_025": 10, "Node_Brick_026": 10, "Node_Brick_027": 10,
            "Node_Brick_008": 5}
 
@@ -235,6 +237,10 @@ def brick_template(name, value, tuning):
         rigidbody = body("Kinematic", 10000.0, tuning["LinearDrag"], tuning["AngularDrag"])
     else:
         rigidbody = body("Dynamic", tuning["Mass"], tuning["LinearDrag"], tuning["AngularDrag"])
+    if name in JOINTED_MATERIAL:
+        # One material for all of them: the jointed bricks' per-level tweaks
+        # change it for every brick of the kind at once.
+        rigidbody["sharedMaterial"] = ref(f"{BASE}/Physics/JointedBrick")
     tint = colour(value)
     if is_boss_part(name):
         size = (12, 6) if name in BOSS_TARGETS else (7, 4)
@@ -412,7 +418,10 @@ PIT_EDITOR = (900, 960)
 class Level:
     """One level built from rows of cells. a-d: the world's brick kinds;
     X, Y, Z: its boss parts; H: hinged pairs, M: a motor hinge, L: linked
-    pairs (pairs in reading order); '.': empty."""
+    pairs (pairs in reading order); J: a heavy brick hinged without play to
+    each brick beside, above and below it; S: a part spinning about its own
+    centre on a hinge to the brick in the cell before it, its motor
+    switched on when the level starts; '.': empty."""
 
     def __init__(self, rows, legend, wall="Node_Wall_001", pit="Node_Pit_001", boss=False, bonus=False,
                  label="", name="", local_key="", override=-1, balls=()):
@@ -421,7 +430,7 @@ class Level:
         self.override, self.balls = override, balls
 
     def to_content(self):
-        bricks, hinges, motors, links, cells = [], [], [], [], []
+        bricks, hinges, motors, links, cells, letters = [], [], [], [], [], []
         columns = max(len(r) for r in self.rows)
         for r, row in enumerate(self.rows):
             for c, ch in enumerate(row):
@@ -436,8 +445,19 @@ class Level:
                 bricks.append({"position": v3(x, y), "Id": brick_id, "Name": f"{kind}_{brick_id}",
                                "BrickType": kind, "SpawnAnimTime": 1})
                 cells.append((ex, ey))
+                letters.append(ch)
                 {"H": hinges, "M": motors, "L": links}.get(ch, []).append(brick_id)
         revolute = []
+        at = {cell: i + 1 for i, cell in enumerate(cells)}
+        for i, ((ex, ey), ch) in enumerate(zip(cells, letters)):
+            if ch == "J":
+                for nx, ny in ((ex, ey - CELL_H), (ex - CELL_W, ey), (ex + CELL_W, ey), (ex, ey + CELL_H)):
+                    if (nx, ny) in at:
+                        revolute.append(hinge_record(i + 1, at[(nx, ny)], (ex, ey), 0.0, 0.0, True))
+            elif ch == "S" and (ex - CELL_W, ey) in at:
+                revolute.append(hinge_record(i + 1, at[(ex - CELL_W, ey)], (ex, ey), 0.0, 0.0, False,
+                                             motor_speed=30))
+                bricks[i]["UseJointMotor"] = True
         for pair_list, motor in ((hinges, False), (motors, True)):
             for a, b in zip(pair_list[0::2], pair_list[1::2]):
                 ax = (cells[a - 1][0] + cells[b - 1][0]) / 2.0
@@ -474,6 +494,15 @@ class Level:
             "ClearZoneStart": v2(min(xs) - CELL_W * 0.6, min(ys) - CELL_H * 0.5),
             "ClearZoneEnd": v2(max(xs) + CELL_W * 0.6, max(ys) + CELL_H * 0.5),
         }
+
+
+def hinge_record(a, b, anchor, lower, upper, limited, motor_speed=None):
+    """A hinge from brick a to brick b about an editor point; with a motor
+    speed, a motor of torque 500 that the level switches on at its start."""
+    return {"position": v3(*anchor), "Instance1Id": a, "Instance2Id": b, "CollideConnected": False,
+            "AnchorPoint": v3(*anchor), "LowerAngle": lower, "UpperAngle": upper, "EnableLimit": limited,
+            "MotorTorque": 500 if motor_speed is not None else 0, "MotorSpeed": motor_speed or 0,
+            "EnableMotor": False}
 
 
 # Seven classic layouts, a boss arena and a bonus field; each world fills
@@ -514,7 +543,8 @@ WORLD_SECTIONS = ["KineticHarvest", "Aurora", "GranuleExtractor", "KryptonGarden
 def legend(world):
     a, b, c, d, x, y, z = WORLD_KINDS[world]
     return {"a": a, "b": b, "c": c, "d": d, "X": x, "Y": y, "Z": z,
-            "H": "Node_Brick_007", "M": "Node_Brick_007", "L": "Node_Brick_025"}
+            "H": "Node_Brick_007", "M": "Node_Brick_007", "L": "Node_Brick_025", "J": "Node_Brick_024",
+            "S": "Node_Brick_007"}
 
 
 def level_local_key(world, level):
@@ -545,7 +575,7 @@ def story_world(world):
             levels.append(Level(next(classic), kinds, wall, pit, name=name, local_key=key,
                                 override=8 if index == 3 else -1))
     return world_asset("Classic", world, "WORLD_%03d_NAME" % world, "MusicWorld%02dMusic" % (world + 1),
-                       WORLD_SECTIONS[world], "World %d" % (world + 1), levels)
+                       WORLD_SECTIONS[world], "World %d" % (world + 1), levels, "World%02d" % world)
 
 
 # The mode worlds: small levels with a wall, a pit, a few bricks, a hinged
@@ -583,7 +613,7 @@ def mode_world(mode, section, world_name, music, title):
         for i, rows in enumerate(ENDLESS_LAYOUTS):
             levels.append(Level(rows, kinds, wall, pit, label="E%d" % (i + 1), name="%s_%d" % (mode, i + 1),
                                 local_key="LEVEL_%03d_NAME" % (i + 1)))
-    return world_asset(mode, 0, world_name, music, section, title, levels)
+    return world_asset(mode, 0, world_name, music, section, title, levels, mode)
 
 
 # The fixture world: one small level that tests and benchmarks build and
@@ -591,18 +621,26 @@ def mode_world(mode, section, world_name, music, title):
 # bricks with one hinged pair; the lone brick below the others sits straight
 # above the bat's start, so a ball launched at once hits it first.
 FIXTURE_LAYOUT = ["aabbbaa", "c.HH..c", "...d..."]
+# The second: jointed parts. A heavy brick hinged to the four around it, and
+# a spinning part on a motor hinge to the brick beside it.
+FIXTURE_JOINTS_LAYOUT = ["..a....", ".aJa.aS", "..a...."]
 
 
 def fixture_world():
     level = Level(FIXTURE_LAYOUT, legend(0), "Node_Wall_001", "Node_Pit_001", label="T1", name="Fixture_1",
                   local_key="LEVEL_001_NAME")
-    return world_asset("Classic", 0, "WORLD_000_NAME", "MusicWorld01Music", WORLD_SECTIONS[0], "Fixture", [level])
+    joints = Level(FIXTURE_JOINTS_LAYOUT, legend(0), "Node_Wall_001", "Node_Pit_001", label="T2",
+                   name="Fixture_2", local_key="LEVEL_002_NAME")
+    return world_asset("Classic", 0, "WORLD_000_NAME", "MusicWorld01Music", WORLD_SECTIONS[0], "Fixture",
+                       [level, joints], "Fixture")
 
 
-def world_asset(mode, index, world_name, music, section, title, levels):
+def world_asset(mode, index, world_name, music, section, title, levels, visual):
+    """A world; its look is the world visual of its file's name (written by
+    tools/world/make_world_content.py)."""
     return {"$type": "Vitrel.Gameplay.WorldData", "_gameMode": mode, "_worldIndex": index,
             "_worldName": world_name, "_flavourText": "", "_music": music,
-            "_worldVisual": ref(f"{BASE}/Templates/WorldVisual"), "m_scoresSection": section, "_title": title,
+            "_worldVisual": ref(f"World/Visuals/{visual}"), "m_scoresSection": section, "_title": title,
             "_levelDatas": [level.to_content() for level in levels]}
 
 
@@ -807,15 +845,11 @@ def write_all(rewrite_templates):
     put("Templates/TargetVisual", plain_template("TargetVisual", children=[sprite_child("Ring", "Ring", (6, 6), colour(0), order=4)]))
     put("Templates/ShardImpact", plain_template("ShardImpact", burst(colour(4), 6, (0.2, 0.5))))
     put("Templates/ShardStormImpact", plain_template("ShardStormImpact", burst(colour(5), 10, (0.3, 0.8))))
-    # The world and level scene roots and the world look: empty roots that
-    # the world and level scene components are added to.
-    put("Templates/WorldMono", plain_template("WorldMono"))
-    put("Templates/LevelMono", plain_template("LevelMono"))
-    put("Templates/WorldVisual", plain_template("WorldVisual"))
     for name, value in EFFECTS:
         put(f"Templates/Effects/{name}", plain_template(name, burst(colour(value), 8 + value % 3 * 4)))
 
     put("Physics/Bounce", {"$type": "PhysicsMaterial2D", "friction": 0, "bounciness": 1})
+    put("Physics/JointedBrick", {"$type": "PhysicsMaterial2D", "friction": 1, "bounciness": 1})
     for path, asset in looks().items():
         put(path, asset)
     put("Materials/BatPlayer0", {"$type": "Material", "shader": "Vitrel/Sprite",
@@ -888,8 +922,8 @@ def write_all(rewrite_templates):
         "$type": "Vitrel.Gameplay.GameplayResources",
         "GameEntitiesResources": ref(f"{BASE}/Resources/GameEntitiesResources"),
         "ParticlesResources": ref(f"{BASE}/Resources/Effects"),
-        "WorldMonoPrefab": ref(f"{BASE}/Templates/WorldMono"),
-        "LevelMonoPrefab": ref(f"{BASE}/Templates/LevelMono"),
+        "WorldMonoPrefab": ref("World/WorldMono"),
+        "LevelMonoPrefab": ref("World/LevelMono"),
         "Worlds": ref(f"{BASE}/Worlds/WorldsData"),
         "EndlessWaves": ref(f"{BASE}/Worlds/EndlessWaves"),
         "AudioController": ref("Audio/AudioControllerProvider"),

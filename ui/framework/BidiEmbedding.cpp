@@ -1,6 +1,7 @@
 #include "ui/framework/BidiEmbedding.h"
 
 #include <algorithm>
+#include <array>
 
 #include "ui/framework/ArabicReformatting.h"
 #include "ui/framework/ThaiReformatting.h"
@@ -15,6 +16,8 @@ std::vector<BidiEmbedding::BracketElement> BidiEmbedding::s_bracketElements;
 namespace {
 
 BidiType Direction(int level) { return (level & 1) != 0 ? BidiType::R : BidiType::L; }
+
+constexpr uint32_t TypeBit(BidiType t) { return 1u << static_cast<uint32_t>(t); }
 
 }  // namespace
 
@@ -38,26 +41,37 @@ void BidiEmbedding::ProcessRTL(std::u16string_view text, Localisation::BidiMode 
 
     context.BidiTypes[context.Length] = BidiType::Unknown;
     const UnicodeData& data = UnicodeData::Instance();
+    const char16_t* units = context.Text.data();
+    BidiType* types = context.BidiTypes.data();
     int start = 0;
+    // Whether the paragraph so far has right-to-left letters, and Arabic
+    // ones (the only ones shaping changes).
+    bool rightToLeft = false;
+    bool arabic = false;
     for (int i = 0; i < context.Length; ++i) {
-        context.BidiTypes[i] = data.GetBidiType(context.Text[i]);
-        if (context.BidiTypes[i] != BidiType::B && i != context.Length - 1) continue;
+        const BidiType type = data.GetBidiType(units[i]);
+        types[i] = type;
+        rightToLeft |= type == BidiType::R || type == BidiType::AL;
+        arabic |= type == BidiType::AL;
+        if (type != BidiType::B && i != context.Length - 1) continue;
 
         // A paragraph separator belongs to the paragraph it ends.
         const BidiContextSegment paragraph{&context, start, i + 1};
         if (characterReformatting) {
-            ArabicReformatting::Process(paragraph);
+            if (arabic) ArabicReformatting::Process(paragraph);
             ThaiReformatting::Process(paragraph);
         }
         int8_t level = 0;
         if (bidiMode == Localisation::BidiMode::DetectFromText) {
-            level = CheckForRTLChars(paragraph) ? 1 : 0;
+            level = rightToLeft ? 1 : 0;
         } else if (bidiMode == Localisation::BidiMode::RightToLeft) {
             level = 1;
         }
         ResolveParagraph(paragraph, level);
         context.Paragraphs.push_back({start, i + 1, level});
         start = i + 1;
+        rightToLeft = false;
+        arabic = false;
     }
 }
 
@@ -158,8 +172,11 @@ void BidiEmbedding::ResolveWeakTypes(const BidiContextSegment& segment) {
         // letters are Arabic numbers. The last strong type stands in for the
         // backward search. W3 in the same walk: `before` keeps the type W1
         // and W2 gave the previous unit, Arabic letters still told apart.
+        // `present` collects the types the walk leaves, so the later rules
+        // are skipped for runs without what they act on.
         BidiType lastStrong = BidiType::Unknown;
         BidiType before = BidiType::Unknown;
+        uint32_t present = 0;
         for (int i = s; i <= e; ++i) {
             BidiType t = types[i];
             if (t == BidiType::NSM) t = i == s ? run.SOS : (IsIsolateFormatting(before) ? BidiType::ON : before);
@@ -167,13 +184,15 @@ void BidiEmbedding::ResolveWeakTypes(const BidiContextSegment& segment) {
             if (IsStrongType(t)) lastStrong = t;
             before = t;
             types[i] = t == BidiType::AL ? BidiType::R : t;
+            present |= TypeBit(types[i]);
         }
-
         // W4 to W6: separators between numbers, terminators next to
-        // European numbers.
+        // European numbers. They rewrite separators and terminators only,
+        // and make European numbers only next to European numbers.
         BidiType lastNumber = BidiType::Unknown;
         int nextNumber = -1;  // nearest EN or AN after the current unit; e + 1 when none
-        for (int i = s; i <= e; ++i) {
+        const uint32_t separators = TypeBit(BidiType::ES) | TypeBit(BidiType::CS) | TypeBit(BidiType::ET);
+        for (int i = s; i <= e && (present & separators) != 0; ++i) {
             const BidiType t = types[i];
             if (t == BidiType::ES) {
                 const bool between = i != s && i != e && types[i - 1] == BidiType::EN && types[i + 1] == BidiType::EN;
@@ -204,6 +223,7 @@ void BidiEmbedding::ResolveWeakTypes(const BidiContextSegment& segment) {
         }
 
         // W7: European numbers in left-to-right context become L.
+        if ((present & TypeBit(BidiType::EN)) == 0) continue;  // nothing for it
         lastStrong = BidiType::Unknown;
         for (int i = s; i <= e; ++i) {
             if (types[i] == BidiType::EN) {
@@ -301,19 +321,24 @@ void BidiEmbedding::ResolveNeutralTypes(const BidiContextSegment& segment) {
 }
 
 void BidiEmbedding::ResolveImplicitLevels(const BidiContextSegment& segment) {
-    BidiContext& context = *segment.Context;
+    // I1, I2 as a table of raises by type and level parity: left-to-right
+    // text rises from odd levels, right-to-left text from even ones, numbers
+    // to the next even level above. Mixed text changes type every few units,
+    // and a table does not mispredict.
+    static constexpr std::array<std::array<int8_t, 2>, 32> kRaise = [] {
+        std::array<std::array<int8_t, 2>, 32> raise{};
+        raise[static_cast<size_t>(BidiType::L)] = {0, 1};
+        raise[static_cast<size_t>(BidiType::R)] = {1, 0};
+        raise[static_cast<size_t>(BidiType::EN)] = {2, 1};
+        raise[static_cast<size_t>(BidiType::AN)] = {2, 1};
+        return raise;
+    }();
+    int8_t* levels = segment.Context->EmbeddingLevels.data();
+    const BidiType* types = segment.Context->BidiTypes.data();
     for (int i = segment.Start; i < segment.End; ++i) {
-        int level = context.EmbeddingLevels[i];
-        if (level < 0) continue;
-        const BidiType t = context.BidiTypes[i];
-        if (t == BidiType::L && (level & 1) != 0) {
-            ++level;
-        } else if (t == BidiType::R && (level & 1) == 0) {
-            ++level;
-        } else if (t == BidiType::EN || t == BidiType::AN) {
-            level = (level & ~1) + 2;
-        }
-        context.EmbeddingLevels[i] = static_cast<int8_t>(level);
+        const int level = levels[i];
+        const int8_t raise = kRaise[static_cast<size_t>(types[i]) & 31][static_cast<size_t>(level & 1)];
+        levels[i] = static_cast<int8_t>(level < 0 ? level : level + raise);
     }
 }
 

@@ -137,13 +137,7 @@ const UnicodeData& UnicodeData::Instance() {
 
 void UnicodeData::SetInstance(std::shared_ptr<const UnicodeData> data) { s_instance = std::move(data); }
 
-bool UnicodeData::GetVariants(char16_t ch, ArabicLetterVariant& variant) const {
-    if (!m_letterSlots.empty()) {
-        const size_t at = static_cast<size_t>(ch) - m_letterFirst;
-        if (ch < m_letterFirst || at >= m_letterSlots.size() || m_letterSlots[at] == 0) return false;
-        variant = m_letterLookup[m_letterSlots[at] - 1u].second;
-        return true;
-    }
+bool UnicodeData::SearchVariants(char16_t ch, ArabicLetterVariant& variant) const {
     const ArabicLetterVariant* found = FindSorted(m_letterLookup, ch);
     if (!found) return false;
     variant = *found;

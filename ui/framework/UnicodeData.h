@@ -84,7 +84,14 @@ public:
     static void SetInstance(std::shared_ptr<const UnicodeData> data);
 
     BidiType GetBidiType(char16_t ch) const { return static_cast<BidiType>(m_bidiTypes[ch]); }
-    bool GetVariants(char16_t ch, ArabicLetterVariant& variant) const;
+    // Inline for the slot table: shaping asks once per Arabic letter.
+    bool GetVariants(char16_t ch, ArabicLetterVariant& variant) const {
+        if (m_letterSlots.empty()) return SearchVariants(ch, variant);
+        const size_t at = static_cast<size_t>(ch) - m_letterFirst;
+        if (ch < m_letterFirst || at >= m_letterSlots.size() || m_letterSlots[at] == 0) return false;
+        variant = m_letterLookup[m_letterSlots[at] - 1u].second;
+        return true;
+    }
     bool TryGetBracketData(char16_t ch, BracketData& data) const;
     // General category Po ("other punctuation").
     bool IsOtherPunctuation(char16_t ch) const { return (m_flags[ch] & OtherPunctuationFlag) != 0; }
@@ -110,6 +117,7 @@ private:
     char16_t m_letterFirst = 0;
 
     void IndexLetters();
+    bool SearchVariants(char16_t ch, ArabicLetterVariant& variant) const;
 
     static std::shared_ptr<const UnicodeData> s_instance;
 };

@@ -7,6 +7,7 @@
 #include "gameplay/entities/EntitiesContentTypes.h"
 #include "gameplay/entities/effects/AmbientParticles.h"
 #include "gameplay/entities/effects/BonusLevelEffect.h"
+#include "gameplay/entities/effects/CameraShakable.h"
 #include "gameplay/entities/effects/Cinematic.h"
 #include "gameplay/entities/effects/DerirazizaGustFX.h"
 #include "gameplay/entities/effects/DerirazizaVortexFX.h"
@@ -66,6 +67,7 @@ void RegisterEffectsContentTypes() {
             .Field("_speed", &VortexFollower::_speed);
         ContentType<Node_Brick_019_TailScaler>("Vitrel.Gameplay.Node_Brick_019_TailScaler");
         ContentType<FragmentPower>("Vitrel.Gameplay.FragmentPower");
+        ContentType<CameraShakable>("Vitrel.Gameplay.CameraShakable").Field("startPos", &CameraShakable::startPos);
 
         ContentType<WorldVisual>("Vitrel.Gameplay.WorldVisual")
             .Field("WorldCamera", &WorldVisual::WorldCamera)

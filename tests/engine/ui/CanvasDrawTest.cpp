@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -224,4 +225,47 @@ TEST_F(CanvasDraw, ACameraModeCanvasDrawsAndHitTestsThroughItsCamera) {
     EXPECT_NEAR(canvas->transform()->position().x, 300.0f, 1e-4f);
     EXPECT_TRUE(Engine::RectTransformUtility::RectangleContainsScreenPoint(img->rectTransform(), {20, 20}, cam));
     EXPECT_FALSE(Engine::RectTransformUtility::RectangleContainsScreenPoint(img->rectTransform(), {50, 50}, cam));
+}
+
+// A frame with nothing changed repeats the draws recorded before; every kind
+// of change in between must still show in the next frame.
+TEST_F(CanvasDraw, TheFrameAfterAChangeShowsIt) {
+    struct Scene {
+        UIImage* red;
+        UIImage* green;
+        Engine::CanvasGroup* greenGroup;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Scene&)> apply;
+        int x, y, r, g, b;  // a pixel that shows it
+    };
+    const Case cases[] = {
+        {"moved", [](Scene& s) { s.red->transform()->SetLocalPosition(s.red->transform()->localPosition() + Engine::Vector3(40, 0, 0)); }, 15, 15, 0, 0, 0},
+        {"switched off", [](Scene& s) { s.green->gameObject()->SetActive(false); }, 70, 70, 0, 0, 0},
+        {"graphic disabled", [](Scene& s) { s.red->SetEnabled(false); }, 15, 15, 0, 0, 0},
+        {"recoloured", [](Scene& s) { s.red->SetColor(Color::blue()); }, 15, 15, 0, 0, 255},
+        {"renderer tinted", [](Scene& s) { s.red->canvasRenderer()->SetColor(Color::black()); }, 15, 15, 0, 0, 0},
+        {"group faded", [](Scene& s) { s.greenGroup->SetAlpha(0.0f); }, 70, 70, 0, 0, 0},
+        {"reordered", [](Scene& s) { s.green->transform()->parent()->SetAsFirstSibling(); }, 55, 55, 255, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        GameObject* caseRoot = MakeRect("case", root(), {0, 0, kSize, kSize});
+        Scene s;
+        s.red = MakeImage("red", {10, 10, 50, 50}, Color::red(), caseRoot->transform());
+        GameObject* group = MakeRect("group", caseRoot->transform(), {0, 0, kSize, kSize});
+        s.greenGroup = group->AddComponent<Engine::CanvasGroup>();
+        s.green = MakeImage("green", {50, 50, 40, 40}, Color::green(), group->transform());
+        Frame();
+        Engine::Image img = Frame();  // nothing changed since the last one
+        EXPECT_TRUE(Is(At(img, 15, 15), 255, 0, 0));
+        EXPECT_TRUE(Is(At(img, 55, 55), 0, 255, 0));
+        EXPECT_TRUE(Is(At(img, 70, 70), 0, 255, 0));
+        c.apply(s);
+        img = Frame();
+        EXPECT_TRUE(Is(At(img, c.x, c.y), c.r, c.g, c.b));
+        Engine::Object::DestroyImmediate(caseRoot);
+        Frame();
+    }
 }

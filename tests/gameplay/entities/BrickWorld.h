@@ -133,8 +133,8 @@ struct EffectsRecorder final : IEntityEffects {
     std::vector<ParticlesType> explosions;
 };
 
-// Records the sounds asked for, and the plays and stops in order; plays
-// nothing.
+// Records the sounds asked for, and the plays and stops in order, and the
+// events played and stopped; plays nothing.
 struct SoundRecorder final : Vitrel::Audio::IAudioController {
     using AudioId = Vitrel::Audio::AudioId;
     using AudioEventId = Vitrel::Audio::AudioEventId;
@@ -153,7 +153,7 @@ struct SoundRecorder final : Vitrel::Audio::IAudioController {
     }
     void PlayOnInit(AudioId, bool) override {}
     void Stop(AudioId id, float) override { calls.emplace_back(false, id); }
-    void StopEvent(AudioEventId, float) override {}
+    void StopEvent(AudioEventId id, float) override { stoppedEvents.push_back(id); }
     void PauseAll() override {}
     void UnPauseAll() override {}
     void ApplyLowpassToMusic(float time) override { lowpass.emplace_back(true, time); }
@@ -172,6 +172,7 @@ struct SoundRecorder final : Vitrel::Audio::IAudioController {
     }
     std::vector<AudioId> sounds;
     std::vector<AudioEventId> events;
+    std::vector<AudioEventId> stoppedEvents;
     // (played?, sound): true for a play, false for a stop.
     std::vector<std::pair<bool, AudioId>> calls;
     // The music's low-pass in order: (on?, ramp seconds).

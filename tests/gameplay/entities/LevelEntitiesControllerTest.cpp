@@ -12,17 +12,7 @@ namespace {
 
 class LevelWorld : public PlayWorld {
 public:
-    ~LevelWorld() override {
-        if (level_) level_->Destroy();
-    }
-    LevelEntitiesController& Level() {
-        if (!level_)
-            level_ = std::make_unique<LevelEntitiesController>(&level, &score, hub, entities, entitiesRoot, &players,
-                                                               &effects, nullptr, nullptr, nullptr, &progress,
-                                                               &achievements, &rumble, GameMode::Classic);
-        return *level_;
-    }
-    std::unique_ptr<LevelEntitiesController> level_;
+    LevelEntitiesController& Level() { return LevelEntities(); }
 };
 
 TEST_F(LevelWorld, TheControllersAreListedShardsBatsFragmentsPowerupsBricksBallsPitWall) {

@@ -11,6 +11,7 @@
 #include "gameplay/entities/BrickWorld.h"
 #include "gameplay/entities/IAchievementsController.h"
 #include "gameplay/entities/IGameplayInput.h"
+#include "gameplay/entities/LevelEntitiesController.h"
 #include "gameplay/entities/MovableCameras.h"
 #include "gameplay/entities/PowerController.h"
 #include "gameplay/entities/WorldProgressController.h"
@@ -77,8 +78,9 @@ struct PlayAchievements final : IAchievementsController {
     int overkills = 0;
 };
 
-// Records the camera shakes asked for: (strength, may overlap).
+// Records the camera shakes asked for: (strength, may overlap); moves no camera.
 struct CameraShakes final : MovableCameras {
+    CameraShakes() : MovableCameras(nullptr, {}) {}
     void AddShake(float shakeValue, bool canShakesOverlap) override { shakes.emplace_back(shakeValue, canShakesOverlap); }
     std::vector<std::pair<float, bool>> shakes;
 };
@@ -87,7 +89,17 @@ class PlayWorld : public BrickWorld {
 public:
     PlayWorld() { Bat::SeedRandom(7); }
     ~PlayWorld() override {
+        if (levelEntities_) levelEntities_->Destroy();
         if (bats_) bats_->Destroy();
+    }
+
+    // The level's eight controllers over this world's services, made on first use.
+    LevelEntitiesController& LevelEntities() {
+        if (!levelEntities_)
+            levelEntities_ = std::make_unique<LevelEntitiesController>(
+                &level, &score, hub, entities, entitiesRoot, &players, &effects, nullptr, nullptr, nullptr, &progress,
+                &achievements, &rumble, GameMode::Classic);
+        return *levelEntities_;
     }
 
     BatsController& Bats() {
@@ -111,6 +123,7 @@ public:
     PlayAchievements achievements;
     CameraShakes cameras;
     std::unique_ptr<BatsController> bats_;
+    std::unique_ptr<LevelEntitiesController> levelEntities_;
 };
 
 }  // namespace BrickTest

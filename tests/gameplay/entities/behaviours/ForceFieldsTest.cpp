@@ -55,15 +55,8 @@ class FieldWorld : public PlayWorld {
 public:
     ~FieldWorld() override {
         for (const auto& behaviour : made) behaviour->Destroy();
-        if (level_) level_->Destroy();
     }
-    LevelEntitiesController& Level() {
-        if (!level_)
-            level_ = std::make_unique<LevelEntitiesController>(&level, &score, hub, entities, entitiesRoot, &players,
-                                                               &effects, nullptr, nullptr, nullptr, &progress,
-                                                               &achievements, &rumble, GameMode::Classic);
-        return *level_;
-    }
+    LevelEntitiesController& Level() { return LevelEntities(); }
 
     std::shared_ptr<Brick> SpawnBrick(BrickType type, Vector3 at) {
         auto brick = Level().BricksController().SpawnBrick(Entry(type, at));
@@ -98,7 +91,6 @@ public:
 
     Vector3 ForceOverStep(GameEntity& entity) { return BrickTest::ForceOverStep(*this, entity); }
 
-    std::unique_ptr<LevelEntitiesController> level_;
     std::vector<std::shared_ptr<EntityBehaviour>> made;
 };
 

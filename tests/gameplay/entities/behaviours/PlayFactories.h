@@ -10,6 +10,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/Exceptions.h"
@@ -65,6 +67,13 @@
 #include "gameplay/entities/behaviours/EntityBehaviourCollisionWallAny.h"
 #include "gameplay/entities/behaviours/EntityBehaviourShardStorm.h"
 #include "gameplay/entities/behaviours/EntityBehaviourVortexGust.h"
+#include "gameplay/entities/behaviours/EntityBehaviourBlowUpInSlowmotion.h"
+#include "gameplay/entities/behaviours/EntityBehaviourContinuousCameraShake.h"
+#include "gameplay/entities/behaviours/EntityBehaviourFixJointAngleLimits.h"
+#include "gameplay/entities/behaviours/EntityBehaviourJointSpeedUp.h"
+#include "gameplay/entities/behaviours/EntityBehaviourReverseMotorSpeed.h"
+#include "gameplay/entities/behaviours/EntityBehaviourSnakeMove.h"
+#include "gameplay/entities/behaviours/EntityBehaviourUseJointMotor.h"
 #include "gameplay/entities/MovableCameras.h"
 #include "gameplay/entities/effects/EffectsController.h"
 #include "shell/audio/AudioEffectsController.h"
@@ -126,6 +135,7 @@ public:
         One(EntityBehaviourType::DoubleBall, [](const auto& e) { return std::make_shared<EntityBehaviourDoubleBall>(e); });
         AddBrickSpecials();
         AddDrops();
+        AddMoversAndJoints();
         One(EntityBehaviourType::CollisionPitAny, [&s](const auto& e) {
             return std::make_shared<EntityBehaviourCollisionPitAny>(std::dynamic_pointer_cast<Pit>(e), s.level,
                                                                     s.effects, s.score,
@@ -296,6 +306,48 @@ private:
         One(EntityBehaviourType::AchievementOverkill, [&s](const auto& e) {
             return std::make_shared<EntityBehaviourAchievementOverkill>(
                 std::dynamic_pointer_cast<Brick>(e), &s.entities->BricksController(), s.achievements);
+        });
+    }
+
+    // The boss fights' movers, blasts and shakes, and the jointed bricks'.
+    void AddMoversAndJoints() {
+        const PlayServices& s = m_services;
+        using T = EntityBehaviourType;
+        auto mover = [this, &s](T type, Vector3 target, std::optional<T> next) {
+            One(type, [&s, target, next](const auto& e) {
+                return std::make_shared<EntityBehaviourSnakeMove>(e, target, s.hub, Vector3(2000, 3000, 0), 3500000.0f,
+                                                                  e->BehavioursFactory(), next);
+            });
+        };
+        mover(T::MoveState1, Vector3(0, 30, 0), T::MoveState2);
+        mover(T::MoveState2, Vector3(0, -30, 0), T::MoveState1);
+        m_builders[T::BlowupInSlowmo] = [&s](const auto& e, const std::vector<std::any>&) {
+            e->RemoveAllBehaviours();
+            return Behaviours{std::make_shared<EntityBehaviourBlowUpInSlowmotion>(
+                std::dynamic_pointer_cast<Brick>(e), s.effects, s.time, s.hub, s.music, Vector3())};
+        };
+        One(T::BadBatBlowUpWithSlowMo, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourBlowUpInSlowmotion>(std::dynamic_pointer_cast<Brick>(e), s.effects,
+                                                                       s.time, s.hub, s.music, Vector3(0, 70, 0));
+        });
+        for (auto [type, shake] :
+             {std::pair{T::FreezeBossEntranceShake, 150.0f}, std::pair{T::SnakeDeathCameraShake, 160.0f}})
+            One(type, [&s, shake](const auto& e) {
+                return std::make_shared<EntityBehaviourContinuousCameraShake>(e, s.cameras, s.hub, shake);
+            });
+        One(T::Oscillate,
+            [&s](const auto& e) { return std::make_shared<EntityBehaviourReverseMotorSpeed>(e, s.hub, s.progress); });
+        One(T::UseJointMotor,
+            [&s](const auto& e) { return std::make_shared<EntityBehaviourUseJointMotor>(e, s.level, s.hub); });
+        One(T::FixJointAngleLimits, [&s](const auto& e) {
+            return std::make_shared<EntityBehaviourFixJointAngleLimits>(std::dynamic_pointer_cast<Brick>(e), s.progress,
+                                                                        s.hub);
+        });
+        One(T::SpeedUpJointMotor, [&s](const auto& e) {
+            using J = EntityBehaviourJointSpeedUp;
+            return std::make_shared<J>(std::dynamic_pointer_cast<Brick>(e), s.level, s.hub,
+                                       &s.entities->BatsController(), J::FactorySpeed, J::FactoryMaxClampPercent,
+                                       J::FactoryStartUpSpeedDelta, J::FactoryVgSpeedMultiplier);
         });
     }
 
@@ -475,6 +527,8 @@ private:
             case BrickType::Node_Brick_026:
             case BrickType::Node_Brick_027: return {T::DestroyOnOutOfGameField};
             case BrickType::Node_Brick_008: return {T::DisableCameraTracking};
+            case BrickType::Node_Brick_007: return {T::SpeedUpJointMotor};
+            case BrickType::Node_Brick_024: return {T::FixJointAngleLimits, T::ApplyGravityToBat};
             default: return {};
         }
     }

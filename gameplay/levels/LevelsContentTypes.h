@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Vitrel::Gameplay {
+
+// Registers the world and level scene components (and the effects and
+// entity types their templates carry); safe to call more than once.
+void RegisterLevelsContentTypes();
+
+}  // namespace Vitrel::Gameplay
