@@ -33,10 +33,12 @@
 #include "ui/framework/text/UIContentTypes.h"
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
+#include "ui/menus/items/MenuItemsContentTypes.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
 #include "ui/screens/actions/ActionsContentTypes.h"
 #include "ui/screens/data/ScreensDataContentTypes.h"
 #include "ui/screens/framework/FrameworkContentTypes.h"
+#include "ui/screens/generic/GenericScreenContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
@@ -76,5 +78,7 @@ void RegisterGameContent() {
     Vitrel::UI::Actions::RegisterActionsContentTypes();
     Vitrel::UI::RegisterMenuWidgetsContentTypes();
     Vitrel::UI::RegisterScreensDataContentTypes();
+    Vitrel::UI::RegisterGenericScreenContentTypes();
+    Vitrel::UI::RegisterMenuItemsContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }

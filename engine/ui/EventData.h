@@ -29,6 +29,9 @@ public:
     BaseInputModule* currentInputModule() const;
     GameObject* selectedObject() const;
     void SetSelectedObject(GameObject* go);
+    // True for the shared stand-in of events sent without event data
+    // (NoEventData()): a handler can tell such an event from a real one.
+    bool isNoEventData() const;
 
 private:
     EventSystem* m_EventSystem;
@@ -102,5 +105,11 @@ inline void PointerEventData::SetPointerPress(GameObject* go) {
     m_lastPress = m_pointerPress;
     m_pointerPress = go;
 }
+
+// The object that events "without event data" carry: one shared pointer
+// data with no event system, reset each time it is handed out, so that a
+// handler of any of the event interfaces can receive it and recognise it
+// with isNoEventData().
+PointerEventData& NoEventData();
 
 }  // namespace Engine

@@ -37,6 +37,21 @@ const Camera* CameraOf(const BaseRaycaster* module) {
 }
 }  // namespace
 
+namespace {
+PointerEventData& SharedNoEventData() {
+    static PointerEventData none(nullptr);
+    return none;
+}
+}  // namespace
+
+bool BaseEventData::isNoEventData() const { return this == &SharedNoEventData(); }
+
+PointerEventData& NoEventData() {
+    PointerEventData& none = SharedNoEventData();
+    none = PointerEventData(nullptr);
+    return none;
+}
+
 const Camera* PointerEventData::enterEventCamera() const { return CameraOf(pointerCurrentRaycast.module); }
 const Camera* PointerEventData::pressEventCamera() const { return CameraOf(pointerPressRaycast.module); }
 
@@ -61,8 +76,8 @@ void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData* poi
     }
     if (selected == m_CurrentSelected.get()) return;
     m_SelectionGuard = true;
-    BaseEventData fresh(this);
-    BaseEventData& data = pointer ? *pointer : fresh;
+    // No data given: the deselect and select go out without event data.
+    BaseEventData& data = pointer ? *pointer : NoEventData();
     ExecuteEvents::Execute<IDeselectHandler>(m_CurrentSelected.get(), data, ExecuteEvents::deselectHandler);
     m_CurrentSelected = selected;
     ExecuteEvents::Execute<ISelectHandler>(m_CurrentSelected.get(), data, ExecuteEvents::selectHandler);

@@ -34,8 +34,9 @@ public:
     bool isFocused() const;
 
     // Deselects the old object and selects the new one (null clears), with
-    // the given event data or a fresh one.
+    // the given event data, or without event data (NoEventData()) for null.
     void SetSelectedGameObject(GameObject* selected, BaseEventData* pointer);
+    // With fresh event data of this system.
     void SetSelectedGameObject(GameObject* selected);
 
     // Every raycaster's hits, sorted: the top-most first.

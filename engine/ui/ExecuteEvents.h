@@ -36,6 +36,12 @@ public:
         return !handlers.empty();
     }
 
+    // The event without event data: handlers get NoEventData().
+    template <typename T>
+    static bool Execute(GameObject* target, EventFunction<T> functor) {
+        return Execute<T>(target, NoEventData(), functor);
+    }
+
     // The object that received the event, or null.
     template <typename T>
     static GameObject* ExecuteHierarchy(GameObject* root, BaseEventData& eventData, EventFunction<T> functor) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/ScrollRect.h"
@@ -38,15 +39,19 @@ struct Listener : Engine::UIBehaviour,
     std::vector<std::string> events;
     Vector2 pressPosition;
     void OnPointerDown(PointerEventData& e) override { events.push_back("down"); pressPosition = e.pressPosition; }
-    void OnPointerUp(PointerEventData&) override { events.push_back("up"); }
+    void OnPointerUp(PointerEventData& e) override { events.push_back(Tagged("up", e)); }
     void OnPointerClick(PointerEventData&) override { events.push_back("click"); }
     void OnPointerEnter(PointerEventData&) override { events.push_back("enter"); }
     void OnPointerExit(PointerEventData&) override { events.push_back("exit"); }
     void OnBeginDrag(PointerEventData&) override { events.push_back("begin-drag"); }
     void OnDrag(PointerEventData&) override { events.push_back("drag"); }
     void OnEndDrag(PointerEventData&) override { events.push_back("end-drag"); }
-    void OnSelect(Engine::BaseEventData&) override { events.push_back("select"); }
-    void OnDeselect(Engine::BaseEventData&) override { events.push_back("deselect"); }
+    void OnSelect(Engine::BaseEventData& e) override { events.push_back(Tagged("select", e)); }
+    void OnDeselect(Engine::BaseEventData& e) override { events.push_back(Tagged("deselect", e)); }
+    // Events sent without event data are marked, so the tests see which kind came.
+    static std::string Tagged(const char* name, const Engine::BaseEventData& e) {
+        return e.isNoEventData() ? std::string(name) + " (no data)" : name;
+    }
     void OnSubmit(Engine::BaseEventData& e) override {
         events.push_back("submit");
         e.Use();
@@ -188,6 +193,31 @@ TEST_F(Events, SelectionWithAndWithoutEventData) {
     input->PressButton("Submit");
     Frames(1);
     EXPECT_EQ(b->events, (Events_{"select", "submit"}));
+
+    // A null data pointer sends the deselect and the select without data.
+    system->SetSelectedGameObject(a->gameObject(), nullptr);
+    EXPECT_EQ(b->events.back(), "deselect (no data)");
+    EXPECT_EQ(a->events.back(), "select (no data)");
+    system->SetSelectedGameObject(nullptr, nullptr);
+    EXPECT_EQ(a->events.back(), "deselect (no data)");
+    EXPECT_EQ(system->currentSelectedGameObject(), nullptr);
+}
+
+TEST_F(Events, EventsExecutedWithoutDataAreRecognisable) {
+    using Engine::ExecuteEvents;
+    Listener* a = Target("a", {0, 0, 10, 10});
+    GameObject* go = a->gameObject();
+    EXPECT_TRUE(ExecuteEvents::Execute<Engine::ISelectHandler>(go, ExecuteEvents::selectHandler));
+    EXPECT_TRUE(ExecuteEvents::Execute<Engine::IDeselectHandler>(go, ExecuteEvents::deselectHandler));
+    EXPECT_TRUE(ExecuteEvents::Execute<Engine::IPointerUpHandler>(go, ExecuteEvents::pointerUpHandler));
+    Engine::PointerEventData real(system);
+    ExecuteEvents::Execute<Engine::IPointerUpHandler>(go, real, ExecuteEvents::pointerUpHandler);
+    EXPECT_EQ(a->events, (Events_{"select (no data)", "deselect (no data)", "up (no data)", "up"}));
+
+    // A handler that marks the shared stand-in used leaves no mark on the next event.
+    Engine::NoEventData().Use();
+    EXPECT_FALSE(Engine::NoEventData().used());
+    EXPECT_EQ(Engine::NoEventData().eventSystem(), nullptr);
 }
 
 TEST_F(Events, ButtonsClickAndNavigationMovesTheSelection) {

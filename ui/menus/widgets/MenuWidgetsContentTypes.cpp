@@ -5,12 +5,15 @@
 #include "engine/content/ContentType.h"
 #include "ui/menus/widgets/ButtonSelectionDisabler.h"
 #include "ui/menus/widgets/ControlsConsoleLocales.h"
+#include "ui/menus/widgets/Hint.h"
 #include "ui/menus/widgets/PointerDisabler.h"
+#include "ui/menus/widgets/ProgressBar.h"
 #include "ui/menus/widgets/SelectorFrame.h"
 #include "ui/menus/widgets/SpriteAssetChooser.h"
 #include "ui/menus/widgets/TextBindingsContentTypes.h"
 #include "ui/menus/widgets/UIElementRectZOverride.h"
 #include "ui/menus/widgets/UIScaler.h"
+#include "ui/menus/widgets/VersionLabel.h"
 
 namespace Vitrel::UI {
 
@@ -32,6 +35,16 @@ void RegisterMenuWidgetsContentTypes() {
             .Field("_ps4", &SpriteAssetChooser::_ps4)
             .Field("_forceSelectAsset", &SpriteAssetChooser::_forceSelectAsset);
         ContentType<ControlsConsoleLocales>("Vitrel.UI.ControlsConsoleLocales").Field("_dic", &ControlsConsoleLocales::_dic);
+        ContentType<Components::Hint>("Vitrel.UI.Components.Hint")
+            .Field("m_localiseSmartText", &Components::Hint::m_localiseSmartText)
+            .Field("m_canvasGroup", &Components::Hint::m_canvasGroup);
+        ContentType<Components::VersionLabel>("Vitrel.UI.Components.VersionLabel")
+            .Field("m_text", &Components::VersionLabel::m_text);
+        ContentType<ProgressBar>("Vitrel.UI.ProgressBar")
+            .Field("_animator", &ProgressBar::_animator)
+            .Field("_mask", &ProgressBar::_mask)
+            .Field("_fill", &ProgressBar::_fill)
+            .Field("_currentPlaceMarker", &ProgressBar::_currentPlaceMarker);
         RegisterTextBindingsContentTypes();
     });
 }
