@@ -9,7 +9,7 @@
 
 namespace Vitrel::Gameplay {
 
-class EndlessLevelController : public LevelController {
+class EndlessLevelController : public virtual LevelController {
 public:
     // The current timed power-up modifier, if one is set.
     virtual std::optional<PowerupType> CurrentPowerupType() const = 0;

@@ -5,6 +5,7 @@
 #include "base/Event.h"
 #include "gameplay/data/EntityTypes.h"
 #include "gameplay/data/GameMode.h"
+#include "shell/audio/AudioId.h"
 
 namespace Engine {
 class Transform;
@@ -12,6 +13,7 @@ class Transform;
 
 namespace Vitrel::Gameplay {
 
+class LevelEntitiesController;
 class LevelPhysicsController;
 
 class LevelController {
@@ -27,10 +29,15 @@ public:
     // level is won (the world template's); null where there are none.
     virtual Gameplay::LevelPhysicsController* LevelPhysicsController() const { return nullptr; }
     virtual Engine::Transform* BallRetrievalPoint() const { return nullptr; }
+    // The level's entity controllers; null until the level builds them.
+    virtual Gameplay::LevelEntitiesController* LevelEntitiesController() const { return nullptr; }
+    // The track the level plays (the world's, unless the level picks one).
+    virtual Audio::AudioId Music() const { return Audio::AudioId::None; }
 
     bool IsLevelStarted() const { return m_isLevelStarted; }
     bool IsLevelEnded() const { return m_isLevelEnded; }
     bool IsLevelWon() const { return m_isLevelWon; }
+    bool IsLevelFailed() const { return m_isLevelFailed; }
 
     // The player whose bat launches the next ball (player 0 until the level
     // picks another).
@@ -48,6 +55,7 @@ protected:
     bool m_isLevelStarted = false;
     bool m_isLevelEnded = false;
     bool m_isLevelWon = false;
+    bool m_isLevelFailed = false;
     int m_batToSpawnBallIndex = 0;
 };
 
