@@ -48,6 +48,10 @@ void SetSimulation(bool fixedSteps) {
 }  // namespace
 
 WorldController::WorldController(Arguments arguments) : m_args(std::move(arguments)) {
+    // A start level outside the world is refused before anything is pushed,
+    // subscribed or built: a half-built world would leave its pool scope
+    // and input mode behind.
+    m_args.worldData->Level(m_args.levelIndex);
     isNextLevelRestart = m_args.isRestartLevel;
     if (auto* pool = Corvane::Core::ObjectPoolManager::Instance()) pool->PushScope(kWorldPoolScope);
     DisableInputs();
