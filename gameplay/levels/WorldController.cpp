@@ -53,6 +53,7 @@ WorldController::WorldController(Arguments arguments) : m_args(std::move(argumen
     // and input mode behind.
     m_args.worldData->Level(m_args.levelIndex);
     isNextLevelRestart = m_args.isRestartLevel;
+    m_worldMono = m_args.worldMono;
     if (auto* pool = Corvane::Core::ObjectPoolManager::Instance()) pool->PushScope(kWorldPoolScope);
     DisableInputs();
     Gameplay::WorldMono* worldMono = m_args.worldMono;
@@ -119,7 +120,7 @@ WorldController::~WorldController() {
     if (!m_destroyed) Destroy();
 }
 
-Gameplay::WorldMono* WorldController::WorldMono() const { return m_args.worldMono; }
+Gameplay::WorldMono* WorldController::WorldMono() const { return m_worldMono.get(); }
 Levels::WorldProgressController* WorldController::ProgressController() const { return m_progressController.get(); }
 Gameplay::EffectsController* WorldController::EffectsController() const { return m_effectsController.get(); }
 Gameplay::PowerController* WorldController::PowerController() const { return m_powerController.get(); }
@@ -167,7 +168,7 @@ void WorldController::DisableInputs() {
 
 void WorldController::OnLevelCreated() {
     Levels::LevelController* level = m_progressController->CurrentLevelController();
-    if (UI::AHUDMain* hud = m_args.worldMono->HUDMain()) {
+    if (UI::AHUDMain* hud = WorldMono() ? WorldMono()->HUDMain() : nullptr) {
         LevelEntitiesController* entities = level ? level->LevelEntitiesController() : nullptr;
         hud->LevelStart(entities ? &entities->FragmentsController() : nullptr);
     }
@@ -196,7 +197,7 @@ void WorldController::OnLevelObjectivePreDestroyed() {
 }
 
 void WorldController::OnLevelEnded() {
-    if (UI::AHUDMain* hud = m_args.worldMono->HUDMain()) hud->LevelEnd();
+    if (UI::AHUDMain* hud = WorldMono() ? WorldMono()->HUDMain() : nullptr) hud->LevelEnd();
     m_progressController->LevelEnded.Remove(Base::Action(this, &WorldController::OnLevelEnded));
     if (!LevelShowsBossBar()) SetSimulation(false);
     LevelEnded.Invoke();
@@ -254,8 +255,7 @@ void WorldController::Destroy() {
 
     if (auto* pool = Corvane::Core::ObjectPoolManager::Instance()) pool->PopScope(kWorldPoolScope);
     if (auto colours = Corvane::UI::MasterColourList::Instance()) colours->UnsetActiveOverride();
-    const Engine::Ref<Gameplay::WorldMono> worldMono(m_args.worldMono);
-    if (worldMono) {
+    if (Gameplay::WorldMono* worldMono = WorldMono()) {
         if (UI::AHUDMain* hud = worldMono->HUDMain()) hud->Deinit();
         worldMono->SetParticlesController(nullptr);
         Engine::Object::Destroy(worldMono->gameObject());

@@ -22,6 +22,7 @@
 #include "base/Event.h"
 #include "gameplay/data/GameMode.h"
 #include "gameplay/data/ScoreViewType.h"
+#include "engine/runtime/Ref.h"
 #include "gameplay/levels/FinalBonus.h"
 #include "gameplay/levels/ScoringWorld.h"
 
@@ -134,7 +135,8 @@ public:
 
     // Services a level is built with; all owned by the world or shared with
     // it, none null once the world is built (the achievements and rumble
-    // services may be null in tests that do not use them).
+    // services may be null in tests that do not use them). The scene
+    // component is null once the world object has been destroyed.
     Gameplay::WorldMono* WorldMono() const;
     Levels::WorldProgressController* ProgressController() const;
     Gameplay::EffectsController* EffectsController() const;
@@ -191,6 +193,8 @@ private:
     bool LevelShowsBossBar() const;
 
     Arguments m_args;
+    // The scene component reads as null once the world object is destroyed.
+    Engine::Ref<Gameplay::WorldMono> m_worldMono;
     std::unique_ptr<Gameplay::LevelCreator> m_levelCreator;
     std::unique_ptr<Gameplay::PowerController> m_powerController;
     std::unique_ptr<Gameplay::LivesController> m_livesController;

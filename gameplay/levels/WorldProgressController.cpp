@@ -97,7 +97,8 @@ void WorldProgressController::StartLevel() {
     // template's visual bounds, scaled and placed as the level places it.
     const auto& wall = m_currentLevelData->LevelWall;
     const auto& resources = _worldController->GameplayResources();
-    if (wall && resources.GameEntitiesResources && resources.GameEntitiesResources->WallsPitsResources) {
+    WorldMono* worldMono = _worldController->WorldMono();
+    if (worldMono && wall && resources.GameEntitiesResources && resources.GameEntitiesResources->WallsPitsResources) {
         const EntityTemplate& prefab =
             resources.GameEntitiesResources->WallsPitsResources->GetWallPrefab(wall->WallType());
         WallMeshContainer* container =
@@ -112,7 +113,7 @@ void WorldProgressController::StartLevel() {
             Engine::Bounds bounds;
             bounds.center = matrix.MultiplyPoint3x4(visual.center) + wall->Position();
             bounds.extents = matrix.MultiplyVector(extents);
-            m_cameraDepth = _worldController->WorldMono()->SetCameras(bounds);
+            m_cameraDepth = worldMono->SetCameras(bounds);
         } else {
             Engine::Debug::LogError("The wall template has no WallMeshContainer: the cameras keep their place");
         }
@@ -122,6 +123,7 @@ void WorldProgressController::StartLevel() {
 
 Base::Routine WorldProgressController::StartLevelRoutine() {
     WorldMono* worldMono = _worldController->WorldMono();
+    if (!worldMono) co_return;
     const Engine::Ref<WorldMono> world(worldMono);
     m_levelController = _levelCreator->CreateControllers(m_currentLevelData, _endlessWaves, *_worldController);
     Levels::LevelController& level = *m_levelController;
@@ -170,7 +172,8 @@ Base::Routine WorldProgressController::StartLevelRoutine() {
 }
 
 void WorldProgressController::OnPrespawnTime() {
-    _worldController->WorldMono()->PrespawnTime.Remove(Base::Action(this, &WorldProgressController::OnPrespawnTime));
+    if (WorldMono* worldMono = _worldController->WorldMono())
+        worldMono->PrespawnTime.Remove(Base::Action(this, &WorldProgressController::OnPrespawnTime));
     _updateProvider->StartCoroutine(PrespawnRoutine());
 }
 
@@ -178,9 +181,10 @@ Base::Routine WorldProgressController::PrespawnRoutine() {
     if (!m_levelController) co_return;
     _levelCreator->PreCreateLevelObjects(*m_currentLevelData, {BrickType::Node_Flower_001, BrickType::Node_Flower_002});
     LevelMono* levelMono = m_levelController->LevelMono();
-    if (levelMono) {
+    WorldMono* worldMono = _worldController->WorldMono();
+    if (levelMono && worldMono) {
         levelMono->SavePos();
-        _worldController->WorldMono()->MoveToFakeWorld(levelMono->transform());
+        worldMono->MoveToFakeWorld(levelMono->transform());
     }
     co_yield Base::NextFrame{};
 }
@@ -252,11 +256,12 @@ Base::Routine WorldProgressController::CompleteLevel(int skipType) {
     // ClearLevel from elsewhere.
     const std::shared_ptr<Levels::LevelController> level = m_levelController;
     if (!GameModeExtensions::IsEndlessOrTimeAttack(level->GameMode())) {
-        WorldMono* worldMono = _worldController->WorldMono();
         const bool lastBoss =
             m_levelIndex == 8 && WorldIndex() == kLastWorldIndex && m_worldData->GameMode() == GameMode::Classic;
-        worldMono->ReplaceBackgroundToVitreled(!lastBoss);
-        worldMono->LevelCleared();
+        if (WorldMono* worldMono = _worldController->WorldMono()) {
+            worldMono->ReplaceBackgroundToVitreled(!lastBoss);
+            worldMono->LevelCleared();
+        }
         if (Audio::IAudioController* audio = _worldController->AudioController()) audio->StopAllLoopingSounds();
         Base::Routine completion = level->CompleteRoutine();
         co_yield completion;
@@ -286,6 +291,8 @@ Base::Routine WorldProgressController::CompleteLevel(int skipType) {
 }
 
 void WorldProgressController::SkipLevels(int skipType) {
+    // A completion already running keeps its handle, so Clear can stop it.
+    if (!m_levelController || m_levelStatus == LevelStatus::Ending) return;
     m_endLevelRoutine = _updateProvider->StartCoroutine(CompleteLevel(skipType));
 }
 
@@ -296,7 +303,8 @@ void WorldProgressController::RestartLevel() {
 void WorldProgressController::HideUI() {
     // The touch layout is not part of the game yet; the HUD and the input
     // mode are.
-    if (UI::AHUDMain* hud = _worldController->WorldMono()->HUDMain()) hud->LevelEnd();
+    WorldMono* worldMono = _worldController->WorldMono();
+    if (UI::AHUDMain* hud = worldMono ? worldMono->HUDMain() : nullptr) hud->LevelEnd();
     _inputManager->SetMode(InputMode::UI);
 }
 
