@@ -20,6 +20,7 @@
 #include "gameplay/levels/AHUDMain.h"
 #include "gameplay/levels/LevelController.h"
 #include "gameplay/levels/LevelCreator.h"
+#include "gameplay/levels/LevelEndController.h"
 #include "gameplay/levels/ScoreControllerFacade.h"
 #include "gameplay/levels/WorldMono.h"
 #include "gameplay/levels/WorldProgressController.h"
@@ -154,7 +155,9 @@ bool WorldController::CurrentIsBonusLevel() const {
 }
 
 Base::Event<>* WorldController::LevelGoalsReached() {
-    return CurrentLevelController() ? &m_progressController->LevelGoalsReached : nullptr;
+    Levels::LevelController* level = m_progressController ? m_progressController->CurrentLevelController() : nullptr;
+    LevelEndController* goals = level ? level->LevelGoalsController() : nullptr;
+    return goals ? &goals->GoalsReached : nullptr;
 }
 
 bool WorldController::LevelShowsBossBar() const {
