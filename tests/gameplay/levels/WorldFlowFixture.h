@@ -7,7 +7,8 @@
 // object pool, the frame hub and real physics runs it frame by frame.
 //
 // Nothing builds behaviours yet, so no ball is launched and no brick is hit:
-// the test plays a level by destroying its objective bricks in game.
+// the test plays a level by destroying its objective bricks (on a bonus
+// level its balls) in game.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -232,12 +233,18 @@ public:
                 if (auto brick = std::dynamic_pointer_cast<Brick>(entity)) bricks.push_back(brick);
         return bricks;
     }
-    // Starts play of the built level and destroys its objective bricks in
-    // game, as the balls would.
+    // Starts play of the built level and meets its goal in game: its
+    // objective bricks destroyed, as the balls would, or on a bonus level its
+    // balls lost.
     void PlayAndClear() {
         Progress().StartGameplay();
         app.RunFrames(1, kFrame);
-        for (const auto& brick : ObjectiveBricks()) brick->Destroy(true);
+        if (Progress().CurrentIsBonusLevel()) {
+            for (const auto& ball : Level()->LevelEntitiesController()->BallsController().SpawnedReadonly())
+                ball->Destroy(true);
+        } else {
+            for (const auto& brick : ObjectiveBricks()) brick->Destroy(true);
+        }
     }
     // Plays the built level to its won end: the level after it is built, or
     // the world completed.
