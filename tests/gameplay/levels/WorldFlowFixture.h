@@ -208,6 +208,14 @@ public:
         Listen();
     }
 
+    // As the session ends play: the world torn down and let go, its object
+    // gone by the next frame.
+    void EndWorld() {
+        world->Destroy();
+        world.reset();
+        app.RunFrames(1, kFrame);
+    }
+
     Levels::WorldProgressController& Progress() const { return *world->ProgressController(); }
     Levels::LevelController* Level() const { return Progress().CurrentLevelController(); }
 

@@ -123,9 +123,7 @@ TEST_F(WorldFlow, ThePhysicsRunsByTheLevelsBossBar) {
         for (const auto& brick : ObjectiveBricks()) brick->Destroy(true);
         ASSERT_TRUE(RunUntil([&] { return Count(journal, "LevelGoalsReached " + std::to_string(c.level)) == 1; }));
         EXPECT_EQ(atEnd, c.ended);
-        world->Destroy();
-        world.reset();
-        app.RunFrames(1, kFrame);
+        EndWorld();
     }
 }
 
@@ -178,9 +176,7 @@ TEST_F(WorldFlow, TheWorldStartsWithTheCarriedLives) {
         Build(World(0), {.carried = carried}, c.mode);
         EXPECT_EQ(world->LivesController()->CurrentLivesAmount(), c.lives) << c.carried;
         EXPECT_EQ(world->NumPlayers(), GameModeExtensions::IsCoop(c.mode) ? 2 : 1);
-        world->Destroy();
-        world.reset();
-        app.RunFrames(1, kFrame);
+        EndWorld();
     }
 }
 
@@ -194,9 +190,7 @@ TEST_F(WorldFlow, SkippingToTheBossLevel) {
     ASSERT_TRUE(WaitLevelCreated()) << log.Text();
     EXPECT_EQ(Progress().LevelIndex(), 7);
     EXPECT_EQ(Count(journal, "LevelEnded 2"), 1);  // the completion's; no goals were reached
-    world->Destroy();
-    world.reset();
-    app.RunFrames(1, kFrame);
+    EndWorld();
 
     journal.clear();
     Build(World(0), {.levelIndex = 8});
@@ -229,14 +223,12 @@ TEST_F(WorldFlow, AWorldLeftBeforeItsEndIsSavedWithoutBonusesExceptInBossRush) {
         Build(c.data, {});
         ASSERT_TRUE(WaitLevelCreated()) << log.Text();
         Progress().StartGameplay();
-        world->Destroy();
-        world->Destroy();
+        world->Destroy();  // and again as the world is let go
+        EndWorld();
         EXPECT_EQ(holder.saved.size(), c.saves) << static_cast<int>(c.data->GameMode());
         if (c.saves) {
             EXPECT_EQ(holder.saved[0].scoreWorld, 0);
         }
-        world.reset();
-        app.RunFrames(1, kFrame);
     }
 }
 
