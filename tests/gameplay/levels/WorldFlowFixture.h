@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "base/Random.h"
+#include "core/ConfigManager.h"
+#include "gameplay/data/GameplayConfig.h"
 #include "engine/animation/AnimationContent.h"
 #include "engine/particles/ParticlesContent.h"
 #include "engine/render/RenderContent.h"
@@ -43,6 +45,7 @@
 #include "gameplay/entities/LevelEntitiesController.h"
 #include "gameplay/entities/PlayWorld.h"
 #include "gameplay/levels/LevelController.h"
+#include "gameplay/levels/LevelEndController.h"
 #include "gameplay/levels/MusicTrackController.h"
 #include "gameplay/levels/TimeControllerTimeScale.h"
 #include "gameplay/levels/WorldController.h"
@@ -137,6 +140,9 @@ public:
         RegisterLevelsContentTypes();
         Base::Random::InitState(42);
         Bat::SeedRandom(7);
+        // The bats' steering tuning, without the game's whole config list.
+        Corvane::Core::ConfigManager::s_instance = std::make_shared<Corvane::Core::ConfigManager>();
+        Corvane::Core::ConfigManager::s_instance->SetConfig(std::make_shared<GameplayConfig>());
         Corvane::UI::ScreenSafeAreaChecker::SetSafeAreaRatio({});
         pool = Engine::GameObject::Create("ObjectPool")->AddComponent<Corvane::Core::ObjectPoolManager>();
         hub = Engine::GameObject::Create("UpdateProvider")->AddComponent<Vitrel::FrameEventsProvider>();
@@ -152,12 +158,13 @@ public:
         input.journal = &journal;
     }
     ~WorldFlow() override {
-        if (world) world->Destroy();
-        world.reset();
+        // The world object goes while the frame hub it subscribed to lives.
+        if (world) EndWorld();
         music.reset();
         if (audio) audio->SetController(nullptr);
         Engine::Physics2D::ResetSettings();
         Corvane::UI::ScreenSafeAreaChecker::SetSafeAreaRatio({});
+        Corvane::Core::ConfigManager::s_instance.reset();
         Engine::Resources::UnloadAll();
     }
 

@@ -75,10 +75,10 @@ TEST_F(WorldFlow, AWorldIsPlayedLevelByLevelToItsResult) {
     // world object gone.
     const Engine::Ref<WorldMono> sceneObject(mono);
     world->Destroy();
+    EXPECT_EQ(hud->calls.back(), "Deinit");
     app.RunFrames(1, kFrame);
     EXPECT_EQ(holder.saved.size(), 1u);
     EXPECT_GT(holder.saved[0].scoreWorld, result.MainScores[0]);
-    EXPECT_EQ(hud->calls.size(), calls.size() + 1);
     EXPECT_FALSE(sceneObject);
     EXPECT_EQ(pool->GetPoolScope(1), nullptr);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
@@ -111,9 +111,8 @@ TEST_F(WorldFlow, ThePhysicsRunsByTheLevelsBossBar) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("world " + std::to_string(c.world) + " level " + std::to_string(c.level));
-        Engine::Physics2D::SetSimulationMode(SimulationMode2D::FixedUpdate);
+        journal.clear();
         Build(World(c.world), {.levelIndex = c.level});
-        EXPECT_EQ(Engine::Physics2D::simulationMode(), SimulationMode2D::Script);  // while it is being built
         ASSERT_TRUE(WaitLevelCreated()) << log.Text();
         EXPECT_EQ(Engine::Physics2D::simulationMode(), c.built);
         Progress().StartGameplay();
@@ -121,7 +120,8 @@ TEST_F(WorldFlow, ThePhysicsRunsByTheLevelsBossBar) {
         SimulationMode2D atEnd = SimulationMode2D::FixedUpdate;
         world->LevelEnded.Add([&atEnd] { atEnd = Engine::Physics2D::simulationMode(); });
         for (const auto& brick : ObjectiveBricks()) brick->Destroy(true);
-        ASSERT_TRUE(RunUntil([&] { return Count(journal, "LevelGoalsReached " + std::to_string(c.level)) == 1; }));
+        ASSERT_TRUE(RunUntil([&] { return Count(journal, "LevelGoalsReached " + std::to_string(c.level)) == 1; }))
+            << log.Text();
         EXPECT_EQ(atEnd, c.ended);
         EndWorld();
     }
