@@ -147,6 +147,31 @@ TEST_F(WorldFlow, ALostBossLevelKeepsItsBossAndIgnoresLaterGoals) {
     EXPECT_EQ(Progress().Status(), Levels::WorldProgressController::LevelStatus::Playing);
 }
 
+TEST_F(WorldFlow, AWorldStartedPastItsFirstLevelSkipsTheFlightAndStartsTheMusicOnceBuilt) {
+    struct Case {
+        int levelIndex;
+        bool flight;             // the level transition plays out
+        bool musicBeforeBuilt;   // the world's track starts with the transition
+    };
+    const Case cases[] = {{0, true, true}, {3, false, false}};
+    for (const Case& c : cases) {
+        sound.sounds.clear();
+        Build(World(0), {.levelIndex = c.levelIndex});
+        int frames = 0;
+        bool musicBeforeBuilt = false;
+        ASSERT_TRUE(RunUntil([&] {
+            if (created > 0) return true;
+            ++frames;
+            musicBeforeBuilt = musicBeforeBuilt || sound.Played(World(0)->Music()) > 0;
+            return false;
+        })) << log.Text();
+        EXPECT_EQ(frames > 30, c.flight) << c.levelIndex << ": " << frames << " frames";
+        EXPECT_EQ(musicBeforeBuilt, c.musicBeforeBuilt) << c.levelIndex;
+        EXPECT_EQ(sound.Played(World(0)->Music()), 1) << c.levelIndex;
+        EndWorld();
+    }
+}
+
 TEST_F(WorldFlow, ARestartedLevelReportsTheRestartOnce) {
     Build(World(0), {.isRestartLevel = true});
     ASSERT_TRUE(WaitLevelCreated()) << log.Text();
