@@ -169,6 +169,7 @@ TEST_F(WorldFlow, AWorldStartedPastItsFirstLevelSkipsTheFlightAndStartsTheMusicO
         EXPECT_EQ(musicBeforeBuilt, c.musicBeforeBuilt) << c.levelIndex;
         EXPECT_EQ(sound.Played(World(0)->Music()), 1) << c.levelIndex;
         EndWorld();
+        music->Stop();  // the next world starts its track afresh
     }
 }
 
