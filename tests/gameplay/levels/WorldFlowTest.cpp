@@ -157,10 +157,11 @@ TEST_F(WorldFlow, AWorldStartedPastItsFirstLevelSkipsTheFlightAndStartsTheMusicO
     for (const Case& c : cases) {
         sound.sounds.clear();
         Build(World(0), {.levelIndex = c.levelIndex});
+        const int before = created;
         int frames = 0;
         bool musicBeforeBuilt = false;
         ASSERT_TRUE(RunUntil([&] {
-            if (created > 0) return true;
+            if (created > before) return true;
             ++frames;
             musicBeforeBuilt = musicBeforeBuilt || sound.Played(World(0)->Music()) > 0;
             return false;
