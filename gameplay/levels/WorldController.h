@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "engine/runtime/Ref.h"
 #include "gameplay/data/GameMode.h"
 #include "gameplay/data/ScoreViewType.h"
-#include "engine/runtime/Ref.h"
 #include "gameplay/levels/FinalBonus.h"
 #include "gameplay/levels/ScoringWorld.h"
 
