@@ -52,6 +52,12 @@ TEST_F(LevelCreatorWorld, AnInitialBuildMakesTheWholeFixtureLevelAndLeavesTheCre
     ASSERT_EQ(HingesOn(*hinged).size(), 1u);
     EXPECT_EQ(HingesOn(*hinged)[0]->connectedBody(), BrickWithId(10)->Rigidbody2D());
     EXPECT_FALSE(creator->IsReadyToCreate());
+
+    // Without the level's controller there is nothing to destroy: still not
+    // ready for the next level.
+    creator->Clear(nullptr);
+    EXPECT_FALSE(creator->IsReadyToCreate());
+    EXPECT_EQ(Level().BricksController().SpawnedCount(), static_cast<int>(data->Bricks.size()));
 }
 
 TEST_F(LevelCreatorWorld, AWaveAddsBricksAndBallsButNoPitWallOrBats) {
@@ -179,6 +185,9 @@ TEST_F(PreCreation, TheChosenTypesAreBuiltOnceAheadWithTheirHingeAndGetTheirLaye
     EXPECT_TRUE(HingesOn(*petal).empty());
     EXPECT_NE(log.Text().find("No bricks for ids 12 or 13"), std::string::npos)
         << "a pre-created brick is no partner for the others";
+
+    creator->Clear(nullptr);
+    EXPECT_TRUE(creator->PrespawnedBricks().empty());
 }
 
 TEST_F(PreCreation, NeedsTheLevelsFactories) {
