@@ -20,9 +20,26 @@ class LevelData;
 
 class ClassicLevelController final : public Levels::LevelController {
 public:
-    ClassicLevelController(std::shared_ptr<const LevelData> levelData, WorldController& worldController,
+    ClassicLevelController(std::shared_ptr<const Gameplay::LevelData> levelData, WorldController& worldController,
                            Mirel::Common::IUpdateProvider* updateProvider, IInputProvider* gameplayInput,
                            Gameplay::GameMode gameMode);
+    // The same from services gathered already.
+    ClassicLevelController(std::shared_ptr<const Gameplay::LevelData> levelData, const Levels::LevelServices& services,
+                           Gameplay::GameMode gameMode);
+
+    Gameplay::GameMode GameMode() const override { return m_gameMode; }
+    Gameplay::PitType PitType() const override;
+    bool ShowBossBar() const override;
+
+    const Gameplay::LevelData& LevelData() const { return *m_levelData; }
+    // The pit's bonus flag: the level is won by losing every ball.
+    bool IsBonusLevel() const;
+
+private:
+    void AddGoals();
+
+    std::shared_ptr<const Gameplay::LevelData> m_levelData;
+    Gameplay::GameMode m_gameMode;
 };
 
 }  // namespace Vitrel::Gameplay

@@ -133,17 +133,19 @@ struct EffectsRecorder final : IEntityEffects {
     std::vector<ParticlesType> explosions;
 };
 
-// Records the sounds asked for, and the plays and stops in order, and the
-// events played and stopped; plays nothing.
+// Records the sounds asked for (with their loop flags), the plays and stops
+// in order, the music stops, and the events played and stopped; plays
+// nothing.
 struct SoundRecorder final : Vitrel::Audio::IAudioController {
     using AudioId = Vitrel::Audio::AudioId;
     using AudioEventId = Vitrel::Audio::AudioEventId;
     bool Inited() const override { return true; }
     void StopAllSounds(Vitrel::Audio::AudioType) override {}
     void StopAllLoopingSounds() override {}
-    void StopMusic(Vitrel::Audio::AudioPriority, std::function<void()>) override {}
-    std::shared_ptr<Vitrel::Audio::AudioSpeaker> Play(AudioId id, bool, float) override {
+    void StopMusic(Vitrel::Audio::AudioPriority, std::function<void()>) override { ++musicStops; }
+    std::shared_ptr<Vitrel::Audio::AudioSpeaker> Play(AudioId id, bool loop, float) override {
         sounds.push_back(id);
+        loops.push_back(loop);
         calls.emplace_back(true, id);
         return nullptr;
     }
@@ -171,6 +173,9 @@ struct SoundRecorder final : Vitrel::Audio::IAudioController {
         return {true, AudioId::None};
     }
     std::vector<AudioId> sounds;
+    // Whether each of `sounds` was asked to loop.
+    std::vector<bool> loops;
+    int musicStops = 0;
     std::vector<AudioEventId> events;
     std::vector<AudioEventId> stoppedEvents;
     // (played?, sound): true for a play, false for a stop.
