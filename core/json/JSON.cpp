@@ -9,6 +9,13 @@ namespace Corvane::Core {
 
 namespace {
 
+// The length of the last text on this thread that made the buffer pass the
+// keep limit, 0 before any.
+int64_t& LastLargeTextLength() {
+    thread_local int64_t s_length = 0;
+    return s_length;
+}
+
 // Lends the thread's output buffer to one serialisation. A buffer that grew
 // to the keep limit or beyond is cut back to its earlier length, so one
 // large text does not pin its memory to the thread.
@@ -25,6 +32,31 @@ public:
     ThreadBufferLease& operator=(const ThreadBufferLease&) = delete;
 
     std::vector<uint8_t>& Buffer() { return m_buffer; }
+
+    // Large texts mostly come again at about the same length: the last one
+    // and a quarter more, 0 before any.
+    int64_t ExpectedLength() const { return LastLargeTextLength() + LastLargeTextLength() / 4; }
+
+    // Notes the length written: a text that made the buffer pass the keep
+    // limit is the next guess.
+    void Written(int64_t length) {
+        if (static_cast<int64_t>(m_buffer.size()) >= JSON::Serialiser::kMaxKeptBufferLength)
+            LastLargeTextLength() = length;
+    }
+
+    // The first length bytes of the buffer as a vector of their own. A
+    // buffer that grew to the keep limit would be cut back anyway: it is
+    // handed over whole instead of copied, and the thread gets a fresh one
+    // of the earlier length.
+    std::vector<uint8_t> TakeText(int64_t length) {
+        Written(length);
+        if (static_cast<int64_t>(m_buffer.size()) < JSON::Serialiser::kMaxKeptBufferLength)
+            return ByteArrayUtils::FastCloneWithResize(m_buffer, length);
+        std::vector<uint8_t> text = std::move(m_buffer);
+        text.resize(static_cast<size_t>(length));
+        m_buffer = std::vector<uint8_t>(m_previousLength);
+        return text;
+    }
 
 private:
     std::vector<uint8_t>& m_buffer;
@@ -53,7 +85,9 @@ JSONValue JSON::Deserialise(std::span<const uint8_t> utf8JsonString, int64_t off
 std::string JSON::Serialise(const JSONValue& obj, bool applyFormatting, bool disableCharacterReEncoding) {
     ThreadBufferLease lease;
     Serialiser serialiser(lease.Buffer(), 0, true, applyFormatting, disableCharacterReEncoding);
+    serialiser.ExpectLength(lease.ExpectedLength());
     serialiser.SerialiseValue(obj);
+    lease.Written(serialiser.Offset());
     return std::string(reinterpret_cast<const char*>(lease.Buffer().data()),
                        static_cast<size_t>(serialiser.Offset()));
 }
@@ -62,8 +96,9 @@ std::vector<uint8_t> JSON::SerialiseToUtf8(const JSONValue& obj, bool applyForma
                                            bool disableCharacterReEncoding) {
     ThreadBufferLease lease;
     Serialiser serialiser(lease.Buffer(), 0, true, applyFormatting, disableCharacterReEncoding);
+    serialiser.ExpectLength(lease.ExpectedLength());
     serialiser.SerialiseValue(obj);
-    return ByteArrayUtils::FastCloneWithResize(lease.Buffer(), serialiser.Offset());
+    return lease.TakeText(serialiser.Offset());
 }
 
 int64_t JSON::SerialiseToUtf8(const JSONValue& obj, std::vector<uint8_t>& buffer, int64_t offset,

@@ -72,8 +72,9 @@ bool FormatFewDecimals(double magnitude, bool negative, char* out, size_t& lengt
     // Any candidate will do: the check below alone decides.
     const auto scaled = static_cast<uint64_t>(magnitude * kScale + 0.5);
     if (scaled == 0 || static_cast<double>(scaled) / kScale != magnitude) return false;
-    char digits[20];
-    int count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, scaled).ptr - digits);
+    char text[JSONNumberText::kMaxUnsignedDigitsRoom];
+    const char* digits = JSONNumberText::FormatUnsigned(scaled, text + sizeof text);
+    int count = static_cast<int>(text + sizeof text - digits);
     const int exponent = count - 1 - kDecimals;
     while (digits[count - 1] == '0') --count;
     length = Place(negative, digits, count, exponent, out);

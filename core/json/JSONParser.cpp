@@ -7,6 +7,8 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "base/Unicode.h"
 
@@ -27,6 +29,20 @@ constexpr auto kByteClasses = [] {
 }();
 
 bool IsDelimiter(uint8_t c) { return (kByteClasses[c] & kDelimiter) != 0; }
+
+// The token of each byte that is one by itself, else NONE.
+constexpr auto kPunctuation = [] {
+    using TOKEN = JSON::Parser::TOKEN;
+    std::array<TOKEN, 256> tokens{};
+    tokens['"'] = TOKEN::STRING;
+    tokens[','] = TOKEN::COMMA;
+    tokens[':'] = TOKEN::COLON;
+    tokens['['] = TOKEN::SQUARED_OPEN;
+    tokens[']'] = TOKEN::SQUARED_CLOSE;
+    tokens['{'] = TOKEN::CURLY_OPEN;
+    tokens['}'] = TOKEN::CURLY_CLOSE;
+    return tokens;
+}();
 
 bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
 
@@ -157,6 +173,18 @@ bool JSON::Parser::StringIterator::MatchWord(std::string_view word, const uint8_
 }
 
 JSON::Parser::TOKEN JSON::Parser::StringIterator::NextToken() {
+    // Mostly the next byte is a token by itself.
+    if (m_current < m_end) {
+        const TOKEN token = kPunctuation[*m_current];
+        if (token != TOKEN::NONE) {
+            ++m_current;
+            return token;
+        }
+    }
+    return NextTokenAfterSpace();
+}
+
+JSON::Parser::TOKEN JSON::Parser::StringIterator::NextTokenAfterSpace() {
     while (m_current < m_end) {
         const uint8_t c = *m_current++;
         switch (c) {
@@ -199,6 +227,45 @@ JSON::Parser::TOKEN JSON::Parser::StringIterator::NextToken() {
 
 namespace {
 
+// The powers of ten a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+constexpr uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// Adds the decimal digits from p on to value (wrapping past 64 bits) and
+// returns the first byte that is not a digit. Up to eight digits at a time
+// where the byte order allows it.
+const uint8_t* ReadDigits(const uint8_t* p, const uint8_t* end, uint64_t& value) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0ULL;
+        while (end - p >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            // A digit's byte less '0' is 0..9: its high half stays clear,
+            // also after adding 6. A borrow from a lower non-digit byte only
+            // reaches bytes after it, so the first marked byte is the first
+            // non-digit.
+            word -= 0x3030303030303030ULL;
+            const uint64_t stops = (word | (word + 0x0606060606060606ULL)) & kHighHalves;
+            const int count = stops == 0 ? 8 : std::countr_zero(stops) >> 3;
+            if (count == 0) return p;
+            // The digits to the top, zeros below them, so they read as an
+            // eight-digit number (first byte most significant): pairs, then
+            // fours, then all eight.
+            word <<= 8 * (8 - count);
+            word = (word * 10) + (word >> 8);
+            word = (((word & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+                    (((word >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >> 32;
+            value = value * kPowersOfTen[count] + word;
+            p += count;
+            if (count < 8) return p;
+        }
+    }
+    while (p < end && IsDigit(*p)) value = value * 10 + static_cast<uint64_t>(*p++ - '0');
+    return p;
+}
+
 // Reads the longest prefix of [first, last) that forms a decimal number
 // into value and sets end past it; false when none does. Only digits or a
 // point may follow the sign, which keeps out the infinity and NaN words the
@@ -221,21 +288,36 @@ bool ReadDouble(const char* first, const char* last, double& value, const char*&
 
 }  // namespace
 
-bool JSON::Parser::StringIterator::ReadNumber(JSONValue& number) {
+JSON::Parser::StringIterator::Number JSON::Parser::StringIterator::ReadNumber() {
     // The common forms first: digits up to a delimiter are an integer,
     // digits up to a point a double.
     const uint8_t* p = m_current;
     const bool negative = p < m_end && *p == '-';
     if (negative) ++p;
+    const uint8_t* digits = p;
     uint64_t value = 0;
-    while (p < m_end && IsDigit(*p)) value = value * 10 + static_cast<uint64_t>(*p++ - '0');
+    p = ReadDigits(p, m_end, value);
     if (p == m_end || IsDelimiter(*p)) {
         // Wrapping on overflow.
         m_current = p;
-        number = JSONValue(static_cast<int64_t>(negative ? 0 - value : value));
-        return true;
+        return {Number::Kind::Integer, static_cast<int64_t>(negative ? 0 - value : value), 0};
     }
     if (*p == '.') {
+        // A short decimal without an exponent whose digits fit in a
+        // double's 53 bits, with at most 22 after the point, is one exact
+        // division by a power of ten that a double holds exactly: the same
+        // correctly rounded double the full conversion finds.
+        const uint8_t* fraction = p + 1;
+        uint64_t significand = value;
+        const uint8_t* q = ReadDigits(fraction, m_end, significand);
+        const std::ptrdiff_t wholeDigits = p - digits;
+        const std::ptrdiff_t fractionDigits = q - fraction;
+        if (wholeDigits >= 1 && fractionDigits >= 1 && fractionDigits <= 22 && wholeDigits + fractionDigits <= 19 &&
+            significand <= (uint64_t{1} << 53) && (q == m_end || (*q != 'e' && *q != 'E'))) {
+            double result = static_cast<double>(significand) / kExactPowersOfTen[fractionDigits];
+            m_current = q;
+            return {Number::Kind::Double, 0, negative ? -result : result};
+        }
         // No delimiter can continue a number, so reading up to the end of
         // the input reads the same prefix as reading up to the word's end.
         const char* first = reinterpret_cast<const char*>(m_current);
@@ -244,16 +326,15 @@ bool JSON::Parser::StringIterator::ReadNumber(JSONValue& number) {
         if (!ReadDouble(first, reinterpret_cast<const char*>(m_end), result, end)) {
             // Nothing readable: skip the text so the reader moves on.
             m_current = WordEnd();
-            return false;
+            return {};
         }
         m_current += end - first;
-        number = JSONValue(result);
-        return true;
+        return {Number::Kind::Double, 0, result};
     }
-    return ReadNumberInWord(number);
+    return ReadNumberInWord();
 }
 
-bool JSON::Parser::StringIterator::ReadNumberInWord(JSONValue& number) {
+JSON::Parser::StringIterator::Number JSON::Parser::StringIterator::ReadNumberInWord() {
     const uint8_t* start = m_current;
     const uint8_t* wordEnd = WordEnd();
     const char* first = reinterpret_cast<const char*>(start);
@@ -265,11 +346,10 @@ bool JSON::Parser::StringIterator::ReadNumberInWord(JSONValue& number) {
         if (!ReadDouble(first, last, value, end)) {
             // Nothing readable: skip the text so the reader moves on.
             m_current = wordEnd;
-            return false;
+            return {};
         }
         m_current = start + (end - first);
-        number = JSONValue(value);
-        return true;
+        return {Number::Kind::Double, 0, value};
     }
 
     // A 64-bit integer: sign and digits, wrapping on overflow.
@@ -280,8 +360,7 @@ bool JSON::Parser::StringIterator::ReadNumberInWord(JSONValue& number) {
     while (p < m_end && IsDigit(*p)) value = value * 10 + static_cast<uint64_t>(*p++ - '0');
     m_current = p;
     if (negative) value = 0 - value;
-    number = JSONValue(static_cast<int64_t>(value));
-    return true;
+    return {Number::Kind::Integer, static_cast<int64_t>(value), 0};
 }
 
 bool JSON::Parser::StringIterator::ReadString(std::string& out) {
@@ -401,33 +480,56 @@ JSON::Parser::Parser(std::span<const uint8_t> data) : m_json(data), m_scratch(Th
 
 JSON::Parser::~Parser() { Release(m_scratch.elements); }
 
+template <typename Emplace>
+void JSON::Parser::ParseValue(TOKEN token, Emplace&& emplace) {
+    switch (token) {
+    case TOKEN::CURLY_OPEN: {
+        JSONObject object;
+        if (ParseObject(object)) emplace(std::move(object));
+        else emplace();
+        return;
+    }
+    case TOKEN::SQUARED_OPEN: {
+        JSONArray array;
+        if (ParseArray(array)) emplace(std::move(array));
+        else emplace();
+        return;
+    }
+    case TOKEN::STRING: {
+        std::string text;
+        if (!m_json.ReadString(text)) {
+            m_abandoned = true;
+            emplace();
+            return;
+        }
+        emplace(std::move(text));
+        return;
+    }
+    case TOKEN::NUMBER: {
+        // An unreadable number reads as null; its text has been skipped.
+        const StringIterator::Number number = m_json.ReadNumber();
+        if (number.kind == StringIterator::Number::Kind::Integer) emplace(number.integer);
+        else if (number.kind == StringIterator::Number::Kind::Double) emplace(number.real);
+        else emplace();
+        return;
+    }
+    case TOKEN::TRUE: emplace(true); return;
+    case TOKEN::FALSE: emplace(false); return;
+    default: emplace(); return;
+    }
+}
+
 JSONValue JSON::Parser::Parse() {
-    JSONValue value = ParseByToken(m_json.NextToken());
+    JSONValue value;
+    ParseValue(m_json.NextToken(), [&value](auto&&... made) { value = JSONValue(std::forward<decltype(made)>(made)...); });
     if (m_abandoned) return JSONValue();
     return value;
 }
 
-JSONValue JSON::Parser::ParseByToken(TOKEN token) {
-    switch (token) {
-    case TOKEN::CURLY_OPEN: return ParseObject();
-    case TOKEN::SQUARED_OPEN: return ParseArray();
-    case TOKEN::STRING: return ParseString();
-    case TOKEN::NUMBER: {
-        JSONValue number;
-        // An unreadable number reads as null; its text has been skipped.
-        m_json.ReadNumber(number);
-        return number;
-    }
-    case TOKEN::TRUE: return JSONValue(true);
-    case TOKEN::FALSE: return JSONValue(false);
-    default: return JSONValue();
-    }
-}
-
-JSONValue JSON::Parser::ParseObject() {
+bool JSON::Parser::ParseObject(JSONObject& object) {
     if (++m_depth > MaxDepth) {
         m_abandoned = true;
-        return JSONValue();
+        return false;
     }
     uint32_t& lastCount = m_scratch.memberCounts[static_cast<size_t>(m_depth)];
     std::vector<JSONObject::Member> members;
@@ -439,7 +541,8 @@ JSONValue JSON::Parser::ParseObject() {
         if (token == TOKEN::CURLY_CLOSE) {
             --m_depth;
             lastCount = static_cast<uint32_t>(members.size());
-            return JSONValue(JSONObject(std::move(members)));
+            object = JSONObject(std::move(members));
+            return true;
         }
         // The name is read from here whatever the token was.
         std::string name;
@@ -448,17 +551,19 @@ JSONValue JSON::Parser::ParseObject() {
             break;
         }
         if (m_json.NextToken() != TOKEN::COLON) break;
-        JSONValue value = ParseByToken(m_json.NextToken());
-        members.emplace_back(std::move(name), std::move(value));
+        ParseValue(m_json.NextToken(), [&members, &name](auto&&... made) {
+            members.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(name)),
+                                 std::forward_as_tuple(std::forward<decltype(made)>(made)...));
+        });
     }
     --m_depth;
-    return JSONValue();
+    return false;
 }
 
-JSONValue JSON::Parser::ParseArray() {
+bool JSON::Parser::ParseArray(JSONArray& array) {
     if (++m_depth > MaxDepth) {
         m_abandoned = true;
-        return JSONValue();
+        return false;
     }
     std::vector<JSONValue>& elements = m_scratch.elements;
     const size_t base = elements.size();
@@ -468,23 +573,16 @@ JSONValue JSON::Parser::ParseArray() {
         if (token == TOKEN::NONE) break;
         if (token == TOKEN::SQUARED_CLOSE) {
             --m_depth;
-            return JSONValue(TakeFrom(elements, base));
+            array = TakeFrom(elements, base);
+            return true;
         }
-        JSONValue element = ParseByToken(token);
-        elements.push_back(std::move(element));
+        // A nested array has given back its own elements before this one
+        // gets its place.
+        ParseValue(token, [&elements](auto&&... made) { elements.emplace_back(std::forward<decltype(made)>(made)...); });
     }
     elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(base), elements.end());
     --m_depth;
-    return JSONValue();
-}
-
-JSONValue JSON::Parser::ParseString() {
-    std::string text;
-    if (!m_json.ReadString(text)) {
-        m_abandoned = true;
-        return JSONValue();
-    }
-    return JSONValue(std::move(text));
+    return false;
 }
 
 }  // namespace Corvane::Core

@@ -45,9 +45,16 @@ public:
         const uint8_t* WordEnd() const;
         // The bytes from here to wordEnd equal word.
         bool MatchWord(std::string_view word, const uint8_t* wordEnd) const;
-        // Reads the number starting here; false when no number could be
-        // read (the number's text is then skipped).
-        bool ReadNumber(JSONValue& number);
+        // A number as read: an integer, a double, or nothing readable.
+        struct Number {
+            enum class Kind : uint8_t { None, Integer, Double };
+            Kind kind = Kind::None;
+            int64_t integer = 0;
+            double real = 0;
+        };
+        // Reads the number starting here; Kind::None when no number could
+        // be read (the number's text is then skipped).
+        Number ReadNumber();
         // Appends the string body after an opening quote to out, up to and
         // past the closing quote; false for a malformed \u escape.
         bool ReadString(std::string& out);
@@ -55,7 +62,9 @@ public:
         TOKEN NextToken();
 
     private:
-        bool ReadNumberInWord(JSONValue& number);
+        // The token from the next byte on, skipping white space first.
+        TOKEN NextTokenAfterSpace();
+        Number ReadNumberInWord();
         bool ReadEscapedString(std::string& out);
 
         const uint8_t* m_begin;
@@ -85,10 +94,14 @@ public:
     };
 
 private:
-    JSONValue ParseByToken(TOKEN token);
-    JSONValue ParseObject();
-    JSONValue ParseArray();
-    JSONValue ParseString();
+    // Reads the value that starts with token and hands it to emplace as
+    // the arguments of a JSONValue constructor (none for null), so each
+    // value is built once, where it is kept.
+    template <typename Emplace>
+    void ParseValue(TOKEN token, Emplace&& emplace);
+    // False when the container is malformed (it then reads as null).
+    bool ParseObject(JSONObject& object);
+    bool ParseArray(JSONArray& array);
 
     StringIterator m_json;
     Scratch& m_scratch;

@@ -147,8 +147,22 @@ void JSON::Serialiser::Put(std::string_view piece) {
     m_cursor += n;
 }
 
+void JSON::Serialiser::GrowToExpectedLength(int64_t length) {
+    std::vector<uint8_t>& buffer = m_stringBuilder.Buffer();
+    const auto size = static_cast<int64_t>(buffer.size());
+    const int64_t need = m_stringBuilder.Offset() + length;
+    // Only a growing buffer whose next doubling reaches the keep limit: it
+    // is not kept after this text anyway. Growth past the guess, or where
+    // there is none, doubles as ever.
+    if (need <= size || !m_stringBuilder.AutoResizeBuffer() || size * 2 < kMaxKeptBufferLength ||
+        m_expectedLength <= size * 2 || m_expectedLength < need || m_expectedLength > ByteArrayUtils::ArrayMaxSize)
+        return;
+    ByteArrayUtils::FastResize(buffer, m_expectedLength);
+}
+
 void JSON::Serialiser::PutThroughBuilder(std::string_view piece) {
     Sync();
+    GrowToExpectedLength(static_cast<int64_t>(piece.size()));
     m_stringBuilder.AddString(piece);
     TakeRoom();
 }
@@ -171,19 +185,17 @@ void JSON::Serialiser::WriteValue(const JSONValue& value) {
 }
 
 void JSON::Serialiser::SerialiseInteger(int64_t value) {
-    constexpr size_t kMaxLength = 20;  // "-9223372036854775808"
     if (value >= 0 && value <= 9) {
         Put(static_cast<uint8_t>('0' + value));
         return;
     }
-    if (static_cast<size_t>(m_limit - m_cursor) >= kMaxLength) {
-        char* out = reinterpret_cast<char*>(m_cursor);
-        m_cursor = reinterpret_cast<uint8_t*>(std::to_chars(out, out + kMaxLength, value).ptr);
-        return;
-    }
-    char text[kMaxLength];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    Put(std::string_view(text, static_cast<size_t>(end - text)));
+    // The digits, and the sign ahead of them.
+    char text[JSONNumberText::kMaxUnsignedDigitsRoom + 1];
+    char* const end = text + sizeof text;
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    char* first = JSONNumberText::FormatUnsigned(magnitude, end);
+    if (value < 0) *--first = '-';
+    Put(std::string_view(first, static_cast<size_t>(end - first)));
 }
 
 void JSON::Serialiser::SerialiseDouble(double value) {
@@ -218,6 +230,10 @@ void JSON::Serialiser::SerialiseString(std::string_view text) {
     } else {
         Put(static_cast<uint8_t>('"'));
     }
+    SerialiseStringFrom(text, i);
+}
+
+void JSON::Serialiser::SerialiseStringFrom(std::string_view text, size_t i) {
     while (i < text.size()) {
         const size_t run = PlainRunEnd(text, i);
         if (run > i) {
@@ -285,6 +301,7 @@ void JSON::Serialiser::Indent() {
         return;
     }
     Sync();
+    GrowToExpectedLength(m_indentLevel);
     m_stringBuilder.AddPadding(static_cast<uint8_t>('\t'), m_indentLevel);
     TakeRoom();
 }

@@ -23,12 +23,20 @@ public:
     void SerialiseValue(const JSONValue& value);
     int64_t Offset() const { return m_stringBuilder.Offset(); }
 
+    // The length this text probably reaches (the last large one's), 0 for
+    // no guess. A growing buffer that passes the keep limit goes straight
+    // to it instead of doubling, and copying, step by step.
+    void ExpectLength(int64_t length) { m_expectedLength = length; }
+
     // The calling thread's reusable output buffer (65536 bytes at first).
     static std::vector<uint8_t>& ThreadBuffer();
 
 private:
     void WriteValue(const JSONValue& value);
     void SerialiseString(std::string_view text);
+    // The rest of a string from byte i on, escaped, and its closing quote:
+    // kept apart so the common whole-string copy stays small.
+    [[gnu::noinline]] void SerialiseStringFrom(std::string_view text, size_t i);
     void SerialiseArray(const JSONArray& array);
     void SerialiseObject(const JSONObject& object);
     void SerialiseInteger(int64_t value);
@@ -45,6 +53,10 @@ private:
     }
     void Put(std::string_view piece);
     void PutThroughBuilder(std::string_view piece);
+    // Grows the buffer to the expected length ahead of an add of length
+    // bytes that the builder would otherwise grow it for past the keep
+    // limit.
+    void GrowToExpectedLength(int64_t length);
     // The builder's offset from the cursor, and the room from the builder.
     void Sync() { m_stringBuilder.Commit(m_cursor); }
     void TakeRoom();
@@ -55,6 +67,7 @@ private:
     bool m_reEncodeCharacters;
     bool m_applyFormatting;
     int m_indentLevel = 0;
+    int64_t m_expectedLength = 0;
 };
 
 }  // namespace Corvane::Core

@@ -76,13 +76,20 @@ bool JSONObject::IndexUniqueMembers() {
 
 bool JSONObject::HasRepeatedName() {
     if (m_members.size() > kIndexThreshold) return !IndexUniqueMembers();
-    // Names of one record mostly differ in length or first letter already.
-    const auto same = [](const std::string& a, const std::string& b) {
-        return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
-    };
-    for (size_t i = 1; i < m_members.size(); ++i)
-        for (size_t j = 0; j < i; ++j)
-            if (same(m_members[i].first, m_members[j].first)) return true;
+    // Names of one record mostly differ in length, first or last letter
+    // already: each name marks one of 256 bits by those, and only a name
+    // whose bit is taken is compared with the names before it.
+    uint64_t marks[4] = {};
+    for (size_t i = 0; i < m_members.size(); ++i) {
+        const std::string& name = m_members[i].first;
+        const size_t key = name.empty() ? 0
+            : (name.size() * 37 + static_cast<uint8_t>(name.front()) * 11 + static_cast<uint8_t>(name.back())) & 255;
+        const uint64_t bit = uint64_t{1} << (key & 63);
+        if ((marks[key >> 6] & bit) != 0)
+            for (size_t j = 0; j < i; ++j)
+                if (m_members[j].first == name) return true;
+        marks[key >> 6] |= bit;
+    }
     return false;
 }
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,6 +59,48 @@ TEST(JSONSerialiser, LargeOutputIsCompleteAndTheThreadKeepsItsSmallerBuffer) {
         // And the next serialisation still writes correctly from it.
         EXPECT_EQ(JSON::Serialise(mid), midText);
     }).join();
+}
+
+TEST(JSONSerialiser, LargeTextsOfChangingLengthsAreWhole) {
+    // After a large text the next large one starts from a buffer of about
+    // that length: longer, shorter and equal ones must all come out whole.
+    std::thread([] {
+        std::vector<uint8_t>& buffer = JSON::Serialiser::ThreadBuffer();
+        const size_t kept = buffer.size();
+        for (const size_t kilobytes : {1500u, 1500u, 3200u, 700u, 300u, 2000u}) {
+            SCOPED_TRACE(kilobytes);
+            std::string text;
+            const JSONValue value = Strings(kilobytes, 1023, text);
+            const std::vector<uint8_t> bytes = JSON::SerialiseToUtf8(value);
+            EXPECT_EQ(std::string(bytes.begin(), bytes.end()), text);
+            EXPECT_EQ(JSON::Serialise(value), text);
+            // Formatting writes through the tab padding as well.
+            const std::string formatted = JSON::Serialise(value, true);
+            EXPECT_EQ(JSON::Deserialise(formatted), value);
+            EXPECT_EQ(buffer.size(), kept);
+        }
+    }).join();
+}
+
+TEST(JSONSerialiser, IntegersWriteAsTheirDecimalDigits) {
+    // Digits go out in groups of eight: every length, both sides of each
+    // power of ten, and the ends of the range.
+    std::vector<int64_t> values = {0, 9, 10, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+    int64_t power = 1;
+    for (int k = 0; k <= 18; ++k) {
+        for (const int64_t value : {power - 1, power, power + 1}) {
+            values.push_back(value);
+            values.push_back(-value);
+        }
+        if (k < 18) power *= 10;
+    }
+    std::mt19937_64 random(9);
+    for (int i = 0; i < 2000; ++i) values.push_back(static_cast<int64_t>(random() >> (random() % 64)) * (i % 2 ? 1 : -1));
+    for (const int64_t value : values) {
+        char text[24];
+        const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+        EXPECT_EQ(JSON::Serialise(JSONValue(value)), std::string(static_cast<const char*>(text), end));
+    }
 }
 
 JSONValue SampleDocument() {

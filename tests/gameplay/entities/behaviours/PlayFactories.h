@@ -7,7 +7,6 @@
 // yet (the boss fights' and the bad ball's) are left out; asking it for one
 // of them directly still throws.
 #include <any>
-#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,10 +17,8 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "engine/physics/HingeJoint2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
-#include "gameplay/data/KilnToVitrel.h"
 #include "gameplay/data/LevelData.h"
 #include "gameplay/entities/Brick.h"
 #include "gameplay/entities/EndlessLevelController.h"
@@ -82,6 +79,7 @@
 #include "gameplay/entities/behaviours/EntityBehaviourUseJointMotor.h"
 #include "gameplay/entities/MovableCameras.h"
 #include "gameplay/entities/effects/EffectsController.h"
+#include "gameplay/levels/EntitiesFactory.h"
 #include "shell/audio/AudioEffectsController.h"
 #include "shell/startup/ITimeController.h"
 #include "shell/visuals/LinearSeeker.h"
@@ -440,35 +438,10 @@ public:
         return made;
     }
 
-    // A hinge on A's body connected to B's, anchored where the record says
-    // (converted from editor coordinates when asked), its limits taken from
-    // the bodies' present angle.
+    // The level builder's hinge.
     Engine::HingeJoint2D* SpawnHingeJoint(GameEntity& a, GameEntity& b, const LevelRevoluteJointData& record,
                                           bool editorCoordinates) {
-        Engine::Rigidbody2D* bodyA = a.Rigidbody2D();
-        Engine::Rigidbody2D* bodyB = b.Rigidbody2D();
-        if (!bodyA || !bodyB) return nullptr;
-        const Vector3 anchor =
-            editorCoordinates ? Vitrel::Gameplay::KilnToVitrel::KilnToVitrelCoords(record.AnchorPoint) : record.AnchorPoint;
-        auto* hinge = bodyA->gameObject()->AddComponent<Engine::HingeJoint2D>();
-        hinge->SetAutoConfigureConnectedAnchor(false);
-        hinge->SetConnectedBody(bodyB);
-        hinge->SetEnableCollision(record.CollideConnected);
-        const Vector3 localA = bodyA->transform()->InverseTransformPoint(anchor);
-        const Vector3 localB = bodyB->transform()->InverseTransformPoint(anchor);
-        hinge->SetAnchor({localA.x, localA.y});
-        hinge->SetConnectedAnchor({localB.x, localB.y});
-        const float toDegrees = 57.29578f;
-        const float offset = bodyB->rotation() - bodyA->rotation();
-        hinge->SetLimits({record.LowerAngle * toDegrees + offset, record.UpperAngle * toDegrees + offset});
-        hinge->SetUseLimits(record.EnableLimit);
-        const float torque = std::abs(record.MotorTorque) < 0.0001f ? Engine::HingeJoint2D::kUnlimitedTorque
-                                                                    : record.MotorTorque;
-        hinge->SetMotor({record.MotorSpeed, torque});
-        hinge->SetUseMotor(record.EnableMotor);
-        b.JointsFrom().push_back(a.shared_from_this());
-        a.JointsTo().push_back(b.shared_from_this());
-        return hinge;
+        return Vitrel::Gameplay::Levels::EntitiesFactory::SpawnHingeJoint(a, b, record, editorCoordinates);
     }
 
     // Wall, pit, the player's bat, bricks, balls and hinges, as the level

@@ -1,0 +1,62 @@
+#include "gameplay/levels/EntityBehavioursFactory.h"
+
+#include <utility>
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "gameplay/entities/GameEntity.h"
+#include "gameplay/entities/behaviours/EntityBehaviourSnakeMove.h"
+
+namespace Vitrel::Gameplay::Levels {
+
+EntityBehavioursFactory::EntityBehavioursFactory(Services services) : m_services(std::move(services)) {}
+
+EntityBehavioursFactory::~EntityBehavioursFactory() = default;
+
+void EntityBehavioursFactory::SetConstruction(EntityBehaviourType type, Construction construction) {
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= kEntityBehaviourTypeCount)
+        throw Base::ArgumentOutOfRangeException("type");
+    m_constructions[static_cast<size_t>(index)] = std::move(construction);
+}
+
+const EntityBehavioursFactory::Construction* EntityBehavioursFactory::FindConstruction(EntityBehaviourType type) const {
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= kEntityBehaviourTypeCount) return nullptr;
+    const Construction& construction = m_constructions[static_cast<size_t>(index)];
+    return construction ? &construction : nullptr;
+}
+
+EntityBehavioursFactory::Behaviours EntityBehavioursFactory::AddBehaviour(const std::shared_ptr<GameEntity>& entity,
+                                                                          EntityBehaviourType type,
+                                                                          const std::vector<std::any>& args) {
+    if (!entity) throw Base::ArgumentNullException("entity");
+    // Looked up before anything is taken off, so a type that cannot be built
+    // leaves the entity as it was.
+    const Construction* construction = FindConstruction(type);
+    if (!construction) throw Base::ArgumentException(Base::Format("Unhandled behaviour type {0}", ToString(type)));
+    RemoveReplacedBehaviours(*entity, type);
+    Behaviours made = (*construction)(entity, args);
+    for (const auto& behaviour : made) entity->AddBehaviour(behaviour);
+    return made;
+}
+
+void EntityBehavioursFactory::RemoveReplacedBehaviours(GameEntity& entity, EntityBehaviourType type) {
+    switch (type) {
+        case EntityBehaviourType::BlowupInSlowmo:
+        case EntityBehaviourType::OctopusRun:
+        case EntityBehaviourType::OctopusPrepareAttack:
+        case EntityBehaviourType::OctopusAttack:
+            entity.RemoveAllBehaviours();
+            break;
+        case EntityBehaviourType::OctopusShowAggression:
+            // The head stops its own movement; the tentacles' angle limits
+            // go with the octopus fight's behaviours when they come.
+            entity.RemoveBehaviour<Vitrel::Gameplay::Behaviours::EntityBehaviourSnakeMove>();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace Vitrel::Gameplay::Levels
