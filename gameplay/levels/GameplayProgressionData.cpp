@@ -7,66 +7,21 @@
 
 namespace Vitrel::Gameplay {
 
-void GameplayProgressionData::SetHowToPlaysShown(int value) {
-    _howToPlaysShown = value;
-    SetIsDirty(true);
-}
-
-void GameplayProgressionData::SetWorldsOpened(int value) {
-    _worldsOpened = value;
-    SetIsDirty(true);
-}
-
-void GameplayProgressionData::SetWorldsOpenedHintShown(int value) {
-    _worldsOpenedHintShown = value;
-    SetIsDirty(true);
-}
-
-void GameplayProgressionData::SetEndlessModeOpened(bool value) {
-    _endlessModeOpened = value;
-    SetIsDirty(true);
-}
-
-void GameplayProgressionData::SetEndlessModeOpenedHintShown(bool value) {
-    _endlessModeOpenedeHintShown = value;
-    SetIsDirty(true);
-}
-
-void GameplayProgressionData::SetEndlessModeComplete(bool value) {
-    _endlessModeComplete = value;
-    SetIsDirty(true);
-}
-
+// Every setter stores, then marks the document dirty, changed or not.
+void GameplayProgressionData::SetHowToPlaysShown(int value) { Store(_howToPlaysShown, value); }
+void GameplayProgressionData::SetWorldsOpened(int value) { Store(_worldsOpened, value); }
+void GameplayProgressionData::SetWorldsOpenedHintShown(int value) { Store(_worldsOpenedHintShown, value); }
+void GameplayProgressionData::SetEndlessModeOpened(bool value) { Store(_endlessModeOpened, value); }
+void GameplayProgressionData::SetEndlessModeOpenedHintShown(bool value) { Store(_endlessModeOpenedeHintShown, value); }
+void GameplayProgressionData::SetEndlessModeComplete(bool value) { Store(_endlessModeComplete, value); }
 void GameplayProgressionData::SetEndlessModeCompleteHintShown(bool value) {
-    _endlessModeCompleteHintShown = value;
-    SetIsDirty(true);
+    Store(_endlessModeCompleteHintShown, value);
 }
-
-void GameplayProgressionData::SetBonusModeOpened(bool value) {
-    _bonusModeOpened = value;
-    SetIsDirty(true);
-}
-
-void GameplayProgressionData::SetBonusModeOpenedHintShown(bool value) {
-    _bonusModeOpenedHintShown = value;
-    SetIsDirty(true);
-}
-
-void GameplayProgressionData::SetBossRushOpened(bool value) {
-    _bossRushOpened = value;
-    SetIsDirty(true);
-}
-
-void GameplayProgressionData::SetBossRushOpenedHintShown(bool value) {
-    _bossRushOpenedHintShown = value;
-    SetIsDirty(true);
-}
-
-void GameplayProgressionData::SetNextRateGameWorld(int value) {
-    m_nextRateGameWorld = value;
-    SetIsDirty(true);
-}
-
+void GameplayProgressionData::SetBonusModeOpened(bool value) { Store(_bonusModeOpened, value); }
+void GameplayProgressionData::SetBonusModeOpenedHintShown(bool value) { Store(_bonusModeOpenedHintShown, value); }
+void GameplayProgressionData::SetBossRushOpened(bool value) { Store(_bossRushOpened, value); }
+void GameplayProgressionData::SetBossRushOpenedHintShown(bool value) { Store(_bossRushOpenedHintShown, value); }
+void GameplayProgressionData::SetNextRateGameWorld(int value) { Store(m_nextRateGameWorld, value); }
 void GameplayProgressionData::SetIsDirty(bool value) {
     _isDirty = value;
     Engine::Debug::Log("GameplayProgressionData set dirty");

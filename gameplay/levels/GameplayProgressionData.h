@@ -90,6 +90,11 @@ public:
 private:
     // Count and Invalid are not sections: they would index past the flags.
     static bool IsSection(ScoresSection section);
+    template <typename T>
+    void Store(T& field, T value) {
+        field = value;
+        SetIsDirty(true);
+    }
 
     std::array<bool, kScoresSectionCount> _scoresDirty{};
     std::map<ScoresSection, int64_t> _playerScores;

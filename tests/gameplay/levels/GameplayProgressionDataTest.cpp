@@ -62,7 +62,8 @@ TEST(GameplayProgressionData, EverySetterStoresAndMarksDirtyEvenWithTheSameValue
         Get get;
         int other;
     } cases[] = {
-        {"HowToPlaysShown", [](auto& d, int v) { d.SetHowToPlaysShown(v); }, [](auto& d) { return d.HowToPlaysShown(); }, 3},
+        {"HowToPlaysShown", [](auto& d, int v) { d.SetHowToPlaysShown(v); },
+         [](auto& d) { return d.HowToPlaysShown(); }, 3},
         {"WorldsOpened", [](auto& d, int v) { d.SetWorldsOpened(v); }, [](auto& d) { return d.WorldsOpened(); }, 4},
         {"WorldsOpenedHintShown", [](auto& d, int v) { d.SetWorldsOpenedHintShown(v); },
          [](auto& d) { return d.WorldsOpenedHintShown(); }, 4},
