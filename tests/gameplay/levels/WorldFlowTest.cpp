@@ -53,6 +53,15 @@ TEST_F(WorldFlow, AWorldIsPlayedLevelByLevelToItsResult) {
     EXPECT_NE(log.Text().find("LEVEL GOALS REACHED"), std::string::npos);
     EXPECT_EQ(input.mode, InputMode::Disabled);
 
+    // Each level's start and end reach the achievements; the funnel hears
+    // the levels after the tutorial's two.
+    std::vector<std::string> lines{"world 0 no credit spent"};
+    for (int level = 0; level < 9; ++level)
+        lines.insert(lines.end(), {"level started", "level " + std::to_string(level) + " of world 0 complete"});
+    EXPECT_EQ(achievements.lines, lines);
+    EXPECT_EQ(funnel, (std::vector<std::string>{"Wave 3 start", "Wave 4 start", "Wave 5 start", "Wave 6 start",
+                                                "Wave 7 start", "World 1: Boss Start", "World 1: Bonus Start"}));
+
     // The result: one player's score, the bonus lines, the total before
     // this world.
     ASSERT_TRUE(world->CompleteData().has_value());
@@ -136,6 +145,7 @@ TEST_F(WorldFlow, ALostBossLevelKeepsItsBossAndIgnoresLaterGoals) {
     journal.clear();
     Level()->LevelFailsController()->AllGoalsReached();
     EXPECT_EQ(journal, (std::vector<std::string>{"input Disabled", "LevelEnded 7", "LevelFailsReached 7"}));
+    EXPECT_EQ(achievements.lines.back(), "level failed");
     EXPECT_EQ(failed, 1);
     EXPECT_TRUE(Level()->IsLevelFailed());
     ASSERT_NE(Progress().GetBossBrick(), nullptr);
