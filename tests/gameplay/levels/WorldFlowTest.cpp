@@ -184,6 +184,36 @@ TEST_F(WorldFlow, AWorldStartedPastItsFirstLevelSkipsTheFlightAndStartsTheMusicO
     }
 }
 
+TEST_F(WorldFlow, TheBossOperationsActOnTheLevelsObjectiveBrick) {
+    Build(World(0), {.levelIndex = 7});
+    ASSERT_TRUE(WaitLevelCreated()) << log.Text();
+    int objectiveGoing = 0;
+    world->LevelObjectivePreDestroyed.Add([&objectiveGoing] { ++objectiveGoing; });
+    Progress().StartGameplay();
+    const std::shared_ptr<Brick> boss = Progress().GetBossBrick();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->IsLevelObjective());
+
+    // The boss's death sequence hides the overlay and hands input to the menus.
+    Progress().HideUI();
+    EXPECT_EQ(hud->calls.back(), "LevelEnd");
+    EXPECT_EQ(input.mode, InputMode::UI);
+
+    Progress().MakeBossInvulnerable();
+    EXPECT_TRUE(boss->IsIndestructible());
+    boss->SetIsIndestructible(false);
+    journal.clear();
+    Progress().KillBoss();
+    app.RunFrames(1, kFrame);
+    // A boss about to go turns input off at once; the goals follow when the
+    // level's other objective bricks are gone too.
+    EXPECT_EQ(objectiveGoing, 1);
+    EXPECT_EQ(journal, std::vector<std::string>{"input Disabled"});
+    for (const auto& brick : ObjectiveBricks()) brick->Destroy(true);
+    ASSERT_TRUE(RunUntil([&] { return Count(journal, "LevelGoalsReached 7") == 1; })) << log.Text();
+    EXPECT_EQ(objectiveGoing, 1);
+}
+
 TEST_F(WorldFlow, ARestartedLevelReportsTheRestartOnce) {
     Build(World(0), {.isRestartLevel = true});
     ASSERT_TRUE(WaitLevelCreated()) << log.Text();
