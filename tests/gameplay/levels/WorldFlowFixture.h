@@ -3,7 +3,7 @@
 // resources and world template from content/, the real music, time, lives,
 // power, level creator and score service, with recording stand-ins for the
 // input manager (its modes), the HUD (its calls), the sound, rumble,
-// achievements and the leaderboard cache. A headless application with the
+// achievements, the funnel's sender and the leaderboard cache. A headless application with the
 // object pool, the frame hub and real physics runs it frame by frame.
 //
 // Nothing builds behaviours yet, so no ball is launched and no brick is hit:
@@ -51,6 +51,7 @@
 #include "gameplay/levels/WorldController.h"
 #include "gameplay/levels/WorldMono.h"
 #include "gameplay/levels/WorldProgressController.h"
+#include "shell/platform/AnalyticsUtils.h"
 #include "shell/startup/IInputManager.h"
 #include "tests/gameplay/levels/ScoringWorldFixture.h"
 
@@ -118,6 +119,22 @@ public:
     TargetController* initTargets = nullptr;
 };
 
+// The achievement events of the world's flow, as lines: "world 0 credit
+// spent", "level started", "level 3 of world 0 complete", "level failed".
+struct FlowAchievements final : Vitrel::IAchievementsController {
+    void RegisterEvent(const Vitrel::AchievementEventArgs& args) override {
+        if (auto* world = dynamic_cast<const AchievementEventArgsWorldStarted*>(&args))
+            lines.push_back("world " + std::to_string(world->WorldIndex) +
+                            (world->CreditUsed ? " credit spent" : " no credit spent"));
+        if (dynamic_cast<const AchievmentEventArgsLevelStarted*>(&args)) lines.push_back("level started");
+        if (auto* level = dynamic_cast<const AchievmentEventArgsLevelComplete*>(&args))
+            lines.push_back("level " + std::to_string(level->LevelIndex) + " of world " +
+                            std::to_string(level->WorldIndex) + " complete");
+        if (dynamic_cast<const AchievementEventArgsLevelFailed*>(&args)) lines.push_back("level failed");
+    }
+    std::vector<std::string> lines;
+};
+
 class WorldFlow : public ::testing::Test {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
@@ -156,6 +173,8 @@ public:
         music = std::make_unique<MusicTrackController>(&sound, hub);
         time = std::make_unique<TimeControllerTimeScale>(*hub);
         input.journal = &journal;
+        m_funnelSender = Vitrel::AnalyticsUtils::SetFunnelSender(
+            [this](const Vitrel::FunnelEvent& step) { funnel.push_back(step.StepDetail); });
     }
     ~WorldFlow() override {
         // The world object goes while the frame hub it subscribed to lives.
@@ -165,6 +184,7 @@ public:
         Engine::Physics2D::ResetSettings();
         Corvane::UI::ScreenSafeAreaChecker::SetSafeAreaRatio({});
         Corvane::Core::ConfigManager::s_instance.reset();
+        Vitrel::AnalyticsUtils::SetFunnelSender(std::move(m_funnelSender));
         Engine::Resources::UnloadAll();
     }
 
@@ -278,7 +298,9 @@ public:
     std::shared_ptr<GameplayResources> resources;
     BrickTest::SoundRecorder sound;
     BrickTest::RumbleRecorder rumble;
-    Testing::RecordingAchievements achievements;
+    FlowAchievements achievements;
+    // The funnel steps sent, by their text.
+    std::vector<std::string> funnel;
     Testing::RecordingScoresHolder holder;
     RecordingInputManager input;
     std::unique_ptr<MusicTrackController> music;
@@ -294,6 +316,8 @@ public:
     int worldsCompleted = 0;
 
 private:
+    Vitrel::AnalyticsUtils::FunnelSender m_funnelSender;
+
     void Listen() {
         auto at = [this](const std::string& name) { return name + " " + std::to_string(Progress().LevelIndex()); };
         world->LevelCreated.Add([this, at] {

@@ -53,6 +53,15 @@ TEST_F(WorldFlow, AWorldIsPlayedLevelByLevelToItsResult) {
     EXPECT_NE(log.Text().find("LEVEL GOALS REACHED"), std::string::npos);
     EXPECT_EQ(input.mode, InputMode::Disabled);
 
+    // Each level's start and end reach the achievements; the funnel hears
+    // the levels after the tutorial's two.
+    std::vector<std::string> lines{"world 0 no credit spent"};
+    for (int level = 0; level < 9; ++level)
+        lines.insert(lines.end(), {"level started", "level " + std::to_string(level) + " of world 0 complete"});
+    EXPECT_EQ(achievements.lines, lines);
+    EXPECT_EQ(funnel, (std::vector<std::string>{"Wave 3 start", "Wave 4 start", "Wave 5 start", "Wave 6 start",
+                                                "Wave 7 start", "World 1: Boss Start", "World 1: Bonus Start"}));
+
     // The result: one player's score, the bonus lines, the total before
     // this world.
     ASSERT_TRUE(world->CompleteData().has_value());
@@ -136,6 +145,7 @@ TEST_F(WorldFlow, ALostBossLevelKeepsItsBossAndIgnoresLaterGoals) {
     journal.clear();
     Level()->LevelFailsController()->AllGoalsReached();
     EXPECT_EQ(journal, (std::vector<std::string>{"input Disabled", "LevelEnded 7", "LevelFailsReached 7"}));
+    EXPECT_EQ(achievements.lines.back(), "level failed");
     EXPECT_EQ(failed, 1);
     EXPECT_TRUE(Level()->IsLevelFailed());
     ASSERT_NE(Progress().GetBossBrick(), nullptr);
@@ -172,6 +182,36 @@ TEST_F(WorldFlow, AWorldStartedPastItsFirstLevelSkipsTheFlightAndStartsTheMusicO
         EndWorld();
         music->Stop();  // the next world starts its track afresh
     }
+}
+
+TEST_F(WorldFlow, TheBossOperationsActOnTheLevelsObjectiveBrick) {
+    Build(World(0), {.levelIndex = 7});
+    ASSERT_TRUE(WaitLevelCreated()) << log.Text();
+    int objectiveGoing = 0;
+    world->LevelObjectivePreDestroyed.Add([&objectiveGoing] { ++objectiveGoing; });
+    Progress().StartGameplay();
+    const std::shared_ptr<Brick> boss = Progress().GetBossBrick();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->IsLevelObjective());
+
+    // The boss's death sequence hides the overlay and hands input to the menus.
+    Progress().HideUI();
+    EXPECT_EQ(hud->calls.back(), "LevelEnd");
+    EXPECT_EQ(input.mode, InputMode::UI);
+
+    Progress().MakeBossInvulnerable();
+    EXPECT_TRUE(boss->IsIndestructible());
+    boss->SetIsIndestructible(false);
+    journal.clear();
+    Progress().KillBoss();
+    app.RunFrames(1, kFrame);
+    // A boss about to go turns input off at once; the goals follow when the
+    // level's other objective bricks are gone too.
+    EXPECT_EQ(objectiveGoing, 1);
+    EXPECT_EQ(journal, std::vector<std::string>{"input Disabled"});
+    for (const auto& brick : ObjectiveBricks()) brick->Destroy(true);
+    ASSERT_TRUE(RunUntil([&] { return Count(journal, "LevelGoalsReached 7") == 1; })) << log.Text();
+    EXPECT_EQ(objectiveGoing, 1);
 }
 
 TEST_F(WorldFlow, ARestartedLevelReportsTheRestartOnce) {
