@@ -34,6 +34,11 @@ void MovableCameras::SetAnchorPos(LevelEntitiesController* entitiesController) {
     }
 }
 
+void MovableCameras::ReleaseAnchores() {
+    _enabled = false;
+    _centerOfMass->Destroy();
+}
+
 void MovableCameras::AddShake(float shakeValue, bool canShakesOverlap) {
     if (canShakesOverlap || _shaker->IsStill()) _shaker->AddShake(shakeValue);
 }

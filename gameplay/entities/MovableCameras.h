@@ -46,8 +46,10 @@ public:
     // Follows the level's balls, bats and bricks; each camera is anchored
     // where it stands now.
     void SetAnchorPos(LevelEntitiesController* entitiesController);
-    // Stops moving the cameras; they stay where they are and the shaker runs on.
-    void ReleaseAnchores() { _enabled = false; }
+    // Stops moving the cameras; they stay where they are and the shaker runs
+    // on. The level's controllers are let go too: they are destroyed with the
+    // level, before the cameras are.
+    void ReleaseAnchores();
     // Passes the strength to the shaker while it is still, or always when
     // shakes may overlap.
     virtual void AddShake(float shakeValue, bool canShakesOverlap);

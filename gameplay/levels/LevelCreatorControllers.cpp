@@ -3,9 +3,46 @@
 // hub's and the world's own code; building a level's entities does not.
 #include "gameplay/levels/LevelCreator.h"
 
+#include "base/Exceptions.h"
+#include "gameplay/data/GameMode.h"
+#include "gameplay/levels/AHUDMain.h"
+#include "gameplay/levels/ClassicLevelController.h"
 #include "gameplay/levels/LevelController.h"
+#include "gameplay/levels/WorldController.h"
+#include "gameplay/levels/WorldMono.h"
+#include "gameplay/levels/WorldProgressController.h"
+#include "shell/startup/IInputManager.h"
 
 namespace Vitrel::Gameplay {
+
+std::shared_ptr<Levels::LevelController> LevelCreator::CreateControllers(std::shared_ptr<const LevelData> levelData,
+                                                                         std::shared_ptr<EndlessWaves> endlessWaves,
+                                                                         WorldController& worldController) {
+    (void)endlessWaves;
+    if (!_isReadyToCreate) throw Base::ArgumentException("Can't create level while previous level hasn't been cleaned");
+    const GameMode gameMode = worldController.GameMode();
+    // The endless level controller is not part of the game yet.
+    if (GameModeExtensions::IsEndlessOrTimeAttack(gameMode)) throw Base::NotImplementedException();
+    auto levelController = std::make_shared<ClassicLevelController>(levelData, worldController, _updateProvider,
+                                                                    _gameplayInput, gameMode);
+
+    Levels::EntityBehavioursFactory::Services services;
+    services.effectsController = worldController.EffectsController();
+    services.scoreController = worldController.ScoreController();
+    services.powerController = worldController.PowerController();
+    services.livesController = worldController.LivesController();
+    services.worldProgressController = worldController.ProgressController();
+    services.achievementsController = worldController.AchievementsController();
+    services.audioEffectsController = worldController.AudioEffectsController();
+    services.audioController = worldController.AudioController();
+    if (WorldMono* worldMono = worldController.WorldMono()) {
+        services.worldMono = worldMono;
+        services.movableCameras = worldMono->MovableCameras();
+        if (UI::AHUDMain* hud = worldMono->HUDMain()) services.powerUpMessageDisplay = hud->PowerUpMessageDisplay();
+    }
+    CreateFactories(*levelData, *levelController, std::move(services));
+    return levelController;
+}
 
 void LevelCreator::Clear(Levels::LevelController* levelController) {
     _prespawnedBricks.clear();

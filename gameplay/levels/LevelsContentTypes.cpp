@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "gameplay/entities/effects/EffectsContentTypes.h"
+#include "gameplay/levels/InertHUDMain.h"
 #include "gameplay/levels/LevelMono.h"
 #include "gameplay/levels/WorldMono.h"
 
@@ -14,6 +15,7 @@ void RegisterLevelsContentTypes() {
         RegisterEffectsContentTypes();
         WorldMono::RegisterContentType();
         LevelMono::RegisterContentType();
+        UI::InertHUDMain::RegisterContentType();
     });
 }
 

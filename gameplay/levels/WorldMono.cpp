@@ -13,6 +13,7 @@
 #include "gameplay/data/GameMode.h"
 #include "gameplay/entities/Bat.h"
 #include "gameplay/entities/LevelController.h"
+#include "gameplay/entities/LevelEntitiesController.h"
 #include "gameplay/entities/effects/AmbientParticles.h"
 #include "gameplay/entities/effects/BonusLevelEffect.h"
 #include "gameplay/entities/effects/EffectsController.h"
@@ -225,7 +226,34 @@ Base::Routine WorldMono::PlayAnimForLevel(int levelIndex, WallType wallType, boo
     m_ambientParticles = ambient;
 }
 
+void WorldMono::LevelCreated(LevelController* levelController) {
+    UnhookBats();
+    _levelController = levelController;
+    LevelEntitiesController* entities = levelController ? levelController->LevelEntitiesController() : nullptr;
+    if (entities) {
+        const BatsController& bats = entities->BatsController();
+        for (int i = 0; i < bats.GetNumActivePlayers(); ++i) {
+            std::shared_ptr<Bat> bat = bats.PlayerBat(i);
+            if (!bat) continue;
+            bat->SpawnAnimPlayed.Add(Base::Delegate<void(Bat*)>(this, &WorldMono::OnBatSpawnAnimPlayed));
+            m_hookedBats.push_back(bat);
+        }
+    }
+    if (levelController && levelController->GameMode() == GameMode::Classic && _isBonusLevel &&
+        !m_bonusMasterColourSet.empty())
+        if (auto colours = Corvane::UI::MasterColourList::Instance()) colours->SetActiveOverride(m_bonusMasterColourSet);
+    if (m_movableCameras && entities) m_movableCameras->SetAnchorPos(entities);
+}
+
+void WorldMono::UnhookBats() {
+    for (const std::weak_ptr<Bat>& weak : m_hookedBats)
+        if (std::shared_ptr<Bat> bat = weak.lock())
+            bat->SpawnAnimPlayed.Remove(Base::Delegate<void(Bat*)>(this, &WorldMono::OnBatSpawnAnimPlayed));
+    m_hookedBats.clear();
+}
+
 void WorldMono::LevelCleared() {
+    UnhookBats();
     _levelController = nullptr;
     if (m_movableCameras) m_movableCameras->ReleaseAnchores();
 }
@@ -338,6 +366,7 @@ WorldMono::PositionDirection WorldMono::ConvertGameplayToFakeWorldCoords(Engine:
 }
 
 void WorldMono::OnDestroy() {
+    UnhookBats();
     if (m_updateProvider)
         for (const Engine::Coroutine& routine : m_routines) m_updateProvider->StopCoroutineObj(routine);
     m_routines.clear();

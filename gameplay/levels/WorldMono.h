@@ -83,6 +83,10 @@ public:
     // particles in once the flight is over. `levelData` is not read.
     Base::Routine PlayAnimForLevel(int levelIndex, WallType wallType, bool isBonusLevel, bool skipAnimation,
                                    const LevelData* levelData, Engine::Vector3 position, Engine::Vector3 direction);
+    // The level's objects exist: the wall ignites as each active bat's
+    // spawn animation ends, a classic bonus level switches to the bonus
+    // colour set, and the cameras follow the level's entities.
+    void LevelCreated(LevelController* levelController);
     // Unhooks the bats, forgets the level controller and stops the cameras
     // following the level.
     void LevelCleared();
@@ -146,6 +150,7 @@ public:
 
 private:
     Base::Routine Ignite();
+    void UnhookBats();
     void PlaySound(int audioId) const;
     Engine::Transform* WorldCameraTransform() const;
     Engine::Transform* FakeWorldCameraTransform() const;
@@ -173,6 +178,7 @@ private:
     WallType _wallType = WallType::Node_Wall_001;
     bool _isBonusLevel = false;
     LevelController* _levelController = nullptr;
+    std::vector<std::weak_ptr<Bat>> m_hookedBats;
     Engine::Ref<BonusLevelEffect> _bonusLevelEffect;
     Mirel::Common::IUpdateProvider* m_updateProvider = nullptr;
     std::vector<Engine::Coroutine> m_routines;

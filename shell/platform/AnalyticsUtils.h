@@ -1,11 +1,13 @@
 #pragma once
 // The game's door to analytics, for now the new-player funnel only: every
-// funnel step goes through SendFunnelEvent. Until the analytics library is
+// funnel step goes through SendFunnelEvent, the level starts of the classic
+// mode through SendLevelStartFunnelEvent. Until the analytics library is
 // wired in, the step is logged and handed to the installed sender (none by
 // default); the analytics library installs the real one, and tests install
 // their own to see what was sent.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Vitrel {
@@ -23,6 +25,13 @@ public:
     using FunnelSender = std::function<void(const FunnelEvent&)>;
 
     static void SendFunnelEvent(const FunnelEvent& evt);
+    // Play of a built level starts. Only the classic mode has level steps:
+    // world 1 from its third level, worlds 2 to 9 every level, world 10 its
+    // nine levels (indices are 0-based); any other level sends nothing.
+    static void SendLevelStartFunnelEvent(bool classicMode, int worldIndex, int levelIndex);
+    // The step of a level key "w:{world},lvl:{level}" (both from 1), if the
+    // funnel has one.
+    static std::optional<FunnelEvent> LevelFunnelEvent(const std::string& key);
     // Installs the sender the funnel steps go to; returns the previous one.
     static FunnelSender SetFunnelSender(FunnelSender sender);
 };

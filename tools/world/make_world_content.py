@@ -119,7 +119,7 @@ def world_mono():
         "name": "WorldMono",
         "components": [{
             "$type": "Vitrel.Gameplay.WorldMono",
-            "GameplayCamera": {"$local": 2}, "BallRetrievalPoint": {"$local": 4},
+            "GameplayCamera": {"$local": 2}, "BallRetrievalPoint": {"$local": 4}, "HUDMain": {"$local": 6},
             "TransitionWorldCameraFov": 40, "TransitionGameplayCameraFov": 30,
             "TransitionOutEaseMode": 7,  # InOutQuad (eases are read by number)
             "TransitionOutDuration": 0.8, "TransitionBackDuration": 0.5,
@@ -137,9 +137,9 @@ def world_mono():
              "components": [{"$type": "Camera", "$id": 2, "orthographic": False, "fieldOfView": 20,
                              "nearClipPlane": 1, "farClipPlane": 2000, "depth": 0, "clearFlags": "Depth"}]},
             {"name": "BallRetrievalPoint", "transform": {"$id": 4, "localPosition": v3(0, -60, 0)}},
-            # The HUD's place: HUDMain names its component once the HUD
-            # screens put one there.
-            {"name": "HUD"}]}}
+            # The HUD's place. Until the play overlay exists it holds a HUD
+            # that accepts the world's calls and shows nothing.
+            {"name": "HUD", "components": [{"$type": "Vitrel.UI.InertHUDMain", "$id": 6}]}]}}
 
 
 def level_mono():
