@@ -93,6 +93,7 @@ GameObject* GameObject::Place(std::unique_ptr<GameObject> object, Transform* par
         scene = parentObject->m_scene;  // null for a template tree: the object stays inert
         go->m_parent = parentObject;
         parentObject->m_children.push_back(std::move(object));
+        go->transform()->ForgetWorldMatrix();
     } else {
         if (!scene) {
             Application* app = Application::Current();
@@ -220,6 +221,7 @@ std::unique_ptr<GameObject> GameObject::TakeFromOwner() {
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     m_parent = nullptr;
+    transform()->ForgetWorldMatrix();
     return self;
 }
 

@@ -15,17 +15,33 @@ namespace {
 float SafeDivide(float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; }
 
 // Writes a pose value, counting a scene change only when a bit of it changes
-// (the vector and quaternion comparisons are approximate).
+// (the vector and quaternion comparisons are approximate). Returns whether
+// it changed.
 template <typename T>
-void WritePose(T& field, const T& value) {
-    if (std::memcmp(&field, &value, sizeof(T)) != 0) SceneRevision::Changed();
+bool WritePose(T& field, const T& value) {
+    bool changed = std::memcmp(&field, &value, sizeof(T)) != 0;
+    if (changed) SceneRevision::Changed();
     field = value;
+    return changed;
 }
 }  // namespace
 
-void Transform::SetLocalPosition(Vector3 p) { WritePose(m_localPosition, p); }
-void Transform::SetLocalRotation(Quaternion q) { WritePose(m_localRotation, q.normalized()); }
-void Transform::SetLocalScale(Vector3 s) { WritePose(m_localScale, s); }
+void Transform::SetLocalPosition(Vector3 p) {
+    if (WritePose(m_localPosition, p)) ForgetWorldMatrix();
+}
+void Transform::SetLocalRotation(Quaternion q) {
+    if (WritePose(m_localRotation, q.normalized())) ForgetWorldMatrix();
+}
+void Transform::SetLocalScale(Vector3 s) {
+    if (WritePose(m_localScale, s)) ForgetWorldMatrix();
+}
+
+void Transform::ForgetWorldMatrix() {
+    if (!m_world.valid) return;  // nothing below keeps one either
+    m_world.valid = m_world.inverseValid = false;
+    if (GameObject* go = gameObject())
+        for (const auto& child : go->m_children) child->transform()->ForgetWorldMatrix();
+}
 
 Transform* Transform::parent() const {
     GameObject* go = gameObject();
@@ -39,9 +55,20 @@ Transform* Transform::root() const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
+    if (m_world.valid) return m_world.matrix;
     Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
     Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    m_world.matrix = p ? p->localToWorldMatrix() * local : local;
+    m_world.valid = true;
+    return m_world.matrix;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    if (m_world.valid && m_world.inverseValid) return m_world.inverse;
+    Matrix4x4 inverse = localToWorldMatrix().inverse();
+    m_world.inverse = inverse;
+    m_world.inverseValid = true;
+    return inverse;
 }
 
 Vector3 Transform::position() const {
@@ -51,7 +78,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
     Transform* p = parent();
-    WritePose(m_localPosition, p ? p->InverseTransformPoint(world) : world);
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -61,7 +88,8 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
     Transform* p = parent();
-    WritePose(m_localRotation, (p ? Quaternion::Inverse(p->rotation()) * world : world).normalized());
+    if (WritePose(m_localRotation, (p ? Quaternion::Inverse(p->rotation()) * world : world).normalized()))
+        ForgetWorldMatrix();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -113,6 +141,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         scene->m_roots.push_back(std::move(self));
     }
     go->SetSceneRecursive(scene);
+    ForgetWorldMatrix();
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
@@ -120,6 +149,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Vector3 parentScale = target ? target->transform()->lossyScale() : Vector3::one();
         m_localScale = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
                         SafeDivide(worldScale.z, parentScale.z)};
+        ForgetWorldMatrix();
     }
     ComponentLifecycle::NotifyChildrenChanged(oldParent);
     ComponentLifecycle::NotifyChildrenChanged(target);

@@ -44,7 +44,7 @@ public:
     void SetForward(Vector3 direction) { SetRotation(Quaternion::LookRotation(direction)); }
 
     Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 worldToLocalMatrix() const;
 
     // Local to world for points (full transform), directions (rotation only)
     // and vectors (rotation and scale), and back.
@@ -74,6 +74,9 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     void DetachChildren();
+    // Forgets the world matrices kept for this object and everything under
+    // it. The hierarchy code calls it whenever an object changes parent.
+    void ForgetWorldMatrix();
 
     std::unique_ptr<Component> CloneComponent() const override { return std::unique_ptr<Component>(new Transform(*this)); }
 
@@ -85,6 +88,25 @@ private:
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::one();
+
+    // The world matrix and its inverse, worked out when first asked for and
+    // kept until this object, or one above it, moves or changes parent. A
+    // kept matrix means every object above keeps its own, so forgetting
+    // stops at the first object that keeps none.
+    struct WorldCache {
+        WorldCache() = default;
+        // A copy keeps nothing: it may sit under another parent.
+        WorldCache(const WorldCache&) {}
+        WorldCache& operator=(const WorldCache&) {
+            valid = inverseValid = false;
+            return *this;
+        }
+        Matrix4x4 matrix;
+        Matrix4x4 inverse;
+        bool valid = false;
+        bool inverseValid = false;
+    };
+    mutable WorldCache m_world;
 };
 
 }  // namespace Engine

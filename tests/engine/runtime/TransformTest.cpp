@@ -41,6 +41,76 @@ TEST(Transform, WorldValuesComposeThroughParents) {
     EXPECT_NEAR(t->localEulerAngles().z, 270.0f, 1e-3f);
 }
 
+// World matrices are kept between reads; each change above an object, or
+// of its parent, must still reach what the object reports.
+TEST(Transform, WorldValuesFollowEveryChangeAbove) {
+    struct Case {
+        const char* change;
+        void (*apply)(GameObject* grand, GameObject* parent, GameObject* child, GameObject* other);
+        Vector3 childPosition;
+    };
+    const Case cases[] = {
+        {"grandparent moves", [](GameObject* g, GameObject*, GameObject*, GameObject*) {
+             g->transform()->SetLocalPosition({20, 0, 0});
+         }, {21, 1, 0}},
+        {"grandparent scales", [](GameObject* g, GameObject*, GameObject*, GameObject*) {
+             g->transform()->SetLocalScale({2, 2, 1});
+         }, {12, 2, 0}},
+        {"parent turns", [](GameObject*, GameObject* p, GameObject*, GameObject*) {
+             p->transform()->SetRotation(Quaternion::Euler(0, 0, 90));
+         }, {10, 0, 0}},
+        {"parent moves in world space", [](GameObject*, GameObject* p, GameObject*, GameObject*) {
+             p->transform()->SetPosition({0, 0, 0});
+         }, {0, 1, 0}},
+        {"parent changes parent", [](GameObject*, GameObject* p, GameObject*, GameObject* o) {
+             p->transform()->SetParent(o->transform(), false);
+         }, {1, 101, 0}},
+        {"object changes parent", [](GameObject*, GameObject*, GameObject* c, GameObject* o) {
+             c->transform()->SetParent(o->transform(), false);
+         }, {0, 101, 0}},
+        {"parent leaves for the scene root", [](GameObject*, GameObject* p, GameObject*, GameObject*) {
+             p->transform()->SetParent(nullptr, false);
+         }, {1, 1, 0}},
+    };
+    for (const Case& k : cases) {
+        Application app;
+        GameObject* grand = Posed("g", {10, 0, 0}, 0, {1, 1, 1});
+        GameObject* parent = Posed("p", {1, 0, 0}, 0, {1, 1, 1}, grand->transform());
+        GameObject* child = Posed("c", {0, 1, 0}, 0, {1, 1, 1}, parent->transform());
+        GameObject* other = Posed("o", {0, 100, 0}, 0, {1, 1, 1});
+        Engine::Transform* t = child->transform();
+        // Read first, so the world matrices and their inverses are kept.
+        EXPECT_EQ(t->position(), Vector3(11, 1, 0));
+        EXPECT_EQ(t->InverseTransformPoint({11, 1, 0}), Vector3(0, 0, 0));
+        EXPECT_EQ(parent->transform()->InverseTransformPoint({11, 1, 0}), Vector3(0, 1, 0));
+
+        k.apply(grand, parent, child, other);
+        Vector3 at = t->position();
+        EXPECT_NEAR(at.x, k.childPosition.x, 1e-4f) << k.change;
+        EXPECT_NEAR(at.y, k.childPosition.y, 1e-4f) << k.change;
+        Vector3 back = t->InverseTransformPoint(k.childPosition);
+        EXPECT_NEAR(back.x, 0.0f, 1e-4f) << k.change;
+        EXPECT_NEAR(back.y, 0.0f, 1e-4f) << k.change;
+        Vector3 moved = t->TransformPoint({1, 0, 0}) - at;
+        EXPECT_NEAR(moved.magnitude(), t->lossyScale().x, 1e-4f) << k.change;
+    }
+}
+
+// A copy keeps the original's local values under another parent: it must
+// not report where the original is.
+TEST(Transform, CopiesWorkOutTheirOwnWorldValues) {
+    Application app;
+    GameObject* parent = Posed("p", {10, 0, 0}, 0, {1, 1, 1});
+    Posed("c", {0, 1, 0}, 0, {1, 1, 1}, parent->transform());
+    GameObject* other = Posed("o", {0, 100, 0}, 0, {1, 1, 1});
+    EXPECT_EQ(parent->transform()->GetChild(0)->position(), Vector3(10, 1, 0));
+    GameObject* copy = Engine::Object::Instantiate(*parent, other->transform());
+    EXPECT_EQ(copy->transform()->position(), Vector3(10, 100, 0));
+    EXPECT_EQ(copy->transform()->GetChild(0)->position(), Vector3(10, 101, 0));
+    EXPECT_EQ(copy->transform()->GetChild(0)->InverseTransformPoint({10, 101, 0}), Vector3(0, 0, 0));
+    EXPECT_EQ(parent->transform()->GetChild(0)->position(), Vector3(10, 1, 0));
+}
+
 TEST(Transform, ReparentingKeepsWorldOrLocalValues) {
     struct Case {
         bool worldPositionStays;
