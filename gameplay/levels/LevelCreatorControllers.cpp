@@ -20,6 +20,7 @@ std::shared_ptr<Levels::LevelController> LevelCreator::CreateControllers(std::sh
                                                                          std::shared_ptr<EndlessWaves> endlessWaves,
                                                                          WorldController& worldController) {
     if (!_isReadyToCreate) throw Base::ArgumentException("Can't create level while previous level hasn't been cleaned");
+    if (!levelData) throw Base::ArgumentNullException("levelData");
     const GameMode gameMode = worldController.GameMode();
     std::shared_ptr<Levels::LevelController> levelController;
     if (GameModeExtensions::IsEndlessOrTimeAttack(gameMode))
@@ -42,6 +43,8 @@ std::shared_ptr<Levels::LevelController> LevelCreator::CreateControllers(std::sh
         services.worldMono = worldMono;
         services.movableCameras = worldMono->MovableCameras();
         if (UI::AHUDMain* hud = worldMono->HUDMain()) services.powerUpMessageDisplay = hud->PowerUpMessageDisplay();
+        // The level label comes only from a full HUD canvas, which no HUD
+        // is yet: bat-brick collisions are built without one.
     }
     CreateFactories(*levelData, *levelController, std::move(services));
     return levelController;

@@ -1,0 +1,119 @@
+#include "gameplay/levels/GameplayProgressionData.h"
+
+#include <algorithm>
+
+#include "base/Assert.h"
+#include "engine/runtime/Debug.h"
+
+namespace Vitrel::Gameplay {
+
+// Every setter stores, then marks the document dirty, changed or not.
+void GameplayProgressionData::SetHowToPlaysShown(int value) { Store(_howToPlaysShown, value); }
+void GameplayProgressionData::SetWorldsOpened(int value) { Store(_worldsOpened, value); }
+void GameplayProgressionData::SetWorldsOpenedHintShown(int value) { Store(_worldsOpenedHintShown, value); }
+void GameplayProgressionData::SetEndlessModeOpened(bool value) { Store(_endlessModeOpened, value); }
+void GameplayProgressionData::SetEndlessModeOpenedHintShown(bool value) { Store(_endlessModeOpenedeHintShown, value); }
+void GameplayProgressionData::SetEndlessModeComplete(bool value) { Store(_endlessModeComplete, value); }
+void GameplayProgressionData::SetEndlessModeCompleteHintShown(bool value) {
+    Store(_endlessModeCompleteHintShown, value);
+}
+void GameplayProgressionData::SetBonusModeOpened(bool value) { Store(_bonusModeOpened, value); }
+void GameplayProgressionData::SetBonusModeOpenedHintShown(bool value) { Store(_bonusModeOpenedHintShown, value); }
+void GameplayProgressionData::SetBossRushOpened(bool value) { Store(_bossRushOpened, value); }
+void GameplayProgressionData::SetBossRushOpenedHintShown(bool value) { Store(_bossRushOpenedHintShown, value); }
+void GameplayProgressionData::SetNextRateGameWorld(int value) { Store(m_nextRateGameWorld, value); }
+void GameplayProgressionData::SetIsDirty(bool value) {
+    _isDirty = value;
+    Engine::Debug::Log("GameplayProgressionData set dirty");
+}
+
+bool GameplayProgressionData::IsSection(ScoresSection section) {
+    const int value = static_cast<int>(section);
+    return value >= 0 && value < kScoresSectionCount;
+}
+
+int64_t GameplayProgressionData::PlayerScore(ScoresSection section) const {
+    auto found = _playerScores.find(section);
+    return found == _playerScores.end() ? 0 : found->second;
+}
+
+bool GameplayProgressionData::HaveScoreSection(ScoresSection section) const {
+    return _playerScores.find(section) != _playerScores.end();
+}
+
+bool GameplayProgressionData::IsScoresDirty(ScoresSection section) const {
+    if (!VITREL_CHECK(IsSection(section))) return false;
+    return _scoresDirty[static_cast<size_t>(section)];
+}
+
+void GameplayProgressionData::SetScoresNotDirty(ScoresSection section) {
+    if (!VITREL_CHECK(IsSection(section))) return;
+    auto& flag = _scoresDirty[static_cast<size_t>(section)];
+    if (!flag) return;
+    flag = false;
+    SetIsDirty(true);
+}
+
+bool GameplayProgressionData::TrySetPlayerScore(ScoresSection section, int64_t score, bool setDirty) {
+    if (!VITREL_CHECK(IsSection(section))) return false;
+    auto& flag = _scoresDirty[static_cast<size_t>(section)];
+    auto stored = _playerScores.find(section);
+    // A score still waiting for upload is only replaced by a better one, so
+    // the best is what gets uploaded; an uploaded one is always replaced.
+    if (flag && stored != _playerScores.end()) {
+        const bool better = section == ScoresSection::BossRush ? score < stored->second : score > stored->second;
+        if (!better) return false;
+    }
+    _playerScores[section] = score;
+    flag = setDirty;
+    SetIsDirty(true);
+    return true;
+}
+
+bool GameplayProgressionData::ShownHintsListContains(VitrelHintId hintId) const {
+    return std::find(_shownHintsList.begin(), _shownHintsList.end(), hintId) != _shownHintsList.end();
+}
+
+void GameplayProgressionData::addToShownHintsList(VitrelHintId hintId) {
+    if (!ShownHintsListContains(hintId)) _shownHintsList.push_back(hintId);
+    SetIsDirty(true);
+}
+
+bool GameplayProgressionData::ShownGameModeHintsContains(GameMode gameMode) const {
+    return std::find(m_shownGameModeHints.begin(), m_shownGameModeHints.end(), gameMode) != m_shownGameModeHints.end();
+}
+
+void GameplayProgressionData::AddToShownGameModeHints(GameMode gameMode) {
+    if (!ShownGameModeHintsContains(gameMode)) m_shownGameModeHints.push_back(gameMode);
+    SetIsDirty(true);
+}
+
+void GameplayProgressionData::ToDefault() {
+    SetHowToPlaysShown(0);
+    SetWorldsOpened(1);
+    SetWorldsOpenedHintShown(1);
+    SetEndlessModeOpened(false);
+    SetEndlessModeOpenedHintShown(false);
+    SetEndlessModeComplete(false);
+    SetEndlessModeCompleteHintShown(false);
+    SetBonusModeOpened(false);
+    SetBonusModeOpenedHintShown(false);
+    SetBossRushOpened(false);
+    SetBossRushOpenedHintShown(false);
+}
+
+void GameplayProgressionData::UnlockAll() {
+    SetHowToPlaysShown(8);
+    SetWorldsOpened(10);
+    SetWorldsOpenedHintShown(10);
+    SetEndlessModeOpened(true);
+    SetEndlessModeOpenedHintShown(true);
+    SetEndlessModeComplete(true);
+    SetEndlessModeCompleteHintShown(true);
+    SetBonusModeOpened(true);
+    SetBonusModeOpenedHintShown(true);
+    SetBossRushOpened(true);
+    SetBossRushOpenedHintShown(true);
+}
+
+}  // namespace Vitrel::Gameplay
