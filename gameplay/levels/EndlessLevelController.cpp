@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Exceptions.h"
 #include "base/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics2D.h"
@@ -214,9 +215,16 @@ void EndlessLevelController::FindNewTarget() {
             follower->Init(found);
         }
     }
-    if (LevelCreator* creator = Services().LevelCreator; creator && creator->EntityBehavioursFactory())
-        creator->EntityBehavioursFactory()->AddBehaviour(found, EntityBehaviourType::SpawnPowerupOnDestroy, {});
+    // Listen first: a target whose power-up cannot be built is still a
+    // target, and must still be forgotten when it goes.
     found->AddDestroyed({this, &EndlessLevelController::OnTargetDestroyed});
+    if (LevelCreator* creator = Services().LevelCreator; creator && creator->EntityBehavioursFactory()) {
+        try {
+            creator->EntityBehavioursFactory()->AddBehaviour(found, EntityBehaviourType::SpawnPowerupOnDestroy, {});
+        } catch (const Base::ArgumentException& e) {
+            Engine::Debug::LogError("The target brick drops no power-up: " + e.Message());
+        }
+    }
 }
 
 void EndlessLevelController::OnTargetDestroyed(IDestroyable* entity, bool) {

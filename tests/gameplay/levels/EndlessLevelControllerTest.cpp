@@ -1,7 +1,8 @@
 // The endless-like modes' level played in the game's endless worlds under
 // the simulated clock: the brick speed steps of each mode, the multiplier's
 // decay and its power-up, the timed modifier, waves held back by their clear
-// zone, the background animation and the run's end at its goals.
+// zone, the target brick, the background animation and the run's end at its
+// goals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,9 +13,13 @@
 
 #include "engine/animation/Animator.h"
 #include "gameplay/entities/BallsController.h"
+#include "gameplay/entities/Brick.h"
 #include "gameplay/entities/BricksController.h"
+#include "gameplay/entities/GameStatistics.h"
 #include "gameplay/entities/IScoreController.h"
 #include "gameplay/entities/LivesController.h"
+#include "gameplay/entities/PowerupsController.h"
+#include "gameplay/entities/effects/Node_Target_001_TargetFollower.h"
 #include "gameplay/entities/effects/WorldVisual.h"
 #include "gameplay/levels/EndlessLevelController.h"
 #include "tests/gameplay/levels/WorldFlowFixture.h"
@@ -231,6 +236,40 @@ TEST_F(EndlessFlow, AWaveWaitsForItsClearZoneThenTheNextForItsTimeout) {
     }
     EXPECT_EQ(level->EndlessWaveIndex(), 2);
     EXPECT_NEAR(played, EndlessLevelController::kSpawnTimeout, 2 * kFrame);
+}
+
+TEST_F(EndlessFlow, ATargetBrickIsMarkedCountedWhenDestroyedAndReplacedAfterTheDelay) {
+    EndlessLevelController* level = BuildEndless();
+    ASSERT_NE(level, nullptr) << log.Text();
+    Play(true);
+    app.RunFrames(60, kFrame);
+    EXPECT_EQ(level->Target(), nullptr) << "searched before its delay";
+    ASSERT_TRUE(RunUntil([&] { return level->Target() != nullptr; }, 90));
+    std::shared_ptr<Brick> target = level->Target();
+    EXPECT_TRUE(target->IsLevelObjective());
+    EXPECT_FALSE(target->IsIndestructible());
+    auto markers = app.FindObjectsOfType<Node_Target_001_TargetFollower>();
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_EQ(markers[0]->transform()->position(), target->WorldPosition());
+
+    target->Destroy(true);
+    app.RunFrames(1, kFrame);
+    EXPECT_EQ(level->Target(), nullptr);
+    EXPECT_EQ(Score().GetGameStatistics()->CountedStats().at(GameStatistics::Counted::TARGET_BRICKS_DESTROYED), 1);
+    EXPECT_TRUE(app.FindObjectsOfType<Node_Target_001_TargetFollower>().empty());
+
+    // With no power-up on the field, the next target comes after the delay.
+    const bool dropped = Level()->LevelEntitiesController()->PowerupsController().SpawnedCount() > 0;
+    if (!dropped) {
+        float played = 0.0f;
+        while (!level->Target() && played < 3.0f) {
+            app.RunFrames(1, kFrame);
+            played += Engine::Time::deltaTime();
+        }
+        ASSERT_NE(level->Target(), nullptr);
+        EXPECT_NEAR(played, EndlessLevelController::kPowerUpDelayTimerFull, 2 * kFrame);
+        EXPECT_NE(level->Target(), target);
+    }
 }
 
 TEST_F(EndlessFlow, PlayStartsTheBackgroundAnimationOrSaysThereIsNone) {
