@@ -30,12 +30,14 @@ namespace Vitrel::Gameplay {
 class EffectsController;
 class GameplayResources;
 class IScoreController;
+class LevelCreator;
 class LevelEndController;
 class LevelMono;
 class LivesController;
 class PowerController;
 class WorldController;
 class WorldMono;
+class WorldData;
 class WorldProgressController;
 }  // namespace Vitrel::Gameplay
 
@@ -65,6 +67,10 @@ struct LevelServices {
     // The world's mode (the entity controllers follow it) and its track.
     Gameplay::GameMode GameMode = Gameplay::GameMode::Classic;
     Audio::AudioId Music = Audio::AudioId::None;
+    // The world's levels and its creator: the endless level adds its waves
+    // from them while it runs.
+    const Gameplay::WorldData* WorldData = nullptr;
+    Gameplay::LevelCreator* LevelCreator = nullptr;
 };
 
 class LevelController : public virtual Gameplay::LevelController {

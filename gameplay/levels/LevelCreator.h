@@ -57,9 +57,8 @@ public:
         return m_entityBehavioursFactory;
     }
 
-    // The level's controller (classic; the endless-like modes throw
-    // Base::NotImplementedException until their controller exists) and both
-    // factories over it and the world's services. Throws
+    // The level's controller (endless for the endless-like modes, else
+    // classic) and both factories over it and the world's services. Throws
     // Base::ArgumentException("Can't create level while previous level
     // hasn't been cleaned") and builds nothing while the last built level has
     // not been cleared with its controller.

@@ -7,6 +7,7 @@
 #include "gameplay/data/GameMode.h"
 #include "gameplay/levels/AHUDMain.h"
 #include "gameplay/levels/ClassicLevelController.h"
+#include "gameplay/levels/EndlessLevelController.h"
 #include "gameplay/levels/LevelController.h"
 #include "gameplay/levels/WorldController.h"
 #include "gameplay/levels/WorldMono.h"
@@ -18,14 +19,16 @@ namespace Vitrel::Gameplay {
 std::shared_ptr<Levels::LevelController> LevelCreator::CreateControllers(std::shared_ptr<const LevelData> levelData,
                                                                          std::shared_ptr<EndlessWaves> endlessWaves,
                                                                          WorldController& worldController) {
-    (void)endlessWaves;
     if (!_isReadyToCreate) throw Base::ArgumentException("Can't create level while previous level hasn't been cleaned");
     if (!levelData) throw Base::ArgumentNullException("levelData");
     const GameMode gameMode = worldController.GameMode();
-    // The endless level controller is not part of the game yet.
-    if (GameModeExtensions::IsEndlessOrTimeAttack(gameMode)) throw Base::NotImplementedException();
-    auto levelController = std::make_shared<ClassicLevelController>(levelData, worldController, _updateProvider,
-                                                                    _gameplayInput, gameMode);
+    std::shared_ptr<Levels::LevelController> levelController;
+    if (GameModeExtensions::IsEndlessOrTimeAttack(gameMode))
+        levelController = std::make_shared<Levels::EndlessLevelController>(std::move(endlessWaves), worldController,
+                                                                           _updateProvider, _gameplayInput, gameMode);
+    else
+        levelController = std::make_shared<ClassicLevelController>(levelData, worldController, _updateProvider,
+                                                                   _gameplayInput, gameMode);
 
     Levels::EntityBehavioursFactory::Services services;
     services.effectsController = worldController.EffectsController();

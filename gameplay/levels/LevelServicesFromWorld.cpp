@@ -2,6 +2,7 @@
 // for the level hub. Kept beside the world's own code, which it reads.
 #include "gameplay/data/WorldData.h"
 #include "gameplay/levels/ClassicLevelController.h"
+#include "gameplay/levels/EndlessLevelController.h"
 #include "gameplay/levels/LevelController.h"
 #include "gameplay/levels/WorldController.h"
 #include "gameplay/levels/WorldProgressController.h"
@@ -28,12 +29,21 @@ LevelServices LevelServices::From(WorldController& worldController, Mirel::Commo
     services.NumPlayers = worldController.NumPlayers();
     services.GameMode = worldController.GameMode();
     services.Music = worldController.WorldData().Music();
+    services.WorldData = &worldController.WorldData();
+    services.LevelCreator = worldController.LevelCreator();
     return services;
 }
 
 LevelController::LevelController(WorldController& worldController, Mirel::Common::IUpdateProvider* updateProvider,
                                  IInputProvider* gameplayInput)
     : LevelController(LevelServices::From(worldController, updateProvider, gameplayInput)) {}
+
+EndlessLevelController::EndlessLevelController(std::shared_ptr<const EndlessWaves> endlessWaves,
+                                               WorldController& worldController,
+                                               Mirel::Common::IUpdateProvider* updateProvider,
+                                               IInputProvider* gameplayInput, Gameplay::GameMode gameMode)
+    : EndlessLevelController(std::move(endlessWaves),
+                             LevelServices::From(worldController, updateProvider, gameplayInput), gameMode) {}
 
 }  // namespace Levels
 
