@@ -345,11 +345,11 @@ void WorldProgressController::ClearLevel() {
         brick->PreDestroy.Remove(
             Base::Delegate<void(IDestroyable*, bool)>(this, &WorldProgressController::OnLevelObjectivePreDestroy));
     m_objectiveBrick.reset();
-    // The world's lives and scene outlive the level: they let go of its
-    // balls, bats and bricks before the level's controllers go, or the
-    // world's teardown would reach them (a level cleared by world teardown
-    // has not been through its completion's LevelCleared).
-    if (Gameplay::LivesController* lives = _worldController->LivesController()) lives->Destroy();
+    // The world's scene outlives the level: it lets go of the level's bats
+    // and bricks before the level's controllers go, or the world's teardown
+    // would reach them (a level cleared by world teardown has not been
+    // through its completion's LevelCleared). The lives are let go by the
+    // level itself, once its balls are gone.
     if (WorldMono* worldMono = _worldController->WorldMono()) worldMono->LevelCleared();
     _levelCreator->Clear(m_levelController.get());
     m_levelController.reset();
