@@ -8,6 +8,10 @@
 #include "input/GenericInputController.h"
 #include "input/InputManager.h"
 #include "input/SteeringInputTypes.h"
+#include "input/TouchInputLayout.h"
+#include "platform/saving/DataKeeperKVS.h"
+#include "platform/saving/SerializerJson.h"
+#include "platform/saving/SettingsSaver.h"
 #include "shell/startup/InitUITask.h"
 #include "ui/screens/framework/DummyUIManager.h"
 #include "ui/screens/framework/MainUICanvas.h"
@@ -58,6 +62,26 @@ Base::Task<std::shared_ptr<IUIData>> GameStartupNeighbours::RequestUIData() {
     std::shared_ptr<UI::Data::UIData> data =
         co_await Engine::Resources::LoadAsTask<UI::Data::UIData>(InitUITask::UI_DATA);
     co_return data;
+}
+
+// Saved documents.
+
+std::shared_ptr<IDataKeeper> GameStartupNeighbours::CreateDataKeeper() {
+    if (!m_dataKeeper) m_dataKeeper = std::make_shared<Gameplay::DataKeeperKVS>();
+    return m_dataKeeper;
+}
+
+std::shared_ptr<ISerializer> GameStartupNeighbours::CreateSerializer() {
+    if (!m_serializer) m_serializer = std::make_shared<Gameplay::SerializerJson>();
+    return m_serializer;
+}
+
+std::shared_ptr<ISettingsSaver> GameStartupNeighbours::CreateSettingsSaver(IDataKeeper& keeper,
+                                                                           ISerializer& serializer) {
+    Saving::SettingsSaver::SetHideSticksSwitch([](bool hide) { Input::TouchInputLayout::HideSticks = hide; });
+    auto saver = std::make_shared<Saving::SettingsSaver>(keeper, serializer);
+    Gameplay::GameplayConfig::SetSteeringSpeeds(saver.get());
+    return saver;
 }
 
 }  // namespace Vitrel

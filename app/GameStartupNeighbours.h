@@ -28,6 +28,18 @@ public:
                                                 std::shared_ptr<Services> services) override;
     // "UI/Data/UIData": null when it is missing.
     Base::Task<std::shared_ptr<IUIData>> RequestUIData() override;
+
+    // Saved documents. The keeper and the serializer hold no state: one of
+    // each serves every start-up of the run, kept here so the services
+    // given them may use them for as long as they live.
+    std::shared_ptr<IDataKeeper> CreateDataKeeper() override;
+    std::shared_ptr<ISerializer> CreateSerializer() override;
+    // Also the bat steering's saved speeds and the touch layout's hide-sticks switch.
+    std::shared_ptr<ISettingsSaver> CreateSettingsSaver(IDataKeeper& keeper, ISerializer& serializer) override;
+
+private:
+    std::shared_ptr<IDataKeeper> m_dataKeeper;
+    std::shared_ptr<ISerializer> m_serializer;
 };
 
 }  // namespace Vitrel
