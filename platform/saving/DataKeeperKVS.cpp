@@ -24,16 +24,16 @@ bool DataKeeperKVS::IsCloudDocument(DataType dataType) {
 PrivateUserStateService* DataKeeperKVS::Service() {
     PrivateUserStateService* service =
         ZephronManager::Exists() ? ZephronManager::Instance()->GetService<PrivateUserStateService>() : nullptr;
-    if (service == nullptr) Engine::Debug::LogError("DataKeeperKVS: no private user state service is running");
+    if (service == nullptr)
+        Engine::Debug::LogWarning("DataKeeperKVS: no private user state service is running; the save file is used directly");
     return service;
 }
 
 std::optional<std::string> DataKeeperKVS::Load(DataType dataType) {
     const std::string name = m_filenames.Filename(dataType);
     if (name.empty()) return std::nullopt;
-    if (!IsCloudDocument(dataType)) return DefaultSave::Instance().GetString(name, std::nullopt, ChunkOf(dataType));
-    PrivateUserStateService* service = Service();
-    if (service == nullptr) return std::nullopt;
+    PrivateUserStateService* service = IsCloudDocument(dataType) ? Service() : nullptr;
+    if (service == nullptr) return DefaultSave::Instance().GetString(name, std::nullopt, ChunkOf(dataType));
     std::optional<Corvane::Core::JSONValue> value = service->GetUserStateData(name);
     if (!value || !value->IsString()) return std::nullopt;
     return std::move(value->AsString());
@@ -43,9 +43,8 @@ void DataKeeperKVS::Save(const std::string& saveFile, DataType dataType) {
     // Stored under the empty name, the text could never be found again.
     const std::string name = m_filenames.Filename(dataType);
     if (name.empty()) return;
-    if (IsCloudDocument(dataType)) {
-        PrivateUserStateService* service = Service();
-        if (service == nullptr) return;
+    PrivateUserStateService* service = IsCloudDocument(dataType) ? Service() : nullptr;
+    if (service != nullptr) {
         service->SetUserStateData(name, saveFile);
         if (service->CurrentSyncState() == SyncState::UpToDate) {
             // The synchronisation runs on; its answer is the service's to handle.

@@ -4,7 +4,9 @@
 // service, which keeps them in the profile's save file and synchronises
 // them. The settings and controls documents stay on the device: they are
 // written into the profile's save file (DefaultSave) under their name, in
-// the chunk of their type, and the file is saved at once.
+// the chunk of their type, and the file is saved at once. Without a running
+// backend service the cloud documents are kept the same way, in the place
+// where the game's cloud-save handler finds them, so nothing is lost.
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,7 +41,7 @@ public:
 
 private:
     static bool IsCloudDocument(Saving::DataType dataType);
-    // The backend's service, or null (logged) when the scene has no backend.
+    // The backend's service, or null (with a warning) when none is running.
     static Corvane::Zephron::Services::PrivateUserStateService* Service();
 
     Saving::Filenames m_filenames;

@@ -21,9 +21,15 @@ SavedType MakeScalar(SavedKind kind, const char* name) {
     return t;
 }
 
+uint64_t& Generation() {
+    static uint64_t generation = 1;
+    return generation;
+}
+
 }  // namespace
 
-std::string SavedType::TypeName() const {
+const std::string& SavedType::TypeName() const {
+    if (m_typeNameGeneration == Generation()) return m_typeName;
     std::string text = name;
     if (kind == SavedKind::List || kind == SavedKind::FixedArray) {
         text += "[[" + element->TypeName() + "]]";
@@ -32,7 +38,9 @@ std::string SavedType::TypeName() const {
     }
     text += ", ";
     text += module;
-    return text;
+    m_typeName = std::move(text);
+    m_typeNameGeneration = Generation();
+    return m_typeName;
 }
 
 bool SavedType::IsAssignableTo(const SavedType& requested) const {
@@ -66,7 +74,10 @@ const SavedType* SavedType::FindRecord(std::string_view typeName) {
 
 namespace SavedTypeDetail {
 
+void Registered() { ++Generation(); }
+
 void AddRecord(SavedType& type) {
+    Registered();
     auto& records = Records();
     std::erase_if(records, [&](const auto& entry) { return entry.second == &type; });
     records[type.TypeName()] = &type;

@@ -64,8 +64,8 @@ enum class SavedKind : uint8_t {
 
 class SavedType;
 
-// One saved field of a record: its JSON name, its type, and where it lies
-// in an object of the record.
+// One saved field of a record: its JSON name (an identifier: written as it
+// is, never escaped), its type, and where it lies in an object of the record.
 struct SavedField {
     std::string_view name;
     const SavedType* type;
@@ -113,8 +113,9 @@ public:
     void (*each)(const void* container, void* context, Visit visit) = nullptr;
     void* (*emplace)(void* container, const void* key) = nullptr;
 
-    // The "$type" text: "name, module", generic arguments included.
-    std::string TypeName() const;
+    // The "$type" text: "name, module", generic arguments included. Kept
+    // until a later registration could change it. Main thread only.
+    const std::string& TypeName() const;
     // Whether a record of this type may be read where `requested` is asked
     // for: the same type or one derived from it.
     bool IsAssignableTo(const SavedType& requested) const;
@@ -126,6 +127,10 @@ public:
 
     // The registered record of that "name, module" text, or null.
     static const SavedType* FindRecord(std::string_view typeName);
+
+private:
+    mutable std::string m_typeName;
+    mutable uint64_t m_typeNameGeneration = 0;
 };
 
 namespace SavedTypeDetail {
@@ -138,6 +143,8 @@ SavedType& Slot() {
 }
 
 void AddRecord(SavedType& type);
+// Counts registrations, so names built from other types' names are rebuilt.
+void Registered();
 const SavedType& Scalar(SavedKind kind);
 
 template <typename T>
@@ -278,6 +285,7 @@ void RegisterRecord(std::string fullName, std::string_view module, std::initiali
 }
 
 // Registers enumeration E: its full name and its members (name, value).
+// Member names are identifiers, written as they are.
 template <typename E>
 void RegisterEnum(std::string fullName, std::string_view module,
                   std::initializer_list<std::pair<std::string, int64_t>> members) {
@@ -289,6 +297,7 @@ void RegisterEnum(std::string fullName, std::string_view module,
     t.members.assign(members.begin(), members.end());
     t.getInteger = [](const void* v) { return static_cast<int64_t>(*static_cast<const E*>(v)); };
     t.setInteger = [](void* v, int64_t i) { *static_cast<E*>(v) = static_cast<E>(i); };
+    SavedTypeDetail::Registered();
 }
 
 }  // namespace Vitrel::Saving

@@ -35,7 +35,7 @@ void EachRecordPart(const SavedType& type, void* object, Visit&& visit) {
 
 class Writer {
 public:
-    explicit Writer(bool indented) : m_indented(indented) { m_out.reserve(1024); }
+    explicit Writer(bool indented) : m_indented(indented) { m_out.reserve(2048); }
 
     std::string Take() { return std::move(m_out); }
 
@@ -139,14 +139,29 @@ private:
         String(name);
         m_out += m_indented ? ": " : ":";
     }
+    // Field, member and type names are the code's own identifiers, with
+    // nothing to escape, so they are copied as they are.
+    void Quoted(std::string_view text) {
+        m_out += '"';
+        m_out += text;
+        m_out += '"';
+    }
+    void PlainName(std::string_view name) {
+        NextItem();
+        Quoted(name);
+        m_out += m_indented ? ": " : ":";
+    }
+    void TypeMemberOf(const SavedType& type) {
+        PlainName(TypeMember);
+        Quoted(type.TypeName());
+    }
 
     void Record(const SavedType& type, const void* object) {
         Open('{');
-        Name(TypeMember);
-        String(type.TypeName());
+        TypeMemberOf(type);
         EachRecordPart(type, const_cast<void*>(object), [&](const SavedType& part, void* partObject) {
             for (const Saving::SavedField& field : part.fields) {
-                Name(field.name);
+                PlainName(field.name);
                 Value(*field.type, field.access(partObject));
             }
         });
@@ -165,29 +180,30 @@ private:
 
     void Dictionary(const SavedType& type, const void* container) {
         Open('{');
-        Name(TypeMember);
-        String(type.TypeName());
+        TypeMemberOf(type);
         struct Context {
             Writer* writer;
             const SavedType* type;
         } context{this, &type};
         type.each(container, &context, [](void* c, const void* key, const void* value) {
             auto& [writer, dictionary] = *static_cast<Context*>(c);
-            writer->Name(KeyText(*dictionary->key, key));
+            writer->Key(*dictionary->key, key);
             writer->Value(*dictionary->element, value);
         });
         Close('}');
     }
 
-    static std::string KeyText(const SavedType& keyType, const void* key) {
+    void Key(const SavedType& keyType, const void* key) {
         switch (keyType.kind) {
-            case SavedKind::String: return *static_cast<const std::string*>(key);
-            case SavedKind::Int32: return std::to_string(*static_cast<const int32_t*>(key));
-            case SavedKind::Int64: return std::to_string(*static_cast<const int64_t*>(key));
+            case SavedKind::String: Name(*static_cast<const std::string*>(key)); return;
+            case SavedKind::Int32: Name(std::to_string(*static_cast<const int32_t*>(key))); return;
+            case SavedKind::Int64: Name(std::to_string(*static_cast<const int64_t*>(key))); return;
             case SavedKind::Enum: {
                 const int64_t value = keyType.getInteger(key);
                 const std::string* name = keyType.MemberName(value);
-                return name ? *name : std::to_string(value);
+                if (name) PlainName(*name);
+                else Name(std::to_string(value));
+                return;
             }
             default: throw Base::InvalidOperationException("A saved dictionary key must be a string, integer or enum.");
         }
@@ -257,7 +273,7 @@ public:
     // requested record when it names none), seen as the requested one.
     static void* NewRecord(const SavedType& requested, const JSONObject& object) {
         const SavedType* actual = &requested;
-        if (const JSONValue* named = object.Find(TypeMember)) {
+        if (const JSONValue* named = FindType(object)) {
             if (!named->IsString()) Unreadable("\"$type\" is not a string");
             actual = SavedType::FindRecord(named->AsString());
             if (actual == nullptr) Unreadable("unknown type \"" + named->AsString() + "\"");
@@ -279,6 +295,12 @@ public:
     }
 
 private:
+    // "$type" opens every object this serializer writes.
+    static const JSONValue* FindType(const JSONObject& object) {
+        if (!object.Empty() && object.At(0).first == TypeMember) return &object.At(0).second;
+        return object.Find(TypeMember);
+    }
+
     static int64_t Integer(const JSONValue& json, int64_t lowest, int64_t highest) {
         int64_t integer = 0;
         if (json.IsInteger()) {
@@ -307,17 +329,25 @@ private:
     // A record inside a document is held by value: its "$type" may only
     // name the record itself.
     static void CheckExactType(const SavedType& type, const JSONObject& object) {
-        const JSONValue* named = object.Find(TypeMember);
+        const JSONValue* named = FindType(object);
         if (named == nullptr) return;
         if (!named->IsString() || named->AsString() != type.TypeName())
             Unreadable("\"$type\" does not name " + type.TypeName());
     }
 
+    // Members are matched to fields by name. Texts this serializer wrote
+    // hold them in field order, so each field is first looked for at the
+    // member after the last one matched, and only then by name.
     static void Fields(const SavedType& type, const JSONObject& object, void* target) {
+        size_t next = 0;
         EachRecordPart(type, target, [&](const SavedType& part, void* partObject) {
-            for (const Saving::SavedField& field : part.fields)
-                if (const JSONValue* member = object.Find(field.name))
-                    Value(*field.type, *member, field.access(partObject));
+            for (const Saving::SavedField& field : part.fields) {
+                while (next < object.Size() && object.At(next).first == TypeMember) ++next;
+                const JSONValue* member = nullptr;
+                if (next < object.Size() && object.At(next).first == field.name) member = &object.At(next++).second;
+                else member = object.Find(field.name);
+                if (member != nullptr) Value(*field.type, *member, field.access(partObject));
+            }
         });
     }
 

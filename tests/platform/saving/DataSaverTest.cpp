@@ -121,6 +121,16 @@ TEST_F(DataSaverTest, SettingsAndControlsAreWrittenToTheirChunksAndTheFileAtOnce
               R"("_touchSpeed":1.0,"_controllerSpeed":1.0})");
 }
 
+TEST_F(DataSaverTest, WithoutABackendTheCloudDocumentsStayInTheirChunks) {
+    const TutorialDocument done{{"Launch", true}};
+    DataSaver::Save(done, DataType::Tutorial, keeper, serializer);
+    EXPECT_EQ(Stored("tutorialSave", 3), serializer.Serialize(done)) << "where the cloud-save handler reads it";
+    TutorialDocument tutorial;
+    DataSaver::LoadGeneric(tutorial, DataType::Tutorial, keeper, serializer);
+    EXPECT_EQ(tutorial, done);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(DataSaverTest, TheSaveHookIsRaisedAfterEachSave) {
     int saves = 0;
     Gameplay::DataKeeperKVS::OnSave = [&] {
