@@ -19,9 +19,7 @@
 namespace Vitrel::Saving {
 namespace {
 
-constexpr const char* FreshSettings =
-    R"({"$type":"Vitrel.Saving.SettingsData, Vitrel.Game","_sfxMute":false,"_sfxVolume":1.0,)"
-    R"("_musicMute":false,"_musicVolume":1.0,"_language":0})";
+using Tests::FreshSettings;
 constexpr const char* IndentedDefaults =
     "{\n"
     "  \"$type\": \"Vitrel.Saving.SettingsData, Vitrel.Game\",\n"

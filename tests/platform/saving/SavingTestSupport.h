@@ -18,6 +18,11 @@
 
 namespace Vitrel::Tests {
 
+// The settings document of a fresh install, as it is written.
+inline constexpr const char* FreshSettings =
+    R"({"$type":"Vitrel.Saving.SettingsData, Vitrel.Game","_sfxMute":false,"_sfxVolume":1.0,)"
+    R"("_musicMute":false,"_musicVolume":1.0,"_language":0})";
+
 // Engine log lines with their level, while alive.
 class DebugLog {
 public:

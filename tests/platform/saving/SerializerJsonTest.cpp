@@ -12,9 +12,7 @@
 namespace Vitrel::Saving {
 namespace {
 
-constexpr const char* FreshSettings =
-    R"({"$type":"Vitrel.Saving.SettingsData, Vitrel.Game","_sfxMute":false,"_sfxVolume":1.0,)"
-    R"("_musicMute":false,"_musicVolume":1.0,"_language":0})";
+using Tests::FreshSettings;
 constexpr const char* TutorialType =
     "Vitrel.Std.Dictionary`2[[Vitrel.Std.String, Vitrel.Std],[Vitrel.Std.Boolean, Vitrel.Std]], Vitrel.Std";
 
