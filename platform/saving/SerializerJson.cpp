@@ -243,10 +243,14 @@ public:
                 *static_cast<int64_t*>(value) =
                     Integer(json, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
                 break;
-            case SavedKind::Float:
+            case SavedKind::Float: {
                 if (!json.IsNumber()) Unreadable("a number was expected");
-                *static_cast<float*>(value) = static_cast<float>(json.AsDouble());
+                const double real = json.AsDouble();
+                // From halfway past the largest float on, a number rounds to no float.
+                if (std::fabs(real) >= std::ldexp(2.0 - 0x1p-24, 127)) Unreadable("a number is out of range");
+                *static_cast<float*>(value) = static_cast<float>(real);
                 break;
+            }
             case SavedKind::Double:
                 if (!json.IsNumber()) Unreadable("a number was expected");
                 *static_cast<double*>(value) = json.AsDouble();

@@ -111,6 +111,7 @@ TEST_F(SerializerJsonTest, TextThatDoesNotFitIsRefused) {
         R"({"$type":"Vitrel.Saving.SettingsData, Vitrel.Game","_sfxMute":"yes"})",
         R"({"$type":"Vitrel.Saving.SettingsData, Vitrel.Game","_language":2.5})",
         R"({"$type":"Vitrel.Saving.SettingsData, Vitrel.Game","_language":3000000000})",
+        R"({"$type":"Vitrel.Saving.SettingsData, Vitrel.Game","_sfxVolume":1e300})",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
