@@ -5,15 +5,12 @@
 // until the settings saver saves.
 #include <cstdint>
 
-#include "base/Event.h"
-#include "platform/saving/SavingDataBase.h"
+#include "platform/saving/ObservableDocument.h"
 
 namespace Vitrel::Saving {
 
-class ControlsData final : public SavingDataBase {
+class ControlsData final : public ObservableDocument {
 public:
-    Base::Event<> Changed;
-
     // The rumble strength handed to the rumble controller (0 to 3).
     int32_t ControllerVibration() const { return _controllerVibration; }
     void SetControllerVibration(int32_t value) { Store(_controllerVibration, value); }
@@ -34,12 +31,6 @@ public:
     static void RegisterSavedType();
 
 private:
-    template <typename T>
-    void Store(T& field, T value) {
-        field = value;
-        Changed.Invoke();
-    }
-
     int32_t _controllerVibration = 1;
     bool _hideJoysticks = false;
     float _touchSpeed = 1.0f;

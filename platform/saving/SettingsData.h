@@ -7,16 +7,13 @@
 // until the settings saver saves.
 #include <cstdint>
 
-#include "base/Event.h"
-#include "platform/saving/SavingDataBase.h"
+#include "platform/saving/ObservableDocument.h"
 #include "shell/audio/IVolumeSettings.h"
 
 namespace Vitrel::Saving {
 
-class SettingsData final : public SavingDataBase, public Audio::IVolumeSettings {
+class SettingsData final : public ObservableDocument, public Audio::IVolumeSettings {
 public:
-    Base::Event<> Changed;
-
     bool SFXMute() const override { return _sfxMute; }
     void SetSFXMute(bool value) override { Store(_sfxMute, value); }
     float SFXVolume() const override { return _sfxVolume; }
@@ -35,12 +32,6 @@ public:
     static void RegisterSavedType();
 
 private:
-    template <typename T>
-    void Store(T& field, T value) {
-        field = value;
-        Changed.Invoke();
-    }
-
     bool _sfxMute = false;
     float _sfxVolume = 1.0f;
     bool _musicMute = false;
