@@ -3,6 +3,8 @@
 #include "engine/content/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/data/GameplayConfig.h"
+#include "gameplay/levels/AchievementsController.h"
+#include "gameplay/levels/AchievementsDataList.h"
 #include "gameplay/levels/GameplayProgression.h"
 #include "gameplay/levels/TimeControllerTimeScale.h"
 #include "gameplay/session/GameplaySessionController.h"
@@ -67,9 +69,15 @@ Base::Task<std::shared_ptr<IUIData>> GameStartupNeighbours::RequestUIData() {
     co_return data;
 }
 
-std::shared_ptr<IGameplayProgression> GameStartupNeighbours::CreateGameplayProgression(IDataKeeper&, ISerializer&,
-                                                                                   Mirel::Common::IUpdateProvider&) {
-    return std::make_shared<Gameplay::GameplayProgression>();
+std::shared_ptr<IGameplayProgression> GameStartupNeighbours::CreateGameplayProgression(
+    IDataKeeper& keeper, ISerializer& serializer, Mirel::Common::IUpdateProvider& updateProvider) {
+    return std::make_shared<Gameplay::GameplayProgression>(keeper, serializer, updateProvider);
+}
+
+std::shared_ptr<IAchievementsController> GameStartupNeighbours::CreateAchievementsController() {
+    auto list = Engine::Resources::Load<Gameplay::AchievementsDataList>(Gameplay::AchievementsDataList::kPath);
+    if (!list) return nullptr;
+    return std::make_shared<Gameplay::AchievementsController>(list->AchievementsData());
 }
 
 std::shared_ptr<IGameplaySessionController> GameStartupNeighbours::CreateGameplaySessionController(

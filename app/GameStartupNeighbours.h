@@ -29,10 +29,13 @@ public:
     // "UI/Data/UIData": null when it is missing.
     Base::Task<std::shared_ptr<IUIData>> RequestUIData() override;
 
-    // Game flow: the progress document (fresh at every run until the saved
-    // documents can load it) and the play session over the running services.
+    // Game flow: the progress document, loaded from the keeper and saved on
+    // the frame after each change; the achievements over
+    // "Achievements/AchievementsDataList" (null when it is missing); the play
+    // session over the running services.
     std::shared_ptr<IGameplayProgression> CreateGameplayProgression(IDataKeeper& keeper, ISerializer& serializer,
                                                                     Mirel::Common::IUpdateProvider& updateProvider) override;
+    std::shared_ptr<IAchievementsController> CreateAchievementsController() override;
     std::shared_ptr<IGameplaySessionController> CreateGameplaySessionController(Services& services,
                                                                                 std::shared_ptr<IUIData> uiData) override;
 
