@@ -120,7 +120,7 @@ def mark(kind, u, v):
         return any(math.hypot(u - cx, v - cy) <= 0.22 for cx, cy in ((-0.35, -0.25), (0.35, -0.25), (0.0, 0.35)))
     if kind == "FragmentsCollectedOnLevelEnd":  # a diamond of fragments
         return abs(u) + abs(v) <= 0.6 and (int((u + 1) * 5) + int((v + 1) * 5)) % 2 == 0
-    if kind in ("ShardStormTriggered", "Overkill"):  # a lightning bolt
+    if kind in ("ShardStormTriggered", "Overkill"):  # a chevron
         return abs(u - (0.3 * v if v > 0 else -0.3 * v) + 0.1) <= 0.12 and abs(v) <= 0.65
     if kind == "TheBoss":  # a crown
         return -0.5 <= v <= -0.1 and abs(u) <= 0.55 or (v > -0.1 and v <= 0.5 and
