@@ -14,8 +14,10 @@ import json
 import math
 import os
 import re
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ui"))
+from make_inline_images import write_png  # noqa: E402  (rows of RGBA tuples, bottom row first)
 
 RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Resources")
 FOLDER = "Achievements"
@@ -91,22 +93,6 @@ def key(name):
     """AbsolutelyEndless -> ACHIEVEMENT_ABSOLUTELY_ENDLESS; BFF stays BFF."""
     words = re.findall(r"[A-Z]+(?![a-z])|[A-Z][a-z]*", name)
     return "ACHIEVEMENT_" + "_".join(w.upper() for w in words)
-
-
-def write_png(path, img):
-    """Writes rows of RGBA tuples, bottom row first, as an 8-bit RGBA PNG."""
-    height, width = len(img), len(img[0])
-    raw = b"".join(b"\x00" + b"".join(bytes(px) for px in row) for row in reversed(img))
-
-    def chunk(tag, data):
-        body = tag + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
 
 
 def mark(kind, u, v):
