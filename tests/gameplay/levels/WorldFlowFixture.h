@@ -6,9 +6,9 @@
 // achievements, the funnel's sender and the leaderboard cache. A headless application with the
 // object pool, the frame hub and real physics runs it frame by frame.
 //
-// Nothing builds behaviours yet, so no ball is launched and no brick is hit:
-// the test plays a level by destroying its objective bricks (on a bonus
-// level its balls) in game.
+// The levels are built with their behaviours, but the test plays a level by
+// destroying its objective bricks (on a bonus level its balls) in game
+// before any ball gets there.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -268,9 +268,17 @@ public:
                 if (auto brick = std::dynamic_pointer_cast<Brick>(entity)) bricks.push_back(brick);
         return bricks;
     }
+    // The objective bricks destroyed in game, as the balls would. A boss
+    // part that only its fight may end (indestructible until then) is made
+    // destructible first: the fights are not played here.
+    void DestroyObjectives() {
+        for (const auto& brick : ObjectiveBricks()) {
+            brick->SetIsIndestructible(false);
+            brick->Destroy(true);
+        }
+    }
     // Starts play of the built level and meets its goal in game: its
-    // objective bricks destroyed, as the balls would, or on a bonus level its
-    // balls lost.
+    // objective bricks destroyed, or on a bonus level its balls lost.
     void PlayAndClear() {
         Progress().StartGameplay();
         app.RunFrames(1, kFrame);
@@ -278,7 +286,7 @@ public:
             for (const auto& ball : Level()->LevelEntitiesController()->BallsController().SpawnedReadonly())
                 ball->Destroy(true);
         } else {
-            for (const auto& brick : ObjectiveBricks()) brick->Destroy(true);
+            DestroyObjectives();
         }
     }
     // Plays the built level to its won end: the level after it is built, or
