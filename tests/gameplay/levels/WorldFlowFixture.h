@@ -215,7 +215,8 @@ public:
         args.worldData = data;
         args.worldMono = mono;
         args.updateProvider = hub;
-        args.gameplayInput = &input;
+        Vitrel::IInputManager* service = inputService ? inputService : &input;
+        args.gameplayInput = service;
         args.gameplayResources = resources;
         args.timeController = time.get();
         args.musicTrackController = music.get();
@@ -223,7 +224,7 @@ public:
         args.stopGameplay = [this] { journal.push_back("StopGameplay"); };
         args.restartWorld = [this] { journal.push_back("RestartWorld"); };
         args.restartLevel = [this] { journal.push_back("RestartLevel"); };
-        args.inputManager = &input;
+        args.inputManager = service;
         args.achievementsController = &achievements;
         args.levelIndex = start.levelIndex;
         args.rumbleController = &rumble;
@@ -311,6 +312,9 @@ public:
     std::vector<std::string> funnel;
     Testing::RecordingScoresHolder holder;
     RecordingInputManager input;
+    // The input service worlds are built with; the recording one unless a
+    // test brings another.
+    Vitrel::IInputManager* inputService = nullptr;
     std::unique_ptr<MusicTrackController> music;
     std::unique_ptr<TimeControllerTimeScale> time;
     WorldMono* mono = nullptr;
