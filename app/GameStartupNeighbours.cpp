@@ -3,7 +3,10 @@
 #include "engine/content/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/data/GameplayConfig.h"
+#include "gameplay/levels/GameplayProgression.h"
 #include "gameplay/levels/TimeControllerTimeScale.h"
+#include "gameplay/session/GameplaySessionController.h"
+#include "shell/startup/IScoresHolder.h"
 #include "input/AppFocusListener.h"
 #include "input/GenericInputController.h"
 #include "input/InputManager.h"
@@ -58,6 +61,22 @@ Base::Task<std::shared_ptr<IUIData>> GameStartupNeighbours::RequestUIData() {
     std::shared_ptr<UI::Data::UIData> data =
         co_await Engine::Resources::LoadAsTask<UI::Data::UIData>(InitUITask::UI_DATA);
     co_return data;
+}
+
+std::shared_ptr<IGameplayProgression> GameStartupNeighbours::CreateGameplayProgression(IDataKeeper&, ISerializer&,
+                                                                                   Mirel::Common::IUpdateProvider&) {
+    return std::make_shared<Gameplay::GameplayProgression>();
+}
+
+std::shared_ptr<IGameplaySessionController> GameStartupNeighbours::CreateGameplaySessionController(
+    Services& services, std::shared_ptr<IUIData> uiData) {
+    if (!services.UpdateProvider) return NullStartupNeighbours::CreateGameplaySessionController(services, uiData);
+    // The UI data lives as long as the screens that show it, the whole run.
+    return std::make_shared<Gameplay::GameplaySessionController>(
+        services.UpdateProvider, services.InputManager.get(), services.TimeController.get(), uiData.get(),
+        dynamic_cast<Gameplay::GameplayProgression*>(services.GameplayProgression.get()),
+        services.AchievementsController.get(), services.AudioController,
+        dynamic_cast<IScoresHolder*>(services.LeaderboardsService.get()), services.RumbleController.get());
 }
 
 }  // namespace Vitrel

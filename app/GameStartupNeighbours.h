@@ -28,6 +28,13 @@ public:
                                                 std::shared_ptr<Services> services) override;
     // "UI/Data/UIData": null when it is missing.
     Base::Task<std::shared_ptr<IUIData>> RequestUIData() override;
+
+    // Game flow: the progress document (fresh at every run until the saved
+    // documents can load it) and the play session over the running services.
+    std::shared_ptr<IGameplayProgression> CreateGameplayProgression(IDataKeeper& keeper, ISerializer& serializer,
+                                                                    Mirel::Common::IUpdateProvider& updateProvider) override;
+    std::shared_ptr<IGameplaySessionController> CreateGameplaySessionController(Services& services,
+                                                                                std::shared_ptr<IUIData> uiData) override;
 };
 
 }  // namespace Vitrel

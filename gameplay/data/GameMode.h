@@ -15,6 +15,17 @@ enum class GameMode : int32_t {
 #undef VITREL_ENUM_VALUE
 };
 
+// The mode's name; empty text for a value outside the enumeration.
+constexpr const char* ToString(GameMode mode) {
+    switch (mode) {
+#define VITREL_ENUM_CASE(name, value) \
+    case GameMode::name: return #name;
+        VITREL_GAME_MODES(VITREL_ENUM_CASE)
+#undef VITREL_ENUM_CASE
+    }
+    return "";
+}
+
 class GameModeExtensions {
 public:
     static constexpr uint32_t kEndlessOrTimeAttackMask = 0x6C;

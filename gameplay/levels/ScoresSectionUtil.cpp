@@ -10,13 +10,8 @@ namespace {
 
 // The mode's name, or its number when it is none of the modes.
 std::string NameOf(GameMode mode) {
-    switch (mode) {
-#define VITREL_CASE(name, value) \
-    case GameMode::name: return #name;
-        VITREL_GAME_MODES(VITREL_CASE)
-#undef VITREL_CASE
-    }
-    return std::to_string(static_cast<int>(mode));
+    const char* name = ToString(mode);
+    return *name ? std::string(name) : std::to_string(static_cast<int>(mode));
 }
 
 }  // namespace

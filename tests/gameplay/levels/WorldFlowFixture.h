@@ -120,7 +120,8 @@ public:
 };
 
 // The achievement events of the world's flow, as lines: "world 0 credit
-// spent", "level started", "level 3 of world 0 complete", "level failed".
+// spent", "level started", "level 3 of world 0 complete", "level failed",
+// "world 0 cleared".
 struct FlowAchievements final : Vitrel::IAchievementsController {
     void RegisterEvent(const Vitrel::AchievementEventArgs& args) override {
         if (auto* world = dynamic_cast<const AchievementEventArgsWorldStarted*>(&args))
@@ -131,6 +132,8 @@ struct FlowAchievements final : Vitrel::IAchievementsController {
             lines.push_back("level " + std::to_string(level->LevelIndex) + " of world " +
                             std::to_string(level->WorldIndex) + " complete");
         if (dynamic_cast<const AchievementEventArgsLevelFailed*>(&args)) lines.push_back("level failed");
+        if (auto* cleared = dynamic_cast<const AchievementEventArgsWorldCleared*>(&args))
+            lines.push_back("world " + std::to_string(cleared->WorldIndex) + " cleared");
     }
     std::vector<std::string> lines;
 };
