@@ -42,7 +42,8 @@ public:
     }
 
     // Starts play of the session's built level and destroys its objective
-    // bricks, as the balls would.
+    // bricks, as the balls would; a boss part that only its fight may end is
+    // made destructible first (the fight is not played here).
     void PlayAndClear() {
         Levels::WorldProgressController& progress = *session->ProgressController();
         progress.StartGameplay();
@@ -51,7 +52,10 @@ public:
         for (const auto& entity : SessionLevel()->LevelEntitiesController()->BricksController().SpawnedReadonly())
             if (entity->IsLevelObjective())
                 if (auto brick = std::dynamic_pointer_cast<Brick>(entity)) objectives.push_back(brick);
-        for (const auto& brick : objectives) brick->Destroy(true);
+        for (const auto& brick : objectives) {
+            brick->SetIsIndestructible(false);
+            brick->Destroy(true);
+        }
     }
 
     AchievementsLines lines;
