@@ -53,10 +53,9 @@ std::unique_ptr<AchievementCondition> AchievementsController::GetAchievementCond
     const std::shared_ptr<AchievementConditionData>& conditionData) {
     if (!conditionData) throw Base::ArgumentNullException("Value cannot be null. (Parameter 'conditionData')");
     IAchievementsEventsDispatcher& self = *this;
-    std::unique_ptr<AchievementCondition> made;
-    if (!made)
-        made = Make<AchievementConditionWorldClear, AchievementConditionDataWorldClear,
-                    AchievementProgressionWorldClear>(conditionData, self);
+    std::unique_ptr<AchievementCondition> made =
+        Make<AchievementConditionWorldClear, AchievementConditionDataWorldClear, AchievementProgressionWorldClear>(
+            conditionData, self);
     if (!made) made = Make<AchievementConditionBallsOnField, AchievementConditionDataBallsOnField>(conditionData, self);
     if (!made) made = Make<AchievementConditionOverkill, AchievementConditionDataOverkill>(conditionData, self);
     if (!made) made = Make<AchievementConditionReachScore, AchievementConditionDataReachScore>(conditionData, self);
