@@ -39,6 +39,7 @@
 #include "ui/screens/data/ScreensDataContentTypes.h"
 #include "ui/screens/framework/FrameworkContentTypes.h"
 #include "ui/screens/generic/GenericScreenContentTypes.h"
+#include "ui/screens/tutorial/TutorialContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
@@ -80,5 +81,6 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterScreensDataContentTypes();
     Vitrel::UI::RegisterGenericScreenContentTypes();
     Vitrel::UI::RegisterMenuItemsContentTypes();
+    Vitrel::Tutorial::RegisterTutorialContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
 }

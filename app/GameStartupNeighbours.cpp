@@ -15,6 +15,7 @@
 #include "ui/screens/framework/DummyUIManager.h"
 #include "ui/screens/framework/MainUICanvas.h"
 #include "ui/screens/framework/UIData.h"
+#include "ui/screens/tutorial/VitrelTutorialManager.h"
 
 namespace Vitrel {
 
@@ -77,6 +78,13 @@ std::shared_ptr<IGameplaySessionController> GameStartupNeighbours::CreateGamepla
         dynamic_cast<Gameplay::GameplayProgression*>(services.GameplayProgression.get()),
         services.AchievementsController.get(), services.AudioController,
         dynamic_cast<IScoresHolder*>(services.LeaderboardsService.get()), services.RumbleController.get());
+}
+
+// Tutorial.
+
+ITutorialManager& GameStartupNeighbours::TutorialManager() {
+    if (Tutorial::VitrelTutorialManager* manager = Tutorial::VitrelTutorialManager::VitrelInstance()) return *manager;
+    return NullStartupNeighbours::TutorialManager();
 }
 
 }  // namespace Vitrel

@@ -35,6 +35,10 @@ public:
                                                                     Mirel::Common::IUpdateProvider& updateProvider) override;
     std::shared_ptr<IGameplaySessionController> CreateGameplaySessionController(Services& services,
                                                                                 std::shared_ptr<IUIData> uiData) override;
+
+    // Tutorial: the runner is the first scene's game tutorial manager (the
+    // stand-in without one).
+    ITutorialManager& TutorialManager() override;
 };
 
 }  // namespace Vitrel
