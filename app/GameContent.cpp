@@ -20,6 +20,8 @@
 #include "gameplay/levels/LevelsContentTypes.h"
 #include "input/InputContentTypes.h"
 #include "localisation/LocalisationContentTypes.h"
+#include "gameplay/levels/GameplayProgressionData.h"
+#include "platform/saving/SavingTypes.h"
 #include "platform/sdk/SdkContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
 #include "shell/platform/ShellPlatformContentTypes.h"
@@ -83,4 +85,7 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterMenuItemsContentTypes();
     Vitrel::Tutorial::RegisterTutorialContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
+    // The saved documents' types, for the serializer's "$type" registry.
+    Vitrel::Saving::RegisterSavingTypes();
+    Vitrel::Gameplay::GameplayProgressionData::RegisterSavedType();
 }

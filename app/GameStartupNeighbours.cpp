@@ -11,6 +11,10 @@
 #include "input/GenericInputController.h"
 #include "input/InputManager.h"
 #include "input/SteeringInputTypes.h"
+#include "input/TouchInputLayout.h"
+#include "platform/saving/DataKeeperKVS.h"
+#include "platform/saving/SerializerJson.h"
+#include "platform/saving/SettingsSaver.h"
 #include "shell/startup/InitUITask.h"
 #include "ui/screens/framework/DummyUIManager.h"
 #include "ui/screens/framework/MainUICanvas.h"
@@ -78,6 +82,26 @@ std::shared_ptr<IGameplaySessionController> GameStartupNeighbours::CreateGamepla
         dynamic_cast<Gameplay::GameplayProgression*>(services.GameplayProgression.get()),
         services.AchievementsController.get(), services.AudioController,
         dynamic_cast<IScoresHolder*>(services.LeaderboardsService.get()), services.RumbleController.get());
+}
+
+// Saved documents.
+
+std::shared_ptr<IDataKeeper> GameStartupNeighbours::CreateDataKeeper() {
+    if (!m_dataKeeper) m_dataKeeper = std::make_shared<Gameplay::DataKeeperKVS>();
+    return m_dataKeeper;
+}
+
+std::shared_ptr<ISerializer> GameStartupNeighbours::CreateSerializer() {
+    if (!m_serializer) m_serializer = std::make_shared<Gameplay::SerializerJson>();
+    return m_serializer;
+}
+
+std::shared_ptr<ISettingsSaver> GameStartupNeighbours::CreateSettingsSaver(IDataKeeper& keeper,
+                                                                           ISerializer& serializer) {
+    Saving::SettingsSaver::SetHideSticksSwitch([](bool hide) { Input::TouchInputLayout::HideSticks = hide; });
+    auto saver = std::make_shared<Saving::SettingsSaver>(keeper, serializer);
+    Gameplay::GameplayConfig::SetSteeringSpeeds(saver.get());
+    return saver;
 }
 
 // Tutorial.

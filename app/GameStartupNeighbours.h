@@ -36,9 +36,21 @@ public:
     std::shared_ptr<IGameplaySessionController> CreateGameplaySessionController(Services& services,
                                                                                 std::shared_ptr<IUIData> uiData) override;
 
+    // Saved documents. The keeper and the serializer hold no state: one of
+    // each serves every start-up of the run, kept here so the services
+    // given them may use them for as long as they live.
+    std::shared_ptr<IDataKeeper> CreateDataKeeper() override;
+    std::shared_ptr<ISerializer> CreateSerializer() override;
+    // Also the bat steering's saved speeds and the touch layout's hide-sticks switch.
+    std::shared_ptr<ISettingsSaver> CreateSettingsSaver(IDataKeeper& keeper, ISerializer& serializer) override;
+
     // Tutorial: the runner is the first scene's game tutorial manager (the
     // stand-in without one).
     ITutorialManager& TutorialManager() override;
+
+private:
+    std::shared_ptr<IDataKeeper> m_dataKeeper;
+    std::shared_ptr<ISerializer> m_serializer;
 };
 
 }  // namespace Vitrel

@@ -1,8 +1,10 @@
 #pragma once
 // The HUD element that owns the on-screen touch controls, reached through
-// its static Instance. Declared here with what the tutorial sets on it: the
-// controls the tutorial lets exist. Which controls show, from the level,
-// the tutorial and the player's input kind, comes with the touch controls.
+// its static Instance. Declared here with what others set on it: the
+// player's setting that hides the sticks (the settings saver keeps it in
+// step with the controls document) and the controls the tutorial lets
+// exist. Which controls show, from the level, the tutorial and the player's
+// input kind, comes with the touch controls.
 #include <cstdint>
 
 #include "base/Flags.h"
@@ -23,6 +25,9 @@ VITREL_FLAGS(InputControls)
 
 class TouchInputLayout : public Engine::Cloneable<TouchInputLayout> {
 public:
+    // While true the move and gust/suck sticks are not shown.
+    static inline bool HideSticks = false;
+
     // The live layout, or null.
     static TouchInputLayout* Instance() { return s_instance; }
 

@@ -4,6 +4,7 @@
 
 #include "base/Assert.h"
 #include "engine/runtime/Debug.h"
+#include "platform/saving/SavedType.h"
 
 namespace Vitrel::Gameplay {
 
@@ -114,6 +115,37 @@ void GameplayProgressionData::UnlockAll() {
     SetBonusModeOpenedHintShown(true);
     SetBossRushOpened(true);
     SetBossRushOpenedHintShown(true);
+}
+
+void GameplayProgressionData::RegisterSavedType() {
+    using namespace Saving;
+#define VITREL_ENUM_MEMBER(name, value) {#name, value},
+    RegisterEnum<ScoresSection>("Vitrel.Gameplay.ScoresSection", GameModule,
+                                {VITREL_SCORES_SECTIONS(VITREL_ENUM_MEMBER)});
+    RegisterEnum<GameMode>("Vitrel.Gameplay.GameMode", GameModule, {VITREL_GAME_MODES(VITREL_ENUM_MEMBER)});
+#undef VITREL_ENUM_MEMBER
+    RegisterEnum<VitrelHintId>("Vitrel.Gameplay.VitrelHintId", GameModule,
+                               {{"Continue", static_cast<int64_t>(VitrelHintId::Continue)},
+                                {"ScoreToggle", static_cast<int64_t>(VitrelHintId::ScoreToggle)}});
+    // The achievement progression and the dirty flag are not saved.
+    using Data = GameplayProgressionData;
+    RegisterRecord<Data>("Vitrel.Gameplay.GameplayProgressionData", GameModule,
+                         {Field<&Data::_scoresDirty>("_scoresDirty"),
+                          Field<&Data::_playerScores>("_playerScores"),
+                          Field<&Data::_howToPlaysShown>("_howToPlaysShown"),
+                          Field<&Data::_worldsOpened>("_worldsOpened"),
+                          Field<&Data::_worldsOpenedHintShown>("_worldsOpenedHintShown"),
+                          Field<&Data::_endlessModeOpened>("_endlessModeOpened"),
+                          Field<&Data::_endlessModeOpenedeHintShown>("_endlessModeOpenedeHintShown"),
+                          Field<&Data::_endlessModeComplete>("_endlessModeComplete"),
+                          Field<&Data::_endlessModeCompleteHintShown>("_endlessModeCompleteHintShown"),
+                          Field<&Data::_bonusModeOpened>("_bonusModeOpened"),
+                          Field<&Data::_bonusModeOpenedHintShown>("_bonusModeOpenedHintShown"),
+                          Field<&Data::_bossRushOpened>("_bossRushOpened"),
+                          Field<&Data::_bossRushOpenedHintShown>("_bossRushOpenedHintShown"),
+                          Field<&Data::_shownHintsList>("_shownHintsList"),
+                          Field<&Data::m_shownGameModeHints>("m_shownGameModeHints"),
+                          Field<&Data::m_nextRateGameWorld>("m_nextRateGameWorld")});
 }
 
 }  // namespace Vitrel::Gameplay

@@ -90,6 +90,10 @@ public:
     // Every world and mode open and every unlock hint shown.
     void UnlockAll();
 
+    // "Vitrel.Gameplay.GameplayProgressionData" with its saved fields, and
+    // the enumerations they hold, for the saved-document serializer.
+    static void RegisterSavedType();
+
 private:
     // Count and Invalid are not sections: they would index past the flags.
     static bool IsSection(ScoresSection section);

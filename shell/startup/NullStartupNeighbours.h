@@ -41,8 +41,19 @@ public:
     void Pause() override {}
     void Unpause() override {}
 };
-class NullDataKeeper final : public IDataKeeper {};
-class NullSerializer final : public ISerializer {};
+// Stores nothing and finds nothing.
+class NullDataKeeper final : public IDataKeeper {
+public:
+    std::optional<std::string> Load(Saving::DataType) override { return std::nullopt; }
+    void Save(const std::string&, Saving::DataType) override {}
+    void KeepUnreadable(const std::string&, Saving::DataType) override {}
+};
+// Writes empty texts and reads nothing.
+class NullSerializer final : public ISerializer {
+public:
+    std::string SerializeObject(const Saving::SavedType&, const void*, bool) override { return {}; }
+    void* DeserializeObject(const Saving::SavedType&, std::string_view) override { return nullptr; }
+};
 class NullTutorialSaveSystem final : public ITutorialSaveSystem {};
 class NullUIResources final : public IUIResources {};
 
@@ -88,6 +99,7 @@ public:
     float MusicVolume() const override { return m_values.MusicVolume(); }
     void SetMusicVolume(float value) override { m_values.SetMusicVolume(value); }
     void SaveSettings() override {}
+    void SaveControls() override {}
 
 private:
     Audio::InMemoryVolumeSettings m_values;

@@ -4,8 +4,11 @@
 // profiles, leaderboards), and those folders take the `Services` bag, so
 // the contracts are declared here and implemented there; until a service
 // exists its null stand-in (NullStartupNeighbours.h) answers instead.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/Event.h"
 #include "base/Task.h"
@@ -26,6 +29,15 @@ class IUpdateProvider;
 namespace Vitrel::Audio {
 class IAudioController;
 }
+// The saved-document vocabulary lives with the documents (platform/saving):
+// DataType.h defines the enumeration, SavedType.h the type descriptions and
+// SavedTypeOf, which every caller of the serializer's templates includes.
+namespace Vitrel::Saving {
+enum class DataType : uint16_t;
+class SavedType;
+template <typename T>
+const SavedType& SavedTypeOf();
+}  // namespace Vitrel::Saving
 
 namespace Vitrel {
 
@@ -51,14 +63,46 @@ public:
 };
 
 // Saved documents and profiles.
+
+// Where a document's text is kept, by document type.
 class IDataKeeper {
 public:
     virtual ~IDataKeeper() = default;
+    // The stored text; none when nothing is stored.
+    virtual std::optional<std::string> Load(Saving::DataType dataType) = 0;
+    virtual void Save(const std::string& saveFile, Saving::DataType dataType) = 0;
+    // Puts a stored text that could not be read aside, beside the document,
+    // so that loading defaults in its place loses nothing.
+    virtual void KeepUnreadable(const std::string& text, Saving::DataType dataType) = 0;
 };
 
+// How a document becomes text and back. The typed operations describe T
+// through Saving::SavedTypeOf (platform/saving/SavedType.h).
 class ISerializer {
 public:
     virtual ~ISerializer() = default;
+
+    template <typename T>
+    std::string Serialize(const T& obj) {
+        return SerializeObject(Saving::SavedTypeOf<T>(), &obj, false);
+    }
+    // The same members on indented lines, for logs.
+    template <typename T>
+    std::string SerializeIndented(const T& obj) {
+        return SerializeObject(Saving::SavedTypeOf<T>(), &obj, true);
+    }
+    // A new T (or an object derived from it) read from the text; null for
+    // the text null. Text that cannot be read as a T throws
+    // Base::FormatException.
+    template <typename T>
+    std::unique_ptr<T> Deserialize(std::string_view str) {
+        return std::unique_ptr<T>(static_cast<T*>(DeserializeObject(Saving::SavedTypeOf<T>(), str)));
+    }
+
+    // The untyped forms: object is a `type`; the answer is a new object of
+    // `type` (possibly the base part of a derived one) that the caller owns.
+    virtual std::string SerializeObject(const Saving::SavedType& type, const void* object, bool indented) = 0;
+    virtual void* DeserializeObject(const Saving::SavedType& type, std::string_view str) = 0;
 };
 
 // The settings document; the audio controller reads its volumes.
@@ -66,6 +110,7 @@ class ISettingsSaver : public Audio::IVolumeSettings {
 public:
     Base::Event<> OnUserChanged;
     virtual void SaveSettings() = 0;
+    virtual void SaveControls() = 0;
 };
 
 struct UserProfile {

@@ -1,0 +1,113 @@
+// The gameplay and tutorial documents through the store and the backend
+// manager's private user state service, kept in the profile's save file by
+// the game's cloud-save handler, against a fake backend on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include "backend/User.h"
+#include "backend/manager/ManagerTestSupport.h"
+#include "backend/services/PrivateUserStateService.h"
+#include "backend/services/UserService.h"
+#include "backend/services/UserStateTestSupport.h"
+#include "platform/profiles/ZephronCloudSaveHandler.h"
+#include "platform/saving/DataKeeperKVS.h"
+#include "platform/saving/DataSaver.h"
+#include "platform/saving/SerializerJson.h"
+#include "platform/saving/TutorialDocument.h"
+
+namespace Vitrel {
+namespace {
+
+using Corvane::Zephron::ServiceVersionConfig;
+using Corvane::Zephron::ZephronManager;
+using Corvane::Zephron::Services::PrivateUserStateService;
+using Corvane::Zephron::Services::SyncState;
+using Corvane::Zephron::Services::UserService;
+using Saving::DataType;
+
+class CloudDocumentsTest : public Tests::ManagerFixture {
+protected:
+    void SetUp() override {
+        ManagerFixture::SetUp();
+        backend.Script("/handshake", {200, R"({"address":")" + backend.Url() + R"("})"});
+        // The server accepts every write under a new version, after the test lets it answer.
+        backend.Handle("/user/state/update", [](const Tests::FakeBackendRequest&) {
+            Tests::FakeBackendAnswer answer{200, R"({"state":{"version":"v2"}})"};
+            answer.slow = true;
+            return answer;
+        });
+        auto used = std::make_shared<ServiceVersionConfig>();
+        used->SelectedServices = {{"User", "1.0"}, {"PrivateUserState", "1.0"}};
+        ZephronManager* manager = MakeManager([&](Engine::GameObject&, ZephronManager& m) { m.SetServicesUsed(used); });
+        auto connecting = manager->Connect();
+        ASSERT_TRUE(RunUntil([&] { return connecting.IsCompleted(); }));
+        auto user = std::make_shared<Corvane::Zephron::User>("lumora", "p1", "T-1");
+        user->ZephronID = 1;
+        user->SessionID = "S-1";
+        manager->GetService<UserService>()->StoreCurrentUser(user);
+        state = manager->GetService<PrivateUserStateService>();
+        ASSERT_NE(state, nullptr);
+        state->InitialiseLocalData(std::make_shared<ZephronCloudSaveHandler>());
+    }
+    void TearDown() override {
+        backend.ReleaseSlowAnswers();
+        Drain();
+        ManagerFixture::TearDown();
+    }
+
+    size_t StateRequests() const {
+        size_t count = 0;
+        for (const auto& request : backend.Requests()) count += request.path.rfind("/user/state/", 0) == 0;
+        return count;
+    }
+    // The gameplay text in the file, as the next start would read it.
+    std::optional<std::string> StoredGameplay() {
+        save.Reopen();
+        return save.Save().GetString("gameplaySave", std::nullopt, 1);
+    }
+
+    Tests::TemporarySave save{"cloud-documents"};
+    PrivateUserStateService* state = nullptr;
+    Gameplay::DataKeeperKVS keeper;
+};
+
+TEST_F(CloudDocumentsTest, ASaveWhileUpToDateStartsOneSynchronisationAndDoesNotWaitForIt) {
+    state->SetCurrentSyncState(SyncState::UpToDate);
+    keeper.Save("G1", DataType::Gameplay);
+    EXPECT_EQ(state->GetUserStateData("gameplaySave"), Corvane::Core::JSONValue("G1"));
+    EXPECT_EQ(state->CurrentSyncState(), SyncState::LocalOnly) << "the synchronisation is under way";
+    ASSERT_TRUE(Tests::DriveUntil(transport, [&] { return StateRequests() == 1; }));
+    EXPECT_EQ(backend.Requests().back().path, "/user/state/update");
+
+    backend.ReleaseSlowAnswers();
+    ASSERT_TRUE(RunUntil([&] { return state->CurrentSyncState() == SyncState::UpToDate; }));
+    EXPECT_EQ(StateRequests(), 1u);
+    EXPECT_EQ(StoredGameplay(), "G1") << "the device holds what was sent";
+}
+
+TEST_F(CloudDocumentsTest, ASaveWhileNotUpToDateWritesTheFileAtOnceAndSendsNothing) {
+    for (SyncState sync : {SyncState::LocalOnly, SyncState::ConflictedLocal, SyncState::ConflictedServer}) {
+        SCOPED_TRACE(Corvane::Zephron::Services::ToString(sync));
+        state->SetCurrentSyncState(sync);
+        const std::string text = std::string("G-") + Corvane::Zephron::Services::ToString(sync);
+        keeper.Save(text, DataType::Gameplay);
+        EXPECT_EQ(StoredGameplay(), text);
+    }
+    Settle();
+    EXPECT_EQ(StateRequests(), 0u);
+}
+
+TEST_F(CloudDocumentsTest, TheTutorialLoadsFromTheServiceAndANonStringIsNoDocument) {
+    Gameplay::SerializerJson serializer;
+    const Saving::TutorialDocument done{{"Launch", true}};
+    state->SetUserStateData("tutorialSave", serializer.Serialize(done));
+    Saving::TutorialDocument tutorial;
+    Saving::DataSaver::LoadGeneric(tutorial, DataType::Tutorial, keeper, serializer);
+    EXPECT_EQ(tutorial, done);
+
+    state->SetUserStateData("tutorialSave", 5);
+    Saving::DataSaver::LoadGeneric(tutorial, DataType::Tutorial, keeper, serializer);
+    EXPECT_TRUE(tutorial.empty());
+}
+
+}  // namespace
+}  // namespace Vitrel
