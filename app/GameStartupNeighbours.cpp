@@ -20,6 +20,7 @@
 #include "ui/screens/framework/MainUICanvas.h"
 #include "ui/screens/framework/UIData.h"
 #include "ui/screens/tutorial/VitrelTutorialManager.h"
+#include "ui/screens/tutorial/VitrelTutorialSaveSystem.h"
 
 namespace Vitrel {
 
@@ -105,6 +106,11 @@ std::shared_ptr<ISettingsSaver> GameStartupNeighbours::CreateSettingsSaver(IData
 }
 
 // Tutorial.
+
+std::shared_ptr<ITutorialSaveSystem> GameStartupNeighbours::CreateTutorialSaveSystem(IDataKeeper& keeper,
+                                                                                   ISerializer& serializer) {
+    return std::make_shared<Tutorial::VitrelTutorialSaveSystem>(keeper, serializer);
+}
 
 ITutorialManager& GameStartupNeighbours::TutorialManager() {
     if (Tutorial::VitrelTutorialManager* manager = Tutorial::VitrelTutorialManager::VitrelInstance()) return *manager;
