@@ -154,7 +154,18 @@ void TutorialManager::UpdateTutorialStates() {
         tutorial->UpdateActionStates(m_saveSystem->IsTutorialCompleted(tutorial->TutorialId()));
 }
 
+void TutorialManager::Awake() {
+    if (Exists() && Instance() != this) {
+        // The scene holding it was loaded again while the kept runner lives:
+        // that one carries the tutorials' states.
+        Engine::Object::Destroy(gameObject());
+        return;
+    }
+    Core::Singleton<TutorialManager>::Awake();
+}
+
 void TutorialManager::OnDestroy() {
+    if (Exists() && Instance() != this) return;  // a duplicate leaving
     // The steps are shared assets that outlive the records: they must not
     // keep calling into them.
     CleanUpActiveTutorial();

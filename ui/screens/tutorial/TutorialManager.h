@@ -3,7 +3,8 @@
 // every frame (also while the game's time scale is 0). Idle tutorials whose
 // skip conditions hold are completed; when none runs, the first one in list
 // order whose start conditions hold starts and walks its steps. Completion
-// is recorded through the linked save system.
+// is recorded through the linked save system. A copy that wakes while the
+// kept runner lives (its scene loaded again) removes its own object.
 //
 //   manager->Initialise(dataFile, &saveSystem);
 //   manager->Load();
@@ -57,6 +58,7 @@ public:
     void SetEnabled(bool enabled) { m_isEnabled = enabled; }
     ITutorialSaveSystem* SaveSystem() const { return m_saveSystem; }
 
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 

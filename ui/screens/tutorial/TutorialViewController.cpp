@@ -7,8 +7,18 @@
 namespace Corvane::Tutorial {
 
 void TutorialViewController::Awake() {
+    if (Exists() && Instance() != this) {
+        // A reloaded scene's copy: the kept overlay stays.
+        Engine::Object::Destroy(gameObject());
+        return;
+    }
     Core::Singleton<TutorialViewController>::Awake();
     HideAll();
+}
+
+void TutorialViewController::OnDestroy() {
+    if (Exists() && Instance() != this) return;  // a duplicate leaving
+    Core::Singleton<TutorialViewController>::OnDestroy();
 }
 
 void TutorialViewController::HideAll() {

@@ -1,6 +1,7 @@
 #pragma once
 // Owns the tutorial's on-screen guides: the darkenator and the arrows.
-// Everything is hidden from the moment it wakes.
+// Everything is hidden from the moment it wakes. A copy that wakes while
+// the kept one lives (its scene loaded again) removes its own object.
 #include "core/BaseSingleton.h"
 
 namespace Corvane::Tutorial {
@@ -11,6 +12,7 @@ class TutorialDarkenator;
 class TutorialViewController : public Engine::Cloneable<TutorialViewController, Core::Singleton<TutorialViewController>> {
 public:
     void Awake() override;
+    void OnDestroy() override;
 
     TutorialDarkenator* Darkenator() const { return m_darkenator; }
     TutorialArrowController* Arrows() const { return m_arrows; }
