@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Console.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
+#include "ui/framework/text/StylingFixture.h"
 #include "ui/screens/tutorial/ITutorialSaveSystem.h"
 #include "ui/screens/tutorial/TutorialData.h"
 #include "ui/screens/tutorial/TutorialManager.h"
@@ -19,24 +19,7 @@
 namespace Corvane::Tutorial::Test {
 
 // Every line the core log writes while it lives.
-class LogLines {
-public:
-    LogLines() {
-        m_previous = Core::Console::SetSink([this](Core::ConsoleSeverity, const std::string& line) { m_lines.push_back(line); });
-    }
-    ~LogLines() { Core::Console::SetSink(m_previous); }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-    int Count(const std::string& text) const {
-        int n = 0;
-        for (const auto& line : m_lines) n += line.find(text) != std::string::npos ? 1 : 0;
-        return n;
-    }
-
-private:
-    Core::Console::Sink m_previous;
-    std::vector<std::string> m_lines;
-};
+using LogLines = Corvane::UI::Testing::CoreLogCapture;
 
 // One write per single save outside a bulk save, one per bulk save.
 class MemorySave final : public ITutorialSaveSystem {
