@@ -8,6 +8,9 @@ namespace Corvane::Tutorial {
 
 void TutorialManager::Initialise(std::shared_ptr<TutorialDataFile> dataFile, ITutorialSaveSystem* saveSystem) {
     CleanUpActiveTutorial();
+    // The routines of the old file's steps would run on into assets that
+    // may go with it.
+    if (m_dataFile && m_dataFile != dataFile) StopAllCoroutines();
     m_dataFile = std::move(dataFile);
     m_allTutorials.clear();
     m_tutorialsByKey.clear();

@@ -77,6 +77,7 @@ std::shared_ptr<Engine::Tween> VitrelTutorialManager::SetGameTimeScale(float tim
 void VitrelTutorialManager::ActiveTutorialChanged() { SetIsInTutorial(IsInTutorial()); }
 
 void VitrelTutorialManager::OnDestroy() {
+    if (Exists() && Instance() != this) return;  // a reloaded scene's copy leaving
     if (m_timeScaleTween) m_timeScaleTween->Kill();
     m_timeScaleTween = nullptr;
     TutorialManager::OnDestroy();

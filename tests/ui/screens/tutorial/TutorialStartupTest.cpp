@@ -78,5 +78,34 @@ TEST_F(TutorialStartup, TheFirstScenesManagerRunsOverTheSavedDocumentWithItsOver
     EXPECT_FALSE(views->m_canvas->enabled());
 }
 
+TEST_F(TutorialStartup, LoadingTheFirstSceneAgainKeepsTheRunnerItsStateAndTheOverlay) {
+    Engine::Testing::TempDataFolder data;
+    Engine::ScopedLogCapture log;
+    Engine::Application app;
+    Engine::ContentScenes::Attach(app);
+    app.scenes().LoadScene("Entry");
+    app.Frame(0.0);
+    auto* manager = VitrelTutorialManager::VitrelInstance();
+    auto* views = VitrelTutorialViewController::VitrelInstance();
+    ASSERT_TRUE(manager && views);
+    auto hold = std::make_shared<Corvane::Tutorial::Test::HoldStep>();
+    manager->Initialise(Corvane::Tutorial::Test::MakeFile({Corvane::Tutorial::Test::MakeTutorial("A", {hold})}), nullptr);
+    manager->Activate();
+    app.Frame(1.0 / 60.0);
+    ASSERT_TRUE(VitrelTutorialSwitches::IsInTutorial());
+
+    app.scenes().LoadScene("Entry");
+    app.Frame(1.0 / 60.0);
+    app.Frame(1.0 / 60.0);
+    EXPECT_EQ(VitrelTutorialManager::VitrelInstance(), manager);
+    EXPECT_EQ(VitrelTutorialViewController::VitrelInstance(), views);
+    EXPECT_EQ(Engine::FindObjectsOfType<VitrelTutorialManager>().size(), 1u);
+    EXPECT_EQ(Engine::FindObjectsOfType<VitrelTutorialViewController>().size(), 1u);
+    EXPECT_TRUE(VitrelTutorialSwitches::IsInTutorial()) << "the copy leaving does not end the running tutorial";
+    EXPECT_EQ(hold->performed, 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0) << log.Text();
+    manager->Skip();
+}
+
 }  // namespace
 }  // namespace Vitrel::Tutorial::Test
