@@ -127,11 +127,6 @@ std::shared_ptr<GameEntity> EntitiesFactory::CreatePowerup(const LevelPowerupDat
     return powerup;
 }
 
-void EntitiesFactory::AddFirstBehaviours(const std::shared_ptr<GameEntity>& entity, const LevelEntityData& entityData) {
-    (void)entity;
-    (void)entityData;
-}
-
 Engine::HingeJoint2D* EntitiesFactory::SpawnHingeJoint(GameEntity& first, GameEntity& second,
                                                        const LevelRevoluteJointData& revoluteJointData,
                                                        bool anchorInEditorCoords) {

@@ -5,11 +5,14 @@
 // level's matching entity controller, gets its first behaviours from the
 // level's behaviour factory and then that factory itself. It also builds the
 // hinges that tie bricks together.
+#include <any>
 #include <memory>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "gameplay/data/GameMode.h"
 #include "gameplay/entities/EntitiesFactory.h"
+#include "gameplay/entities/EntityBehaviourType.h"
 #include "gameplay/entities/GameEntity.h"
 
 namespace Engine {
@@ -89,9 +92,16 @@ private:
     std::shared_ptr<GameEntity> CreatePowerup(const LevelPowerupData& entityData);
 
     // Where each kind's first behaviours (and a brick type's flags) are
-    // attached through the behaviour factory, in the kind's order. Kinds
-    // have none yet: the kind tables fill this in.
+    // attached through the behaviour factory, in the kind's order.
     void AddFirstBehaviours(const std::shared_ptr<GameEntity>& entity, const LevelEntityData& entityData);
+    // A brick's row of the brick table, then the tail every brick shares.
+    void AddBrickBehaviours(const std::shared_ptr<GameEntity>& entity, const LevelBrickData& entityData);
+    // One type through the behaviour factory. A type the level's factory
+    // has no construction for yet (the boss fights' as they come) is left
+    // off with a warning, so a level with such a brick still plays; asking
+    // the factory for it directly still throws.
+    void Request(const std::shared_ptr<GameEntity>& entity, EntityBehaviourType type,
+                 const std::vector<std::any>& args = {});
 
     LevelEntitiesController* _entitiesController;
     std::shared_ptr<GameEntitiesResources> _entitiesResources;

@@ -9,7 +9,18 @@
 
 namespace Vitrel::Gameplay::Levels {
 
-EntityBehavioursFactory::EntityBehavioursFactory(Services services) : m_services(std::move(services)) {}
+EntityBehavioursFactory::EntityBehavioursFactory(Services services) : m_services(std::move(services)) {
+    AddBrickConstructions();
+    AddCollisionConstructions();
+    AddPlayerConstructions();
+    AddDropConstructions();
+}
+
+LevelEntitiesController& EntityBehavioursFactory::Entities() const {
+    if (!m_services.entitiesController)
+        throw Base::InvalidOperationException("The behaviour factory has no entity controllers");
+    return *m_services.entitiesController;
+}
 
 EntityBehavioursFactory::~EntityBehavioursFactory() = default;
 

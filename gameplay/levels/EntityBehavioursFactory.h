@@ -78,6 +78,8 @@ public:
         IRumbleController* rumbleController = nullptr;
     };
 
+    // Every generic construction is registered here; the boss fights' types
+    // are added as they come and refused until then.
     explicit EntityBehavioursFactory(Services services);
     ~EntityBehavioursFactory() override;
     EntityBehavioursFactory(const EntityBehavioursFactory&) = delete;
@@ -95,6 +97,9 @@ public:
 
     const Services& GetServices() const { return m_services; }
 
+    // The factory has a construction for `type`.
+    virtual bool Builds(EntityBehaviourType type) const { return FindConstruction(type) != nullptr; }
+
 protected:
     // Builds a type's behaviours, in attachment order, from the entity and
     // the call's arguments; attaching is the factory's part.
@@ -106,6 +111,16 @@ protected:
     void SetConstruction(EntityBehaviourType type, Construction construction);
 
 private:
+    // The game's constructions, one group of types per file, each with its
+    // tuning written as constructor arguments.
+    void AddBrickConstructions();
+    void AddCollisionConstructions();
+    void AddPlayerConstructions();
+    void AddDropConstructions();
+    // The level's entity controllers; a factory built without them cannot
+    // build anything that reaches them.
+    LevelEntitiesController& Entities() const;
+
     const Construction* FindConstruction(EntityBehaviourType type) const;
     // Step before building: the types that replace an entity's behaviours
     // take them off first.

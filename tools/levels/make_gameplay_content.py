@@ -202,8 +202,9 @@ def brick_tuning(name, value):
                           "Node_BombBlast_Impact_001" if name == "Node_Brick_020" else
                           f"Node_Particle_00{value % 6 + 1}"),
         "InitialHp": 200 if boss else 100 if name in INDESTRUCTIBLE else 30 if name in ("Node_Brick_016", "Node_Brick_017") else 10,
-        "FragmentsCount": 5 if boss else 0 if name in INDESTRUCTIBLE else 3,
-        "Points": 500 if boss else 0 if name in INDESTRUCTIBLE else 100,
+        "FragmentsCount": 5 if boss else 0 if name in INDESTRUCTIBLE else 6 if name == "Node_Brick_020" else 3,
+        # A bomb is worth its blast: it takes its neighbours with it.
+        "Points": 500 if boss else 0 if name in INDESTRUCTIBLE else 200 if name == "Node_Brick_020" else 100,
         "DamageModifierBall": 1.0,
         "DamageModifierShard": 1.0,
         "DamageModifierShardstorm": 2.0 if not boss else 1.0,
@@ -556,6 +557,30 @@ def level_local_key(world, level):
     return "LEVEL_%03d_NAME" % (level + 1)
 
 
+# The first world shows the special bricks, one kind in each of its first
+# levels, in place of a plain brick of the layout: (level, row, column,
+# kind). A bomb amid its neighbours, a guster, a vortexer and a bubble
+# spawner.
+WORLD0_SPECIALS = [(0, 2, 3, "Node_Brick_020"), (1, 1, 3, "Node_Brick_018"), (2, 0, 3, "Node_Brick_021"),
+                   (4, 0, 3, "Node_Brick_004")]
+SPECIAL_LETTERS = {"Node_Brick_020": "e", "Node_Brick_018": "g", "Node_Brick_021": "v", "Node_Brick_004": "u"}
+
+
+def with_specials(world, index, rows, kinds):
+    """The layout with the world's special bricks put in, and the legend
+    that names them."""
+    rows = list(rows)
+    kinds = dict(kinds)
+    for level, r, c, kind in (WORLD0_SPECIALS if world == 0 else []):
+        if level != index:
+            continue
+        letter = SPECIAL_LETTERS[kind]
+        assert rows[r][c] in "abcd", (index, rows[r])
+        rows[r] = rows[r][:c] + letter + rows[r][c + 1:]
+        kinds[letter] = kind
+    return rows, kinds
+
+
 def story_world(world):
     kinds = legend(world)
     wall = WALLS_BY_WORLD[world % len(WALLS_BY_WORLD)]
@@ -572,7 +597,8 @@ def story_world(world):
                                 balls=BONUS_BALLS))
         else:
             pit = PITS_BY_LEVEL[(world + index) % len(PITS_BY_LEVEL)]
-            levels.append(Level(next(classic), kinds, wall, pit, name=name, local_key=key,
+            rows, level_kinds = with_specials(world, index, next(classic), kinds)
+            levels.append(Level(rows, level_kinds, wall, pit, name=name, local_key=key,
                                 override=8 if index == 3 else -1))
     return world_asset("Classic", world, "WORLD_%03d_NAME" % world, "MusicWorld%02dMusic" % (world + 1),
                        WORLD_SECTIONS[world], "World %d" % (world + 1), levels, "World%02d" % world)
@@ -626,13 +652,21 @@ FIXTURE_LAYOUT = ["aabbbaa", "c.HH..c", "...d..."]
 FIXTURE_JOINTS_LAYOUT = ["..a....", ".aJa.aS", "..a...."]
 
 
+# The third: a bomb straight above the bat's start with its neighbours on
+# either side and a row above; a ball launched at once hits the bomb first,
+# and its blast reaches the bricks beside it and the three above.
+FIXTURE_BOMB_LAYOUT = ["aaaaaaa", "..beb.."]
+
+
 def fixture_world():
     level = Level(FIXTURE_LAYOUT, legend(0), "Node_Wall_001", "Node_Pit_001", label="T1", name="Fixture_1",
                   local_key="LEVEL_001_NAME")
     joints = Level(FIXTURE_JOINTS_LAYOUT, legend(0), "Node_Wall_001", "Node_Pit_001", label="T2",
                    name="Fixture_2", local_key="LEVEL_002_NAME")
+    bomb = Level(FIXTURE_BOMB_LAYOUT, dict(legend(0), e="Node_Brick_020"), "Node_Wall_001", "Node_Pit_001",
+                 label="T3", name="Fixture_3", local_key="LEVEL_003_NAME")
     return world_asset("Classic", 0, "WORLD_000_NAME", "MusicWorld01Music", WORLD_SECTIONS[0], "Fixture",
-                       [level, joints], "Fixture")
+                       [level, joints, bomb], "Fixture")
 
 
 def world_asset(mode, index, world_name, music, section, title, levels, visual):

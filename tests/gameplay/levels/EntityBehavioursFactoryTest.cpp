@@ -45,6 +45,8 @@ public:
         UseLevel(GameMode::Classic, *SmallLevel());
         brick = Factory().CreateEntity<Brick>(*BrickRecord(BrickType::Node_Brick_001, 1, Vector3(0, 10, 0)));
         if (!brick) ADD_FAILURE() << log.Text();
+        // Only what each test puts on it.
+        if (brick) brick->RemoveAllBehaviours();
         table.SetConstruction(EntityBehaviourType::SpawnerOfBubbles, [](const auto& e, const auto&) {
             return EntityBehavioursFactory::Behaviours{std::make_shared<Tagged>(e, 1), std::make_shared<Tagged>(e, 2)};
         });
@@ -111,7 +113,7 @@ TEST_F(BehavioursFactoryWorld, ATypeWithoutConstructionIsRefusedByNameAndTakesNo
         {EntityBehaviourType::ContinuousCameraShake, "Unhandled behaviour type ContinuousCameraShake"},
         {EntityBehaviourType::AlienBeamWeapon, "Unhandled behaviour type AlienBeamWeapon"},
         // Would clear the entity first if it could be built.
-        {EntityBehaviourType::BlowupInSlowmo, "Unhandled behaviour type BlowupInSlowmo"},
+        {EntityBehaviourType::OctopusRun, "Unhandled behaviour type OctopusRun"},
         {EntityBehaviourType::OctopusShowAggression, "Unhandled behaviour type OctopusShowAggression"},
         {static_cast<EntityBehaviourType>(152), "Unhandled behaviour type 152"},
         {static_cast<EntityBehaviourType>(-1), "Unhandled behaviour type -1"},

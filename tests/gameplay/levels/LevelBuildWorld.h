@@ -5,6 +5,7 @@
 // are made for that level (the part of building a level that needs no
 // world). Records for small levels are made here.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "gameplay/data/GameplayResources.h"
 #include "gameplay/data/LevelData.h"
 #include "gameplay/data/WorldData.h"
+#include "gameplay/entities/EndlessLevelController.h"
 #include "gameplay/entities/LevelController.h"
 #include "gameplay/entities/LevelEntitiesController.h"
 #include "gameplay/entities/PlayWorld.h"
@@ -26,7 +28,9 @@ using BrickTest::kStep;
 using Engine::Vector3;
 
 // The level as its entities see it, with the entity controllers it owns.
-struct BuildLevel final : Vitrel::Gameplay::LevelController {
+// It answers as an endless level too, so endless bricks can be built on it.
+struct BuildLevel final : Vitrel::Gameplay::EndlessLevelController {
+    std::optional<Vitrel::Gameplay::PowerupType> CurrentPowerupType() const override { return std::nullopt; }
     Vitrel::Gameplay::GameMode GameMode() const override { return mode; }
     Vitrel::Gameplay::PitType PitType() const override { return Vitrel::Gameplay::PitType::Node_Pit_001; }
     bool ShowBossBar() const override { return false; }

@@ -6,9 +6,9 @@
 // achievements, the funnel's sender and the leaderboard cache. A headless application with the
 // object pool, the frame hub and real physics runs it frame by frame.
 //
-// Nothing builds behaviours yet, so no ball is launched and no brick is hit:
-// the test plays a level by destroying its objective bricks (on a bonus
-// level its balls) in game.
+// The levels are built with their behaviours, but the test plays a level by
+// destroying its objective bricks (on a bonus level its balls) in game
+// before any ball gets there.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -218,7 +218,8 @@ public:
         args.worldData = data;
         args.worldMono = mono;
         args.updateProvider = hub;
-        args.gameplayInput = &input;
+        Vitrel::IInputManager* service = inputService ? inputService : &input;
+        args.gameplayInput = service;
         args.gameplayResources = resources;
         args.timeController = time.get();
         args.musicTrackController = music.get();
@@ -226,7 +227,7 @@ public:
         args.stopGameplay = [this] { journal.push_back("StopGameplay"); };
         args.restartWorld = [this] { journal.push_back("RestartWorld"); };
         args.restartLevel = [this] { journal.push_back("RestartLevel"); };
-        args.inputManager = &input;
+        args.inputManager = service;
         args.achievementsController = &achievements;
         args.levelIndex = start.levelIndex;
         args.rumbleController = &rumble;
@@ -271,9 +272,17 @@ public:
                 if (auto brick = std::dynamic_pointer_cast<Brick>(entity)) bricks.push_back(brick);
         return bricks;
     }
+    // The objective bricks destroyed in game, as the balls would. A boss
+    // part that only its fight may end (indestructible until then) is made
+    // destructible first: the fights are not played here.
+    void DestroyObjectives() {
+        for (const auto& brick : ObjectiveBricks()) {
+            brick->SetIsIndestructible(false);
+            brick->Destroy(true);
+        }
+    }
     // Starts play of the built level and meets its goal in game: its
-    // objective bricks destroyed, as the balls would, or on a bonus level its
-    // balls lost.
+    // objective bricks destroyed, or on a bonus level its balls lost.
     void PlayAndClear() {
         Progress().StartGameplay();
         app.RunFrames(1, kFrame);
@@ -281,7 +290,7 @@ public:
             for (const auto& ball : Level()->LevelEntitiesController()->BallsController().SpawnedReadonly())
                 ball->Destroy(true);
         } else {
-            for (const auto& brick : ObjectiveBricks()) brick->Destroy(true);
+            DestroyObjectives();
         }
     }
     // Plays the built level to its won end: the level after it is built, or
@@ -306,6 +315,9 @@ public:
     std::vector<std::string> funnel;
     Testing::RecordingScoresHolder holder;
     RecordingInputManager input;
+    // The input service worlds are built with; the recording one unless a
+    // test brings another.
+    Vitrel::IInputManager* inputService = nullptr;
     std::unique_ptr<MusicTrackController> music;
     std::unique_ptr<TimeControllerTimeScale> time;
     WorldMono* mono = nullptr;

@@ -128,7 +128,7 @@ TEST_F(WorldFlow, ThePhysicsRunsByTheLevelsBossBar) {
         EXPECT_EQ(Engine::Physics2D::simulationMode(), SimulationMode2D::FixedUpdate);
         SimulationMode2D atEnd = SimulationMode2D::FixedUpdate;
         world->LevelEnded.Add([&atEnd] { atEnd = Engine::Physics2D::simulationMode(); });
-        for (const auto& brick : ObjectiveBricks()) brick->Destroy(true);
+        DestroyObjectives();
         ASSERT_TRUE(RunUntil([&] { return Count(journal, "LevelGoalsReached " + std::to_string(c.level)) == 1; }))
             << log.Text();
         EXPECT_EQ(atEnd, c.ended);
