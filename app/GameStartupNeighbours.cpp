@@ -21,6 +21,8 @@
 #include "ui/screens/framework/DummyUIManager.h"
 #include "ui/screens/framework/MainUICanvas.h"
 #include "ui/screens/framework/UIData.h"
+#include "ui/screens/tutorial/VitrelTutorialManager.h"
+#include "ui/screens/tutorial/VitrelTutorialSaveSystem.h"
 
 namespace Vitrel {
 
@@ -109,6 +111,18 @@ std::shared_ptr<ISettingsSaver> GameStartupNeighbours::CreateSettingsSaver(IData
     auto saver = std::make_shared<Saving::SettingsSaver>(keeper, serializer);
     Gameplay::GameplayConfig::SetSteeringSpeeds(saver.get());
     return saver;
+}
+
+// Tutorial.
+
+std::shared_ptr<ITutorialSaveSystem> GameStartupNeighbours::CreateTutorialSaveSystem(IDataKeeper& keeper,
+                                                                                   ISerializer& serializer) {
+    return std::make_shared<Tutorial::VitrelTutorialSaveSystem>(keeper, serializer);
+}
+
+ITutorialManager& GameStartupNeighbours::TutorialManager() {
+    if (Tutorial::VitrelTutorialManager* manager = Tutorial::VitrelTutorialManager::VitrelInstance()) return *manager;
+    return NullStartupNeighbours::TutorialManager();
 }
 
 }  // namespace Vitrel

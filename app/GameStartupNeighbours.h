@@ -47,6 +47,12 @@ public:
     // Also the bat steering's saved speeds and the touch layout's hide-sticks switch.
     std::shared_ptr<ISettingsSaver> CreateSettingsSaver(IDataKeeper& keeper, ISerializer& serializer) override;
 
+    // Tutorial: the "tutorialSave" document over the saved documents' keeper
+    // and serializer; the runner is the first scene's game tutorial manager
+    // (the stand-in without one).
+    std::shared_ptr<ITutorialSaveSystem> CreateTutorialSaveSystem(IDataKeeper& keeper, ISerializer& serializer) override;
+    ITutorialManager& TutorialManager() override;
+
 private:
     std::shared_ptr<IDataKeeper> m_dataKeeper;
     std::shared_ptr<ISerializer> m_serializer;
