@@ -23,6 +23,9 @@
 #include "ui/screens/framework/UIData.h"
 #include "ui/screens/tutorial/VitrelTutorialManager.h"
 #include "ui/screens/tutorial/VitrelTutorialSaveSystem.h"
+#include "ui/leaderboards/LeaderboardsService.h"
+#include "ui/leaderboards/RemoteScoreOperatorZephron.h"
+#include "core/NetworkState.h"
 
 namespace Vitrel {
 
@@ -91,6 +94,17 @@ std::shared_ptr<IGameplaySessionController> GameStartupNeighbours::CreateGamepla
         dynamic_cast<Gameplay::GameplayProgression*>(services.GameplayProgression.get()),
         services.AchievementsController.get(), services.AudioController,
         dynamic_cast<IScoresHolder*>(services.LeaderboardsService.get()), services.RumbleController.get());
+}
+
+// Leaderboards.
+
+std::shared_ptr<ILeaderboardsService> GameStartupNeighbours::CreateLeaderboardsService(
+    IGameplayProgression& progression) {
+    auto* game = dynamic_cast<Gameplay::GameplayProgression*>(&progression);
+    if (!game) return NullStartupNeighbours::CreateLeaderboardsService(progression);
+    auto remote = std::make_unique<UI::Leaderboards::RemoteScoreOperatorZephron>(
+        [] { return Corvane::Core::NetworkState::CurrentState() == Corvane::Core::NetworkState::Status::Online; });
+    return std::make_shared<UI::Leaderboards::LeaderboardsService>(std::move(remote), *game);
 }
 
 // Saved documents.
