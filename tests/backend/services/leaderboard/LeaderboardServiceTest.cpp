@@ -243,6 +243,24 @@ TEST_F(LeaderboardServiceTest, SubmissionTakesTheFirstEntry) {
     EXPECT_FALSE(FailureOf(service->SubmitStatic(5, "A", std::nullopt, "")).empty());
 }
 
+TEST(LeaderboardModelsTest, ResultTextListsTheTopRowsAndTheInfo) {
+    Corvane::Core::JSONObject row;
+    row.Set("user_id", 4294967296);
+    row.Set("alias", "Kit");
+    row.Set("score", "42");
+    row.Set("rank", 3);
+    Corvane::Core::JSONObject meta;
+    meta.Set("num_partition", 2);
+    GetScoresResult result({UserScore::Create(Corvane::Core::JSONValue(row))}, nullptr,
+                           LeaderboardInfo::Create(Corvane::Core::JSONValue(meta)));
+    EXPECT_EQ(result.ToString(),
+              "Corvane.Zephron.Services.Leaderboard.GetScoresResult:\n\tScores[0]: "
+              "Corvane.Zephron.Services.Leaderboard.UserScore: UserId=4294967296, UserAlias=Kit, Score=42, Rank=3, "
+              "Partition=, SubPartition=, PublicUserState=, ScoreMetadata=\n\t"
+              "Corvane.Zephron.Services.Leaderboard.LeaderboardInfo: ResetSeconds=, ResetUtcTime=" +
+                  Base::DateTime().ToString() + ", ResetLocalTime=" + Base::DateTime().ToString() + ", NumPartition=2");
+}
+
 TEST(ScoreUtilityTest, SortLeavesItsInputAlone) {
     UserScoreList input;
     for (int64_t score : {5, 9, 7}) {
