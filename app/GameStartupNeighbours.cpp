@@ -12,6 +12,7 @@
 #include "input/InputManager.h"
 #include "input/SteeringInputTypes.h"
 #include "input/TouchInputLayout.h"
+#include "platform/profiles/MultiProfileManager.h"
 #include "platform/saving/DataKeeperKVS.h"
 #include "platform/saving/SerializerJson.h"
 #include "platform/saving/SettingsSaver.h"
@@ -102,5 +103,9 @@ std::shared_ptr<ISettingsSaver> GameStartupNeighbours::CreateSettingsSaver(IData
     Gameplay::GameplayConfig::SetSteeringSpeeds(saver.get());
     return saver;
 }
+
+// ---- Profiles
+
+IMultiProfileManager& GameStartupNeighbours::ProfileManager() { return *MultiProfileManager::Instance(); }
 
 }  // namespace Vitrel

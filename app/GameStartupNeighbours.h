@@ -44,6 +44,9 @@ public:
     // Also the bat steering's saved speeds and the touch layout's hide-sticks switch.
     std::shared_ptr<ISettingsSaver> CreateSettingsSaver(IDataKeeper& keeper, ISerializer& serializer) override;
 
+    // Profiles: the platform profile's manager, one for the whole run.
+    IMultiProfileManager& ProfileManager() override;
+
 private:
     std::shared_ptr<IDataKeeper> m_dataKeeper;
     std::shared_ptr<ISerializer> m_serializer;

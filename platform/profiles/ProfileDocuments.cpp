@@ -1,0 +1,9 @@
+#include "platform/profiles/ProfileDocuments.h"
+
+namespace Vitrel {
+
+void ReloadProfileDocuments(Services&) {}
+
+void DestroyTutorialObjects() {}
+
+}  // namespace Vitrel
