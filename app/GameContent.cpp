@@ -42,6 +42,7 @@
 #include "ui/screens/data/ScreensDataContentTypes.h"
 #include "ui/screens/framework/FrameworkContentTypes.h"
 #include "ui/screens/generic/GenericScreenContentTypes.h"
+#include "ui/screens/tutorial/TutorialContentTypes.h"
 
 void RegisterGameContent() {
     Corvane::Core::RegisterContentTypes();
@@ -83,6 +84,7 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterScreensDataContentTypes();
     Vitrel::UI::RegisterGenericScreenContentTypes();
     Vitrel::UI::RegisterMenuItemsContentTypes();
+    Vitrel::Tutorial::RegisterTutorialContentTypes();
     Vitrel::RegisterProfilesContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
     // The saved documents' types, for the serializer's "$type" registry.

@@ -3,6 +3,8 @@
 #include "engine/content/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/data/GameplayConfig.h"
+#include "gameplay/levels/AchievementsController.h"
+#include "gameplay/levels/AchievementsDataList.h"
 #include "gameplay/levels/GameplayProgression.h"
 #include "gameplay/levels/TimeControllerTimeScale.h"
 #include "gameplay/session/GameplaySessionController.h"
@@ -20,6 +22,8 @@
 #include "ui/screens/framework/DummyUIManager.h"
 #include "ui/screens/framework/MainUICanvas.h"
 #include "ui/screens/framework/UIData.h"
+#include "ui/screens/tutorial/VitrelTutorialManager.h"
+#include "ui/screens/tutorial/VitrelTutorialSaveSystem.h"
 
 namespace Vitrel {
 
@@ -68,9 +72,15 @@ Base::Task<std::shared_ptr<IUIData>> GameStartupNeighbours::RequestUIData() {
     co_return data;
 }
 
-std::shared_ptr<IGameplayProgression> GameStartupNeighbours::CreateGameplayProgression(IDataKeeper&, ISerializer&,
-                                                                                   Mirel::Common::IUpdateProvider&) {
-    return std::make_shared<Gameplay::GameplayProgression>();
+std::shared_ptr<IGameplayProgression> GameStartupNeighbours::CreateGameplayProgression(
+    IDataKeeper& keeper, ISerializer& serializer, Mirel::Common::IUpdateProvider& updateProvider) {
+    return std::make_shared<Gameplay::GameplayProgression>(keeper, serializer, updateProvider);
+}
+
+std::shared_ptr<IAchievementsController> GameStartupNeighbours::CreateAchievementsController() {
+    auto list = Engine::Resources::Load<Gameplay::AchievementsDataList>(Gameplay::AchievementsDataList::kPath);
+    if (!list) return nullptr;
+    return std::make_shared<Gameplay::AchievementsController>(list->AchievementsData());
 }
 
 std::shared_ptr<IGameplaySessionController> GameStartupNeighbours::CreateGameplaySessionController(
@@ -102,6 +112,18 @@ std::shared_ptr<ISettingsSaver> GameStartupNeighbours::CreateSettingsSaver(IData
     auto saver = std::make_shared<Saving::SettingsSaver>(keeper, serializer);
     Gameplay::GameplayConfig::SetSteeringSpeeds(saver.get());
     return saver;
+}
+
+// Tutorial.
+
+std::shared_ptr<ITutorialSaveSystem> GameStartupNeighbours::CreateTutorialSaveSystem(IDataKeeper& keeper,
+                                                                                   ISerializer& serializer) {
+    return std::make_shared<Tutorial::VitrelTutorialSaveSystem>(keeper, serializer);
+}
+
+ITutorialManager& GameStartupNeighbours::TutorialManager() {
+    if (Tutorial::VitrelTutorialManager* manager = Tutorial::VitrelTutorialManager::VitrelInstance()) return *manager;
+    return NullStartupNeighbours::TutorialManager();
 }
 
 // ---- Profiles

@@ -29,10 +29,13 @@ public:
     // "UI/Data/UIData": null when it is missing.
     Base::Task<std::shared_ptr<IUIData>> RequestUIData() override;
 
-    // Game flow: the progress document (fresh at every run until the saved
-    // documents can load it) and the play session over the running services.
+    // Game flow: the progress document, loaded from the keeper and saved on
+    // the frame after each change; the achievements over
+    // "Achievements/AchievementsDataList" (null when it is missing); the play
+    // session over the running services.
     std::shared_ptr<IGameplayProgression> CreateGameplayProgression(IDataKeeper& keeper, ISerializer& serializer,
                                                                     Mirel::Common::IUpdateProvider& updateProvider) override;
+    std::shared_ptr<IAchievementsController> CreateAchievementsController() override;
     std::shared_ptr<IGameplaySessionController> CreateGameplaySessionController(Services& services,
                                                                                 std::shared_ptr<IUIData> uiData) override;
 
@@ -43,6 +46,12 @@ public:
     std::shared_ptr<ISerializer> CreateSerializer() override;
     // Also the bat steering's saved speeds and the touch layout's hide-sticks switch.
     std::shared_ptr<ISettingsSaver> CreateSettingsSaver(IDataKeeper& keeper, ISerializer& serializer) override;
+
+    // Tutorial: the "tutorialSave" document over the saved documents' keeper
+    // and serializer; the runner is the first scene's game tutorial manager
+    // (the stand-in without one).
+    std::shared_ptr<ITutorialSaveSystem> CreateTutorialSaveSystem(IDataKeeper& keeper, ISerializer& serializer) override;
+    ITutorialManager& TutorialManager() override;
 
     // Profiles: the platform profile's manager, one for the whole run.
     IMultiProfileManager& ProfileManager() override;

@@ -1,14 +1,48 @@
 #pragma once
-// The on-screen touch controls' layout. The layout itself comes with the
-// touch controls; so far the class holds only the player's setting that
-// hides the sticks, which the settings saver keeps in step with the
-// controls document.
+// The HUD element that owns the on-screen touch controls, reached through
+// its static Instance. Declared here with what others set on it: the
+// player's setting that hides the sticks (the settings saver keeps it in
+// step with the controls document) and the controls the tutorial lets
+// exist. Which controls show, from the level, the tutorial and the player's
+// input kind, comes with the touch controls.
+#include <cstdint>
+
+#include "base/Flags.h"
+#include "engine/runtime/Component.h"
+
 namespace Vitrel::Input {
 
-class TouchInputLayout {
+enum class InputControls : int32_t {
+    MoveStick = 1,
+    GustSuckStick = 2,
+    ShieldButton = 4,
+    Powerbar = 8,
+    ShardStormButton = 16,
+    SpawnBallButton = 32,
+    CoopPowerbars = 64,
+};
+VITREL_FLAGS(InputControls)
+
+class TouchInputLayout : public Engine::Cloneable<TouchInputLayout> {
 public:
     // While true the move and gust/suck sticks are not shown.
     static inline bool HideSticks = false;
+
+    // The live layout, or null.
+    static TouchInputLayout* Instance() { return s_instance; }
+
+    // The controls the tutorial allows (-1: all).
+    void SetTutorialInputActive(InputControls targets) { m_tutorialInputActiveFlags = targets; }
+    InputControls TutorialInputActiveFlags() const { return m_tutorialInputActiveFlags; }
+
+    void Awake() override { s_instance = this; }
+    void OnDestroy() override {
+        if (s_instance == this) s_instance = nullptr;
+    }
+
+private:
+    static inline TouchInputLayout* s_instance = nullptr;
+    InputControls m_tutorialInputActiveFlags = static_cast<InputControls>(-1);
 };
 
 }  // namespace Vitrel::Input

@@ -19,6 +19,7 @@ void RectMask2D::SetPadding(Vector4 v) {
 
 Rect RectMask2D::canvasRect() const {
     RectTransform* rt = rectTransform();
+    if (!rt) return {};  // authored on an object without a rect transform
     Rect r = rt->rect();
     r = Rect::MinMaxRect(r.xMin() + m_Padding.x, r.yMin() + m_Padding.y, r.xMax() - m_Padding.z, r.yMax() - m_Padding.w);
     Vector3 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};

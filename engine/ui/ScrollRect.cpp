@@ -262,10 +262,11 @@ void ScrollRect::UpdatePrevData() {
 
 ScrollRect::Box ScrollRect::GetBounds() const {
     RectTransform* c = m_Content.get();
-    if (!c) return {};
+    RectTransform* v = viewRect();
+    if (!c || !v) return {};
     Vector3 corners[4];
     c->GetWorldCorners(corners);
-    Matrix4x4 toView = viewRect()->worldToLocalMatrix();
+    Matrix4x4 toView = v->worldToLocalMatrix();
     Vector2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vector2 max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
     for (const Vector3& corner : corners) {
@@ -277,7 +278,10 @@ ScrollRect::Box ScrollRect::GetBounds() const {
 }
 
 void ScrollRect::UpdateBounds() const {
-    Rect view = viewRect()->rect();
+    // On an object authored without a rect transform there is no view.
+    RectTransform* v = viewRect();
+    if (!v) return;
+    Rect view = v->rect();
     m_ViewBounds = {view.min(), view.max()};
     m_ContentBounds = GetBounds();
     RectTransform* c = m_Content.get();
