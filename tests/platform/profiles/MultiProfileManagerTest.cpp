@@ -8,6 +8,10 @@
 #include "localisation/LocalisationManager.h"
 #include "platform/analytics/AnalyticEvent.h"
 #include "platform/profiles/MultiProfileLumora.h"
+#include "platform/saving/DataKeeperKVS.h"
+#include "platform/saving/SerializerJson.h"
+#include "shell/startup/NullStartupNeighbours.h"
+#include "ui/screens/tutorial/VitrelTutorialSaveSystem.h"
 
 namespace Vitrel {
 namespace {
@@ -170,6 +174,33 @@ TEST_F(MultiProfileManagerTest, OnlyAConflictIsMergedAndResolved) {
 
         NewRun();
     }
+}
+
+// Signing in later (the menu's "GoOnline") with a conflict: the merged
+// documents are read again by the services that hold them.
+TEST_F(MultiProfileManagerTest, AConflictAfterStartUpReloadsTheDocuments) {
+    SetNetwork(false);
+    LoadEntry();
+    ASSERT_TRUE(StartupEnded());
+    Gameplay::DataKeeperKVS keeper;
+    Gameplay::SerializerJson serializer;
+    auto tutorial = std::make_shared<Tutorial::VitrelTutorialSaveSystem>(keeper, serializer);
+    services->TutorialSaveSystem = tutorial;
+    services->GameplayProgression = std::make_shared<NullGameplayProgression>();
+    // The server's copy has the tutorial done; this device does not.
+    tutorial->SaveTutorialState("T1", true);
+    const std::optional<std::string> done = Corvane::Core::KVS::DefaultSave::Instance().GetString("tutorialSave", std::nullopt, 3);
+    ASSERT_TRUE(done.has_value());
+    stateServer.Hold("v9", {{"tutorialSave", *done}});
+    tutorial->SaveTutorialState("T1", false);
+    ASSERT_FALSE(tutorial->IsTutorialCompleted("T1"));
+
+    SetNetwork(true);
+    ServeKnownPlayer("Ann");
+    auto signingIn = Manager().SignInToZephron();
+    ASSERT_TRUE(RunUntil([&] { return signingIn.IsCompleted(); }));
+    EXPECT_EQ(RequestsTo("/user/state/resolve"), 1u) << log.All();
+    EXPECT_TRUE(tutorial->IsTutorialCompleted("T1")) << "the merged document was read again";
 }
 
 TEST_F(MultiProfileManagerTest, TheAliasIsChangedOnlyWhenSignedInAndOnline) {

@@ -5,6 +5,8 @@
 #include "ProfilesWorld.h"
 #include "input/UIContentDataHolder.h"
 #include "localisation/LocalisationManager.h"
+#include "ui/screens/tutorial/TutorialManager.h"
+#include "ui/screens/tutorial/TutorialViewController.h"
 #include "platform/profiles/MultiProfileLumora.h"
 #include "ui/menus/widgets/RestartLoadingScreen.h"
 
@@ -91,6 +93,8 @@ TEST_F(ProfileRestartTest, ASwitchRebuildsTheGameOnTheNewProfilesFile) {
     ASSERT_TRUE(StartupEnded());
     ASSERT_TRUE(Manager().SignedInToZephron());
     Engine::GameObject::Create("LocalisationManager")->AddComponent<Corvane::Localisation::LocalisationManager>();
+    Engine::GameObject::Create("TutorialManager")->AddComponent<Corvane::Tutorial::TutorialManager>();
+    Engine::GameObject::Create("TutorialViewController")->AddComponent<Corvane::Tutorial::TutorialViewController>();
     Manager().ShowProfileMenu();
     Corvane::Core::KVS::DefaultSave::Instance().SetString("marker", "player one");  // not saved yet
 
@@ -140,6 +144,8 @@ TEST_F(ProfileRestartTest, ASwitchRebuildsTheGameOnTheNewProfilesFile) {
     EXPECT_TRUE(listenerAtLoad);
     EXPECT_EQ(Engine::GameObject::Find("TmpListener"), nullptr);
     EXPECT_FALSE(Corvane::Localisation::LocalisationManager::Exists()) << "the new start-up makes it again";
+    EXPECT_FALSE(Corvane::Tutorial::TutorialManager::Exists());
+    EXPECT_FALSE(Corvane::Tutorial::TutorialViewController::Exists());
     EXPECT_EQ(app.scenes().GetActiveScene()->name(), "Entry");
 
     // The new start-up ran on the new profile's file and signed in again.
