@@ -116,26 +116,8 @@ TEST_F(MultiProfileLumoraTest, ASignOutKeepsTheProfileAndAsksForTheAccessScreen)
     EXPECT_EQ(Logged("MultiProfileLumora: OnUserSignedOut"), 1u);
 }
 
-class RecordingInput final : public IInputManager {
-public:
-    IUIInput* UIInput1() override { return nullptr; }
-    IUIInput* UIInput2() override { return nullptr; }
-    IGameplayInput* GameplayP1() override { return nullptr; }
-    IGameplayInput* GameplayP2() override { return nullptr; }
-    bool IsLocked() const override { return locks > 0; }
-    void SetSystemInputLock(bool lock) override { locks += lock ? 1 : -1; }
-    void SetMode(InputMode m) override { mode = m; }
-    void SetPreviousMode() override {}
-    bool SwitchToCoop() override { return false; }
-    bool SwitchToSingle(bool) override { return false; }
-    InputMode GetPreviousMode() const override { return mode; }
-    InputMode GetMode() const override { return mode; }
-    int locks = 0;
-    InputMode mode = InputMode::UI;
-};
-
 TEST_F(MultiProfileLumoraTest, APlatformScreenShownTwicePausesAndLocksOnce) {
-    auto input = std::make_shared<RecordingInput>();
+    auto input = std::make_shared<Tests::RecordingInput>();
     services->InputManager = input;
     LoadEntry();
     ASSERT_TRUE(StartupEnded());
@@ -216,7 +198,7 @@ private:
 };
 
 TEST_F(MultiProfileLumoraTest, TwoForcedUpgradesShowOneAlert) {
-    auto input = std::make_shared<RecordingInput>();
+    auto input = std::make_shared<Tests::RecordingInput>();
     services->InputManager = input;
     LoadEntry();
     ASSERT_TRUE(StartupEnded());

@@ -21,28 +21,6 @@ struct Trace {
     std::vector<std::string> lines;
 };
 
-class TracedInput final : public IInputManager {
-public:
-    explicit TracedInput(Trace& trace) : m_trace(trace) {}
-    IUIInput* UIInput1() override { return nullptr; }
-    IUIInput* UIInput2() override { return nullptr; }
-    IGameplayInput* GameplayP1() override { return nullptr; }
-    IGameplayInput* GameplayP2() override { return nullptr; }
-    bool IsLocked() const override { return false; }
-    void SetSystemInputLock(bool) override {}
-    void SetMode(InputMode mode) override {
-        if (mode == InputMode::Disabled) m_trace.lines.push_back("input disabled");
-    }
-    void SetPreviousMode() override {}
-    bool SwitchToCoop() override { return false; }
-    bool SwitchToSingle(bool) override { return false; }
-    InputMode GetPreviousMode() const override { return InputMode::UI; }
-    InputMode GetMode() const override { return InputMode::UI; }
-
-private:
-    Trace& m_trace;
-};
-
 class TracedTime final : public ITimeController {
 public:
     explicit TracedTime(Trace& trace) : m_trace(trace) {}
@@ -84,7 +62,11 @@ protected:
 
 TEST_F(ProfileRestartTest, ASwitchRebuildsTheGameOnTheNewProfilesFile) {
     Trace trace;
-    services->InputManager = std::make_shared<TracedInput>(trace);
+    auto input = std::make_shared<Tests::RecordingInput>();
+    input->onMode = [&](InputMode mode) {
+        if (mode == InputMode::Disabled) trace.lines.push_back("input disabled");
+    };
+    services->InputManager = input;
     services->TimeController = std::make_shared<TracedTime>(trace);
     services->RumbleController = std::make_shared<TracedRumble>(trace);
     Input::UIContentDataHolder::GetInstance().IsPaused = true;

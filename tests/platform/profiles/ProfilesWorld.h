@@ -48,6 +48,29 @@ public:
     std::function<void()> onStart;
 };
 
+// The input service as far as the profile code drives it.
+class RecordingInput final : public IInputManager {
+public:
+    IUIInput* UIInput1() override { return nullptr; }
+    IUIInput* UIInput2() override { return nullptr; }
+    IGameplayInput* GameplayP1() override { return nullptr; }
+    IGameplayInput* GameplayP2() override { return nullptr; }
+    bool IsLocked() const override { return locks > 0; }
+    void SetSystemInputLock(bool lock) override { locks += lock ? 1 : -1; }
+    void SetMode(InputMode m) override {
+        mode = m;
+        if (onMode) onMode(m);
+    }
+    void SetPreviousMode() override {}
+    bool SwitchToCoop() override { return false; }
+    bool SwitchToSingle(bool) override { return false; }
+    InputMode GetPreviousMode() const override { return mode; }
+    InputMode GetMode() const override { return mode; }
+    std::function<void(InputMode)> onMode;
+    int locks = 0;
+    InputMode mode = InputMode::UI;
+};
+
 inline const Engine::StandInProfile PlayerOne{"player-1", "One", "pt-BR", "gamer1", "planted-token-1a2b"};
 inline const Engine::StandInProfile PlayerTwo{"player-2", "Two", "fr-FR", "gamer2", "planted-token-3c4d"};
 
