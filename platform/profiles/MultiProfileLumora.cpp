@@ -41,21 +41,18 @@ MultiProfileLumora::MultiProfileLumora() {
     m_accessApi->OnLumoraUIShown.Add({this, &MultiProfileLumora::OnLumoraUIVisible});
 }
 
-MultiProfileLumora::~MultiProfileLumora() {
-    if (Input::AppFocusListener::Exists())
-        Input::AppFocusListener::Instance()->OnFocusEvent.Remove({this, &MultiProfileLumora::ReshowOnResume});
-    if (!m_accessApi) return;
-    m_accessApi->OnPlayerAccessChanged.Remove({this, &MultiProfileLumora::OnUserStateChange});
-    m_accessApi->OnLumoraUIHidden.Remove({this, &MultiProfileLumora::OnLumoraUIHidden});
-    m_accessApi->OnLumoraUIShown.Remove({this, &MultiProfileLumora::OnLumoraUIVisible});
-}
-
 Base::Task<std::shared_ptr<UserProfile>> MultiProfileLumora::Initialise(std::shared_ptr<Services> services) {
     m_services = std::move(services);
     if (m_currentUserProfile) co_return m_currentUserProfile;
-    if (m_accessApi) m_accessApi->ShowLumoraAccessUIIfNecessary();
-    // No time limit: the start-up waits as long as the platform has no profile.
-    while (!m_currentUserProfile) co_await Base::Yield{};
+    // The platform may have reported its player before this adapter was
+    // listening (the SDK starts with the first scene): ask once, or the
+    // start-up would wait for a report that already went by.
+    OnUserStateChange(nullptr);
+    if (!m_currentUserProfile) {
+        if (m_accessApi) m_accessApi->ShowLumoraAccessUIIfNecessary();
+        // No time limit: the start-up waits as long as the platform has no profile.
+        while (!m_currentUserProfile) co_await Base::Yield{};
+    }
     SubscribeToFocus();
     co_return m_currentUserProfile;
 }
@@ -123,6 +120,16 @@ void MultiProfileLumora::OnUserStateChange(std::shared_ptr<const PlayerAccessEve
     Engine::Debug::LogError("MultiProfileLumora: OnUserStateChange");
     std::shared_ptr<UserProfile> profile = ReadCurrentProfile();
     if (!profile) return;
+    // The same player read again (a newer token, say): the profile the
+    // manager holds takes the new values, so both keep seeing one profile
+    // with its backend name.
+    if (m_currentUserProfile && m_currentUserProfile->GamerProfileId == profile->GamerProfileId) {
+        m_currentUserProfile->LoggingId = profile->LoggingId;
+        m_currentUserProfile->AccessToken = profile->AccessToken;
+        m_currentUserProfile->Language = profile->Language;
+        m_onUserProfileChanged.Invoke(m_currentUserProfile, m_currentUserProfile);
+        return;
+    }
     std::shared_ptr<UserProfile> previous = std::move(m_currentUserProfile);
     m_currentUserProfile = profile;
     m_onUserProfileChanged.Invoke(previous, profile);

@@ -7,11 +7,13 @@
 // the account on first use).
 //
 // The SDK's events reach it on the main thread through the SDK pump. It
-// subscribes to them for its whole life and lets go when destroyed, which
-// must happen before the SDK's back end goes.
+// subscribes to them for its whole life; its handlers watch its lifetime,
+// so an adapter that is gone is skipped (the SDK's back end may go before
+// or after it at the end of the process).
 #include <memory>
 #include <string>
 
+#include "base/Lifetime.h"
 #include "platform/profiles/IMultiProfilePlatform.h"
 #include "platform/sdk/PlayerAccessEvent.h"
 
@@ -21,7 +23,7 @@ class IAccessApi;
 
 namespace Vitrel {
 
-class MultiProfileLumora final : public IMultiProfilePlatform {
+class MultiProfileLumora final : public IMultiProfilePlatform, public Base::Lifetime {
 public:
     static constexpr const char* MissingTokenWarning =
         "AccessToken provided set yet! SDK is not ready! Use bogus rubbish for now.";
@@ -29,7 +31,6 @@ public:
     static constexpr double BackendReadySeconds = 2.0;
 
     MultiProfileLumora();
-    ~MultiProfileLumora() override;
     MultiProfileLumora(const MultiProfileLumora&) = delete;
     MultiProfileLumora& operator=(const MultiProfileLumora&) = delete;
 

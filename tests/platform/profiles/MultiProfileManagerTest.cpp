@@ -9,6 +9,7 @@
 #include "platform/analytics/AnalyticEvent.h"
 #include "platform/profiles/MultiProfileLumora.h"
 #include "platform/saving/DataKeeperKVS.h"
+#include "platform/sdk/LumoraGamesSdk.h"
 #include "platform/saving/SerializerJson.h"
 #include "shell/startup/NullStartupNeighbours.h"
 #include "ui/screens/tutorial/VitrelTutorialSaveSystem.h"
@@ -52,6 +53,19 @@ TEST_F(MultiProfileManagerTest, ANewPlayerStartsOnItsOwnFileAndIsSignedInOnce) {
     EXPECT_TRUE(Manager().SignedInToZephron());
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(Logged(Tests::PlayerOne.legacyGamerAccessToken), 0u) << "the token reaches no log";
+}
+
+// The SDK starts with the first scene and reports its player at once; the
+// manager is made later by the start-up and still finds that player.
+TEST_F(MultiProfileManagerTest, APlayerReportedBeforeTheManagerExistsIsFound) {
+    SetNetwork(false);
+    Lumora::Games::LumoraGamesSdk::Instance();
+    ASSERT_TRUE(standIn->WaitUntilIdle());
+    app.RunFrames(2, Tests::FrameSeconds);
+    ASSERT_FALSE(MultiProfileManager::Exists());
+    LoadEntry();
+    ASSERT_TRUE(StartupEnded());
+    EXPECT_EQ(calls.at(0), "Initialise lm_gamer1");
 }
 
 TEST_F(MultiProfileManagerTest, AKnownPlayerKeepsItsAliasAndIsNotAFirstLogin) {

@@ -143,8 +143,8 @@ TEST_F(ProfileRestartTest, ASwitchRebuildsTheGameOnTheNewProfilesFile) {
     Input::AppFocusListener::Instance()->OnApplicationFocus(true);
     EXPECT_EQ(Logged("Determining whether to show Lumora button True, False"), 1u) << debugLog.Text();
 
-    // The same player read again (a new token): no restart; the adapter
-    // holds the newer profile, the manager keeps its own.
+    // The same player read again (a new token): no restart; the profile
+    // both hold takes the new token.
     const std::shared_ptr<UserProfile> kept = Manager().CurrentUserProfile();
     Engine::StandInProfile renewed = PlayerTwo;
     renewed.legacyGamerAccessToken = "planted-token-renewed";
@@ -154,7 +154,9 @@ TEST_F(ProfileRestartTest, ASwitchRebuildsTheGameOnTheNewProfilesFile) {
     app.RunFrames(4, Tests::FrameSeconds);
     EXPECT_EQ(entryBuilds, 2);
     EXPECT_EQ(Manager().CurrentUserProfile(), kept);
-    EXPECT_EQ(Adapter().CurrentUserProfile()->AccessToken, "planted-token-renewed");
+    EXPECT_EQ(Adapter().CurrentUserProfile(), kept);
+    EXPECT_EQ(kept->AccessToken, "planted-token-renewed");
+    EXPECT_EQ(kept->UserName, "Ann") << "its backend name stays";
     EXPECT_EQ(Logged("planted-token"), 0u);
 }
 

@@ -203,7 +203,13 @@ public:
     void AnswerHandshake() { Answer("/handshake", {200, R"({"address":")" + backend.Url() + R"("})"}); }
 
     // Occurrences of `text` in the game's log lines and the libraries' ones.
-    size_t Logged(const std::string& text) const { return Occurrences(debugLog.Text(), text) + Occurrences(log.All(), text); }
+    // The platform's thread logs too: its deliveries end first.
+    size_t Logged(const std::string& text) {
+        if (standIn) {
+            EXPECT_TRUE(standIn->WaitUntilIdle());
+        }
+        return Occurrences(debugLog.Text(), text) + Occurrences(log.All(), text);
+    }
     static size_t Occurrences(const std::string& all, const std::string& text) {
         size_t count = 0;
         for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++count;
