@@ -36,6 +36,7 @@
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
 #include "ui/menus/items/MenuItemsContentTypes.h"
+#include "platform/profiles/ProfilesContentTypes.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
 #include "ui/screens/actions/ActionsContentTypes.h"
 #include "ui/screens/data/ScreensDataContentTypes.h"
@@ -84,6 +85,7 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterGenericScreenContentTypes();
     Vitrel::UI::RegisterMenuItemsContentTypes();
     Vitrel::Tutorial::RegisterTutorialContentTypes();
+    Vitrel::RegisterProfilesContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
     // The saved documents' types, for the serializer's "$type" registry.
     Vitrel::Saving::RegisterSavingTypes();

@@ -14,6 +14,7 @@
 #include "input/InputManager.h"
 #include "input/SteeringInputTypes.h"
 #include "input/TouchInputLayout.h"
+#include "platform/profiles/MultiProfileManager.h"
 #include "platform/saving/DataKeeperKVS.h"
 #include "platform/saving/SerializerJson.h"
 #include "platform/saving/SettingsSaver.h"
@@ -26,6 +27,7 @@
 #include "ui/leaderboards/LeaderboardsService.h"
 #include "ui/leaderboards/RemoteScoreOperatorZephron.h"
 #include "core/NetworkState.h"
+#include "platform/profiles/PlatformUserUtils.h"
 
 namespace Vitrel {
 
@@ -102,9 +104,13 @@ std::shared_ptr<ILeaderboardsService> GameStartupNeighbours::CreateLeaderboardsS
     IGameplayProgression& progression) {
     auto* game = dynamic_cast<Gameplay::GameplayProgression*>(&progression);
     if (!game) return NullStartupNeighbours::CreateLeaderboardsService(progression);
-    auto remote = std::make_unique<UI::Leaderboards::RemoteScoreOperatorZephron>(
-        [] { return Corvane::Core::NetworkState::CurrentState() == Corvane::Core::NetworkState::Status::Online; });
-    return std::make_shared<UI::Leaderboards::LeaderboardsService>(std::move(remote), *game);
+    auto remote = std::make_unique<UI::Leaderboards::RemoteScoreOperatorZephron>([] {
+        return MultiProfileManager::Exists() && MultiProfileManager::Instance()->SignedInToZephron() &&
+               Corvane::Core::NetworkState::CurrentState() == Corvane::Core::NetworkState::Status::Online;
+    });
+    // The player's rows are named after the current profile.
+    return std::make_shared<UI::Leaderboards::LeaderboardsService>(
+        std::move(remote), *game, [] { return Utils::PlatformUserUtils::GetUserName(); });
 }
 
 // Saved documents.
@@ -138,5 +144,9 @@ ITutorialManager& GameStartupNeighbours::TutorialManager() {
     if (Tutorial::VitrelTutorialManager* manager = Tutorial::VitrelTutorialManager::VitrelInstance()) return *manager;
     return NullStartupNeighbours::TutorialManager();
 }
+
+// ---- Profiles
+
+IMultiProfileManager& GameStartupNeighbours::ProfileManager() { return *MultiProfileManager::Instance(); }
 
 }  // namespace Vitrel

@@ -57,6 +57,9 @@ public:
     std::shared_ptr<ITutorialSaveSystem> CreateTutorialSaveSystem(IDataKeeper& keeper, ISerializer& serializer) override;
     ITutorialManager& TutorialManager() override;
 
+    // Profiles: the platform profile's manager, one for the whole run.
+    IMultiProfileManager& ProfileManager() override;
+
 private:
     std::shared_ptr<IDataKeeper> m_dataKeeper;
     std::shared_ptr<ISerializer> m_serializer;
