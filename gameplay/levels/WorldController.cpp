@@ -22,6 +22,7 @@
 #include "gameplay/levels/LevelCreator.h"
 #include "gameplay/levels/LevelEndController.h"
 #include "gameplay/levels/ScoreControllerFacade.h"
+#include "gameplay/levels/TargetController.h"
 #include "gameplay/levels/WorldMono.h"
 #include "gameplay/levels/WorldProgressController.h"
 #include "shell/audio/AudioEffectsController.h"
@@ -107,11 +108,11 @@ WorldController::WorldController(Arguments arguments) : m_args(std::move(argumen
     m_progressController->LevelStarted.Add(Base::Action(this, &WorldController::OnLevelStarted));
     m_progressController->Start(m_args.credits < 3);
 
-    // The leaderboard targets are not part of the game yet: the HUD gets no
-    // target controller.
+    m_targetController = std::make_unique<Gameplay::TargetController>(
+        m_scoreController.get(), m_progressController.get(), m_args.scoresLocalDataStorage);
     if (UI::AHUDMain* hud = worldMono->HUDMain())
         hud->Init(this, m_progressController.get(), m_args.inputManager, m_scoreController.get(),
-                  m_livesController.get(), m_powerController.get(), m_args.timeController, m_targetController,
+                  m_livesController.get(), m_powerController.get(), m_args.timeController, m_targetController.get(),
                   m_args.credits);
 }
 
@@ -248,6 +249,7 @@ void WorldController::Destroy() {
     if (m_scoreController) m_scoreController->Destroy();
     if (m_livesController) m_livesController->Destroy();
     if (m_progressController) m_progressController->Clear();
+    if (m_targetController) m_targetController->Destroy();
     if (m_audioEffectsController) m_audioEffectsController->Destroy();
 
     LevelEnded.Clear();

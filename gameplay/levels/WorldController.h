@@ -149,6 +149,7 @@ public:
     Audio::IAudioController* AudioController() const;
     IRumbleController* RumbleController() const;
     IScoreController* ScoreController() const;
+    Gameplay::TargetController* TargetController() const { return m_targetController.get(); }
     const Gameplay::GameplayResources& GameplayResources() const;
     Mirel::Common::IUpdateProvider* UpdateProvider() const;
     IInputProvider* GameplayInput() const;
@@ -202,7 +203,7 @@ private:
     std::unique_ptr<ScoreControllerFacade> m_scoreController;
     std::unique_ptr<Audio::AudioEffectsController> m_audioEffectsController;
     std::unique_ptr<Gameplay::EffectsController> m_effectsController;
-    Gameplay::TargetController* m_targetController = nullptr;
+    std::unique_ptr<Gameplay::TargetController> m_targetController;
     std::optional<WorldCompleteData> m_completeData;
     int m_numPlayers = 1;
     bool isNextLevelRestart = false;

@@ -163,6 +163,40 @@ Base::Task<LeaderboardsService::ResultPtr> LeaderboardsService::GetScores(Scores
                                                   m_userName ? m_userName() : std::nullopt);
 }
 
+namespace {
+
+// A page as the targets read it; the rows are copied out, the list goes
+// back with Dispose.
+class FriendsPage final : public IScoresPage {
+public:
+    explicit FriendsPage(LeaderboardsService::ResultPtr result) : m_result(std::move(result)) {}
+    ~FriendsPage() override { Dispose(); }
+    int32_t UserIndex() const override { return m_result ? m_result->UserIndex : -1; }
+    std::vector<ScoresPageRow> Rows() const override {
+        std::vector<ScoresPageRow> rows;
+        if (!m_result) return rows;
+        for (const ScoreNotePtr& note : m_result->Scores())
+            rows.push_back(note ? ScoresPageRow{note->Index, note->Rating, note->Name, note->Scores} : ScoresPageRow{});
+        return rows;
+    }
+    void Dispose() override {
+        if (m_result) m_result->Dispose();
+        m_result.reset();
+    }
+
+private:
+    LeaderboardsService::ResultPtr m_result;
+};
+
+}  // namespace
+
+Base::Task<ScoresPagePtr> LeaderboardsService::GetFriendsScores(ScoresSection section, int32_t length,
+                                                               Base::CancellationToken cancellationToken) {
+    ResultPtr result = co_await GetScores(section, ScoresFilter::Friends, length, false, false, cancellationToken);
+    if (!result) co_return nullptr;
+    co_return std::make_shared<FriendsPage>(std::move(result));
+}
+
 void LeaderboardsService::CacheScores(ScoresSection boardType, ScoresFilter filter, ScoreNoteListPtr scoreNotes,
                                       int32_t userIndex, int32_t requestLength) {
     std::map<ScoresSection, LeaderboardData>* map = MapOf(filter);

@@ -89,6 +89,10 @@ public:
     // or the load failed, an unknown filter). aroundUser matters for Friends only.
     Base::Task<ResultPtr> GetScores(ScoresSection boardType, ScoresFilter filter, int32_t length, bool showErrors,
                                     bool aroundUser, Base::CancellationToken cancellationToken);
+    // The Friends page from the top, without error popups, for the world's
+    // leaderboard targets.
+    Base::Task<ScoresPagePtr> GetFriendsScores(ScoresSection section, int32_t length,
+                                               Base::CancellationToken cancellationToken) override;
     void CacheScores(ScoresSection boardType, ScoresFilter filter, ScoreNoteListPtr scoreNotes, int32_t userIndex,
                      int32_t requestLength) override;
     // End of a world: records the world's (or the mode's) and the story
