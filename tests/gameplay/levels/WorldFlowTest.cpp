@@ -72,13 +72,14 @@ TEST_F(WorldFlow, AWorldIsPlayedLevelByLevelToItsResult) {
     EXPECT_FALSE(result.FinalBonus.empty());
     ASSERT_EQ(holder.saved.size(), 1u);
 
-    // The HUD heard each level's start and first end, bound without
-    // leaderboard targets.
+    // The HUD heard each level's start and first end, bound with the
+    // world's leaderboard targets.
     std::vector<std::string> calls{"Init 3"};
     for (int level = 0; level < 9; ++level) calls.insert(calls.end(), {"LevelStart", "LevelEnd"});
     EXPECT_EQ(hud->calls, calls);
     EXPECT_EQ(hud->initWorld, world.get());
-    EXPECT_EQ(hud->initTargets, nullptr);
+    ASSERT_NE(hud->initTargets, nullptr);
+    EXPECT_EQ(hud->initTargets, world->TargetController());
 
     // Teardown: saved once (already), HUD unbound, pool scope released,
     // world object gone.
