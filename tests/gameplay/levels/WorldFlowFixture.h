@@ -232,7 +232,7 @@ public:
         args.levelIndex = start.levelIndex;
         args.rumbleController = &rumble;
         args.credits = start.credits;
-        args.scoresLocalDataStorage = &holder;
+        args.scoresLocalDataStorage = scoresService ? scoresService : &holder;
         args.prevWorldData = start.carried;
         args.isRestartLevel = start.isRestartLevel;
         world = std::make_unique<WorldController>(std::move(args));
@@ -318,6 +318,9 @@ public:
     // The input service worlds are built with; the recording one unless a
     // test brings another.
     Vitrel::IInputManager* inputService = nullptr;
+    // The leaderboard cache worlds are built with; the recording one unless
+    // a test brings another.
+    Vitrel::IScoresHolder* scoresService = nullptr;
     std::unique_ptr<MusicTrackController> music;
     std::unique_ptr<TimeControllerTimeScale> time;
     WorldMono* mono = nullptr;
