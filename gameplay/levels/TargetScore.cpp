@@ -9,12 +9,7 @@
 
 namespace Vitrel::Gameplay {
 
-using Corvane::Core::NetworkState;
-
-TargetScore::~TargetScore() {
-    Unsubscribe();
-    CancelLoad();
-}
+TargetScore::~TargetScore() { Unsubscribe(); }
 
 void TargetScore::Init(IScoreController* scoreController, WorldProgressController* progressController,
                        IScoresHolder* leaderboardsService) {
@@ -44,38 +39,21 @@ void TargetScore::Disable() {
     CancelLoad();
 }
 
-void TargetScore::ShowHide(bool show) { OnShowHide.Invoke(show); }
-
-void TargetScore::SetEnabled(bool enabled) {
-    m_enabled = enabled;
-    if (!enabled) OnShowHide.Invoke(false);
-}
-
-bool TargetScore::IsNetworkConnected() { return NetworkState::CurrentState() == NetworkState::Status::Online; }
-
 void TargetScore::OnScoreViewTypeChanged() {
     m_targetIndex = -1;
     m_userHasHighScore = false;
 }
 
-void TargetScore::CancelLoad() {
-    if (!m_loadScoresCancellation) return;
-    m_loadScoresCancellation->Cancel();
-    m_loadScoresCancellation.reset();
-}
-
 Base::Task<> TargetScore::LoadScores() {
-    CancelLoad();
+    const Base::CancellationToken token = BeginLoad();
     m_dataLoading = true;
     m_loadingFailed = false;
     m_targetIndex = -1;
-    m_loadScoresCancellation = std::make_unique<Base::CancellationTokenSource>();
-    const Base::CancellationToken token = m_loadScoresCancellation->Token();
     const WorldData* world = m_progressController ? m_progressController->CurrentWorldData() : nullptr;
     if (!world) {
         m_dataLoading = false;
         m_loadingFailed = true;
-        m_loadScoresCancellation.reset();
+        EndLoad();
         OnEmptyData();
         co_return;
     }
@@ -88,8 +66,7 @@ Base::Task<> TargetScore::LoadScores() {
     if (fetched == Fetch::Cancelled || token.IsCancellationRequested()) co_return;
     if (fetched == Fetch::Failed) m_loadingFailed = true;
 
-    // Dropped before the handlers run: what they ask may start the next load.
-    m_loadScoresCancellation.reset();
+    EndLoad();
     m_dataLoading = false;
     if (m_loadingFailed)
         OnEmptyData();
@@ -172,30 +149,11 @@ TargetEntry TargetScore::GetNameAndScore(bool isTarget, bool isWorld, int64_t cu
     return {row.Name, row.Scores};
 }
 
-void TargetScore::OnEmptyData() {
-    OnShowHide.Invoke(false);
-    // A failed load is tried again when the device comes online.
-    if (!IsNetworkConnected()) SubscribeNetworkStateChange();
-}
-
-void TargetScore::OnNetworkStateChanged(NetworkState::Status) {
-    if (!IsNetworkConnected()) return;
-    NetworkState::RemoveNetworkStateChanged(Base::Delegate<void(NetworkState::Status)>(this, &TargetScore::OnNetworkStateChanged));
-    (void)LoadScores();
-}
-
-void TargetScore::SubscribeNetworkStateChange() {
-    const Base::Delegate<void(NetworkState::Status)> handler(this, &TargetScore::OnNetworkStateChanged);
-    NetworkState::RemoveNetworkStateChanged(handler);
-    NetworkState::AddNetworkStateChanged(handler);
-}
-
 void TargetScore::Unsubscribe() {
     if (m_scoreController)
         m_scoreController->RemoveScoreViewTypeChanged(
             IScoreController::ScoreViewTypeChangedHandler(this, &TargetScore::OnScoreViewTypeChanged));
-    NetworkState::RemoveNetworkStateChanged(
-        Base::Delegate<void(NetworkState::Status)>(this, &TargetScore::OnNetworkStateChanged));
+    UnsubscribeNetworkStateChange();
 }
 
 }  // namespace Vitrel::Gameplay

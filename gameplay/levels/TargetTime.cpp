@@ -8,13 +8,6 @@
 
 namespace Vitrel::Gameplay {
 
-using Corvane::Core::NetworkState;
-
-TargetTime::~TargetTime() {
-    Unsubscribe();
-    CancelLoad();
-}
-
 void TargetTime::Init(WorldProgressController* progressController, IScoresHolder* leaderboardsService) {
     m_progressController = progressController;
     m_leaderboardsService = leaderboardsService;
@@ -35,33 +28,16 @@ void TargetTime::Init(WorldProgressController* progressController, IScoresHolder
 }
 
 void TargetTime::Disable() {
-    Unsubscribe();
+    UnsubscribeNetworkStateChange();
     OnShowHide.Invoke(false);
     CancelLoad();
 }
 
-void TargetTime::ShowHide(bool show) { OnShowHide.Invoke(show); }
-
-void TargetTime::SetEnabled(bool enabled) {
-    m_enabled = enabled;
-    if (!enabled) OnShowHide.Invoke(false);
-}
-
-bool TargetTime::IsNetworkConnected() { return NetworkState::CurrentState() == NetworkState::Status::Online; }
-
-void TargetTime::CancelLoad() {
-    if (!m_loadScoresCancellation) return;
-    m_loadScoresCancellation->Cancel();
-    m_loadScoresCancellation.reset();
-}
-
 Base::Task<> TargetTime::LoadScores() {
-    CancelLoad();
+    const Base::CancellationToken token = BeginLoad();
     m_dataLoading = true;
     m_loadingFailed = false;
     m_targetIndex = -1;
-    m_loadScoresCancellation = std::make_unique<Base::CancellationTokenSource>();
-    const Base::CancellationToken token = m_loadScoresCancellation->Token();
     // After a cancelled wait nothing of this object is touched: the
     // cancelling load owns the source now, or the target is gone.
     (void)co_await FetchScores(ScoresSection::BossRush, token);
@@ -69,7 +45,7 @@ Base::Task<> TargetTime::LoadScores() {
 
 Base::Task<bool> TargetTime::FetchScores(ScoresSection section, Base::CancellationToken token) {
     if (!IsNetworkConnected() || !m_leaderboardsService) {
-        m_loadScoresCancellation.reset();
+        EndLoad();
         m_loadingFailed = true;
         m_dataLoading = false;
         OnEmptyData();
@@ -91,8 +67,7 @@ Base::Task<bool> TargetTime::FetchScores(ScoresSection section, Base::Cancellati
     if (page) page->Dispose();
     const bool failed = !IsNetworkConnected() || !page || rows.empty() || userIndex < 0 ||
                         userIndex >= static_cast<int32_t>(rows.size());
-    // Dropped before the handlers run: what they ask may start the next load.
-    m_loadScoresCancellation.reset();
+    EndLoad();
     m_dataLoading = false;
     if (failed) {
         m_loadingFailed = true;
@@ -150,29 +125,6 @@ TargetEntry TargetTime::GetNextFastestNameAndTime(int64_t userTime) {
     if (row < 0) return {};
     const ScoresPageRow& target = m_scores[static_cast<size_t>(row)];
     return {target.Name, target.Scores};
-}
-
-void TargetTime::OnEmptyData() {
-    OnShowHide.Invoke(false);
-    if (!IsNetworkConnected()) SubscribeNetworkStateChange();
-}
-
-void TargetTime::OnNetworkStateChanged(NetworkState::Status) {
-    if (!IsNetworkConnected()) return;
-    NetworkState::RemoveNetworkStateChanged(
-        Base::Delegate<void(NetworkState::Status)>(this, &TargetTime::OnNetworkStateChanged));
-    (void)LoadScores();
-}
-
-void TargetTime::SubscribeNetworkStateChange() {
-    const Base::Delegate<void(NetworkState::Status)> handler(this, &TargetTime::OnNetworkStateChanged);
-    NetworkState::RemoveNetworkStateChanged(handler);
-    NetworkState::AddNetworkStateChanged(handler);
-}
-
-void TargetTime::Unsubscribe() {
-    NetworkState::RemoveNetworkStateChanged(
-        Base::Delegate<void(NetworkState::Status)>(this, &TargetTime::OnNetworkStateChanged));
 }
 
 }  // namespace Vitrel::Gameplay

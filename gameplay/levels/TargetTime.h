@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "base/CancellationToken.h"
-#include "base/Event.h"
 #include "base/Task.h"
-#include "core/NetworkState.h"
 #include "gameplay/data/ScoresSection.h"
+#include "gameplay/levels/TargetBase.h"
 #include "gameplay/levels/TargetEntry.h"
 #include "shell/startup/IScoresHolder.h"
 
@@ -23,23 +22,17 @@ namespace Vitrel::Gameplay {
 
 class WorldProgressController;
 
-class TargetTime {
+class TargetTime final : public TargetBase {
 public:
     static constexpr int32_t BATCH_LENGTH = 100;
 
     TargetTime() = default;
-    ~TargetTime();
-    TargetTime(const TargetTime&) = delete;
-    TargetTime& operator=(const TargetTime&) = delete;
-
-    Base::Event<bool> OnShowHide;
-    Base::Event<> OnDataLoaded;
+    ~TargetTime() override = default;
 
     // Loads (or waits for the network) in boss rush only; elsewhere, or
     // when disabled, disables itself.
     void Init(WorldProgressController* progressController, IScoresHolder* leaderboardsService);
     void Disable();
-    void ShowHide(bool show);
 
     // The target for a running time; isTarget false answers the same.
     TargetEntry GetNameAndTime(bool isTarget, int64_t userTime);
@@ -47,35 +40,25 @@ public:
     TargetEntry GetNextFastestNameAndTime(int64_t userTime);
     int FindNextTarget(int64_t userTime);
     int FindNextFastestTime(int64_t userScore);
-    static bool IsNetworkConnected();
 
-    bool Enabled() const { return m_enabled; }
-    void SetEnabled(bool enabled);
     bool DataLoading() const { return m_dataLoading; }
     bool LoadingFailed() const { return m_loadingFailed; }
 
-    Base::Task<> LoadScores();
+    Base::Task<> LoadScores() override;
 
 private:
     // True when the load went on to its end (not cancelled).
     Base::Task<bool> FetchScores(ScoresSection section, Base::CancellationToken token);
     bool Answerable() const { return m_enabled && !m_dataLoading && !m_loadingFailed && !m_scores.empty(); }
-    void OnEmptyData();
-    void OnNetworkStateChanged(Corvane::Core::NetworkState::Status status);
-    void SubscribeNetworkStateChange();
-    void Unsubscribe();
-    void CancelLoad();
 
     WorldProgressController* m_progressController = nullptr;
     IScoresHolder* m_leaderboardsService = nullptr;
-    bool m_enabled = true;
     bool m_dataLoading = false;
     // Nothing loaded yet answers nothing.
     bool m_loadingFailed = true;
     std::vector<ScoresPageRow> m_scores;
     int m_userScoreIndex = -1;
     int m_targetIndex = -1;
-    std::unique_ptr<Base::CancellationTokenSource> m_loadScoresCancellation;
 };
 
 }  // namespace Vitrel::Gameplay
