@@ -28,6 +28,19 @@ void TargetBase::CancelLoad() {
     m_loadScoresCancellation.reset();
 }
 
+void TargetBase::LoadOrWaitForNetwork() {
+    if (IsNetworkConnected())
+        (void)LoadScores();
+    else
+        SubscribeNetworkStateChange();
+}
+
+void TargetBase::StopLoading() {
+    UnsubscribeNetworkStateChange();
+    OnShowHide.Invoke(false);
+    CancelLoad();
+}
+
 void TargetBase::OnEmptyData() {
     OnShowHide.Invoke(false);
     // A failed load is tried again when the device comes online.

@@ -39,6 +39,10 @@ protected:
     // they ask may start the next load).
     void EndLoad() { m_loadScoresCancellation.reset(); }
     void CancelLoad();
+    // Loads now when online, else when the device comes online.
+    void LoadOrWaitForNetwork();
+    // Stops waiting for the network, hides and cancels the load in flight.
+    void StopLoading();
     // Hides; offline, waits for the network to try again.
     void OnEmptyData();
     void SubscribeNetworkStateChange();

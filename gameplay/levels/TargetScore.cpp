@@ -27,16 +27,12 @@ void TargetScore::Init(IScoreController* scoreController, WorldProgressControlle
         m_scoreController->RemoveScoreViewTypeChanged(handler);
         m_scoreController->AddScoreViewTypeChanged(handler);
     }
-    if (IsNetworkConnected())
-        (void)LoadScores();
-    else
-        SubscribeNetworkStateChange();
+    LoadOrWaitForNetwork();
 }
 
 void TargetScore::Disable() {
     Unsubscribe();
-    OnShowHide.Invoke(false);
-    CancelLoad();
+    StopLoading();
 }
 
 void TargetScore::OnScoreViewTypeChanged() {

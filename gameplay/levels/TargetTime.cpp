@@ -21,16 +21,11 @@ void TargetTime::Init(WorldProgressController* progressController, IScoresHolder
         Disable();
         return;
     }
-    if (IsNetworkConnected())
-        (void)LoadScores();
-    else
-        SubscribeNetworkStateChange();
+    LoadOrWaitForNetwork();
 }
 
 void TargetTime::Disable() {
-    UnsubscribeNetworkStateChange();
-    OnShowHide.Invoke(false);
-    CancelLoad();
+    StopLoading();
 }
 
 Base::Task<> TargetTime::LoadScores() {
