@@ -36,6 +36,7 @@
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
 #include "ui/menus/items/MenuItemsContentTypes.h"
+#include "ui/menus/title/TitleContentTypes.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
 #include "ui/screens/actions/ActionsContentTypes.h"
 #include "ui/screens/data/ScreensDataContentTypes.h"
@@ -83,6 +84,7 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterScreensDataContentTypes();
     Vitrel::UI::RegisterGenericScreenContentTypes();
     Vitrel::UI::RegisterMenuItemsContentTypes();
+    Vitrel::UI::RegisterTitleContentTypes();
     Vitrel::Tutorial::RegisterTutorialContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
     // The saved documents' types, for the serializer's "$type" registry.
