@@ -79,12 +79,9 @@ def template():
             screen[field] = {"$local": 100 + 10 * i + 1}
     return {"$type": "Template", "root": {
         "name": "MainMenu",
-        "rectTransform": {},
+        "rectTransform": rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0)),
         "components": [
             {"$type": "Canvas", "renderMode": "ScreenSpaceOverlay"},
-            {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-             "referenceResolution": {"x": 1280, "y": 720}, "screenMatchMode": "MatchWidthOrHeight",
-             "matchWidthOrHeight": 0.5},
             {"$type": "GraphicRaycaster"},
             screen,
         ],

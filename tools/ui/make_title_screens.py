@@ -30,14 +30,9 @@ LETTERS = {
 }
 
 
+# Screens fill the main UI canvas, whose scaler lays them out at 1280 x 720.
 def canvas_components(screen):
-    return [
-        {"$type": "Canvas", "renderMode": "ScreenSpaceOverlay"},
-        {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-         "referenceResolution": {"x": 1280, "y": 720}, "screenMatchMode": "MatchWidthOrHeight",
-         "matchWidthOrHeight": 0.5},
-        {"$type": "GraphicRaycaster"},
-    ] + screen
+    return [{"$type": "Canvas", "renderMode": "ScreenSpaceOverlay"}, {"$type": "GraphicRaycaster"}] + screen
 
 
 def label(name, key, r, size=14, colour=None, extra=None):
@@ -174,7 +169,7 @@ def animated_back():
 def title_template():
     return {"$type": "Template", "root": {
         "name": "Start",
-        "rectTransform": {},
+        "rectTransform": FILL,
         "components": canvas_components([
             {"$type": "Animation", "$id": 2, "clip": {"$ref": "UI/Screens/Title/TitleIn"}},
             {"$type": "Vitrel.UI.StartScreen", "m_logo": {"$local": 3}, "m_startAnimation": {"$local": 2}},
@@ -208,7 +203,7 @@ def start_content():
 def tap_to_skip_template():
     return {"$type": "Template", "root": {
         "name": "TapToSkip",
-        "rectTransform": {},
+        "rectTransform": FILL,
         "components": canvas_components([{"$type": "Vitrel.UI.TapToSkipScreen", "m_canvasGroup": {"$local": 2}}]),
         "children": [label("SkipHint", "TAP_TO_SKIP", rect((1, 0), (1, 0), (1, 0.5), (-40, 60), (600, 70)), 40,
                            extra=[{"$type": "CanvasGroup", "$id": 2, "alpha": 0}])],
@@ -226,7 +221,7 @@ def countdown_template():
                                        "m_text": n}]})
     return {"$type": "Template", "root": {
         "name": "UnpauseCountdown",
-        "rectTransform": {},
+        "rectTransform": FILL,
         "components": canvas_components([
             {"$type": "Animator", "controller": {"$ref": "UI/Screens/Countdown/UnpauseCountdownAnimator"}},
             {"$type": "Vitrel.UI.UnpauseCountdownScreen"},
