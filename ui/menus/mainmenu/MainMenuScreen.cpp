@@ -66,20 +66,25 @@ void MainMenuScreen::Deactivate(Mirel::UI::Data::DeactivateMode mode) {
 
 void MainMenuScreen::DoAction(const std::string& name) {
     if (name == "GoOnline") {
-        (void)SignInToZephron(Engine::Ref<MainMenuScreen>(this));
+        SignInToZephron();
         return;
     }
     if (name == "Play" && MultiProfileManager::Exists()) MultiProfileManager::Instance()->HideProfileMenu();
     GenericScreen::DoAction(name);
 }
 
-Base::Task<void> MainMenuScreen::SignInToZephron(Engine::Ref<MainMenuScreen> screen) {
-    MainMenuScreen* menu = screen.get();
-    if (!menu || menu->m_signingIn) co_return;
-    menu->ShowSigningIn();
+void MainMenuScreen::SignInToZephron() {
+    // One sign-in at a time: the go-online button is disabled meanwhile.
+    if (m_signingIn) return;
+    ShowSigningIn();
+    (void)AwaitSignIn(Engine::Ref<MainMenuScreen>(this), MultiProfileManager::Instance()->SignInToZephron());
+}
+
+Base::Task<void> MainMenuScreen::AwaitSignIn(Engine::Ref<MainMenuScreen> screen, Base::Task<void> signIn) {
+    if (MainMenuScreen* menu = screen.get(); menu && !menu->m_signingIn) menu->ShowSigningIn();
     RestoreOnExit restore{screen, [](MainMenuScreen& s) { s.RestoreButtons(); }};
     try {
-        co_await MultiProfileManager::Instance()->SignInToZephron();
+        co_await signIn;
     } catch (const std::exception& e) {
         Corvane::Core::Log::Error(LogID::UI(), "MainMenuScreen: signing in to Zephron failed: {0}", e.what());
     }

@@ -21,9 +21,12 @@ public:
     void Activate() override;
     void Deactivate(Mirel::UI::Data::DeactivateMode mode) override;
 
-    // Started without being awaited; it holds the screen by reference and
-    // stops when the screen is gone.
-    static Base::Task<void> SignInToZephron(Engine::Ref<MainMenuScreen> screen);
+    // Signs in through the profile manager, started without being awaited.
+    void SignInToZephron();
+    // The buttons wait while `signIn` runs and come back however it ends (an
+    // error is logged). Holds the screen by reference: a screen gone
+    // meanwhile is left alone.
+    static Base::Task<void> AwaitSignIn(Engine::Ref<MainMenuScreen> screen, Base::Task<void> signIn);
     bool SigningIn() const { return m_signingIn; }
 
     // Authored.
