@@ -7,30 +7,24 @@ tap-to-skip and unpause-countdown screens with their clips and contents,
 and the UI data root that names them. The title's game logo is a sprite of
 the logo bundle; this script draws it into content/Bundles/logos.lumora
 (repack the bundles afterwards). Run from anywhere."""
+import json
 import os
 import random
-import struct
-import zlib
+import sys
 
 from ui_content import rect, write
 
-REPO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.join(HERE, "..", "..")
+# The splash's letter set (the logo script's, with the splash's additions).
+sys.path.insert(0, os.path.join(HERE, "..", "logos"))
+sys.path.insert(0, os.path.join(HERE, "..", "splash"))
+import make_placeholder_logos as logos  # noqa: E402
+import make_splash_cards  # noqa: E402,F401
 CONTEXT = {"$ref": "UI/ActionsContext"}
 FILL = rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
 WHITE = {"r": 1, "g": 1, "b": 1, "a": 1}
 
-# Block letters, five columns by seven rows, for the placeholder logo.
-LETTERS = {
-    "V": ["X...X", "X...X", "X...X", "X...X", ".X.X.", ".X.X.", "..X.."],
-    "I": ["XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "XXXXX"],
-    "T": ["XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "..X.."],
-    "R": ["XXXX.", "X...X", "X...X", "XXXX.", "X.X..", "X..X.", "X...X"],
-    "E": ["XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "XXXXX"],
-    "L": ["X....", "X....", "X....", "X....", "X....", "X....", "XXXXX"],
-}
-
-
-# Screens fill the main UI canvas, whose scaler lays them out at 1280 x 720.
 def canvas_components(screen):
     return [{"$type": "Canvas", "renderMode": "ScreenSpaceOverlay"}, {"$type": "GraphicRaycaster"}] + screen
 
@@ -267,41 +261,32 @@ def ui_data():
 
 # The game logo sprite: the word in block letters with a rim, as a PNG.
 
-def logo_png(path, scale=4):
-    word = "VITREL"
+def logo_image(word="VITREL", scale=4):
     cols = len(word) * 6 - 1
     width, height = (cols + 4) * scale, (7 + 4) * scale
-    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
+    img = [[(0, 0, 0, 0)] * width for _ in range(height)]
     for i, ch in enumerate(word):
-        for row, line in enumerate(LETTERS[ch]):
-            for col, on in enumerate(line):
-                if on != "X":
+        for row, bits in enumerate(logos.LETTERS[ch]):
+            for col, bit in enumerate(bits):
+                if bit != "1":
                     continue
                 shade = 255 - row * 14
                 for dy in range(-1, scale + 1):
                     for dx in range(-1, scale + 1):
                         x = (2 + i * 6 + col) * scale + dx
                         y = (2 + row) * scale + dy
-                        inner = 0 <= dx < scale and 0 <= dy < scale
-                        if inner:
-                            pixels[y][x] = (255, shade, 90, 255)
-                        elif pixels[y][x][3] == 0:
-                            pixels[y][x] = (120, 40, 20, 255)
-    raw = b"".join(b"\x00" + b"".join(struct.pack("BBBB", *p) for p in row) for row in pixels)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
-    return width, height
+                        if 0 <= dx < scale and 0 <= dy < scale:
+                            img[y][x] = (255, shade, 90, 255)
+                        elif img[y][x][3] == 0:
+                            img[y][x] = (120, 40, 20, 255)
+    return img
 
 
 def write_logo_sprite():
-    import json
     folder = os.path.join(REPO, "content", "Bundles", "logos.lumora")
-    width, height = logo_png(os.path.join(folder, "vitrel_title_logo.png"))
+    img = logo_image()
+    logos.write_png(os.path.join(folder, "vitrel_title_logo.png"), img)
+    width, height = len(img[0]), len(img)
     sheet = {"$type": "SpriteSheet", "texture": {"$ref": "vitrel_title_logo"}, "pixelsPerUnit": 100,
              "sprites": [{"name": "VitrelTitleLogo", "rect": {"x": 0, "y": 0, "width": width, "height": height}}]}
     with open(os.path.join(folder, "VitrelTitleLogo.json"), "w", encoding="utf-8") as f:

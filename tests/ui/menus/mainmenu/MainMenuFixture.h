@@ -7,19 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "app/GameContent.h"
-#include "core/ConfigManager.h"
 #include "core/NetworkState.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/PlatformSdkStandIn.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "localisation/LocalisationManifest.h"
 #include "platform/profiles/MultiProfileManager.h"
-#include "ui/framework/text/GlobalFontList.h"
-#include "ui/framework/text/MasterColourList.h"
 #include "ui/menus/mainmenu/MainMenuScreen.h"
 #include "ui/menus/mainmenu/UserNameField.h"
 #include "ui/menus/title/TitleFixture.h"
@@ -38,17 +32,7 @@ class MainMenu : public TitleScene {
 protected:
     void SetUp() override {
         TitleScene::SetUp();
-        RegisterGameContent();
-        Corvane::Core::ConfigManager::s_instance.reset();
-        Corvane::UI::GlobalFontList::ResetInstance();
-        Corvane::UI::MasterColourList::ResetInstance();
-        auto base = Corvane::Localisation::LocalisationBaseManifest::LoadResource();
-        ASSERT_NE(base, nullptr);
-        RunUntilDone(manager->AddLocalisationSetAsync(base));
-        auto* scaler = canvas->gameObject()->AddComponent<Engine::CanvasScaler>();
-        scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-        scaler->SetReferenceResolution({1280, 720});
-        scaler->SetMatchWidthOrHeight(0.5f);
+        UseShippedContent();
         GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
 
         auto bridge = std::dynamic_pointer_cast<Engine::InProcessJavaBridge>(Engine::JavaBridge::CurrentShared());

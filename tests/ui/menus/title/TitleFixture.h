@@ -12,14 +12,20 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/AnimatorController.h"
+#include "app/GameContent.h"
+#include "core/ConfigManager.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "localisation/LocalisationManifest.h"
 #include "shell/audio/IAudioController.h"
 #include "shell/platform/AnalyticsUtils.h"
 #include "shell/startup/IInputManager.h"
 #include "shell/startup/Services.h"
+#include "ui/framework/text/GlobalFontList.h"
+#include "ui/framework/text/MasterColourList.h"
 #include "ui/menus/widgets/TextBindingFixture.h"
 #include "ui/screens/data/StartScreenData.h"
 #include "ui/screens/framework/AbstractUIAction.h"
@@ -144,6 +150,22 @@ protected:
         Engine::Debug::RemoveLogMessageHandler(logHandler);
         Engine::Time::SetTimeScale(1.0f);
         TextBindingFixture::TearDown();
+    }
+
+    // The game's registrations, its shipped English table and the main UI
+    // canvas's layout (1280 x 720), as start-up gives them to the screens.
+    void UseShippedContent() {
+        RegisterGameContent();
+        Corvane::Core::ConfigManager::s_instance.reset();
+        Corvane::UI::GlobalFontList::ResetInstance();
+        Corvane::UI::MasterColourList::ResetInstance();
+        auto base = Corvane::Localisation::LocalisationBaseManifest::LoadResource();
+        ASSERT_NE(base, nullptr);
+        RunUntilDone(manager->AddLocalisationSetAsync(base));
+        auto* scaler = canvas->gameObject()->AddComponent<Engine::CanvasScaler>();
+        scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution({1280, 720});
+        scaler->SetMatchWidthOrHeight(0.5f);
     }
 
     std::shared_ptr<Journal> Act(const char* name) { return std::make_shared<Journal>(journal, name); }

@@ -7,19 +7,13 @@
 #include <optional>
 
 #include "TitleFixture.h"
-#include "app/GameContent.h"
 #include "bundles/AssetBundleManager.h"
-#include "core/ConfigManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/AssetBundle.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/CanvasScaler.h"
-#include "localisation/LocalisationManifest.h"
 #include "support/ScreenCapture.h"
 #include "ui/framework/UnicodeDataFixture.h"
-#include "ui/framework/text/GlobalFontList.h"
-#include "ui/framework/text/MasterColourList.h"
 #include "ui/menus/title/AnimatedBack.h"
 #include "ui/menus/title/StartScreen.h"
 #include "ui/menus/title/VitrelLogo.h"
@@ -48,14 +42,7 @@ protected:
         screen.emplace(kWidth, kHeight, &*app);
         ASSERT_TRUE(screen->ready()) << screen->error();
         TitleScene::SetUp();
-        RegisterGameContent();
-        Corvane::Core::ConfigManager::s_instance.reset();
-        Corvane::UI::GlobalFontList::ResetInstance();
-        Corvane::UI::MasterColourList::ResetInstance();
-        // The shipped English table, as start-up adds it.
-        auto base = Corvane::Localisation::LocalisationBaseManifest::LoadResource();
-        ASSERT_NE(base, nullptr);
-        RunUntilDone(manager->AddLocalisationSetAsync(base));
+        UseShippedContent();
         // The logo bundle, as the audio library's preload opens it.
         auto ready = AssetBundleManager::Initialise(nullptr, "");
         RunUntilDone(ready);
@@ -65,11 +52,6 @@ protected:
         actions = Engine::Resources::Load<Vitrel::UI::Actions::UIActionsContext>("UI/ActionsContext");
         data = Engine::Resources::Load<Vitrel::UI::Data::UIData>("UI/Data/UIData");
         ASSERT_TRUE(actions && data);
-        // The main UI canvas's layout.
-        auto* scaler = canvas->gameObject()->AddComponent<Engine::CanvasScaler>();
-        scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-        scaler->SetReferenceResolution({1280, 720});
-        scaler->SetMatchWidthOrHeight(0.5f);
         screens = std::make_shared<Vitrel::UI::DummyUIManager>(&provider, nullptr, nullptr, services);
         screens->Init(std::shared_ptr<Mirel::UI::Data::IUIData>(data), canvas->transform());
         actions->SetManager(screens.get());
