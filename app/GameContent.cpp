@@ -37,6 +37,7 @@
 #include "ui/localisation/LocalisationUIContentTypes.h"
 #include "ui/menus/items/MenuItemsContentTypes.h"
 #include "ui/menus/title/TitleContentTypes.h"
+#include "platform/profiles/ProfilesContentTypes.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
 #include "ui/screens/actions/ActionsContentTypes.h"
 #include "ui/screens/data/ScreensDataContentTypes.h"
@@ -86,6 +87,7 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterMenuItemsContentTypes();
     Vitrel::UI::RegisterTitleContentTypes();
     Vitrel::Tutorial::RegisterTutorialContentTypes();
+    Vitrel::RegisterProfilesContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
     // The saved documents' types, for the serializer's "$type" registry.
     Vitrel::Saving::RegisterSavingTypes();

@@ -3,6 +3,8 @@
 #include "engine/content/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/data/GameplayConfig.h"
+#include "gameplay/levels/AchievementsController.h"
+#include "gameplay/levels/AchievementsDataList.h"
 #include "gameplay/levels/GameplayProgression.h"
 #include "gameplay/levels/TimeControllerTimeScale.h"
 #include "gameplay/session/GameplaySessionController.h"
@@ -12,6 +14,7 @@
 #include "input/InputManager.h"
 #include "input/SteeringInputTypes.h"
 #include "input/TouchInputLayout.h"
+#include "platform/profiles/MultiProfileManager.h"
 #include "platform/saving/DataKeeperKVS.h"
 #include "platform/saving/SerializerJson.h"
 #include "platform/saving/SettingsSaver.h"
@@ -80,9 +83,15 @@ Base::Task<std::shared_ptr<IUIActionsContext>> GameStartupNeighbours::RequestUIA
     co_return context;
 }
 
-std::shared_ptr<IGameplayProgression> GameStartupNeighbours::CreateGameplayProgression(IDataKeeper&, ISerializer&,
-                                                                                   Mirel::Common::IUpdateProvider&) {
-    return std::make_shared<Gameplay::GameplayProgression>();
+std::shared_ptr<IGameplayProgression> GameStartupNeighbours::CreateGameplayProgression(
+    IDataKeeper& keeper, ISerializer& serializer, Mirel::Common::IUpdateProvider& updateProvider) {
+    return std::make_shared<Gameplay::GameplayProgression>(keeper, serializer, updateProvider);
+}
+
+std::shared_ptr<IAchievementsController> GameStartupNeighbours::CreateAchievementsController() {
+    auto list = Engine::Resources::Load<Gameplay::AchievementsDataList>(Gameplay::AchievementsDataList::kPath);
+    if (!list) return nullptr;
+    return std::make_shared<Gameplay::AchievementsController>(list->AchievementsData());
 }
 
 std::shared_ptr<IGameplaySessionController> GameStartupNeighbours::CreateGameplaySessionController(
@@ -127,5 +136,9 @@ ITutorialManager& GameStartupNeighbours::TutorialManager() {
     if (Tutorial::VitrelTutorialManager* manager = Tutorial::VitrelTutorialManager::VitrelInstance()) return *manager;
     return NullStartupNeighbours::TutorialManager();
 }
+
+// ---- Profiles
+
+IMultiProfileManager& GameStartupNeighbours::ProfileManager() { return *MultiProfileManager::Instance(); }
 
 }  // namespace Vitrel

@@ -35,10 +35,13 @@ public:
     std::shared_ptr<IUIActionsContext> LoadUIActionsContext() override;
     Base::Task<std::shared_ptr<IUIActionsContext>> RequestUIActionsContext() override;
 
-    // Game flow: the progress document (fresh at every run until the saved
-    // documents can load it) and the play session over the running services.
+    // Game flow: the progress document, loaded from the keeper and saved on
+    // the frame after each change; the achievements over
+    // "Achievements/AchievementsDataList" (null when it is missing); the play
+    // session over the running services.
     std::shared_ptr<IGameplayProgression> CreateGameplayProgression(IDataKeeper& keeper, ISerializer& serializer,
                                                                     Mirel::Common::IUpdateProvider& updateProvider) override;
+    std::shared_ptr<IAchievementsController> CreateAchievementsController() override;
     std::shared_ptr<IGameplaySessionController> CreateGameplaySessionController(Services& services,
                                                                                 std::shared_ptr<IUIData> uiData) override;
 
@@ -55,6 +58,9 @@ public:
     // (the stand-in without one).
     std::shared_ptr<ITutorialSaveSystem> CreateTutorialSaveSystem(IDataKeeper& keeper, ISerializer& serializer) override;
     ITutorialManager& TutorialManager() override;
+
+    // Profiles: the platform profile's manager, one for the whole run.
+    IMultiProfileManager& ProfileManager() override;
 
 private:
     std::shared_ptr<IDataKeeper> m_dataKeeper;

@@ -1,8 +1,9 @@
 #include "gameplay/levels/GameplayProgressionData.h"
 
 #include <algorithm>
+#include <string>
 
-#include "base/Assert.h"
+#include "base/Format.h"
 #include "engine/runtime/Debug.h"
 #include "platform/saving/SavedType.h"
 
@@ -33,6 +34,30 @@ bool GameplayProgressionData::IsSection(ScoresSection section) {
     return value >= 0 && value < kScoresSectionCount;
 }
 
+namespace {
+
+const char* SectionName(ScoresSection section) {
+    switch (section) {
+#define VITREL_ENUM_CASE(name, value) \
+    case ScoresSection::name: return #name;
+        VITREL_SCORES_SECTIONS(VITREL_ENUM_CASE)
+#undef VITREL_ENUM_CASE
+    }
+    return nullptr;
+}
+
+// A mode without a board (TimeTrail) reaches the score operations with
+// Invalid: refused and logged, never an index past the flags.
+bool Refused(bool isSection, ScoresSection section, const char* operation) {
+    if (isSection) return false;
+    const char* name = SectionName(section);
+    Engine::Debug::LogError(Base::Format("GameplayProgressionData.{0}: {1} is not a leaderboard section", operation,
+                                         name ? std::string(name) : std::to_string(static_cast<int>(section))));
+    return true;
+}
+
+}  // namespace
+
 int64_t GameplayProgressionData::PlayerScore(ScoresSection section) const {
     auto found = _playerScores.find(section);
     return found == _playerScores.end() ? 0 : found->second;
@@ -43,12 +68,12 @@ bool GameplayProgressionData::HaveScoreSection(ScoresSection section) const {
 }
 
 bool GameplayProgressionData::IsScoresDirty(ScoresSection section) const {
-    if (!VITREL_CHECK(IsSection(section))) return false;
+    if (Refused(IsSection(section), section, "IsScoresDirty")) return false;
     return _scoresDirty[static_cast<size_t>(section)];
 }
 
 void GameplayProgressionData::SetScoresNotDirty(ScoresSection section) {
-    if (!VITREL_CHECK(IsSection(section))) return;
+    if (Refused(IsSection(section), section, "SetScoresNotDirty")) return;
     auto& flag = _scoresDirty[static_cast<size_t>(section)];
     if (!flag) return;
     flag = false;
@@ -56,7 +81,7 @@ void GameplayProgressionData::SetScoresNotDirty(ScoresSection section) {
 }
 
 bool GameplayProgressionData::TrySetPlayerScore(ScoresSection section, int64_t score, bool setDirty) {
-    if (!VITREL_CHECK(IsSection(section))) return false;
+    if (Refused(IsSection(section), section, "TrySetPlayerScore")) return false;
     auto& flag = _scoresDirty[static_cast<size_t>(section)];
     auto stored = _playerScores.find(section);
     // A score still waiting for upload is only replaced by a better one, so

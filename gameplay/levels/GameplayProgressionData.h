@@ -64,8 +64,7 @@ public:
     int64_t PlayerScore(ScoresSection section) const;
     bool HaveScoreSection(ScoresSection section) const;
     // The operations below take real sections only: Count, Invalid or any
-    // other value fails the check in debug builds and, in release builds,
-    // answers false and writes nothing.
+    // other value is logged as an error, answers false and writes nothing.
     // Whether the section's stored score has not been uploaded yet.
     bool IsScoresDirty(ScoresSection section) const;
     // Clears the section's not-uploaded flag; marks the document dirty only

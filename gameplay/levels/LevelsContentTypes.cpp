@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "gameplay/entities/effects/EffectsContentTypes.h"
+#include "gameplay/levels/AchievementConditionData.h"
 #include "gameplay/levels/InertHUDMain.h"
 #include "gameplay/levels/LevelMono.h"
 #include "gameplay/levels/WorldMono.h"
@@ -16,6 +17,7 @@ void RegisterLevelsContentTypes() {
         WorldMono::RegisterContentType();
         LevelMono::RegisterContentType();
         UI::InertHUDMain::RegisterContentType();
+        RegisterAchievementsContentTypes();
     });
 }
 

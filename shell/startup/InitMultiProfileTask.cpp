@@ -10,7 +10,7 @@ namespace Vitrel {
 
 Base::Routine InitMultiProfileTask::DoStart() {
     IMultiProfileManager& profiles = StartupNeighbours::Current().ProfileManager();
-    Base::Task<std::shared_ptr<UserProfile>> initialising = profiles.Initialise(*m_context->Services());
+    Base::Task<std::shared_ptr<UserProfile>> initialising = profiles.Initialise(m_context->Services());
     co_yield StartupSteps::Await(initialising);
     std::shared_ptr<UserProfile> profile = initialising.Result();
     // Without a profile the save stays the program's own.

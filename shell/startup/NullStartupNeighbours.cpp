@@ -27,7 +27,7 @@ std::shared_ptr<StartupNeighbours> StartupNeighbours::Install(std::shared_ptr<St
     return previous;
 }
 
-Base::Task<std::shared_ptr<UserProfile>> NullMultiProfileManager::Initialise(Services&) {
+Base::Task<std::shared_ptr<UserProfile>> NullMultiProfileManager::Initialise(std::shared_ptr<Services>) {
     return Base::Task<std::shared_ptr<UserProfile>>::FromResult(std::shared_ptr<UserProfile>());
 }
 

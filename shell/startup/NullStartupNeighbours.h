@@ -109,7 +109,7 @@ private:
 // signs in.
 class NullMultiProfileManager final : public IMultiProfileManager {
 public:
-    Base::Task<std::shared_ptr<UserProfile>> Initialise(Services& services) override;
+    Base::Task<std::shared_ptr<UserProfile>> Initialise(std::shared_ptr<Services> services) override;
     void InitLocalCloudSaveData() override {}
     Base::Task<void> SignInToZephron() override { return Base::Task<void>::CompletedTask(); }
     Base::Task<void> InitLanguage() override { return Base::Task<void>::CompletedTask(); }

@@ -113,10 +113,21 @@ public:
     virtual void SaveControls() = 0;
 };
 
+// The player as the platform knows it, built by the platform adapter.
 struct UserProfile {
-    std::string GamerProfileId;
+    // The last backend sign-in created the account.
+    bool IsFirstLogin = false;
+    // The backend alias; empty before the first sign-in.
+    std::string UserName;
     // The file name of the profile's key-value save ("lm_" + the gamer id).
     std::string KVSFilePath;
+    std::string GamerProfileId;
+    // The platform's player id.
+    std::string LoggingId;
+    // For the backend sign-in only; never logged.
+    std::string AccessToken;
+    // The profile's preferred language as a game language key.
+    std::string Language;
 };
 
 class IMultiProfileManager {
@@ -124,7 +135,7 @@ public:
     virtual ~IMultiProfileManager() = default;
     // The current profile, once the platform reports one; null when there
     // is no profile manager (the program-wide save then stays as it is).
-    virtual Base::Task<std::shared_ptr<UserProfile>> Initialise(Services& services) = 0;
+    virtual Base::Task<std::shared_ptr<UserProfile>> Initialise(std::shared_ptr<Services> services) = 0;
     virtual void InitLocalCloudSaveData() = 0;
     virtual Base::Task<void> SignInToZephron() = 0;
     virtual Base::Task<void> InitLanguage() = 0;

@@ -9,6 +9,7 @@
 
 #include "app/GameContent.h"
 #include "app/GameStartupNeighbours.h"
+#include "platform/profiles/VTForceUpgradeHandler.h"
 #include "backend/ConnectionConfig.h"
 #include "backend/manager/ZephronManager.h"
 
@@ -118,6 +119,12 @@ TEST_F(ContentFiles, EntrySceneLoads) {
     ASSERT_NE(backend, nullptr);
     EXPECT_EQ(backend->ReconnectRetryWait(), 10.0f);
     EXPECT_EQ(backend->RequestTimeout(), 15.0f);
+    // The forced-upgrade alert sits beside it with its keys (read as they are: no localisation here).
+    auto* upgrade = backend->gameObject()->GetComponent<Vitrel::VTForceUpgradeHandler>();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->Title(), "FORCE_UPGRADE_TITLE");
+    EXPECT_EQ(upgrade->Button(), "FORCE_UPGRADE_BUTTON");
+    EXPECT_EQ(upgrade->URL().rfind("https://", 0), 0u);
     auto* pairing = Vitrel::Input::PlayerInputManager::Instance();
     ASSERT_NE(pairing, nullptr);
     EXPECT_TRUE(pairing->m_playerInputTemplate && pairing->InputActions);

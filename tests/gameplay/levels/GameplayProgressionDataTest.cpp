@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Debug.h"
 #include "gameplay/levels/GameplayProgressionData.h"
+#include "gameplay/levels/ScoresSectionUtil.h"
 
 namespace {
 
@@ -225,22 +226,27 @@ TEST(GameplayProgressionData, ToDefaultOpensOneWorldAndKeepsScoresAndHints) {
     ExpectPlayedPartKept(data);
 }
 
-TEST(GameplayProgressionData, SectionsPastTheBoardsAreRefused) {
-    for (auto section : {ScoresSection::Count, ScoresSection::Invalid, static_cast<ScoresSection>(-1)}) {
-#ifdef NDEBUG
+TEST(GameplayProgressionData, SectionsPastTheBoardsAreRefusedWithALoggedError) {
+    // A TimeTrail world has no board: its section is Invalid.
+    const ScoresSection timeTrail = ScoresSectionUtil::GetScoresSectionByGameMode(GameMode::TimeTrail);
+    for (auto section : {ScoresSection::Count, timeTrail, static_cast<ScoresSection>(-1)}) {
+        SCOPED_TRACE(static_cast<int>(section));
         GameplayProgressionData data;
+        Engine::ScopedLogCapture log;
         EXPECT_FALSE(data.TrySetPlayerScore(section, 10, true));
-        EXPECT_FALSE(data.HaveScoreSection(section));
         EXPECT_FALSE(data.IsScoresDirty(section));
         data.SetScoresNotDirty(section);
+        EXPECT_FALSE(data.HaveScoreSection(section));
         EXPECT_FALSE(data.IsDirty());
-#else
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
-        EXPECT_DEATH(GameplayProgressionData().TrySetPlayerScore(section, 10, true), "check failed");
-        EXPECT_DEATH(GameplayProgressionData().IsScoresDirty(section), "check failed");
-        EXPECT_DEATH(GameplayProgressionData().SetScoresNotDirty(section), "check failed");
-#endif
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 3) << log.Text();
+        for (int s = 0; s < GameplayProgressionData::kScoresSectionCount; ++s)
+            EXPECT_FALSE(data.IsScoresDirty(static_cast<ScoresSection>(s)));
     }
+    Engine::ScopedLogCapture log;
+    GameplayProgressionData().TrySetPlayerScore(ScoresSection::Invalid, 10, true);
+    EXPECT_NE(log.Text().find("GameplayProgressionData.TrySetPlayerScore: Invalid is not a leaderboard section"),
+              std::string::npos)
+        << log.Text();
 }
 
 }  // namespace

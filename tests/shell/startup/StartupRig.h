@@ -41,7 +41,7 @@ public:
 
 class RecordingProfileManager final : public IMultiProfileManager {
 public:
-    Base::Task<std::shared_ptr<UserProfile>> Initialise(Services&) override {
+    Base::Task<std::shared_ptr<UserProfile>> Initialise(std::shared_ptr<Services>) override {
         ++initialises;
         if (!holdProfile) gate.TrySetResult(profile);
         return gate.Task();

@@ -8,6 +8,7 @@
 #include "ui/menus/widgets/Hint.h"
 #include "ui/menus/widgets/PointerDisabler.h"
 #include "ui/menus/widgets/ProgressBar.h"
+#include "ui/menus/widgets/RestartLoadingScreen.h"
 #include "ui/menus/widgets/SelectorFrame.h"
 #include "ui/menus/widgets/SpriteAssetChooser.h"
 #include "ui/menus/widgets/TextBindingsContentTypes.h"
@@ -21,6 +22,8 @@ void RegisterMenuWidgetsContentTypes() {
     static std::once_flag s_once;
     std::call_once(s_once, [] {
         using Engine::ContentType;
+        ContentType<RestartLoadingScreen>("Vitrel.UI.RestartLoadingScreen")
+            .Field("m_canvasGroup", &RestartLoadingScreen::m_canvasGroup);
         ContentType<UIScaler>("Vitrel.UI.UIScaler").Field("factor", &UIScaler::factor);
         ContentType<UIElementRectZOverride>("Vitrel.UI.UIElementRectZOverride")
             .Field("_zCoordOverrideOnStart", &UIElementRectZOverride::_zCoordOverrideOnStart)
