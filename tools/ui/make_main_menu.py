@@ -8,7 +8,7 @@ from ui_content import rect, write
 
 CONTEXT = {"$ref": "UI/ActionsContext"}
 WHITE = {"r": 1, "g": 1, "b": 1, "a": 1}
-SCREEN_TYPE = "Vitrel.UI.GenericScreen"
+SCREEN_TYPE = "Vitrel.UI.MainMenuScreen"
 
 # (object name, submit name, text key, button field)
 BUTTONS = [
@@ -46,9 +46,9 @@ def user_name_field():
                         "m_inputField": {"$local": 420}, "m_spinner": {"$local": 430},
                         "m_button": {"$local": 441}}],
         "children": [
-            {"name": "SelectedState", "active": False,
+            {"name": "SelectedState", "$id": 410, "active": False,
              "rectTransform": rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (8, 8)),
-             "components": [{"$type": "Image", "$id": 410, "raycastTarget": False,
+             "components": [{"$type": "Image", "raycastTarget": False,
                              "color": {"r": 1, "g": 0.78, "b": 0.25, "a": 1}}]},
             {"name": "InputField", "rectTransform": rect((0, 0), (1, 1), (0.5, 0.5), (-28, 0), (-56, 0)),
              "components": [
@@ -61,8 +61,8 @@ def user_name_field():
                                            "color": {"r": 0.08, "g": 0.08, "b": 0.12, "a": 1},
                                            "m_fontData": {"m_GlobalFont": "Default", "m_FontSize": 26,
                                                           "m_Alignment": "MiddleLeft", "m_RichText": False}}]}]},
-            {"name": "Spinner", "active": False, "rectTransform": rect((1, 0.5), (1, 0.5), (1, 0.5), (-8, 0), (40, 40)),
-             "components": [{"$type": "Image", "$id": 430, "raycastTarget": False, "color": WHITE}]},
+            {"name": "Spinner", "$id": 430, "active": False, "rectTransform": rect((1, 0.5), (1, 0.5), (1, 0.5), (-8, 0), (40, 40)),
+             "components": [{"$type": "Image", "raycastTarget": False, "color": WHITE}]},
             {"name": "EditButton", "rectTransform": rect((1, 0.5), (1, 0.5), (1, 0.5), (0, 0), (48, 48)),
              "components": [{"$type": "Image", "$id": 440, "color": {"r": 0.35, "g": 0.45, "b": 0.8, "a": 1}},
                             {"$type": "Corvane.UI.SuperButton", "$id": 441, "targetGraphic": {"$local": 440},

@@ -14,6 +14,7 @@
 #include "engine/content/Template.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/profiles/MultiProfileManager.h"
+#include "platform/sdk/SdkProvider.h"
 #include "ui/menus/mainmenu/MainMenuScreen.h"
 #include "ui/menus/mainmenu/UserNameField.h"
 #include "ui/menus/title/TitleFixture.h"
@@ -35,6 +36,9 @@ protected:
         UseShippedContent();
         GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
 
+        // The SDK of this test's bridge, its events pumped by the provider.
+        Lumora::Games::SdkProvider::ResetForTests();
+        GameObject::Create("SdkProvider")->AddComponent<Lumora::Games::SdkProvider>();
         auto bridge = std::dynamic_pointer_cast<Engine::InProcessJavaBridge>(Engine::JavaBridge::CurrentShared());
         ASSERT_NE(bridge, nullptr);
         standIn = Engine::PlatformSdkStandIn::Find(*bridge);
@@ -51,6 +55,7 @@ protected:
     void TearDown() override {
         Engine::Resources::UnloadAll();
         MultiProfileManager::Destroy();
+        Lumora::Games::SdkProvider::ResetForTests();
         TitleScene::TearDown();
     }
 
@@ -60,7 +65,7 @@ protected:
         auto shipped = Engine::Resources::Load<Engine::Template>("UI/Screens/MainMenu/MainMenu");
         menuContent = Engine::Resources::Load<Vitrel::UI::Data::Content::GenericContentData>(
             "UI/Screens/MainMenu/MainMenuContent");
-        ASSERT_TRUE(shipped && menuContent);
+        ASSERT_TRUE(shipped && menuContent) << log->Text();
         root = shipped->Instantiate(canvas->transform());
         menu = root->GetComponent<MainMenuScreen>();
         ASSERT_NE(menu, nullptr);
@@ -87,6 +92,12 @@ protected:
     bool standInProfileButtonShown() const {
         EXPECT_TRUE(standIn->WaitUntilIdle());
         return standIn->IsAccessButtonVisible();
+    }
+    // A line of the game's log categories or of the engine's log holds `text`.
+    bool Logged(const std::string& text) const {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return EngineLogHas(text);
     }
     void SignIn(const std::string& alias) {
         profiles->SetSignedInToZephron(true);

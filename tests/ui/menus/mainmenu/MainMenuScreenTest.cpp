@@ -18,7 +18,7 @@ namespace {
 
 TEST_F(MainMenu, OpeningSendsTheFunnelStepHidesExitAndResetsTheBoardChoice) {
     LeaderboardsMenuData::SetCurrentBoardType(ScoresSection::BossRush);
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_EQ(funnel, (std::vector<std::pair<int, std::string>>{{2, "Main menu"}}));
     EXPECT_FALSE(menu->m_exitButton->gameObject()->activeSelf());
     EXPECT_EQ(LeaderboardsMenuData::CurrentBoardType(), ScoresSection::Invalid);
@@ -30,7 +30,7 @@ TEST_F(MainMenu, LeaderboardsWaitForTheFirstPlayTutorialAlsoAfterSignIn) {
     for (bool done : {false, true}) {
         SCOPED_TRACE(done ? "tutorial done" : "new player");
         if (done) tutorials->MarkAndSaveCompleted(MainMenuScreen::FirstPlayTutorial);
-        Open();
+        ASSERT_NO_FATAL_FAILURE(Open());
         EXPECT_EQ(Buttons(), (Bools{true, true, done, true}));
 
         Base::TaskCompletionSource<void> signIn;
@@ -52,7 +52,7 @@ TEST_F(MainMenu, LeaderboardsWaitForTheFirstPlayTutorialAlsoAfterSignIn) {
 }
 
 TEST_F(MainMenu, GoingOnlineOfflineShowsTheLoadingLookThenRestoresTheMenu) {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     menu->OnWidgetClicked(*menu->m_goOnlineButton->gameObject()->GetComponent<Vitrel::UI::SelectableWidget>());
     EXPECT_EQ(Buttons(), (Bools{false, false, false, false}));
     EXPECT_EQ(GoOnlineLook(), SuperButtonType::Loading);
@@ -67,20 +67,18 @@ TEST_F(MainMenu, GoingOnlineOfflineShowsTheLoadingLookThenRestoresTheMenu) {
 }
 
 TEST_F(MainMenu, ASignInEndingWithAnErrorRestoresTheButtonsAndIsLogged) {
-    Open();
-    Engine::ScopedLogCapture captured;
+    ASSERT_NO_FATAL_FAILURE(Open());
     Base::TaskCompletionSource<void> signIn;
     (void)MainMenuScreen::AwaitSignIn(Engine::Ref<MainMenuScreen>(menu), signIn.Task());
     signIn.SetException(std::make_exception_ptr(std::runtime_error("the backend went away")));
     Frames(1);
     EXPECT_EQ(Buttons(), (Bools{true, true, false, true}));
     EXPECT_EQ(GoOnlineLook(), SuperButtonType::Default);
-    EXPECT_NE(captured.Text().find("signing in to Zephron failed: the backend went away"), std::string::npos)
-        << captured.Text();
+    EXPECT_TRUE(Logged("MainMenuScreen: signing in to Zephron failed: the backend went away"));
 }
 
 TEST_F(MainMenu, ASignInOutlivingItsScreenLeavesItAlone) {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     Base::TaskCompletionSource<void> signIn;
     (void)MainMenuScreen::AwaitSignIn(Engine::Ref<MainMenuScreen>(menu), signIn.Task());
     menu->Close({});
@@ -96,7 +94,7 @@ TEST_F(MainMenu, TheProfileButtonShowsWhileTheMenuHasInput) {
         Mirel::UI::Data::DeactivateMode mode;
         bool hidden;
     };
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     for (const Case& c : {Case{"covered by a popup", Mirel::UI::Data::DeactivateMode::Input, true},
                           Case{"view only", Mirel::UI::Data::DeactivateMode::View, false}}) {
         SCOPED_TRACE(c.what);

@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         MainMenu::SetUp();
         SignIn("Ada");
-        Open();
+        ASSERT_NO_FATAL_FAILURE(Open());
         ASSERT_TRUE(nameField->gameObject()->activeSelf());
     }
     std::string Shown() const { return Base::Utf16ToUtf8(nameField->m_inputField->text()); }
@@ -52,13 +52,12 @@ TEST_F(NameField, AFailedChangeKeepsTheOldNameAndGivesTheFieldBack) {
 
 TEST_F(NameField, LeavingMidChangeLogsAndLeavesNothingBehind) {
     SetNetwork(false);
-    Engine::ScopedLogCapture captured;
     Edit("Bea");
     ASSERT_TRUE(nameField->Sending());
     menu->Close({});
     Engine::Object::Destroy(root);
     Run(3.0);
-    EXPECT_NE(captured.Text().find(UserNameField::LeftBeforeSubmitWarning), std::string::npos) << captured.Text();
+    EXPECT_TRUE(Logged(UserNameField::LeftBeforeSubmitWarning));
     EXPECT_EQ(profiles->CurrentUserProfile()->UserName, "Ada");
     SetNetwork(true);
 }
