@@ -25,6 +25,10 @@
 #include "ui/screens/framework/UIData.h"
 #include "ui/screens/tutorial/VitrelTutorialManager.h"
 #include "ui/screens/tutorial/VitrelTutorialSaveSystem.h"
+#include "ui/leaderboards/LeaderboardsService.h"
+#include "ui/leaderboards/RemoteScoreOperatorZephron.h"
+#include "core/NetworkState.h"
+#include "platform/profiles/PlatformUserUtils.h"
 
 namespace Vitrel {
 
@@ -103,6 +107,21 @@ std::shared_ptr<IGameplaySessionController> GameStartupNeighbours::CreateGamepla
         dynamic_cast<Gameplay::GameplayProgression*>(services.GameplayProgression.get()),
         services.AchievementsController.get(), services.AudioController,
         dynamic_cast<IScoresHolder*>(services.LeaderboardsService.get()), services.RumbleController.get());
+}
+
+// Leaderboards.
+
+std::shared_ptr<ILeaderboardsService> GameStartupNeighbours::CreateLeaderboardsService(
+    IGameplayProgression& progression) {
+    auto* game = dynamic_cast<Gameplay::GameplayProgression*>(&progression);
+    if (!game) return NullStartupNeighbours::CreateLeaderboardsService(progression);
+    auto remote = std::make_unique<UI::Leaderboards::RemoteScoreOperatorZephron>([] {
+        return MultiProfileManager::Exists() && MultiProfileManager::Instance()->SignedInToZephron() &&
+               Corvane::Core::NetworkState::CurrentState() == Corvane::Core::NetworkState::Status::Online;
+    });
+    // The player's rows are named after the current profile.
+    return std::make_shared<UI::Leaderboards::LeaderboardsService>(
+        std::move(remote), *game, [] { return Utils::PlatformUserUtils::GetUserName(); });
 }
 
 // Saved documents.

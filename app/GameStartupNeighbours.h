@@ -45,6 +45,10 @@ public:
     std::shared_ptr<IGameplaySessionController> CreateGameplaySessionController(Services& services,
                                                                                 std::shared_ptr<IUIData> uiData) override;
 
+    // Leaderboards: the cache over the backend's v2 boards, with the
+    // progression's best scores (the stand-in without the game's progression).
+    std::shared_ptr<ILeaderboardsService> CreateLeaderboardsService(IGameplayProgression& progression) override;
+
     // Saved documents. The keeper and the serializer hold no state: one of
     // each serves every start-up of the run, kept here so the services
     // given them may use them for as long as they live.

@@ -4,6 +4,7 @@
 #include "backend/services/PrivateUserStateService.h"
 #include "backend/services/RemoteConfigService.h"
 #include "backend/services/UserService.h"
+#include "backend/services/leaderboard/LeaderboardService.h"
 
 namespace Corvane::Zephron {
 
@@ -18,6 +19,7 @@ ServiceFactory::ServiceFactory() {
     m_constructors[{"Auth", "1.0"}] = [] { return std::make_shared<Services::Auth::AuthService>(); };
     m_constructors[{"PrivateUserState", "1.0"}] = [] { return std::make_shared<Services::PrivateUserStateService>(); };
     m_constructors[{"RemoteConfig", "1.0"}] = [] { return std::make_shared<Services::RemoteConfigService>(); };
+    m_constructors[{"Leaderboard", "2.0"}] = [] { return std::make_shared<Services::Leaderboard::LeaderboardService>(); };
 }
 
 std::shared_ptr<OnlineService> ServiceFactory::ConstructService(const ServiceVersion& key) const {
