@@ -3,13 +3,8 @@
 // output folder.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "MainMenuFixture.h"
 #include "core/pool/ObjectPoolManager.h"
-#include "engine/render/Screen.h"
-#include "support/ScreenCapture.h"
-#include "ui/framework/UnicodeDataFixture.h"
 #include "ui/menus/title/AnimatedBack.h"
 
 using namespace MainMenuTest;
@@ -22,22 +17,15 @@ constexpr int kHeight = 360;
 class MainMenuPng : public MainMenu {
 protected:
     void SetUp() override {
-        Vitrel::Tests::InstallUnicodeData();
-        Engine::Screen::Reset();
-        Engine::Screen::SetNativeFacts(kWidth, kHeight, 160.0f, {0, 0, kWidth, kHeight});
-        Restart();
-        screen.emplace(kWidth, kHeight, &*app);
-        ASSERT_TRUE(screen->ready()) << screen->error();
+        ASSERT_NO_FATAL_FAILURE(OpenOffscreen(kWidth, kHeight));
         MainMenu::SetUp();
         // The first scene's pool, from which the buttons take their looks.
         GameObject::Create("ObjectPool")->AddComponent<Corvane::Core::ObjectPoolManager>();
     }
     void TearDown() override {
         MainMenu::TearDown();
-        screen.reset();
-        Stop();
+        CloseOffscreen();
     }
-    std::optional<Vitrel::Tests::ScreenCapture> screen;
 };
 
 TEST_F(MainMenuPng, TheMenuShowsItsButtonsUnderTheLogoAndTheNameAtTheTopLeft) {

@@ -4,6 +4,7 @@
 // audio controller, the funnel steps sent, and content whose lists write
 // their names to a journal.
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "localisation/LocalisationManifest.h"
@@ -24,6 +26,8 @@
 #include "shell/platform/AnalyticsUtils.h"
 #include "shell/startup/IInputManager.h"
 #include "shell/startup/Services.h"
+#include "support/ScreenCapture.h"
+#include "ui/framework/UnicodeDataFixture.h"
 #include "ui/framework/text/GlobalFontList.h"
 #include "ui/framework/text/MasterColourList.h"
 #include "ui/menus/widgets/TextBindingFixture.h"
@@ -152,6 +156,23 @@ protected:
         TextBindingFixture::TearDown();
     }
 
+    // An offscreen screen of the given pixel size over a fresh application,
+    // before the fixture's own set-up; CloseOffscreen undoes it after the
+    // fixture's tear-down.
+    void OpenOffscreen(int width, int height) {
+        Vitrel::Tests::InstallUnicodeData();
+        Engine::Screen::Reset();
+        Engine::Screen::SetNativeFacts(width, height, 160.0f,
+                                       {0, 0, static_cast<float>(width), static_cast<float>(height)});
+        Restart();
+        screen.emplace(width, height, &*app);
+        ASSERT_TRUE(screen->ready()) << screen->error();
+    }
+    void CloseOffscreen() {
+        screen.reset();
+        Stop();
+    }
+
     // The game's registrations, its shipped English table and the main UI
     // canvas's layout (1280 x 720), as start-up gives them to the screens.
     void UseShippedContent() {
@@ -176,6 +197,7 @@ protected:
     void Run(double seconds, double dt = 0.02) { app->RunFrames(static_cast<int>(seconds / dt + 0.5), dt); }
     Strings Take() { return std::exchange(journal, {}); }
 
+    std::optional<Vitrel::Tests::ScreenCapture> screen;
     Strings journal;
     Strings warnings;
     std::vector<std::pair<int, std::string>> funnel;

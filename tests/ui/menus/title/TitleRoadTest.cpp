@@ -4,16 +4,11 @@
 // animation is drawn offscreen into title_screen.png.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "TitleFixture.h"
 #include "bundles/AssetBundleManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/AssetBundle.h"
 #include "engine/content/Resources.h"
-#include "engine/render/Screen.h"
-#include "support/ScreenCapture.h"
-#include "ui/framework/UnicodeDataFixture.h"
 #include "ui/menus/title/AnimatedBack.h"
 #include "ui/menus/title/StartScreen.h"
 #include "ui/menus/title/VitrelLogo.h"
@@ -35,12 +30,7 @@ constexpr int kHeight = 360;
 class TitleRoad : public TitleScene {
 protected:
     void SetUp() override {
-        Vitrel::Tests::InstallUnicodeData();
-        Engine::Screen::Reset();
-        Engine::Screen::SetNativeFacts(kWidth, kHeight, 160.0f, {0, 0, kWidth, kHeight});
-        Restart();
-        screen.emplace(kWidth, kHeight, &*app);
-        ASSERT_TRUE(screen->ready()) << screen->error();
+        ASSERT_NO_FATAL_FAILURE(OpenOffscreen(kWidth, kHeight));
         TitleScene::SetUp();
         UseShippedContent();
         // The logo bundle, as the audio library's preload opens it.
@@ -66,8 +56,7 @@ protected:
         Engine::AssetBundle::UnloadAllAssetBundles(false);
         Engine::Resources::UnloadAll();
         TitleScene::TearDown();
-        screen.reset();
-        Stop();
+        CloseOffscreen();
     }
 
     std::vector<VitrelUIId> Ids() const {
@@ -78,7 +67,6 @@ protected:
         return ids;
     }
 
-    std::optional<Vitrel::Tests::ScreenCapture> screen;
     std::shared_ptr<Vitrel::UI::Actions::UIActionsContext> actions;
     std::shared_ptr<Vitrel::UI::Data::UIData> data;
     std::shared_ptr<Vitrel::UI::DummyUIManager> screens;
