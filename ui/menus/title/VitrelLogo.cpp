@@ -30,9 +30,11 @@ void VitrelLogo::OnQualitySettingChanged(const QualitySettingsManager::PlatformQ
 }
 
 void VitrelLogo::PlayStart(Callback callback) {
+    // From the start, also when the logo came in before: each title shown
+    // brings it in again.
     if (Engine::Animator* animator = _animator.get()) {
-        animator->Play(StartState);
-        animator->Play(StartForBGState);
+        animator->Play(StartState, -1, 0.0f);
+        animator->Play(StartForBGState, -1, 0.0f);
     }
     StartCoroutine(PlayLoop());
     StartCoroutine(WaitEndOfStartAnimation(std::move(callback)));
@@ -41,8 +43,8 @@ void VitrelLogo::PlayStart(Callback callback) {
 void VitrelLogo::PlayAway(Callback callback) {
     if (!CanPlayAwayAnimation) return;
     if (Engine::Animator* animator = _animator.get()) {
-        animator->Play(AwayState);
-        animator->Play(AwayForBGState);
+        animator->Play(AwayState, -1, 0.0f);
+        animator->Play(AwayForBGState, -1, 0.0f);
     }
     StartCoroutine(WaitEndOfStartAnimation(std::move(callback)));
 }
@@ -50,8 +52,8 @@ void VitrelLogo::PlayAway(Callback callback) {
 void VitrelLogo::Destroy() { Engine::Object::Destroy(gameObject()); }
 
 Base::Routine VitrelLogo::WaitEndOfStartAnimation(Callback callback) {
-    // A state played this frame is entered by the animator's next update,
-    // so the first reading may still see the previous one.
+    // Play switches the layer's state at once: the first reading already
+    // sees the new one.
     auto ended = [this] {
         Engine::Animator* animator = _animator.get();
         return !animator || animator->GetCurrentAnimatorStateInfo(AnimationLayer).normalizedTime >= 1.0f;

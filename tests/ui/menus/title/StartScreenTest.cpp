@@ -126,19 +126,23 @@ TEST_F(Title, EachTitleShownStartsTheBackgroundsLogoOnce) {
     back->_vitrelLogo = logo;
     EXPECT_EQ(StartScreen::OnAnimationStart.Count(), 1u);
 
+    // The second title comes after the logo's entrance has ended: it must
+    // bring the logo in again from the start.
     for (int shown = 0; shown < 2; ++shown) {
         SCOPED_TRACE(shown);
         Build();
         Frames(1);
-        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("Idle"));
         Open();
         LoadLogo();
-        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("Start.Start"));
+        const Engine::AnimatorStateInfo start = animator->GetCurrentAnimatorStateInfo(1);
+        EXPECT_TRUE(start.IsName("Start.Start"));
+        EXPECT_LT(start.normalizedTime, 0.5f) << "started again";
         EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(2).IsName("StartForBG.StartForBG"));
         EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("MenuLoop.Loop"));
+        Run(1.5);
+        EXPECT_GE(animator->GetCurrentAnimatorStateInfo(1).normalizedTime, 1.0f);
         screen->Close({});
         Engine::Object::Destroy(screen->gameObject());
-        animator->Play("Idle", 1);
         Frames(1);
     }
     back->Hide();
