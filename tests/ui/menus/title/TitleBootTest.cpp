@@ -21,6 +21,7 @@
 #include "engine/runtime/RuntimeInitialize.h"
 #include "engine/runtime/SceneManager.h"
 #include "input/GenericInputController.h"
+#include "platform/profiles/MultiProfileManager.h"
 #include "ui/menus/title/StartScreen.h"
 #include "ui/screens/framework/IUIManager.h"
 #include "ui/screens/framework/UIActionsContext.h"
@@ -87,6 +88,9 @@ TEST(TitleBoot, TheSplashLeadsToTheTitleAndSubmitToTheMainMenu) {
         context->SetManager(nullptr);
         context->SetAnimatedBack(nullptr);
     }
+    // The profile manager keeps the services (and through them the screens'
+    // templates) for the run; it goes first, as at the end of the program.
+    Vitrel::MultiProfileManager::Destroy();
     Engine::Resources::UnloadAll();
     Vitrel::StartupNeighbours::Install(nullptr);
     Vitrel::Input::GenericInputController::DestroyInstance();

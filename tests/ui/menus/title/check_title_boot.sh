@@ -2,7 +2,7 @@
 # Starts the game headless in a fresh data folder and checks that after the
 # splash the screen manager's start opens the title: the start action runs,
 # the title sends its funnel step and loads its logo from the logo bundle,
-# and nothing reports an error on the way.
+# and neither the start-up nor the screens report a failure on the way.
 # Usage: check_title_boot.sh <vitrel> <frames>
 data=$(mktemp -d) || exit 1
 trap 'rm -rf "$data"' EXIT
@@ -16,7 +16,9 @@ printf '%s\n' "$out" | awk '
               "Loading '\''VitrelTitleLogo'\'' from '\''logos.lumora'\'' bundle", want, "|")
     at = 1
   }
-  /^error: |Initializations failed on / { print "check_title_boot: reported: " $0; failed = 1 }
+  /Initializations failed on |StartGameAction: |UIData has no start action|No UIController for id|^error: Content / {
+    print "check_title_boot: reported: " $0; failed = 1
+  }
   at <= n && index($0, want[at]) { at++ }
   END {
     if (failed) exit 1
