@@ -1,7 +1,8 @@
 // Lays a fixture level out from its record with the placeholder templates
 // (wall, pit, bat, every brick, a ball, a power-up, fragments) and draws it
 // headless, so the layouts and templates can be looked at together; the
-// image is kept as gameplay_level.png in the test's working folder.
+// image is kept as gameplay_level.png in the test's output folder (never in
+// the source tree, wherever the program is run from).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -88,7 +89,7 @@ TEST(GameplayLevelImage, AStoryLevelLaidOutFromItsRecord) {
     EXPECT_FALSE(lit(at({0, 0, 0})));    // the open middle of the field
     EXPECT_TRUE(lit(at({-90.5f, 0, 0})));  // the wall's side
     EXPECT_TRUE(lit(at({10, -30, 0})));    // the ball
-    const std::string path = (std::filesystem::current_path() / "gameplay_level.png").string();
+    const std::string path = (std::filesystem::path(VITREL_TEST_OUTPUT_DIR) / "gameplay_level.png").string();
     ASSERT_TRUE(img.SavePNG(path, &error)) << error;
     std::printf("level image: %s\n", path.c_str());
     Engine::Resources::UnloadAll();

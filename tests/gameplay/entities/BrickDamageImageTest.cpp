@@ -1,7 +1,7 @@
 // Draws three bricks from the game's content, whole, at half their hit
 // points and on the frame of their last hit, with a ball and its trail,
 // headless; checks that the damage shows and keeps the image as
-// bricks_damage.png in the test's working folder.
+// bricks_damage.png in the test's output folder.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -106,7 +106,7 @@ TEST_F(BrickDamageImage, WholeHalfAndBrokenBricksWithABallAndItsTrail) {
     // Behind the ball, along its way: the trail, fading with age.
     const Vector3 behind = ballEnd - (ballEnd - ballStart).normalized() * 4.0f;
     EXPECT_GT(brightness(pixel(behind.x, behind.y)), brightness(pixel(0, -20)) + 60) << "the trail";
-    const std::string path = (std::filesystem::current_path() / "bricks_damage.png").string();
+    const std::string path = (std::filesystem::path(VITREL_TEST_OUTPUT_DIR) / "bricks_damage.png").string();
     ASSERT_TRUE(img.SavePNG(path, &error)) << error;
     std::printf("bricks image: %s\n", path.c_str());
     Engine::Screen::Reset();

@@ -1,6 +1,6 @@
 // Draws a wall background half faded in, a brick explosion and a wall
 // ripple from the game's effect content, headless, checks a few pixels and
-// keeps the image as effects_wall.png in the test's working folder.
+// keeps the image as effects_wall.png in the test's output folder.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -89,7 +89,7 @@ TEST_F(EffectsImage, AWallHalfFadedInBesideABrickExplosionAndAWallRipple) {
     EXPECT_GT(brightestNear(0.5f, -2), 200);
     EXPECT_LT(at(4.5f, -4.5f).r + at(4.5f, -4.5f).g, 40);  // an empty corner stays dark
 
-    const std::string path = (std::filesystem::current_path() / "effects_wall.png").string();
+    const std::string path = (std::filesystem::path(VITREL_TEST_OUTPUT_DIR) / "effects_wall.png").string();
     ASSERT_TRUE(img.SavePNG(path, &error)) << error;
     std::printf("effects image: %s\n", path.c_str());
     Engine::Screen::Reset();
