@@ -36,6 +36,8 @@
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
 #include "ui/menus/items/MenuItemsContentTypes.h"
+#include "ui/menus/mainmenu/MainMenuContentTypes.h"
+#include "ui/menus/title/TitleContentTypes.h"
 #include "platform/profiles/ProfilesContentTypes.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
 #include "ui/screens/actions/ActionsContentTypes.h"
@@ -84,6 +86,8 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterScreensDataContentTypes();
     Vitrel::UI::RegisterGenericScreenContentTypes();
     Vitrel::UI::RegisterMenuItemsContentTypes();
+    Vitrel::UI::RegisterTitleContentTypes();
+    Vitrel::UI::RegisterMainMenuContentTypes();
     Vitrel::Tutorial::RegisterTutorialContentTypes();
     Vitrel::RegisterProfilesContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();

@@ -21,6 +21,7 @@
 #include "shell/startup/InitUITask.h"
 #include "ui/screens/framework/DummyUIManager.h"
 #include "ui/screens/framework/MainUICanvas.h"
+#include "ui/screens/framework/UIActionsContext.h"
 #include "ui/screens/framework/UIData.h"
 #include "ui/screens/tutorial/VitrelTutorialManager.h"
 #include "ui/screens/tutorial/VitrelTutorialSaveSystem.h"
@@ -74,6 +75,16 @@ Base::Task<std::shared_ptr<IUIData>> GameStartupNeighbours::RequestUIData() {
     std::shared_ptr<UI::Data::UIData> data =
         co_await Engine::Resources::LoadAsTask<UI::Data::UIData>(InitUITask::UI_DATA);
     co_return data;
+}
+
+std::shared_ptr<IUIActionsContext> GameStartupNeighbours::LoadUIActionsContext() {
+    return Engine::Resources::Load<UI::Actions::UIActionsContext>(InitUITask::UI_ACTIONS_CONTEXT);
+}
+
+Base::Task<std::shared_ptr<IUIActionsContext>> GameStartupNeighbours::RequestUIActionsContext() {
+    std::shared_ptr<UI::Actions::UIActionsContext> context =
+        co_await Engine::Resources::LoadAsTask<UI::Actions::UIActionsContext>(InitUITask::UI_ACTIONS_CONTEXT);
+    co_return context;
 }
 
 std::shared_ptr<IGameplayProgression> GameStartupNeighbours::CreateGameplayProgression(

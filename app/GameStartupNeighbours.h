@@ -29,6 +29,12 @@ public:
     // "UI/Data/UIData": null when it is missing.
     Base::Task<std::shared_ptr<IUIData>> RequestUIData() override;
 
+    // The shipped "UI/ActionsContext", the one the authored actions name, so
+    // the start action finds the screen manager start-up gave it. Null when
+    // it is missing.
+    std::shared_ptr<IUIActionsContext> LoadUIActionsContext() override;
+    Base::Task<std::shared_ptr<IUIActionsContext>> RequestUIActionsContext() override;
+
     // Game flow: the progress document, loaded from the keeper and saved on
     // the frame after each change; the achievements over
     // "Achievements/AchievementsDataList" (null when it is missing); the play

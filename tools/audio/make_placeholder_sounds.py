@@ -70,6 +70,7 @@ CLIPS = [
     ("UIButtonBack02", "Sound", "audiobundlesync", chirp(1100, 450, 0.12)),
     ("UIMenuClick", "Sound", "audiobundlesync", tone(1500, 0.04)),
     ("UIEnterGame", "Sound", "audiobundlesync", chirp(300, 1500, 0.35)),
+    ("UIPressStartAssemble", "Sound", "audiobundlesync", chirp(220, 880, 0.3)),
     ("IngameBallHitBat", "Effect", "audiobundle", tone(440, 0.09, 0.5, (1.0, 0.5))),
     ("IngameBallHitWall", "Effect", "audiobundle", tone(660, 0.07)),
     ("IngameBallHitWall02", "Effect", "audiobundle", tone(700, 0.07)),

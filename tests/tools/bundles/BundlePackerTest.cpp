@@ -204,7 +204,7 @@ TEST_F(Packer, TheShippedBundlesHoldTheClipsAndTheLogoSprites) {
     ASSERT_NE(audio, nullptr) << error;
     auto clips = audio->LoadAllAssetsAsync<Engine::AudioClip>();
     Engine::AssetBundleRequest::WaitForAll();
-    EXPECT_EQ(clips->GetAll<Engine::AudioClip>().size(), 9u);
+    EXPECT_EQ(clips->GetAll<Engine::AudioClip>().size(), 10u);
     EXPECT_TRUE(audio->Contains("MusicMenu"));
 
     auto logos = AssetBundle::LoadFromFile(folder / "logos.lumora", 0, error);
