@@ -271,6 +271,10 @@ void Brick::SetCameraTrackingEnabled(bool value) {
 }
 
 void Brick::Destroy(bool isIngame) {
+    // A brick broken in the frame its level is torn down is destroyed by the
+    // teardown first; its end-of-frame destruction then finds the level
+    // controller gone and must touch nothing.
+    if (IsDestroying()) return;
     if (_animateSpawnRoutine && m_coroutineProvider) m_coroutineProvider->StopCoroutineObj(_animateSpawnRoutine);
     _animateSpawnRoutine = {};
     if (_rumbleController && !(_levelController && _levelController->IsLevelEnded()))

@@ -10,6 +10,8 @@
 
 #include "base/Exceptions.h"
 #include "engine/runtime/Time.h"
+#include "gameplay/entities/Brick.h"
+#include "gameplay/entities/BricksController.h"
 #include "gameplay/entities/LivesController.h"
 #include "gameplay/entities/PowerController.h"
 #include "gameplay/levels/EndlessLevelController.h"
@@ -270,6 +272,25 @@ TEST_F(SessionFlow, TimeAttackEndsTheWorldWhenItsThreeMinutesPass) {
     ASSERT_TRUE(completed);
     EXPECT_GE(completedAt, 180.0f);
     EXPECT_LT(completedAt, 180.5f);
+}
+
+TEST_F(SessionFlow, EndingPlayTheFrameABrickBreaksLeavesNothingPending) {
+    // A damage dealer that breaks any brick in one hit.
+    struct Hammer final : IDamageDealer {
+        int DamageAmount() const override { return 1000000; }
+    } hammer;
+    ASSERT_TRUE(StartAndWait(GameMode::Classic));
+    session->ProgressController()->StartGameplay();
+    app.RunFrames(5, kFrame);
+    bool broke = false;
+    for (const auto& entity : SessionLevel()->LevelEntitiesController()->BricksController().SpawnedReadonly())
+        if (auto brick = std::dynamic_pointer_cast<Brick>(entity); brick && !brick->IsIndestructible())
+            if ((broke = brick->HitBrick(&hammer))) break;
+    ASSERT_TRUE(broke);
+    // Its destruction waits for the end of the frame; the world goes first.
+    session->EndGameplay(true);
+    app.RunFrames(3, kFrame);
+    EXPECT_EQ(session->WorldController(), nullptr);
 }
 
 }  // namespace
