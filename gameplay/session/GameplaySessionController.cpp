@@ -53,7 +53,6 @@ GameplaySessionController::GameplaySessionController(
 }
 
 GameplaySessionController::~GameplaySessionController() {
-    *m_alive = false;
     if (m_loading && _updateProvider) _updateProvider->StopCoroutineObj(m_loading);
     UnsubscribeUnlocks();
     m_world.reset();
@@ -210,12 +209,10 @@ void GameplaySessionController::EndGameplay(bool stopMusic) {
         m_endedWorlds.push_back(std::move(m_world));
         if (!m_releaseScheduled && _updateProvider) {
             m_releaseScheduled = true;
-            std::weak_ptr<bool> alive = m_alive;
-            _updateProvider->ExecuteOnNextUpdate([this, alive] {
-                if (alive.expired() || !*alive.lock()) return;
+            _updateProvider->ExecuteOnNextUpdate(Base::Action::Bound(this, [this] {
                 m_releaseScheduled = false;
                 m_endedWorlds.clear();
-            });
+            }));
         }
     }
     m_currentWorld.reset();

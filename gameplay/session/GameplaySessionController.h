@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "base/Lifetime.h"
 #include "base/Routine.h"
 #include "engine/runtime/Coroutine.h"
 #include "gameplay/data/GameMode.h"
@@ -56,7 +57,7 @@ namespace Levels {
 class WorldProgressController;
 }
 
-class GameplaySessionController final : public IGameplaySessionController {
+class GameplaySessionController final : public IGameplaySessionController, public Base::Lifetime {
 public:
     // The parameters of the running world, kept between starts: restarts and
     // continues edit them, only a menu start replaces them.
@@ -178,7 +179,6 @@ private:
     // next frame, already torn down.
     std::vector<std::unique_ptr<Gameplay::WorldController>> m_endedWorlds;
     bool m_releaseScheduled = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Vitrel::Gameplay

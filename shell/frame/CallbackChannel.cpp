@@ -71,7 +71,9 @@ void CallbackChannel::Tick() {
     while (!m_oneShots.empty()) {
         Base::Action action = std::move(m_oneShots.front());
         m_oneShots.pop_front();
-        if (action) action();
+        // Like the subscriptions, a one-shot bound to an object already gone
+        // is dropped rather than called.
+        if (action && !action.IsTargetDestroyed()) action();
     }
 }
 

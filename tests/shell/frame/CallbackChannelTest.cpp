@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "base/Lifetime.h"
 
 namespace Vitrel {
 namespace {
@@ -93,6 +96,22 @@ TEST(CallbackChannel, ClearDuringATickStillFinishesIt) {
     channel.Tick();
     EXPECT_EQ("ab", log);
     EXPECT_EQ(0u, channel.SubscriberCount());
+}
+
+// A one-shot queued for an object that is gone by the next tick is dropped,
+// as a subscription of that object would be; the others still run.
+TEST(CallbackChannel, AOneShotOfAnObjectGoneMeanwhileIsDropped) {
+    struct Owner : Base::Lifetime {};
+    CallbackChannel channel;
+    std::string log;
+    auto gone = std::make_unique<Owner>();
+    Owner kept;
+    channel.Enqueue(Base::Action::Bound(gone.get(), [&] { log += 'g'; }));
+    channel.Enqueue(Base::Action::Bound(&kept, [&] { log += 'k'; }));
+    gone.reset();
+    channel.Tick();
+    EXPECT_EQ("k", log);
+    EXPECT_EQ(0u, channel.QueuedCount());
 }
 
 }  // namespace
