@@ -37,6 +37,7 @@
 #include "ui/localisation/LocalisationUIContentTypes.h"
 #include "ui/menus/items/MenuItemsContentTypes.h"
 #include "ui/menus/mainmenu/MainMenuContentTypes.h"
+#include "ui/menus/results/ResultsContentTypes.h"
 #include "ui/menus/title/TitleContentTypes.h"
 #include "platform/profiles/ProfilesContentTypes.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
@@ -88,6 +89,7 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterMenuItemsContentTypes();
     Vitrel::UI::RegisterTitleContentTypes();
     Vitrel::UI::RegisterMainMenuContentTypes();
+    Vitrel::UI::RegisterResultsContentTypes();
     Vitrel::Tutorial::RegisterTutorialContentTypes();
     Vitrel::RegisterProfilesContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();

@@ -18,6 +18,16 @@ AnalyticsUtils::FunnelSender& Sender() {
 }  // namespace
 
 const FunnelEvent AnalyticsUtils::IntroCutScene{3, "Intro cut sceen"};
+const FunnelEvent AnalyticsUtils::ResultsShown{23, "Results shown"};
+const FunnelEvent AnalyticsUtils::ResultsComplete{24, "Results complete"};
+
+void AnalyticsUtils::SendResultsShownFunnelEvent(bool classicMode, int worldIndex) {
+    if (classicMode && worldIndex <= 0) SendFunnelEvent(ResultsShown);
+}
+
+void AnalyticsUtils::SendResultsCompleteFunnelEvent(bool classicMode, int worldIndex) {
+    if (classicMode && worldIndex <= 0) SendFunnelEvent(ResultsComplete);
+}
 
 void AnalyticsUtils::SendFunnelEvent(const FunnelEvent& evt) {
     Engine::Debug::LogWarning(Base::Format("Sending funnel event: {0}", evt.StepDetail));

@@ -21,6 +21,8 @@ class AnalyticsUtils {
 public:
     static constexpr int32_t FUNNEL_VERSION = 1;
     static const FunnelEvent IntroCutScene;
+    static const FunnelEvent ResultsShown;
+    static const FunnelEvent ResultsComplete;
 
     using FunnelSender = std::function<void(const FunnelEvent&)>;
 
@@ -29,6 +31,10 @@ public:
     // world 1 from its third level, worlds 2 to 9 every level, world 10 its
     // nine levels (indices are 0-based); any other level sends nothing.
     static void SendLevelStartFunnelEvent(bool classicMode, int worldIndex, int levelIndex);
+    // The results screen of a world initialises, and starts hiding: only the
+    // classic mode's first world is a step of the funnel.
+    static void SendResultsShownFunnelEvent(bool classicMode, int worldIndex);
+    static void SendResultsCompleteFunnelEvent(bool classicMode, int worldIndex);
     // The step of a level key "w:{world},lvl:{level}" (both from 1), if the
     // funnel has one.
     static std::optional<FunnelEvent> LevelFunnelEvent(const std::string& key);

@@ -252,7 +252,7 @@ def start_action():
 
 def ui_data():
     screens = [("Start", "Title/Start"), ("MainMenu", "MainMenu/MainMenu"), ("TapToSkip", "TapToSkip/TapToSkip"),
-               ("UnpauseCountdown", "Countdown/UnpauseCountdown")]
+               ("UnpauseCountdown", "Countdown/UnpauseCountdown"), ("Results", "Results/Results")]
     return {"$type": "Vitrel.UI.Data.UIData",
             "_startAction": {"$ref": "UI/Actions/StartGame"},
             "_uiPrefabs": {"keys": [k for k, _ in screens],

@@ -1,5 +1,5 @@
-// The level steps of the new-player funnel: which level starts send a step,
-// with which number and text.
+// The level and results steps of the new-player funnel: which level starts
+// and results screens send a step, with which number and text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,6 +55,26 @@ TEST_F(LevelFunnel, LevelsWithoutAStepAndOtherModesSendNothing) {
     for (auto [world, level] : unlisted) AnalyticsUtils::SendLevelStartFunnelEvent(true, world, level);
     AnalyticsUtils::SendLevelStartFunnelEvent(false, 1, 0);
     EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(LevelFunnel, OnlyTheFirstClassicWorldsResultsAreSteps) {
+    struct Case {
+        bool classic;
+        int world;
+        size_t sent;  // each of the two calls
+    };
+    const Case cases[] = {{true, 0, 1}, {true, 1, 0}, {false, 0, 0}};
+    for (const Case& c : cases) {
+        sent.clear();
+        AnalyticsUtils::SendResultsShownFunnelEvent(c.classic, c.world);
+        AnalyticsUtils::SendResultsCompleteFunnelEvent(c.classic, c.world);
+        ASSERT_EQ(sent.size(), 2 * c.sent) << c.classic << "/" << c.world;
+        if (c.sent == 0) continue;
+        EXPECT_EQ(sent[0].Progression, 23);
+        EXPECT_EQ(sent[0].StepDetail, "Results shown");
+        EXPECT_EQ(sent[1].Progression, 24);
+        EXPECT_EQ(sent[1].StepDetail, "Results complete");
+    }
 }
 
 }  // namespace
