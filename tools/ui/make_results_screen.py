@@ -81,8 +81,8 @@ def button(name, first_id, submit, key, transform, colour, scale=0.0, text_butto
     components.append({"$type": "Vitrel.UI.SelectableWidget", "$id": first_id + 200,
                        "m_navigation": {"Mode": "Horizontal", "WrapAround": True},
                        "m_selectable": {"$local": button_id}, "m_submitAction": submit})
-    node = {"name": name, "rectTransform": transform, "components": components,
-            "transform": {"localScale": {"x": scale, "y": scale, "z": 1}}}
+    node = {"name": name, "rectTransform": dict(transform, localScale={"x": scale, "y": scale, "z": 1}),
+            "components": components}
     if not text_button:
         node["children"] = [label("Label", key, FILL, 26, label_id=None)]
     return node
@@ -133,8 +133,8 @@ def info_popup():
                             "m_contentContainer": {"$local": POPUP_LINES}}],
             "children": [
                 label("Title", "RESULTS_BONUS_INFO", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -16), (640, 50)), 34, GOLD),
-                {"name": "Lines", "$id": POPUP_LINES,
-                 "rectTransform": rect((0, 0), (1, 1), (0.5, 1), (0, -80), (-60, -170)),
+                {"name": "Lines",
+                 "rectTransform": dict(rect((0, 0), (1, 1), (0.5, 1), (0, -80), (-60, -170)), **{"$id": POPUP_LINES}),
                  "components": [{"$type": "VerticalLayoutGroup", "spacing": 6, "childControlWidth": True,
                                  "childControlHeight": True, "childForceExpandWidth": True,
                                  "childForceExpandHeight": False}],
@@ -228,8 +228,9 @@ def template():
                    {"r": 0.3, "g": 0.35, "b": 0.6, "a": 1}),
             button("RightButton", RIGHT, "Right", "HTP_MENU_CONTINUE_OPTION",
                    rect((1, 0.5), (1, 0.5), (1, 0.5), (0, 0), (340, 72)), {"r": 0.95, "g": 0.55, "b": 0.2, "a": 1}),
-            {"name": "SelectHint", "$id": SELECT_HINT, "rectTransform": rect(bottom, bottom, top, (0, -4), (200, 30)),
-             "transform": {"localScale": {"x": 0, "y": 0, "z": 1}}, "children": []},
+            {"name": "SelectHint", "$id": SELECT_HINT,
+             "rectTransform": dict(rect(bottom, bottom, top, (0, -4), (200, 30)), localScale={"x": 0, "y": 0, "z": 1}),
+             "children": []},
         ]),
         panel("InfoParent", INFO_PARENT, rect((0, 0), (0, 0), (0, 0), (30, 40), (90, 72)), [
             button("InfoButton", INFO_BUTTON, "Info", "RESULTS_BONUS_INFO", FILL, {"r": 0.2, "g": 0.6, "b": 0.7, "a": 1},

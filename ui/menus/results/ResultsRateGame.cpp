@@ -50,16 +50,21 @@ bool ResultsScreen::ShouldShowRateGame() const {
 
 Base::Task<void> ResultsScreen::ShowRateGameAfterScores(Engine::Ref<ResultsScreen> screen) {
     try {
-        co_await Base::Task<>::Delay(kRateGameDelayMilliseconds);
+        // Each wait is built before its co_await: g++ 12 destroys a temporary
+        // made inside the expression twice, and the last one holds the screen.
+        Base::Task<void> delay = Base::Task<>::Delay(kRateGameDelayMilliseconds);
+        co_await delay;
         if (ResultsScreen* s = screen.get()) s->OpenRateGame();
         else co_return;
         co_await Base::Task<>::WaitForEndOfFrame();
-        co_await Base::Task<>::WaitUntil([screen] {
+        auto backOnResults = [screen] {
             ResultsScreen* s = screen.get();
             if (!s) return true;
             Mirel::UI::IUIManager* manager = s->m_context ? s->m_context->Manager() : nullptr;
             return !manager || UIIdConverter::ToEnum(manager->GetCurrentUiId()) == VitrelUIId::Results;
-        });
+        };
+        Base::Task<void> closed = Base::Task<>::WaitUntil(backOnResults);
+        co_await closed;
         if (ResultsScreen* s = screen.get()) s->ShowMainButtons();
     } catch (const std::exception& e) {
         Corvane::Core::Log::Error(LogID::UI(), "ResultsScreen: the rate-game wait ended: {0}", e.what());

@@ -137,10 +137,14 @@ void ResultsScreen::SetMenuInput(InputMode mode) const {
 
 Base::Task<void> ResultsScreen::ShowResults(Engine::Ref<ResultsScreen> screen) {
     try {
-        co_await Base::Task<>::WaitUntil([screen] {
+        // The wait is built before the co_await: g++ 12 destroys a temporary
+        // made inside the expression twice, and this one holds the screen.
+        auto active = [screen] {
             ResultsScreen* s = screen.get();
             return !s || s->gameObject()->activeInHierarchy();
-        });
+        };
+        Base::Task<void> shown = Base::Task<>::WaitUntil(active);
+        co_await shown;
         ResultsScreen* s = screen.get();
         if (!s || !s->m_contentData) co_return;
         if (s->m_contentData->Success()) s->ShowScores();
