@@ -95,6 +95,8 @@ Base::Routine ResultsScreen::OnHiding() {
 }
 
 void ResultsScreen::OnDisposing() {
+    m_disposed = true;
+    StopFollowingScoreView();
     if (IUIInput* input = MenuInput()) {
         input->TabLeft.Remove({this, &ResultsScreen::ToggleScoreViewType});
         input->Cancel.Remove({this, &ResultsScreen::HideBonusInfoPopup});
@@ -113,10 +115,15 @@ void ResultsScreen::OnEnable() {
 
 void ResultsScreen::OnDestroy() {
     if (m_drainTween) m_drainTween->Kill();
+    StopFollowingScoreView();
+    Cloneable::OnDestroy();
+}
+
+void ResultsScreen::StopFollowingScoreView() {
+    // The world's score service may already be gone with its world.
     if (m_subscribedToViewType && m_scoreController && m_session && m_session->ScoreController() == m_scoreController)
         m_scoreController->RemoveScoreViewTypeChanged({this, &ResultsScreen::OnScoreViewTypeChanged});
     m_subscribedToViewType = false;
-    Cloneable::OnDestroy();
 }
 
 Gameplay::GameMode ResultsScreen::GameMode() const {
@@ -141,12 +148,13 @@ Base::Task<void> ResultsScreen::ShowResults(Engine::Ref<ResultsScreen> screen) {
         // made inside the expression twice, and this one holds the screen.
         auto active = [screen] {
             ResultsScreen* s = screen.get();
-            return !s || s->gameObject()->activeInHierarchy();
+            return !s || s->m_disposed || s->gameObject()->activeInHierarchy();
         };
         Base::Task<void> shown = Base::Task<>::WaitUntil(active);
         co_await shown;
+        // A screen closed before it was first shown starts nothing.
         ResultsScreen* s = screen.get();
-        if (!s || !s->m_contentData) co_return;
+        if (!s || s->m_disposed || !s->m_contentData) co_return;
         if (s->m_contentData->Success()) s->ShowScores();
         else s->ShowCredits();
     } catch (const std::exception& e) {

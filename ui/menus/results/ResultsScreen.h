@@ -243,6 +243,7 @@ private:
     int64_t DrainTarget() const;
     Base::Routine DrainCompletion();
     void ShowCreditScore(int64_t score);
+    void StopFollowingScoreView();
 
     const Content* ContentData() const { return m_contentData.get(); }
 
@@ -264,6 +265,7 @@ private:
     bool m_setSelectionToRightButton = true;
     bool m_leaderboardsActive = false;
     bool m_subscribedToViewType = false;
+    bool m_disposed = false;
 
     // The unlock check's snapshot.
     int m_openedWorldIndex = -1;

@@ -75,7 +75,7 @@ protected:
         if (audio) audio->SetController(&sounds);
         time = std::make_unique<Vitrel::Gameplay::TimeControllerTimeScale>(*hub);
         session = std::make_unique<Vitrel::Gameplay::GameplaySessionController>(
-            hub, &gameInput, time.get(), nullptr, &progression, &achievements, &sounds, &holder, &rumble);
+            hub, &gameInput, time.get(), nullptr, &progression, &achievements, &sounds, leaderboards, &rumble);
         session->OnWorldCreated.Add([this](Vitrel::Gameplay::WorldController& created) {
             created.LevelCreated.Add([this] { ++levelsBuilt; });
         });
@@ -94,7 +94,10 @@ protected:
         // The screens close as the stack closes them, letting go of the input.
         if (ResultsScreen* open = shown.get()) {
             open->Deactivate(Mirel::UI::Data::DeactivateMode::Input);
-            open->Close({});
+            Engine::Ref<Engine::GameObject> object(open->gameObject());
+            open->Close([object] {
+                if (object) Engine::Object::Destroy(object.get());
+            });
             Frames(2);
         }
         if (session && session->WorldController()) session->EndGameplay(true);
@@ -249,7 +252,18 @@ protected:
         return steps;
     }
 
+    // Records a run of the loaded variant's action set `name` in the journal.
+    void Record(const std::string& name) {
+        auto* set = content ? const_cast<Content::ActionSet*>(content->GetActionSet(name)) : nullptr;
+        ASSERT_NE(set, nullptr) << name;
+        set->Actions.push_back(Act(name.c_str()));
+    }
+    // Starts a classic world at its last level and plays it to its result.
+    bool FinishStoryWorld(int world = 0) { return Start(GameMode::Classic, world, 8) && CompleteWorld(); }
+
     int levelsBuilt = 0;
+    // The leaderboard cache the session's worlds use; a test may bring its own before SetUp.
+    Vitrel::IScoresHolder* leaderboards = &holder;
     Vitrel::FrameEventsProvider* hub = nullptr;
     std::shared_ptr<Vitrel::Audio::AudioControllerProvider> audio;
     std::unique_ptr<Vitrel::Gameplay::TimeControllerTimeScale> time;
