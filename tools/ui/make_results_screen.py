@@ -292,7 +292,7 @@ def clips():
                               + grow("Unlocks", 0.4), [event(1.0, "OnUnlockIdle")]),
         "ResultsInfoOpen": clip(0.3, [shown("BonusInfoPopup", [(0, 1)])] + grow("BonusInfoPopup", 0.3),
                                 [event(0.02, "RebuildBonusInfoLayout"), event(0.3, "OnBonusInfoOpened")]),
-        "ResultsInfoClose": clip(0.3, [shown("BonusInfoPopup", [(0, 1), (0.3, 0)])],
+        "ResultsInfoClose": clip(0.35, [shown("BonusInfoPopup", [(0, 1), (0.3, 0)])],
                                  [event(0.3, "OnBonusInfoHidden")]),
         "ResultsGameOver": clip(1.2, [shown("Total", [(0, 0)]), shown("Bonus", [(0, 0)]), shown("Header", [(0, 0)])]
                                 + grow("Credits", 0.4),

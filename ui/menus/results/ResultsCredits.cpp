@@ -38,8 +38,8 @@ std::string ResultsScreen::FormatScoreMonoSpaced(Gameplay::GameMode mode, int64_
 
 void ResultsScreen::ShowCredits() {
     SetMenuInput(InputMode::Disabled);
-    if (m_scoreController && !m_subscribedToViewType) {
-        m_scoreController->AddScoreViewTypeChanged({this, &ResultsScreen::OnScoreViewTypeChanged});
+    if (ScoreFacade() && !m_subscribedToViewType) {
+        ScoreFacade()->AddScoreViewTypeChanged({this, &ResultsScreen::OnScoreViewTypeChanged});
         m_subscribedToViewType = true;
     }
     RefreshCreditsScore();
@@ -49,7 +49,7 @@ void ResultsScreen::ShowCredits() {
     VitrelLocaliseTextBase* left = m_creditLeftTip.get();
     VitrelLocaliseTextBase* right = m_creditRightTip.get();
     if (right) right->SetText(std::string(m_restartTipKey));
-    if (m_worldController && m_worldController->Credits() > 0) {
+    if (World() && World()->Credits() > 0) {
         if (left) left->SetText(std::string(m_restartTipKey));
         if (right) right->SetText(std::string(GameMode() == Gameplay::GameMode::BossRush ? m_retryTimeTipKey : m_retryScoreTipKey));
     } else if (left) {
@@ -65,14 +65,14 @@ void ResultsScreen::RefreshCreditsScore() {
     if (VitrelLocaliseTextBase* header = m_creditHeader.get(); header && m_contentData)
         header->SetText(m_contentData->HeaderStringKey());
     const char* titleKey = GameMode() == Gameplay::GameMode::BossRush ? m_creditsTimeHeaderKey
-                           : m_scoreController && m_scoreController->CurrentScoreViewType() == Gameplay::ScoreViewType::Mode
+                           : ScoreFacade() && ScoreFacade()->CurrentScoreViewType() == Gameplay::ScoreViewType::Mode
                                ? m_creditsModeScoreHeaderKey
                                : m_creditsWorldScoreHeaderKey;
     using Corvane::Localisation::LocalisationManager;
     m_creditScoreTitle = LocalisationManager::Exists() ? LocalisationManager::Instance()->Translate(titleKey)
                                                        : std::string("#") + titleKey;
     if (Corvane::UI::SmartText* name = m_creditScoreName.get()) name->SetTextUtf8(m_creditScoreTitle);
-    ShowCreditScore(m_scoreController ? m_scoreController->FinalScoreCounter().GetFailStateScore() : 0);
+    ShowCreditScore(ScoreFacade() ? ScoreFacade()->FinalScoreCounter().GetFailStateScore() : 0);
 }
 
 void ResultsScreen::ShowCreditScore(int64_t score) {
@@ -83,15 +83,15 @@ void ResultsScreen::ShowCreditScore(int64_t score) {
 void ResultsScreen::ToggleScoreViewType() {
     VitrelLocaliseSuperButtonText* right = m_btnRight.get();
     Corvane::UI::SuperButton* button = right ? right->gameObject()->GetComponent<Corvane::UI::SuperButton>() : nullptr;
-    if (!button || !button->interactable() || !m_scoreController) return;
-    m_scoreController->ScoreTypeToggle();
+    if (!button || !button->interactable() || !ScoreFacade()) return;
+    ScoreFacade()->ScoreTypeToggle();
 }
 
 void ResultsScreen::OnScoreViewTypeChanged() { RefreshCreditsScore(); }
 
 void ResultsScreen::SetupCreditsCounter() {
     SetShown(m_creditContainer, true);
-    const int credits = m_worldController ? m_worldController->Credits() : 0;
+    const int credits = World() ? World()->Credits() : 0;
     if (Engine::Animator* counter = m_creditCounterAnimator.get()) {
         counter->SetEnabled(true);
         counter->SetInteger("Credits", credits);
@@ -107,8 +107,8 @@ void ResultsScreen::OnCreditsIdle() {
 }
 
 int64_t ResultsScreen::DrainTarget() const {
-    const bool creditsLeft = m_worldController && m_worldController->Credits() > 0;
-    return creditsLeft && m_scoreController ? m_scoreController->FinalScoreCounter().GetFailStateScoreReset() : 0;
+    const bool creditsLeft = World() && World()->Credits() > 0;
+    return creditsLeft && ScoreFacade() ? ScoreFacade()->FinalScoreCounter().GetFailStateScoreReset() : 0;
 }
 
 void ResultsScreen::ProgressCredits() {
@@ -132,7 +132,7 @@ void ResultsScreen::ProgressCredits() {
         DrainTarget(), kDrainSeconds);
     m_drainTween->SetEase(Engine::Ease::Linear)->SetTarget(this);
 
-    if (m_worldController && m_worldController->Credits() > 0) {
+    if (World() && World()->Credits() > 0) {
         if (Engine::Animator* counter = m_creditCounterAnimator.get()) counter->SetTrigger("Drain");
     } else {
         StartCoroutine(DrainCompletion());
@@ -140,14 +140,14 @@ void ResultsScreen::ProgressCredits() {
 }
 
 void ResultsScreen::DecrementCreditNumber() {
-    const int credits = m_worldController ? m_worldController->Credits() : 0;
+    const int credits = World() ? World()->Credits() : 0;
     if (Corvane::UI::SmartText* number = m_creditNumber.get()) number->SetTextUtf8(CreditsText(credits - 1));
 }
 
 void ResultsScreen::DrainComplete() { StartCoroutine(DrainCompletion()); }
 
 Base::Routine ResultsScreen::DrainCompletion() {
-    const bool gameOver = !m_worldController || m_worldController->Credits() <= 0;
+    const bool gameOver = !World() || World()->Credits() <= 0;
     const int64_t target = DrainTarget();
     // A routine of this component: it stops with the screen.
     auto draining = [this, target] { return target >= m_creditScoreToShow; };

@@ -41,7 +41,7 @@ void ResultsScreen::TryAddHighScore(std::vector<HighScore>& lines, HighScore lin
 
 std::vector<ResultsScreen::HighScore> ResultsScreen::GetHighScores() const {
     std::vector<HighScore> lines;
-    if (!m_worldController || !m_worldScores) return lines;
+    if (!World() || !m_worldScores) return lines;
     const Gameplay::GameMode mode = GameMode();
     const int64_t world = m_worldScores->LongValue();
     const int64_t total = m_amountScores->LongValue();
@@ -50,7 +50,7 @@ std::vector<ResultsScreen::HighScore> ResultsScreen::GetHighScores() const {
         const int64_t best = progression ? progression->PlayerScore(section) : 0;
         return best > 0 ? best : fallback;
     };
-    Gameplay::TargetController* targets = m_worldController->TargetController();
+    Gameplay::TargetController* targets = World()->TargetController();
     const Gameplay::ScoresSection modeSection = Gameplay::ScoresSectionUtil::GetScoresSectionByGameMode(mode);
 
     if (mode == Gameplay::GameMode::Classic) {

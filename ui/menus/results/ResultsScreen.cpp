@@ -63,6 +63,11 @@ void ResultsScreen::OnIniting(std::shared_ptr<Content> data) {
     m_worldController = m_session ? m_session->WorldController() : nullptr;
     m_scoreController = m_session ? dynamic_cast<Gameplay::ScoreControllerFacade*>(m_session->ScoreController()) : nullptr;
     m_achievementsController = m_session ? m_session->AchievementsController() : nullptr;
+    // Kept: the mode and world still name the results after the world ends.
+    if (m_worldController) {
+        m_gameMode = m_worldController->GameMode();
+        m_worldIndex = m_worldController->WorldData().WorldIndex();
+    }
 
     if (m_context && m_context->AudioController()) m_context->AudioController()->TurnOffLowpassOnMusic(0.2f);
     SetMenuInput(InputMode::UI);
@@ -122,15 +127,23 @@ void ResultsScreen::OnDestroy() {
 void ResultsScreen::StopFollowingScoreView() {
     // The world's score service may already be gone with its world.
     if (m_subscribedToViewType && m_scoreController && m_session && m_session->ScoreController() == m_scoreController)
-        m_scoreController->RemoveScoreViewTypeChanged({this, &ResultsScreen::OnScoreViewTypeChanged});
+        ScoreFacade()->RemoveScoreViewTypeChanged({this, &ResultsScreen::OnScoreViewTypeChanged});
     m_subscribedToViewType = false;
 }
 
-Gameplay::GameMode ResultsScreen::GameMode() const {
-    return m_worldController ? m_worldController->GameMode() : Gameplay::GameMode::Classic;
+Gameplay::WorldController* ResultsScreen::World() const {
+    // The world may end while the screen is still up (its buttons end play):
+    // from then on the screen reads nothing of it.
+    return m_session && m_session->WorldController() == m_worldController ? m_worldController : nullptr;
 }
 
-int ResultsScreen::WorldIndex() const { return m_worldController ? m_worldController->WorldData().WorldIndex() : 0; }
+Gameplay::ScoreControllerFacade* ResultsScreen::ScoreFacade() const {
+    return World() && m_session->ScoreController() == m_scoreController ? m_scoreController : nullptr;
+}
+
+Gameplay::GameMode ResultsScreen::GameMode() const { return m_gameMode; }
+
+int ResultsScreen::WorldIndex() const { return m_worldIndex; }
 
 Gameplay::GameplayProgressionData* ResultsScreen::Progression() const {
     // Read through the service every time: a load replaces the document.

@@ -214,6 +214,9 @@ private:
     void DisableMainButtons();
     void SetMenuInput(InputMode mode) const;
     Gameplay::GameplayProgressionData* Progression() const;
+    // The world and score service the screen was opened for, while they live.
+    Gameplay::WorldController* World() const;
+    Gameplay::ScoreControllerFacade* ScoreFacade() const;
     IUIInput* MenuInput() const { return BoundInput(); }
 
     // ResultsTally.cpp
@@ -252,6 +255,8 @@ private:
     Gameplay::WorldController* m_worldController = nullptr;
     Gameplay::ScoreControllerFacade* m_scoreController = nullptr;
     IAchievementsController* m_achievementsController = nullptr;
+    Gameplay::GameMode m_gameMode = Gameplay::GameMode::Classic;
+    int m_worldIndex = 0;
     std::shared_ptr<Gameplay::IScoreData> m_worldScores;
     std::shared_ptr<Gameplay::IScoreData> m_amountScores;
     std::vector<int64_t> m_playerScores;

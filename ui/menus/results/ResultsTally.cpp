@@ -45,7 +45,7 @@ void ResultsScreen::SetAnimatorSpeed(float speed) const {
 }
 
 void ResultsScreen::ShowScores() {
-    const auto* complete = m_worldController ? &m_worldController->CompleteData() : nullptr;
+    const auto* complete = World() ? &World()->CompleteData() : nullptr;
     if (!complete || !complete->has_value()) {
         Corvane::Core::Log::Error(LogID::UI(), kNoCompletionData);
         return;

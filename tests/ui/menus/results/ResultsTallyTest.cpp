@@ -109,5 +109,17 @@ TEST_F(Tally, LaunchedBeforeTheWorldIsCompleteShowsNothing) {
     EXPECT_TRUE(results->HighScores().empty());
 }
 
+TEST_F(Tally, AWorldEndedBeforeTheScreenFirstShowsIsNotRead) {
+    ASSERT_TRUE(Finish(GameMode::Classic, 0, 8)) << log->Text();
+    ASSERT_NE(Open("StorySuccess"), nullptr);
+    // The world goes before the screen's first frame; its result goes with it.
+    session->EndGameplay(true);
+    Frames(2);
+    EXPECT_TRUE(Logged(ResultsScreen::kNoCompletionData));
+    EXPECT_FALSE(Shown(results->m_ctaButtonParent));
+    results->DoAction("Info");
+    results->ToggleScoreViewType();
+}
+
 }  // namespace
 }  // namespace ResultsTest
