@@ -182,8 +182,12 @@ protected:
     bool FailLevel() {
         Progress()->StartGameplay();
         app->RunFrames(2, 1.0 / 60.0);
+        // A damage dealer that breaks any brick in one hit, as a ball would.
+        struct Hammer final : Vitrel::Gameplay::IDamageDealer {
+            int DamageAmount() const override { return 1000000; }
+        } hammer;
         std::vector<std::shared_ptr<Vitrel::Gameplay::Brick>> bricks = Objectives();
-        if (bricks.size() > 1) bricks.front()->Destroy(true);
+        if (bricks.size() > 1) bricks.front()->HitBrick(&hammer);
         app->RunFrames(2, 1.0 / 60.0);
         Level()->LevelFailsController()->AllGoalsReached();
         return Play([&] { return World() && World()->IsLevelFailed(); }, 120);
