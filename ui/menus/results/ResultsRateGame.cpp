@@ -76,7 +76,13 @@ void ResultsScreen::OpenRateGame() {
         progression->SetNextRateGameWorld(progression->NextRateGameWorld() == 1 ? 4 : -1);
     Mirel::UI::IUIManager* manager = m_context ? m_context->Manager() : nullptr;
     if (!manager) return;
-    manager->Push(UIIdConverter::ToId(VitrelUIId::RateGamePopup), m_rateGameData);
+    // A popup that cannot open must not keep the buttons away: the wait
+    // that follows sees the results still on top and shows them.
+    try {
+        manager->Push(UIIdConverter::ToId(VitrelUIId::RateGamePopup), m_rateGameData);
+    } catch (const std::exception& e) {
+        Corvane::Core::Log::Error(LogID::UI(), "ResultsScreen: the rate-game popup did not open: {0}", e.what());
+    }
 }
 
 }  // namespace Vitrel::UI
