@@ -100,6 +100,62 @@ TEST_F(Tally, TapToSkipTriplesTheSpeedOnlyUntilTheNextLine) {
     EXPECT_EQ(Speed(), 1.0f) << "the next line runs at its own pace";
 }
 
+TEST_F(Tally, ACoopQueueStartsWithBothPlayersScores) {
+    ASSERT_TRUE(Start(GameMode::TimeAttackCoop, 0, 0)) << log->Text();
+    Progress()->StartGameplay();
+    // The three minutes on a faster clock.
+    Engine::Time::SetTimeScale(10.0f);
+    for (int frame = 0; frame < 200 && !World()->CompleteData().has_value(); ++frame) app->RunFrames(1, 1.0 / 3.0);
+    Engine::Time::SetTimeScale(1.0f);
+    ASSERT_TRUE(World()->CompleteData().has_value());
+    const std::vector<int64_t> players = Result().MainScores;
+    ASSERT_EQ(players.size(), 2u);
+    const size_t worldLines = Result().FinalBonus.size();
+    ASSERT_NE(Open("TimeAttack"), nullptr);
+    Frames(1);
+
+    EXPECT_EQ(Total(), "0") << "a co-op total starts from nothing";
+    EXPECT_EQ(Line(), "PLAYER_SCORE_0 " + VitrelFormatter::ToCommaSeparatedThousands(players[0]));
+    results->AddBonusToScore();
+    EXPECT_EQ(Total(), VitrelFormatter::ToCommaSeparatedThousands(players[0]));
+    results->PopulateNextBonus();
+    EXPECT_EQ(Line(), "PLAYER_SCORE_1 " + VitrelFormatter::ToCommaSeparatedThousands(players[1]));
+    results->AddBonusToScore();
+    EXPECT_EQ(results->WorldScores()->LongValue(), players[0] + players[1]);
+    size_t lines = 2;
+    for (results->PopulateNextBonus(); !results->BonusesComplete(); results->PopulateNextBonus()) ++lines;
+    EXPECT_EQ(lines, 2 + worldLines) << "the mode's own lines follow";
+    EXPECT_EQ(Key(results->m_bonusHeader.get()), "YOUR_HIGH_SCORE_MODE");
+}
+
+TEST_F(Tally, BossRushCountsTimes) {
+    auto params = std::make_shared<Vitrel::Gameplay::GameplaySessionController::WorldStartingParams>();
+    params->GameMode = GameMode::BossRush;
+    ASSERT_TRUE(Start(params)) << log->Text();
+    const int last = static_cast<int>(session->CurrentWorld()->Levels().size()) - 1;
+    session->EndGameplay(true);
+    Frames(1);
+    ASSERT_TRUE(Finish(GameMode::BossRush, 0, last)) << log->Text();
+    std::queue<std::shared_ptr<Vitrel::Gameplay::IFinalBonus>> bonuses = Result().FinalBonus;
+    ASSERT_FALSE(bonuses.empty());
+    ASSERT_NE(Open("BossRushSuccess"), nullptr);
+    Frames(1);
+    EXPECT_EQ(Key(results->m_totalHeader.get()), "ENDSCREEN_BOSSRUSH_MODE_TOTAL");
+    int64_t total = results->AmountScores()->LongValue();
+    EXPECT_EQ(Total(), VitrelFormatter::LongTimeToString(total));
+    for (; !bonuses.empty(); bonuses.pop()) {
+        EXPECT_EQ(Line(), bonuses.front()->Name() + " " +
+                              VitrelFormatter::LongTimeToString(bonuses.front()->ScoreAddition().LongValue()));
+        results->AddBonusToScore();
+        total += bonuses.front()->ScoreAddition().LongValue();
+        results->PopulateNextBonus();
+    }
+    EXPECT_EQ(Total(), VitrelFormatter::LongTimeToString(total));
+    ASSERT_FALSE(results->HighScores().empty());
+    for (const auto& line : results->HighScores()) EXPECT_EQ(line.TitleKey, "YOUR_FASTEST_TIME");
+    EXPECT_EQ(Line(), "YOUR_FASTEST_TIME " + VitrelFormatter::LongTimeToString(total));
+}
+
 TEST_F(Tally, LaunchedBeforeTheWorldIsCompleteShowsNothing) {
     ASSERT_TRUE(Start(GameMode::Classic, 0, 8));
     ASSERT_NE(Open("StorySuccess"), nullptr);
