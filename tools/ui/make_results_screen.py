@@ -84,7 +84,7 @@ def button(name, first_id, submit, key, transform, colour, scale=0.0, text_butto
     node = {"name": name, "rectTransform": dict(transform, localScale={"x": scale, "y": scale, "z": 1}),
             "components": components}
     if not text_button:
-        node["children"] = [label("Label", key, FILL, 26, label_id=None)]
+        node["children"] = [label("Label", key, FILL, 22, label_id=None)]
     return node
 
 
@@ -232,11 +232,11 @@ def template():
              "rectTransform": dict(rect(bottom, bottom, top, (0, -4), (200, 30)), localScale={"x": 0, "y": 0, "z": 1}),
              "children": []},
         ]),
-        panel("InfoParent", INFO_PARENT, rect((0, 0), (0, 0), (0, 0), (30, 40), (90, 72)), [
+        panel("InfoParent", INFO_PARENT, rect((0, 0), (0, 0), (0, 0), (30, 40), (170, 72)), [
             button("InfoButton", INFO_BUTTON, "Info", "RESULTS_BONUS_INFO", FILL, {"r": 0.2, "g": 0.6, "b": 0.7, "a": 1},
                    text_button=False)], active=False),
         dict(button("LeaderboardsButton", LEADERBOARDS, "Leaderboard", "MAIN_MENU_LEADERBOARDS",
-                    rect((1, 0), (1, 0), (1, 0), (-30, 40), (90, 72)), {"r": 0.2, "g": 0.6, "b": 0.7, "a": 1},
+                    rect((1, 0), (1, 0), (1, 0), (-30, 40), (170, 72)), {"r": 0.2, "g": 0.6, "b": 0.7, "a": 1},
                     text_button=False), active=False),
         info_popup(),
     ]

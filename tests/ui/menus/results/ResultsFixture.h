@@ -66,8 +66,12 @@ protected:
         Engine::Time::SetFixedDeltaTime(0.02f);
         Base::Random::InitState(42);
         Vitrel::Gameplay::Bat::SeedRandom(7);
-        Corvane::Core::ConfigManager::s_instance = std::make_shared<Corvane::Core::ConfigManager>();
-        Corvane::Core::ConfigManager::s_instance->SetConfig(std::make_shared<Vitrel::Gameplay::GameplayConfig>());
+        // The shipped configuration (the fonts' list among it), with the
+        // bats' steering tuning when it holds none.
+        auto configs = Corvane::Core::ConfigManager::Instance();
+        ASSERT_NE(configs, nullptr);
+        if (!configs->GetConfig<Vitrel::Gameplay::GameplayConfig>())
+            configs->SetConfig(std::make_shared<Vitrel::Gameplay::GameplayConfig>());
         Corvane::UI::ScreenSafeAreaChecker::SetSafeAreaRatio({});
         GameObject::Create("ObjectPool")->AddComponent<Corvane::Core::ObjectPoolManager>();
         hub = GameObject::Create("UpdateProvider")->AddComponent<Vitrel::FrameEventsProvider>();
