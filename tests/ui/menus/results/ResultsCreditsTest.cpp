@@ -6,7 +6,6 @@
 
 #include "ResultsFixture.h"
 #include "engine/ui/Graphic.h"
-#include "gameplay/entities/GameStatistics.h"
 #include "engine/ui/MeshTextLabel.h"
 #include "ui/menus/widgets/VitrelFormatter.h"
 
@@ -15,20 +14,14 @@ namespace {
 
 using Vitrel::InputMode;
 using Vitrel::UI::VitrelFormatter;
-using Params = Vitrel::Gameplay::GameplaySessionController::WorldStartingParams;
 
 class Credits : public ResultsScene {
 protected:
     // Plays `mode` from `level` with `credits` left, carrying a run total of
     // 5000 from earlier worlds, and fails that level.
     bool Fail(GameMode mode, int level, int credits) {
-        auto params = std::make_shared<Params>();
-        params->GameMode = mode;
-        params->LevelIndex = level;
+        auto params = Params(mode, 0, level, 5000);
         params->Credits = credits;
-        auto stats = std::make_shared<Vitrel::Gameplay::GameStatistics>();
-        stats->SetTotalScore(5000);
-        params->PrevWorldData = std::make_shared<Vitrel::Gameplay::PrevWorldData>(stats, -1, std::vector<float>{});
         return Start(params) && FailLevel();
     }
     std::string Translated(const char* key) const { return manager->Translate(key); }

@@ -24,6 +24,7 @@
 #include "gameplay/data/GameplayConfig.h"
 #include "gameplay/entities/Bat.h"
 #include "gameplay/entities/Brick.h"
+#include "gameplay/entities/GameStatistics.h"
 #include "gameplay/entities/LevelEntitiesController.h"
 #include "gameplay/levels/GameplayProgression.h"
 #include "gameplay/levels/LevelController.h"
@@ -137,15 +138,35 @@ protected:
     }
     Vitrel::Gameplay::GameplayProgressionData& Data() { return *progression.ProgressionData; }
 
+    using StartingParams = Vitrel::Gameplay::GameplaySessionController::WorldStartingParams;
+    // A start of `mode` at `level` of `world`, carrying a run total of
+    // `carried` from earlier worlds when it is above 0.
+    static std::shared_ptr<StartingParams> Params(GameMode mode, int world, int level, int64_t carried = 0) {
+        auto params = std::make_shared<StartingParams>();
+        params->GameMode = mode;
+        params->WorldIndex = world;
+        params->LevelIndex = level;
+        if (carried > 0) {
+            auto stats = std::make_shared<Vitrel::Gameplay::GameStatistics>();
+            stats->SetTotalScore(carried);
+            params->PrevWorldData = std::make_shared<Vitrel::Gameplay::PrevWorldData>(stats, -1, std::vector<float>{});
+        }
+        return params;
+    }
+    // Counts every bonus line into the total, as the clips would, up to the carousel.
+    void TallyToCarousel() {
+        for (int guard = 0; guard < 20 && !results->BonusesComplete(); ++guard) {
+            results->AddBonusToScore();
+            results->PopulateNextBonus();
+        }
+        ASSERT_TRUE(results->BonusesComplete());
+    }
+
     // A menu start, played up to its level's objects.
     bool Start(GameMode mode, int worldIndex, int levelIndex) {
-        auto params = std::make_shared<Vitrel::Gameplay::GameplaySessionController::WorldStartingParams>();
-        params->GameMode = mode;
-        params->WorldIndex = worldIndex;
-        params->LevelIndex = levelIndex;
-        return Start(params);
+        return Start(Params(mode, worldIndex, levelIndex));
     }
-    bool Start(std::shared_ptr<Vitrel::Gameplay::GameplaySessionController::WorldStartingParams> params) {
+    bool Start(std::shared_ptr<StartingParams> params) {
         if (!Play([&] { return session->Resources() != nullptr; })) return false;
         params->EndCallback = [this] { journal.push_back("EndCallback"); };
         const int before = levelsBuilt;

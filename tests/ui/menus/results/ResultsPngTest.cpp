@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "ResultsFixture.h"
-#include "gameplay/entities/GameStatistics.h"
 
 namespace ResultsTest {
 namespace {
@@ -36,12 +35,7 @@ protected:
 };
 
 TEST_F(Drawn, ASuccessShowsItsTotalCarouselAndButtons) {
-    auto params = std::make_shared<Vitrel::Gameplay::GameplaySessionController::WorldStartingParams>();
-    params->LevelIndex = 8;
-    auto stats = std::make_shared<Vitrel::Gameplay::GameStatistics>();
-    stats->SetTotalScore(1234567);
-    params->PrevWorldData = std::make_shared<Vitrel::Gameplay::PrevWorldData>(stats, -1, std::vector<float>{});
-    ASSERT_TRUE(Start(params) && CompleteWorld()) << log->Text();
+    ASSERT_TRUE(Start(Params(GameMode::Classic, 0, 8, 1234567)) && CompleteWorld()) << log->Text();
     // The world's objects are gone from view; only the results are drawn.
     ASSERT_NE(Open("StorySuccess", false), nullptr);
     Frames(1);
@@ -57,12 +51,7 @@ TEST_F(Drawn, ASuccessShowsItsTotalCarouselAndButtons) {
 }
 
 TEST_F(Drawn, AContinueShowsTheScoreCreditsAndTips) {
-    auto params = std::make_shared<Vitrel::Gameplay::GameplaySessionController::WorldStartingParams>();
-    params->LevelIndex = 3;
-    auto stats = std::make_shared<Vitrel::Gameplay::GameStatistics>();
-    stats->SetTotalScore(4321000);
-    params->PrevWorldData = std::make_shared<Vitrel::Gameplay::PrevWorldData>(stats, -1, std::vector<float>{});
-    ASSERT_TRUE(Start(params) && FailLevel()) << log->Text();
+    ASSERT_TRUE(Start(Params(GameMode::Classic, 0, 3, 4321000)) && FailLevel()) << log->Text();
     ASSERT_NE(Open("StoryContinue", false), nullptr);
     ASSERT_TRUE(Play([&] { return Shown(results->m_ctaButtonParent); }, 600)) << "the continue tally reaches the buttons";
     Run(0.6);

@@ -50,10 +50,7 @@ protected:
         if (!FinishStoryWorld(world)) return false;
         if (!Open("StorySuccess")) return false;
         Frames(1);
-        for (int guard = 0; guard < 20 && !results->BonusesComplete(); ++guard) {
-            results->AddBonusToScore();
-            results->PopulateNextBonus();
-        }
+        TallyToCarousel();
         Run(2.0);
         return Data().NextRateGameWorld() != next;
     }
@@ -84,10 +81,7 @@ TEST_F(RateGame, TheOfferWaitsASecondOfScaledTimeIntoTheCarousel) {
     ASSERT_TRUE(FinishStoryWorld(0));
     ASSERT_NE(Open("StorySuccess"), nullptr);
     Frames(1);
-    for (int guard = 0; guard < 20 && !results->BonusesComplete(); ++guard) {
-        results->AddBonusToScore();
-        results->PopulateNextBonus();
-    }
+    ASSERT_NO_FATAL_FAILURE(TallyToCarousel());
     EXPECT_FALSE(Shown(results->m_ctaButtonParent)) << "the buttons wait for the offer";
     Run(0.9);
     EXPECT_EQ(Data().NextRateGameWorld(), 1);

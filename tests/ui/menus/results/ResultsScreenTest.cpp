@@ -21,14 +21,6 @@ protected:
     std::string RightKey() const { return Key(results->m_btnRight.get()); }
     // The carousel's line now on screen: title key and text.
     std::string Line() const { return Key(results->m_bonusHeader.get()) + " " + Text(results->m_bonusNumber); }
-    // Counts every bonus line into the total, as the clips would.
-    void Tally() {
-        for (int guard = 0; guard < 20 && !results->BonusesComplete(); ++guard) {
-            results->AddBonusToScore();
-            results->PopulateNextBonus();
-        }
-        ASSERT_TRUE(results->BonusesComplete());
-    }
 };
 
 TEST_F(Screen, EveryVariantLabelsItsButtonsFromItsValues) {
@@ -77,7 +69,7 @@ TEST_F(Screen, TheStoryCarouselCyclesItsLinesAndKeepsItsPlaceAcrossTheLeaderboar
     ASSERT_NE(Open("StorySuccess"), nullptr);
     Record("Leaderboard");
     Frames(1);
-    ASSERT_NO_FATAL_FAILURE(Tally());
+    ASSERT_NO_FATAL_FAILURE(TallyToCarousel());
 
     // Offline, no friend is known: those lines are left out.
     const int64_t world = results->WorldScores()->LongValue();
@@ -111,7 +103,7 @@ TEST_F(Screen, ButtonNamesRunTheirSetsAndUnknownNamesNothing) {
     Record("Right");
     Record("Left");
     Frames(1);
-    ASSERT_NO_FATAL_FAILURE(Tally());
+    ASSERT_NO_FATAL_FAILURE(TallyToCarousel());
     ASSERT_FALSE(results->HasUnlocks());
     results->DoAction("Right");
     results->DoAction("Left");
@@ -147,7 +139,7 @@ TEST_F(Rival, AFriendsNameIsShownAsTypedNotAsMarkup) {
     Frames(2);
     ASSERT_NE(Open("StorySuccess"), nullptr);
     Frames(1);
-    ASSERT_NO_FATAL_FAILURE(Tally());
+    ASSERT_NO_FATAL_FAILURE(TallyToCarousel());
     bool found = false;
     for (size_t i = 0; i < results->HighScores().size(); ++i) {
         if (Key(results->m_bonusHeader.get()) == "FRIEND_TARGET_SCORE_WORLD") {

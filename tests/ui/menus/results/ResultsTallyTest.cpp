@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "ResultsFixture.h"
-#include "gameplay/entities/GameStatistics.h"
 #include "ui/menus/widgets/VitrelFormatter.h"
 
 namespace ResultsTest {
@@ -17,16 +16,7 @@ protected:
     // Starts `mode` at `level` of `world` carrying a run total of `carried`
     // and plays it to its result.
     bool Finish(GameMode mode, int world, int level, int64_t carried = 0) {
-        auto params = std::make_shared<Vitrel::Gameplay::GameplaySessionController::WorldStartingParams>();
-        params->GameMode = mode;
-        params->WorldIndex = world;
-        params->LevelIndex = level;
-        if (carried > 0) {
-            auto stats = std::make_shared<Vitrel::Gameplay::GameStatistics>();
-            stats->SetTotalScore(carried);
-            params->PrevWorldData = std::make_shared<Vitrel::Gameplay::PrevWorldData>(stats, -1, std::vector<float>{});
-        }
-        return Start(params) && CompleteWorld();
+        return Start(Params(mode, world, level, carried)) && CompleteWorld();
     }
     const Vitrel::Gameplay::WorldCompleteData& Result() const { return *World()->CompleteData(); }
     std::string Total() const { return Text(results->m_totalNumber); }
@@ -129,9 +119,7 @@ TEST_F(Tally, ACoopQueueStartsWithBothPlayersScores) {
 }
 
 TEST_F(Tally, BossRushCountsTimes) {
-    auto params = std::make_shared<Vitrel::Gameplay::GameplaySessionController::WorldStartingParams>();
-    params->GameMode = GameMode::BossRush;
-    ASSERT_TRUE(Start(params)) << log->Text();
+    ASSERT_TRUE(Start(GameMode::BossRush, 0, 0)) << log->Text();
     const int last = static_cast<int>(session->CurrentWorld()->Levels().size()) - 1;
     session->EndGameplay(true);
     Frames(1);

@@ -15,12 +15,6 @@ namespace {
 
 class Unlocks : public ResultsScene {
 protected:
-    void Tally() {
-        for (int guard = 0; guard < 20 && !results->BonusesComplete(); ++guard) {
-            results->AddBonusToScore();
-            results->PopulateNextBonus();
-        }
-    }
     // Each card's slot shown, and the shown cards' type and name keys.
     std::vector<std::string> Cards() const {
         std::vector<std::string> cards;
@@ -53,7 +47,7 @@ TEST_F(Unlocks, TheFirstStoryWorldsNoticesAreMarkedAtOnceAndShownOnTheRightButto
     EXPECT_TRUE(results->HasUnlocks());
 
     Frames(1);
-    Tally();
+    ASSERT_NO_FATAL_FAILURE(TallyToCarousel());
     EXPECT_EQ(Key(results->m_btnRight.get()), "HTP_MENU_CONTINUE_OPTION");
     results->DoAction("Right");
     EXPECT_EQ(gameInput.mode, Vitrel::InputMode::Disabled) << "no input while the cards come in";
@@ -78,7 +72,7 @@ TEST_F(Unlocks, NoticesBeyondTheCardsAreDropped) {
     ASSERT_EQ(Data().WorldsOpened(), 4);
     ASSERT_NE(Open("StorySuccess"), nullptr);
     Frames(1);
-    Tally();
+    ASSERT_NO_FATAL_FAILURE(TallyToCarousel());
     results->DoAction("Right");
     EXPECT_EQ(Cards(), (std::vector<std::string>{"UNLOCKED_WORLD WORLD_004_NAME", "UNLOCKED_MODE MODE_SELECT_MENU_BONUS",
                                                  "UNLOCKED_MODE MODE_SELECT_MENU_BOSSRUSH"}));
