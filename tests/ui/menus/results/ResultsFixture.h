@@ -79,6 +79,9 @@ protected:
         audio = Engine::Resources::Load<Vitrel::Audio::AudioControllerProvider>("Audio/AudioControllerProvider");
         if (audio) audio->SetController(&sounds);
         time = std::make_unique<Vitrel::Gameplay::TimeControllerTimeScale>(*hub);
+        // A new player's document: world 1 open and told, the rate offer due.
+        progression.ProgressionData->ToDefault();
+        progression.ProgressionData->SetIsDirty(false);
         session = std::make_unique<Vitrel::Gameplay::GameplaySessionController>(
             hub, &gameInput, time.get(), nullptr, &progression, &achievements, &sounds, leaderboards, &rumble);
         session->OnWorldCreated.Add([this](Vitrel::Gameplay::WorldController& created) {

@@ -31,8 +31,6 @@ protected:
 };
 
 TEST_F(Unlocks, TheFirstStoryWorldsNoticesAreMarkedAtOnceAndShownOnTheRightButton) {
-    // A first run: world 1 open and told.
-    Data().SetWorldsOpened(1);
     ASSERT_TRUE(FinishStoryWorld()) << log->Text();
     ASSERT_EQ(Data().WorldsOpened(), 2);
     ASSERT_TRUE(Data().EndlessModeOpened());
