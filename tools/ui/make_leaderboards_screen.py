@@ -41,7 +41,7 @@ def colour(r, g, b, a=1.0):
     return {"r": r, "g": g, "b": b, "a": a}
 
 
-def text(name, ident, r, size, alignment, colour_=WHITE, key=None, binding_id=None, active=True):
+def text(name, ident, r, size, alignment, colour_=WHITE, key=None, binding_id=None, active=True, node_id=None):
     components = [{"$type": "Corvane.UI.SmartText", "$id": ident, "raycastTarget": False, "color": colour_,
                    "m_fontData": {"m_GlobalFont": "Default", "m_FontSize": size, "m_Alignment": alignment}}]
     if key is not None or binding_id is not None:
@@ -52,6 +52,8 @@ def text(name, ident, r, size, alignment, colour_=WHITE, key=None, binding_id=No
             binding["m_key"] = key
         components.append(binding)
     node = {"name": name, "rectTransform": r, "components": components}
+    if node_id is not None:
+        node["$id"] = node_id
     if not active:
         node["active"] = False
     return node
@@ -122,8 +124,8 @@ def hint(name, hint_id, position):
 
 
 def state_text(name, ident, key):
-    return text(name, ident, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (LIST_WIDTH - 40, 60)), 26,
-                "MiddleCenter", key=key, active=False)
+    return text(name, ident + 1, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (LIST_WIDTH - 40, 60)), 26,
+                "MiddleCenter", key=key, active=False, node_id=ident)
 
 
 def board_list():
@@ -144,7 +146,7 @@ def board_list():
                      {"$type": "Corvane.UI.ScrollGridDragListener", "m_scrollGrid": {"$local": 521}},
                      {"$type": "Corvane.UI.ScrollGridTransformChangeListener", "m_scrollGrid": {"$local": 521}}],
                  "children": [
-                     {"name": "Content", "$id": 510, "rectTransform": rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0))},
+                     {"name": "Content", "rectTransform": rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)) | {"$id": 510}},
                      {"name": "Grid", "$id": 520, "rectTransform": FILL,
                       "components": [
                           {"$type": "Corvane.UI.ScrollGrid", "$id": 521, "m_scrollRect": {"$local": 501},

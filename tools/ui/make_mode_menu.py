@@ -100,7 +100,7 @@ def strip():
                      {"$type": "Corvane.UI.ScrollGridDragListener", "m_scrollGrid": {"$local": 231}},
                      {"$type": "Corvane.UI.ScrollGridTransformChangeListener", "m_scrollGrid": {"$local": 231}}],
                  "children": [
-                     {"name": "Content", "$id": 220, "rectTransform": rect((0, 0), (0, 1), (0, 0.5), (0, 0), (0, 0))},
+                     {"name": "Content", "rectTransform": rect((0, 0), (0, 1), (0, 0.5), (0, 0), (0, 0)) | {"$id": 220}},
                      {"name": "Grid", "rectTransform": FILL,
                       "components": [
                           {"$type": "Corvane.UI.ScrollGrid", "$id": 231, "m_isHorizontal": True,
@@ -137,7 +137,7 @@ def preview_row(i):
 def preview():
     return {"name": "Preview", "rectTransform": rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 96), (560, 36 * PREVIEW_ROWS)),
             "children": [preview_row(i) for i in range(PREVIEW_ROWS)] + [
-                {"name": "Spinner", "$id": 450, "rectTransform": rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (48, 48)),
+                {"name": "Spinner", "rectTransform": rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (48, 48)) | {"$id": 450},
                  "components": [{"$type": "Image", "raycastTarget": False, "color": WHITE,
                                  "sprite": {"$ref": "Placeholder/Ring"}}]},
                 text("Message", 460, rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0)), 24, "MiddleCenter",

@@ -100,8 +100,13 @@ void LeaderboardsScreen::NextFilterType() {
     UpdateFilterLabel();
 }
 
-void LeaderboardsScreen::DoAction(const std::string&) {
+void LeaderboardsScreen::DoAction(const std::string& actionName) {
+    // The on-screen tabs and filter button name their step; a keyboard
+    // submit on one of them arrives here again as that name.
+    if (actionName == kPrevBoardAction) return PrevBoardType();
+    if (actionName == kNextBoardAction) return NextBoardType();
     PlaySound(m_filterToggleAudio);
+    if (actionName == kFilterAction) return NextFilterType();
     Engine::EventSystem* events = Engine::EventSystem::current();
     Engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
     if (!selected || !selected->activeInHierarchy()) {

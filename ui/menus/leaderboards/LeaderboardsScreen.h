@@ -26,6 +26,10 @@ public:
     // Seconds of the picture cross-fade: the old one out, the new one in.
     static constexpr float kFlavourFadeOut = 0.5f;
     static constexpr float kFlavourFadeIn = 1.0f;
+    // The submit names of the on-screen tabs and filter button.
+    static constexpr const char* kPrevBoardAction = "PrevBoard";
+    static constexpr const char* kNextBoardAction = "NextBoard";
+    static constexpr const char* kFilterAction = "Filter";
 
     // Authored.
     Engine::Ref<VitrelLocaliseSmartText> m_boardTypeLabel;
