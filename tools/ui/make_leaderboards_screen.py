@@ -198,8 +198,8 @@ def template():
             board_list(),
             button("Back", "BackButton", "HINT_BACK", rect((0, 0), (0, 0), (0, 0), (24, 24), (180, 56)), 720),
             button("Filter", "Filter", "HINT_FILTER", rect((1, 0), (1, 0), (1, 0), (-24, 24), (180, 56)), 730),
-            hint("FilterHint", 800, (-220, 36)),
-            hint("BackHint", 810, (-420, 36)),
+            hint("FilterHint", 800, (-24, 116)),
+            hint("BackHint", 810, (-24, 84)),
             row_template(),
         ]}}
 

@@ -65,7 +65,7 @@ def text(name, ident, r, size, alignment, colour_=WHITE, key=None, binding_id=No
 def card_template():
     return {"name": "CardTemplate", "active": False,
             "rectTransform": rect((0, 1), (0, 1), (0.5, 0.5), (0, 0), (CARD, CARD)),
-            "components": [{"$type": "Vitrel.UI.ModeMenuScrollItem", "$id": 300, "VerticalAnchor": "AlignCenter",
+            "components": [{"$type": "Vitrel.UI.ModeMenuScrollItem", "$id": 300, "HorizontalAnchor": "AlignCenter",
                             "m_image": {"$local": 311}, "m_lockImage": {"$local": 320},
                             "m_selectedState": {"$local": 330}, "m_lockedColour": colour(0.32, 0.32, 0.38)}],
             "children": [
@@ -105,8 +105,8 @@ def strip():
                       "components": [
                           {"$type": "Corvane.UI.ScrollGrid", "$id": 231, "m_isHorizontal": True,
                            "m_scrollRect": {"$local": 211}, "m_cellSpacing": {"x": 40, "y": 0},
+                           # Along the strip: the first and last cards can reach the middle.
                            "m_paddingLeft": padding, "m_paddingRight": padding,
-                           "m_paddingTop": padding, "m_paddingBottom": padding,
                            "m_springSnap": True},
                           {"$type": "Vitrel.UI.ModeMenuScrollGrid", "$id": 240, "m_scrollRect": {"$local": 211},
                            "m_scrollGrid": {"$local": 231}, "m_itemPrefab": {"$local": 300},

@@ -121,12 +121,22 @@ void ModeMenuScreen::OnJumpToLastUnlocked() {
 }
 
 void ModeMenuScreen::OnDetail() {
-    if (!InputActive() || !m_contentData) return;
+    if (InputActive()) OpenLeaderboards();
+}
+
+void ModeMenuScreen::OpenLeaderboards() {
+    if (!m_contentData) return;
     Data::Content::LeaderboardsMenuData::SetCurrentBoardType(m_activeScoresSection);
     m_contentData->Submit();
 }
 
-void ModeMenuScreen::DoAction(const std::string&) {
+void ModeMenuScreen::DoAction(const std::string& name) {
+    // The on-screen leaderboards button does what the detail input does;
+    // every other submit presses the chosen card.
+    if (name == kLeaderboardAction) {
+        OpenLeaderboards();
+        return;
+    }
     if (ModeMenuScrollGrid* strip = m_scrollGrid.get()) strip->DoActionOnSelectedItem();
 }
 

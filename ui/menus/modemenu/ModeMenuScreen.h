@@ -34,6 +34,8 @@ public:
     static constexpr float kSpinnerSecondsPerTurn = 1.0f;
     // Worlds opened when every world is open: every world-gated card opens.
     static constexpr int kAllWorldsOpened = 10;
+    // The submit name of the on-screen leaderboards button.
+    static constexpr const char* kLeaderboardAction = "Leaderboard";
 
     // Authored.
     Engine::Ref<VitrelLocaliseSmartText> m_header;
@@ -74,6 +76,9 @@ private:
     static Base::Task<void> RequestScores(Engine::Ref<ModeMenuScreen> screen, Leaderboards::IScoresReader* reader,
                                           Gameplay::ScoresSection board, int length, Base::CancellationToken token);
     static bool ResultIsInvalidOrCancelled(const ModeMenuScreen* screen, const Base::CancellationToken& token);
+    // The leaderboards screen on the middle card's board (the content's
+    // submit actions open it).
+    void OpenLeaderboards();
     void ShowPage(const Leaderboards::LeaderboardResult* page);
     void ShowText(const char* key);
     void StopSpinner();

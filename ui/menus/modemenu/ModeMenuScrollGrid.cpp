@@ -128,6 +128,8 @@ void ModeMenuScrollGrid::UpdateScrollGridObject(Corvane::UI::ScrollGridObject* o
     if (!card || !m_data || index < 0 || index >= static_cast<int>(m_data->size())) return;
     card->Populate(this, index, (*m_data)[static_cast<size_t>(index)]);
     card->SetSelectionState(m_scrollGridSelected && index == m_selectedIndex);
+    // A pooled object may come back for another card: its scale is redone.
+    m_scaleDirty = true;
 }
 
 float ModeMenuScrollGrid::ScaleAt(float d) const {
