@@ -11,11 +11,10 @@ import json
 import os
 
 from make_inline_images import write_png
+from menu_parts import FILL, WHITE, button, colour, colour_set, text
 from ui_content import ROOT, rect, write
 
 CONTEXT = {"$ref": "UI/ActionsContext"}
-WHITE = {"r": 1, "g": 1, "b": 1, "a": 1}
-FILL = rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
 FOLDER = "Screens/Leaderboards/"
 SCREEN_TYPE = "Vitrel.UI.LeaderboardsScreen"
 
@@ -37,37 +36,11 @@ ROW_HEIGHT = 40
 LIST_WIDTH = 760
 
 
-def colour(r, g, b, a=1.0):
-    return {"r": r, "g": g, "b": b, "a": a}
-
-
-def text(name, ident, r, size, alignment, colour_=WHITE, key=None, binding_id=None, active=True, node_id=None):
-    components = [{"$type": "Corvane.UI.SmartText", "$id": ident, "raycastTarget": False, "color": colour_,
-                   "m_fontData": {"m_GlobalFont": "Default", "m_FontSize": size, "m_Alignment": alignment}}]
-    if key is not None or binding_id is not None:
-        binding = {"$type": "Vitrel.UI.VitrelLocaliseSmartText"}
-        if binding_id is not None:
-            binding["$id"] = binding_id
-        if key is not None:
-            binding["m_key"] = key
-        components.append(binding)
-    node = {"name": name, "rectTransform": r, "components": components}
-    if node_id is not None:
-        node["$id"] = node_id
-    if not active:
-        node["active"] = False
-    return node
-
-
 def row_texts(first_id):
     """Rank, name and score across a row, as ids first_id, +1, +2."""
     return [text("Rank", first_id, rect((0, 0), (0, 1), (0, 0.5), (12, 0), (80, 0)), 22, "MiddleLeft"),
             text("Name", first_id + 1, rect((0, 0), (1, 1), (0.5, 0.5), (-20, 0), (-280, 0)), 22, "MiddleLeft"),
             text("Score", first_id + 2, rect((1, 0), (1, 1), (1, 0.5), (-12, 0), (200, 0)), 22, "MiddleRight")]
-
-
-def colour_set(backing, rank, name, score):
-    return {"Backing": backing, "Rank": rank, "Name": name, "Score": score}
 
 
 def row_template():
@@ -95,21 +68,6 @@ def pinned_row(name, ident, top):
                 {"$type": "Vitrel.UI.LeaderboardsPlayerItem", "$id": ident, "m_rank": {"$local": ident + 1},
                  "m_name": {"$local": ident + 2}, "m_score": {"$local": ident + 3}}],
             "children": row_texts(ident + 1)}
-
-
-def button(name, submit, label, r, first_id):
-    image_id, button_id = first_id, first_id + 1
-    return {"name": name, "$id": first_id + 3, "rectTransform": r,
-            "components": [
-                {"$type": "Image", "$id": image_id, "color": colour(0.3, 0.36, 0.62)},
-                {"$type": "Button", "$id": button_id, "targetGraphic": {"$local": image_id},
-                 "colors": {"normalColor": WHITE, "highlightedColor": colour(0.85, 0.9, 1),
-                            "pressedColor": colour(0.6, 0.6, 0.7), "selectedColor": colour(1, 0.78, 0.25),
-                            "fadeDuration": 0},
-                 "navigation": {"mode": "None"}},
-                {"$type": "Vitrel.UI.SelectableWidget", "m_navigation": {"Mode": "None"},
-                 "m_selectable": {"$local": button_id}, "m_submitAction": submit}],
-            "children": [text("Label", first_id + 2, FILL, 24, "MiddleCenter", key=label)]}
 
 
 def hint(name, hint_id, position):

@@ -6,12 +6,11 @@ leaderboard with its spinner and message, the back and leaderboards
 buttons, the content with the seven cards, the screen data the main menu's
 "Play" pushes (also the story node of the deep-link tree) and the action
 that pushes it. Run from anywhere."""
+from menu_parts import FILL, WHITE, button, colour, colour_set, text
 from ui_content import rect, write
 
 CONTEXT = {"$ref": "UI/ActionsContext"}
 RESOURCES = {"$ref": "UI/Data/UIResourcesProvider"}
-WHITE = {"r": 1, "g": 1, "b": 1, "a": 1}
-FILL = rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
 FOLDER = "Screens/ModeMenu/"
 CARD = 220
 STRIP_WIDTH = 1280
@@ -40,26 +39,6 @@ CARDS = [
     ("Bonus", "MODE_SELECT_MENU_BONUS", "BonusMode", "BonusMode", 3, False),
     ("BossRush", "MODE_SELECT_MENU_BOSSRUSH", "BossRush", "BossRush", 10, False),
 ]
-
-
-def colour(r, g, b, a=1.0):
-    return {"r": r, "g": g, "b": b, "a": a}
-
-
-def text(name, ident, r, size, alignment, colour_=WHITE, key=None, binding_id=None, active=True):
-    components = [{"$type": "Corvane.UI.SmartText", "$id": ident, "raycastTarget": False, "color": colour_,
-                   "m_fontData": {"m_GlobalFont": "Default", "m_FontSize": size, "m_Alignment": alignment}}]
-    if key is not None or binding_id is not None:
-        binding = {"$type": "Vitrel.UI.VitrelLocaliseSmartText"}
-        if binding_id is not None:
-            binding["$id"] = binding_id
-        if key is not None:
-            binding["m_key"] = key
-        components.append(binding)
-    node = {"name": name, "rectTransform": r, "components": components}
-    if not active:
-        node["active"] = False
-    return node
 
 
 def card_template():
@@ -119,7 +98,7 @@ def preview_row(i):
     ident = 400 + 10 * i
     light = colour(0.92, 0.94, 1)
     gold = colour(1, 0.85, 0.35)
-    sets = lambda back, ink: {"Backing": back, "Rank": ink, "Name": ink, "Score": ink}
+    sets = lambda back, ink: colour_set(back, ink, ink, ink)
     return {"name": "Row%d" % i, "rectTransform": rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -36 * i), (560, 34)),
             "components": [
                 {"$type": "Image", "$id": ident, "raycastTarget": False, "color": colour(0.16, 0.18, 0.3)},
@@ -142,21 +121,6 @@ def preview():
                                  "sprite": {"$ref": "Placeholder/Ring"}}]},
                 text("Message", 460, rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0)), 24, "MiddleCenter",
                      binding_id=461, active=False)]}
-
-
-def button(name, submit, label, r, first_id):
-    image_id, button_id = first_id, first_id + 1
-    return {"name": name, "$id": first_id + 3, "rectTransform": r,
-            "components": [
-                {"$type": "Image", "$id": image_id, "color": colour(0.3, 0.36, 0.62)},
-                {"$type": "Button", "$id": button_id, "targetGraphic": {"$local": image_id},
-                 "colors": {"normalColor": WHITE, "highlightedColor": colour(0.85, 0.9, 1),
-                            "pressedColor": colour(0.6, 0.6, 0.7), "selectedColor": colour(1, 0.78, 0.25),
-                            "fadeDuration": 0},
-                 "navigation": {"mode": "None"}},
-                {"$type": "Vitrel.UI.SelectableWidget", "m_navigation": {"Mode": "None"},
-                 "m_selectable": {"$local": button_id}, "m_submitAction": submit}],
-            "children": [text("Label", first_id + 2, FILL, 24, "MiddleCenter", key=label)]}
 
 
 def template():
@@ -208,12 +172,13 @@ def view_data():
 
 def deep_link_tree():
     """The screens the deep link walks: title, main menu, then this menu,
-    the story node."""
+    the story node; the leaderboards open from either of the two."""
     node = lambda ident, view, subs=(): {"UIID": ident, "UIData": {"$ref": view}, "SubStates": list(subs)}
-    play = node("Play", "UI/" + FOLDER + "ModeMenuView")
+    boards = lambda: node("Leaderboards", "UI/Screens/Leaderboards/LeaderboardsView")
+    play = node("Play", "UI/" + FOLDER + "ModeMenuView", [boards()])
     return {"$type": "Vitrel.UI.Data.DeepLinkingHandler",
             "m_root": node("Start", "UI/Screens/Title/StartView",
-                           [node("MainMenu", "UI/Screens/MainMenu/MainMenuView", [play])]),
+                           [node("MainMenu", "UI/Screens/MainMenu/MainMenuView", [play, boards()])]),
             "m_storyNodeID": "Play", "m_storyNodeUIData": {"$ref": "UI/" + FOLDER + "ModeMenuView"}}
 
 

@@ -98,10 +98,12 @@ public:
     int SelectedIndex() const override { return 0; }
     void SetSelectedIndex(int) override {}
     SelectableWidgetBase* SelectedWidget() const override { return nullptr; }
-    bool OnInputNavigationUp() override;
-    bool OnInputNavigationDown() override;
-    bool OnInputNavigationLeft() override;
-    bool OnInputNavigationRight() override;
+    // With a keyboard the directions move the focus among the list and the
+    // four buttons; with anything else they are not handled.
+    bool OnInputNavigationUp() override { return MoveFocusFrom(FocusMove::Up); }
+    bool OnInputNavigationDown() override { return MoveFocusFrom(FocusMove::Down); }
+    bool OnInputNavigationLeft() override { return MoveFocusFrom(FocusMove::Left); }
+    bool OnInputNavigationRight() override { return MoveFocusFrom(FocusMove::Right); }
     int GetDefaultSelectionIndex() const override { return 0; }
 
     // Provider.
@@ -115,6 +117,8 @@ public:
     void OnDestroy() override;
 
 private:
+    enum class FocusMove { Left, Right, Up, Down };
+    bool MoveFocusFrom(FocusMove direction);
     // Awaits one page; stops when the grid is gone or the token cancelled,
     // disposes the page in every case.
     static Base::Task<void> AwaitScores(Engine::Ref<LeaderboardsScrollGrid> grid, Leaderboards::IScoresReader* reader,

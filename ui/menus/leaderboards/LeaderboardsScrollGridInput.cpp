@@ -31,46 +31,30 @@ void LeaderboardsScrollGrid::MoveFocus(Engine::GameObject* to) {
     if (Engine::GameObject* frame = m_gridSelectedState.get()) frame->SetActive(GridSelected());
 }
 
-bool LeaderboardsScrollGrid::OnInputNavigationLeft() {
+bool LeaderboardsScrollGrid::MoveFocusFrom(FocusMove direction) {
     if (!KeyboardInput()) return false;
-    Engine::GameObject* to = nullptr;
-    if (GridSelected()) to = m_leftTab.get();
-    else if (IsSelected(m_rightTab)) to = nullptr;
-    else if (IsSelected(m_filter)) to = m_back.get();
-    else return false;
-    MoveFocus(to);
-    return true;
-}
-
-bool LeaderboardsScrollGrid::OnInputNavigationRight() {
-    if (!KeyboardInput()) return false;
-    Engine::GameObject* to = nullptr;
-    if (GridSelected()) to = m_rightTab.get();
-    else if (IsSelected(m_leftTab)) to = nullptr;
-    else if (IsSelected(m_back)) to = m_filter.get();
-    else return false;
-    MoveFocus(to);
-    return true;
-}
-
-bool LeaderboardsScrollGrid::OnInputNavigationDown() {
-    if (!KeyboardInput() || GridSelected()) return false;
-    Engine::GameObject* to = nullptr;
-    if (IsSelected(m_leftTab)) to = m_back.get();
-    else if (IsSelected(m_rightTab)) to = m_filter.get();
-    else return false;
-    MoveFocus(to);
-    return true;
-}
-
-bool LeaderboardsScrollGrid::OnInputNavigationUp() {
-    if (!KeyboardInput() || GridSelected()) return false;
-    Engine::GameObject* to = nullptr;
-    if (IsSelected(m_back)) to = m_leftTab.get();
-    else if (IsSelected(m_filter)) to = m_rightTab.get();
-    else return false;
-    MoveFocus(to);
-    return true;
+    using Button = Engine::Ref<Engine::GameObject> LeaderboardsScrollGrid::*;
+    // A null member stands for the list itself.
+    struct Move {
+        Button from;
+        FocusMove direction;
+        Button to;
+    };
+    using G = LeaderboardsScrollGrid;
+    static constexpr Move kMoves[] = {
+        {nullptr, FocusMove::Left, &G::m_leftTab},   {&G::m_rightTab, FocusMove::Left, nullptr},
+        {&G::m_filter, FocusMove::Left, &G::m_back}, {nullptr, FocusMove::Right, &G::m_rightTab},
+        {&G::m_leftTab, FocusMove::Right, nullptr},  {&G::m_back, FocusMove::Right, &G::m_filter},
+        {&G::m_leftTab, FocusMove::Down, &G::m_back}, {&G::m_rightTab, FocusMove::Down, &G::m_filter},
+        {&G::m_back, FocusMove::Up, &G::m_leftTab},  {&G::m_filter, FocusMove::Up, &G::m_rightTab},
+    };
+    const bool list = GridSelected();
+    for (const Move& move : kMoves) {
+        if (move.direction != direction || !(move.from ? IsSelected(this->*move.from) : list)) continue;
+        MoveFocus(move.to ? (this->*move.to).get() : nullptr);
+        return true;
+    }
+    return false;
 }
 
 void LeaderboardsScrollGrid::UpdateInputScrolling(float d) {

@@ -30,28 +30,6 @@ struct StickInput final : Vitrel::IUIInput {
     Engine::Vector2 direction;
 };
 
-// The UI sounds (audio events) the screens play, in order.
-struct UISounds final : Vitrel::Audio::IAudioController {
-    bool Inited() const override { return true; }
-    void StopAllSounds(Vitrel::Audio::AudioType) override {}
-    void StopAllLoopingSounds() override {}
-    void StopMusic(Vitrel::Audio::AudioPriority, std::function<void()>) override {}
-    std::shared_ptr<Vitrel::Audio::AudioSpeaker> Play(Vitrel::Audio::AudioId, bool, float) override { return nullptr; }
-    std::shared_ptr<Vitrel::Audio::AudioSpeaker> PlayEvent(Vitrel::Audio::AudioEventId id, bool, float) override {
-        played.push_back(id);
-        return nullptr;
-    }
-    void PlayOnInit(Vitrel::Audio::AudioId, bool) override {}
-    void Stop(Vitrel::Audio::AudioId, float) override {}
-    void StopEvent(Vitrel::Audio::AudioEventId, float) override {}
-    void PauseAll() override {}
-    void UnPauseAll() override {}
-    void ApplyLowpassToMusic(float) override {}
-    void TurnOffLowpassOnMusic(float) override {}
-    void UpdateAudioVolumeBySavedSettings() override {}
-    std::vector<Vitrel::Audio::AudioEventId> played;
-};
-
 class LeaderboardScreens : public TitleScene {
 protected:
     void SetUp() override {
@@ -64,14 +42,17 @@ protected:
         provider.one = &stick;
         actions = Engine::Resources::Load<Vitrel::UI::Actions::UIActionsContext>("UI/ActionsContext");
         ASSERT_NE(actions, nullptr);
-        actions->SetAudioController(&uiSounds);
+        actions->SetAudioController(&sounds);
         context = std::make_shared<Vitrel::UI::UIContext>(&provider, &scores.progression, scores.service.get(), services);
         Vitrel::UI::Data::Content::LeaderboardsMenuData::SetCurrentBoardType(Vitrel::Gameplay::ScoresSection::Invalid);
         Vitrel::Input::InputManager::LastActiveInputType.clear();
     }
     void TearDown() override {
+        // Every screen goes while the inputs and services it holds are still here.
         if (root) Engine::Object::DestroyImmediate(root);
         root = nullptr;
+        while (canvas->transform()->childCount() > 0)
+            Engine::Object::DestroyImmediate(canvas->transform()->GetChild(0)->gameObject());
         Step(1);
         scores.Stop();
         if (actions) actions->SetAudioController(nullptr);
@@ -125,7 +106,6 @@ protected:
 
     ScoresBackend scores;
     StickInput stick;
-    UISounds uiSounds;
     std::shared_ptr<Vitrel::UI::Actions::UIActionsContext> actions;
     Engine::EventSystem* events = nullptr;
     GameObject* root = nullptr;

@@ -68,8 +68,8 @@ TEST_F(LeaderboardsScreenTest, ThePresetIsTakenAtInitialiseAndTheTabsCycleWithou
         else stick.TabLeft.Invoke();
         EXPECT_EQ(LeaderboardsScrollGrid::CurrentBoardType(), c.to);
     }
-    EXPECT_EQ(uiSounds.played.size(), 8u) << "a move sound per step";
-    EXPECT_EQ(uiSounds.played.front(), Vitrel::Audio::AudioEventId::UIButtonMove);
+    EXPECT_EQ(sounds.events.size(), 8u) << "a move sound per step";
+    EXPECT_EQ(sounds.events.front(), Vitrel::Audio::AudioEventId::UIButtonMove);
 }
 
 TEST_F(LeaderboardsScreenTest, InARightToLeftLanguageTheRightTabStepsBack) {
@@ -90,7 +90,7 @@ TEST_F(LeaderboardsScreenTest, SubmitWithNothingSelectedAlternatesTheFilterWithT
         EXPECT_EQ(grid->CurrentFilter(), expected);
     }
     EXPECT_EQ(FilterLabel(), "Top Scores");
-    EXPECT_EQ(uiSounds.played, std::vector<Vitrel::Audio::AudioEventId>(3, Vitrel::Audio::AudioEventId::UIButtonPress));
+    EXPECT_EQ(sounds.events, std::vector<Vitrel::Audio::AudioEventId>(3, Vitrel::Audio::AudioEventId::UIButtonPress));
 }
 
 TEST_F(LeaderboardsScreenTest, SubmitOnTheSelectedBackButtonClicksItInstead) {
