@@ -138,6 +138,15 @@ TEST_F(LeaderboardsScreenTest, AReadThatFailsShowsTheSignedOutStateInsteadOfRows
     EXPECT_TRUE(grid->Scores().empty());
 }
 
+TEST_F(LeaderboardsScreenTest, APageTheServiceCannotReadEndsSignedOutAndIsLogged) {
+    // A rank beyond the backend's range makes the read throw, not answer none.
+    scores.SetRows("Endless", {{5, "Ada", 1, 4294967295}});
+    OpenOn(ScoresSection::Endless);
+    EXPECT_TRUE(grid->m_signedOut->activeSelf());
+    EXPECT_TRUE(grid->Scores().empty());
+    EXPECT_NE(scores.ConsoleText().find("LeaderboardsScrollGrid: reading Endless failed"), std::string::npos);
+}
+
 TEST_F(LeaderboardsScreenTest, TwoQuickBoardChangesShowOnlyTheSecondBoardsPage) {
     scores.SetRows("TimeAttack", {{5, "first", 100, 1}});
     scores.SetRows("BonusMode", {{6, "second", 200, 1}});

@@ -97,6 +97,13 @@ TEST_F(ModeMenu, EachMiddleChangeLoadsAgainAndEndsInRowsOrAMessage) {
     EXPECT_EQ(PreviewRow(0), (Strings{"1", "Ada", "1:23:45"})) << "boss rush counts times";
 }
 
+TEST_F(ModeMenu, APreviewTheServiceCannotReadEndsSignedOutAndIsLogged) {
+    scores.SetRows("StoryMode", {{5, "Ada", 1, 4294967295}});
+    ASSERT_NO_FATAL_FAILURE(OpenMenu());
+    EXPECT_EQ(MessageText(), "Sign in to see the leaderboards");
+    EXPECT_NE(scores.ConsoleText().find("ModeMenuScreen: reading StoryMode failed"), std::string::npos);
+}
+
 TEST_F(ModeMenu, ScrollingFastAcrossCardsLeavesOnlyTheLastCardsPage) {
     Saved().SetWorldsOpened(10);
     scores.SetRows("Endless", {{5, "endless", 1, 1}});
