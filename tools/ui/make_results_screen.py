@@ -358,13 +358,21 @@ def rate_game_view():
                          "CancelActions": [{"$ref": "UI/Actions/BackScreen"}]}}
 
 
-# The ten variants. The action sets are filled by the game flow's actions:
-# "Right" continues, retries or restarts, "Left" the left button's, and
-# "Leaderboard" opens the boards where the variant shows that button.
+# The leaderboards over the results: as a popup the results stay behind,
+# hidden, and carry on with their carousel when the boards close.
+def show_leaderboards():
+    return {"$type": "Vitrel.UI.Actions.ShowDatadScreenAction", "_context": CONTEXT, "_screenUI": "Leaderboards",
+            "_data": {"$type": "Vitrel.UI.Data.UIViewData", "_modalType": "Popup",
+                      "_content": {"$ref": "UI/Screens/Leaderboards/LeaderboardsContent"}}}
+
+
+# The ten variants. "Leaderboard" opens the boards where the variant shows
+# that button; "Right" (continue, retry or restart) and "Left" are filled by
+# the game flow's actions.
 def variant(header, left, right, success, info=False, leaderboards=False):
     sets = [{"Name": "Left", "Actions": []}, {"Name": "Right", "Actions": []}]
     if leaderboards:
-        sets.append({"Name": "Leaderboard", "Actions": []})
+        sets.append({"Name": "Leaderboard", "Actions": [{"$ref": ROOT + "ShowLeaderboards"}]})
     return {"$type": "Vitrel.UI.Data.Content.ResultsContentData", "_uiContext": CONTEXT,
             "m_headerStringKey": header, "m_leftBtn": left, "m_rightButton": right,
             "m_infoButton": info, "m_leaderBoardsButton": leaderboards, "m_success": success,
@@ -394,5 +402,6 @@ if __name__ == "__main__":
     write("Screens/Results/ResultsGameOverAnimator.json", game_over_controller())
     write("Screens/Results/CreditsCounterAnimator.json", counter_controller())
     write("Screens/Results/RateGameView.json", rate_game_view())
+    write("Screens/Results/ShowLeaderboards.json", show_leaderboards())
     for name, value in VARIANTS.items():
         write("Data/Results/" + name + ".json", value)

@@ -94,6 +94,26 @@ TEST_F(Screen, TheStoryCarouselCyclesItsLinesAndKeepsItsPlaceAcrossTheLeaderboar
     EXPECT_EQ(Line(), lines[0]) << "the carousel wraps";
 }
 
+TEST_F(Screen, TheShippedLeaderboardsButtonOpensTheBoardsOverTheResultsAndComesBack) {
+    ASSERT_TRUE(FinishStoryWorld()) << log->Text();
+    ASSERT_NE(Open("StorySuccess"), nullptr);
+    Frames(1);
+    ASSERT_NO_FATAL_FAILURE(TallyToCarousel());
+    results->PopulateNextHighScore();
+    const int next = results->HighScoreIndex();
+    results->DoAction("Leaderboard");
+    Frames(2);
+    ASSERT_EQ(Vitrel::UI::Data::UIIdConverter::ToEnum(screens->GetCurrentUiId()), VitrelUIId::Leaderboards) << log->Text();
+    ASSERT_TRUE(shown) << "the results stay behind the boards";
+    EXPECT_FALSE(results->gameObject()->activeSelf());
+    screens->Pop();
+    Frames(2);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(results->gameObject()->activeSelf());
+    EXPECT_EQ(results->HighScoreIndex(), (next + 1) % static_cast<int>(results->HighScores().size()))
+        << "the carousel went on from its line";
+}
+
 TEST_F(Screen, ButtonNamesRunTheirSetsAndUnknownNamesNothing) {
     ASSERT_TRUE(FinishStoryWorld()) << log->Text();
     // No notice pending: the opened world and mode were told before.
