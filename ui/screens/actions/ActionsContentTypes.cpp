@@ -10,6 +10,10 @@
 #include "ui/screens/actions/ShowMainMenuAction.h"
 #include "ui/screens/actions/ShowSelectInputAction.h"
 #include "ui/screens/actions/StartGameAction.h"
+#include "ui/screens/actions/FlashScreenAction.h"
+#include "ui/screens/actions/GameOverScreenShowAction.h"
+#include "ui/screens/actions/ResultsScreenDisplayAction.h"
+#include "ui/screens/actions/ShowUnlockingInfoAction.h"
 
 namespace Vitrel::UI::Actions {
 
@@ -25,6 +29,10 @@ void RegisterActionsContentTypes() {
         ShowSelectInputAction::RegisterContentType();
         StartGameAction::RegisterContentType();
         ExitToMainMenuAction::RegisterContentType();
+        ResultsScreenDisplayAction::RegisterContentType();
+        GameOverScreenShowAction::RegisterContentType();
+        FlashScreenAction::RegisterContentType();
+        ShowUnlockingInfoAction::RegisterContentType();
     });
 }
 
