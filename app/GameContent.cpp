@@ -44,6 +44,7 @@
 #include "ui/screens/data/ScreensDataContentTypes.h"
 #include "ui/screens/framework/FrameworkContentTypes.h"
 #include "ui/screens/generic/GenericScreenContentTypes.h"
+#include "ui/screens/hud/HUDContentTypes.h"
 #include "ui/screens/tutorial/TutorialContentTypes.h"
 
 void RegisterGameContent() {
@@ -82,6 +83,7 @@ void RegisterGameContent() {
     Vitrel::Input::RegisterInputContentTypes();
     Vitrel::UI::RegisterFrameworkContentTypes();
     Vitrel::UI::Actions::RegisterActionsContentTypes();
+    Vitrel::UI::RegisterHUDContentTypes();
     Vitrel::UI::RegisterMenuWidgetsContentTypes();
     Vitrel::UI::RegisterScreensDataContentTypes();
     Vitrel::UI::RegisterGenericScreenContentTypes();

@@ -12,6 +12,7 @@ import os
 import random
 import sys
 
+from make_hud_actions import ui_data_fields
 from ui_content import rect, write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -255,6 +256,7 @@ def ui_data():
                ("UnpauseCountdown", "Countdown/UnpauseCountdown")]
     return {"$type": "Vitrel.UI.Data.UIData",
             "_startAction": {"$ref": "UI/Actions/StartGame"},
+            **ui_data_fields(),
             "_uiPrefabs": {"keys": [k for k, _ in screens],
                            "values": [{"$ref": "UI/Screens/" + v} for _, v in screens]}}
 

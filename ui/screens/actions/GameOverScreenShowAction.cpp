@@ -50,7 +50,10 @@ Base::Task<void> GameOverScreenShowAction::ShowGameOver(std::string key, GameMod
         Corvane::Core::Log::Error(LogID::UI(), "GameOverScreenShowAction: the world has no HUD level label");
         co_return;
     }
-    co_await RunAsTask(*label, m_hudLevelLabel->ShowSequence(key, "", "", [this] { m_cancelled = true; }));
+    // Built before the co_await: g++ 12 mis-destroys temporaries inside one.
+    Base::Routine sequence = m_hudLevelLabel->ShowSequence(key, "", "", [this] { m_cancelled = true; });
+    Base::Task<void> shown = RunAsTask(*label, std::move(sequence));
+    co_await shown;
     if (!label || m_cancelled) co_return;
     if (_context && _context->InputManager()) _context->InputManager()->SetMode(InputMode::UI);
     switch (mode) {

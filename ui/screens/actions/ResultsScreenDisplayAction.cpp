@@ -64,7 +64,10 @@ Base::Task<void> ResultsScreenDisplayAction::ShowCalloutAndResults(std::string k
         Corvane::Core::Log::Error(LogID::UI(), "ResultsScreenDisplayAction: the world has no HUD level label");
         co_return;
     }
-    co_await RunAsTask(*label, m_hudLevelLabel->ShowSequence(key, "", "", [this] { m_cancelled = true; }));
+    // Built before the co_await: g++ 12 mis-destroys temporaries inside one.
+    Base::Routine sequence = m_hudLevelLabel->ShowSequence(key, "", "", [this] { m_cancelled = true; });
+    Base::Task<void> shown = RunAsTask(*label, std::move(sequence));
+    co_await shown;
     if (!label || m_cancelled) co_return;
     LaunchResultsScreen(mode, false);
 }

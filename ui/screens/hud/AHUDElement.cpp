@@ -6,13 +6,18 @@ namespace Vitrel::UI {
 
 void AHUDElement::Awake() {
     HUDMainCanvas::OnInitialised.Add(CanvasInitialisedHandler());
+    HUDMainCanvas::OnDeinitialised.Add(CanvasDeinitialisedHandler());
     if (HUDMainCanvas* canvas = HUDMainCanvas::Instance()) {
         m_initialised = true;
+        m_canvas = canvas;
         OnInitialise(canvas);
     }
 }
 
-void AHUDElement::OnDestroy() { HUDMainCanvas::OnInitialised.Remove(CanvasInitialisedHandler()); }
+void AHUDElement::OnDestroy() {
+    HUDMainCanvas::OnInitialised.Remove(CanvasInitialisedHandler());
+    HUDMainCanvas::OnDeinitialised.Remove(CanvasDeinitialisedHandler());
+}
 
 // Activation is tracked so that a canvas bound while the element is enabled
 // never leaves it activated twice: OnDisable then undoes exactly one
@@ -38,11 +43,22 @@ void AHUDElement::OnCanvasInitialised() {
         OnDeactivateElement();
     }
     m_initialised = true;
+    m_canvas = canvas;
     OnInitialise(canvas);
     if (activeNow) {
         m_active = true;
         OnActivateElement();
     }
+}
+
+void AHUDElement::OnCanvasDeinitialised(HUDMainCanvas* canvas) {
+    if (!m_initialised || canvas != m_canvas) return;
+    if (m_active) {
+        m_active = false;
+        OnDeactivateElement();
+    }
+    m_initialised = false;
+    m_canvas = nullptr;
 }
 
 }  // namespace Vitrel::UI

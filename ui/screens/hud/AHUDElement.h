@@ -3,7 +3,9 @@
 // what it needs from the HUD canvas once the canvas is bound (OnInitialise),
 // then subscribes while enabled (OnActivateElement) and lets go while
 // disabled (OnDeactivateElement). Elements in the canvas's hide-outside-game
-// lists go through activation and deactivation many times per world.
+// lists go through activation and deactivation many times per world. When
+// the canvas is unbound the world's controllers go before the elements'
+// objects do, so elements deactivate then and stay unbound.
 #include "base/Delegate.h"
 #include "engine/runtime/Component.h"
 
@@ -32,10 +34,14 @@ protected:
 
 private:
     void OnCanvasInitialised();
+    void OnCanvasDeinitialised(HUDMainCanvas* canvas);
     Base::Action CanvasInitialisedHandler() { return Base::Action(this, &AHUDElement::OnCanvasInitialised); }
+    Base::Delegate<void(HUDMainCanvas*)> CanvasDeinitialisedHandler() { return {this, &AHUDElement::OnCanvasDeinitialised}; }
 
     bool m_initialised = false;
     bool m_active = false;
+    // The canvas the element took its controllers from.
+    const HUDMainCanvas* m_canvas = nullptr;
 };
 
 }  // namespace Vitrel::UI

@@ -56,7 +56,10 @@ const std::string& GameOverScreen::LocaleToShowOnEnd(int credits) const {
 void GameOverScreen::ShowGameOverLivesLost(int credits) { StartCoroutine(ShowGameOverRoutine(credits)); }
 
 Base::Routine GameOverScreen::ShowGameOverRoutine(int credits) {
-    if (HUDLevelLabelUI* label = _levelLabel.get()) co_yield label->ShowSequence(LocaleToShowOnEnd(credits), "", "", {});
+    if (HUDLevelLabelUI* label = _levelLabel.get()) {
+        Base::Routine sequence = label->ShowSequence(LocaleToShowOnEnd(credits), "", "", {});
+        co_yield sequence;
+    }
     GameOverShowed.Invoke();
 }
 

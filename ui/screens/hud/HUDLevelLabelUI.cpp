@@ -77,26 +77,28 @@ Base::Routine HUDLevelLabelUI::ShowSequence(std::string mainLabel1, std::string 
 }
 
 Base::Routine HUDLevelLabelUI::ShowStartLevelRoutine() {
-    Gameplay::Levels::WorldProgressController* progress =
-        dynamic_cast<Gameplay::Levels::WorldProgressController*>(m_worldProgressController);
-    const Gameplay::WorldData* world = m_worldProgressController ? m_worldProgressController->CurrentWorldData() : nullptr;
-    if (!progress || !world) co_return;
+    auto* progress = dynamic_cast<Gameplay::Levels::WorldProgressController*>(m_worldProgressController);
+    const Gameplay::WorldData* world = progress ? progress->CurrentWorldData() : nullptr;
+    if (!world) co_return;
+    // The lines are named before the co_yield: g++ 12 mis-destroys
+    // temporaries built inside one.
+    std::string first = world->WorldName(), second, sub;
     const std::string title = progress->CurrentLevelData() ? progress->CurrentLevelData()->Title() : std::string();
     switch (world->GameMode()) {
         case Gameplay::GameMode::Classic:
         case Gameplay::GameMode::Bonus:
         case Gameplay::GameMode::BossRush:
             if (progress->LevelIndex() == 0) {
-                const bool classic = world->GameMode() == Gameplay::GameMode::Classic;
-                co_yield ShowSequence(world->WorldName(), title, classic ? world->FlavourText() : std::string(), {});
+                second = title;
+                if (world->GameMode() == Gameplay::GameMode::Classic) sub = world->FlavourText();
             } else {
-                co_yield ShowSequence(title, "", "", {});
+                first = title;
             }
             break;
-        default:
-            co_yield ShowSequence(world->WorldName(), "", "", {});
-            break;
+        default: break;
     }
+    std::function<void()> noCallback;
+    co_yield ShowSequence(first, second, sub, noCallback);
     // A world that ended meanwhile has unbound its canvas: nothing to start.
     if (!m_hudMain || HUDMainCanvas::Instance() != m_hudMain.get()) co_return;
     // While the flash overlay shows, the flash's own actions start play.

@@ -101,6 +101,7 @@ void HUDMainCanvas::Deinit() {
     if (auto* tutorial = Tutorial::VitrelTutorialManager::VitrelInstance())
         tutorial->CancelActiveTutorial(m_worldProgressController ? m_worldProgressController->LevelIndex() : 0);
     if (s_instance.get() == this) s_instance = {};
+    OnDeinitialised.Invoke(this);
     if (m_isInitialised) {
         if (m_timeController) {
             m_timeController->Paused.Remove(Base::Action(this, &HUDMainCanvas::OnPaused));

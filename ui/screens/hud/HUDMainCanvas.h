@@ -38,6 +38,9 @@ public:
     static HUDMainCanvas* Instance() { return s_instance.get(); }
     // Raised at the end of every Init.
     static inline Base::Event<> OnInitialised;
+    // Raised by Deinit: the world's controllers are about to go, before the
+    // elements themselves are destroyed, so elements let go of them now.
+    static inline Base::Event<HUDMainCanvas*> OnDeinitialised;
 
     Actions::LevelLabelDisplayAction* LevelLabelDisplay() const override;
     Gameplay::PowerUpMessageDisplayAction* PowerUpMessageDisplay() const override;
