@@ -67,6 +67,9 @@ def hud():
     return {"name": "HUD", "rectTransform": FILL,
             "components": [
                 {"$type": "Canvas", "$id": CANVAS, "renderMode": "ScreenSpaceOverlay", "sortingOrder": 10},
+                # Laid out as the main UI canvas is: 1280 x 720, width and height alike.
+                {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+                 "referenceResolution": {"x": 1280, "y": 720}, "matchWidthOrHeight": 0.5},
                 {"$type": "Vitrel.UI.HUDMainCanvas", "$id": HUD,
                  "m_hudCanvas": {"$local": CANVAS}, "m_hudLevelLabel": {"$local": LABEL},
                  "m_hideOutsideGame": [{"$local": i} for i in HIDE_OUTSIDE_GAME],

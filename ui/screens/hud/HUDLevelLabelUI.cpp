@@ -6,6 +6,7 @@
 #include "engine/runtime/GameObject.h"
 #include "gameplay/data/LevelData.h"
 #include "gameplay/data/WorldData.h"
+#include "gameplay/levels/LevelController.h"
 #include "gameplay/levels/WorldProgressController.h"
 #include "shell/startup/FlashShower.h"
 #include "shell/startup/IInputManager.h"
@@ -84,6 +85,7 @@ Base::Routine HUDLevelLabelUI::ShowStartLevelRoutine() {
     // temporaries built inside one.
     std::string first = world->WorldName(), second, sub;
     const std::string title = progress->CurrentLevelData() ? progress->CurrentLevelData()->Title() : std::string();
+    Gameplay::Levels::LevelController* built = progress->CurrentLevelController();
     switch (world->GameMode()) {
         case Gameplay::GameMode::Classic:
         case Gameplay::GameMode::Bonus:
@@ -104,6 +106,9 @@ Base::Routine HUDLevelLabelUI::ShowStartLevelRoutine() {
     // While the flash overlay shows, the flash's own actions start play.
     auto* flash = Engine::FindObjectOfType<FlashShower>(true);
     if (flash && flash->gameObject()->activeInHierarchy()) co_return;
+    // A level already started (or another one since) is not started again.
+    Gameplay::Levels::LevelController* level = progress->CurrentLevelController();
+    if (!level || level != built || level->IsLevelStarted()) co_return;
     progress->StartGameplay();
 }
 

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "engine/content/Resources.h"
+#include "gameplay/entities/effects/WorldVisual.h"
 #include "gameplay/levels/WorldMono.h"
+#include "tests/ui/framework/text/StylingFixture.h"
 #include "tests/ui/screens/hud/HUDWorldFixture.h"
 #include "ui/screens/actions/ActionsContentTypes.h"
 #include "ui/screens/actions/GameOverScreenShowAction.h"
 #include "ui/screens/actions/IPlayOutroAction.h"
 #include "ui/screens/actions/ResultsScreenDisplayAction.h"
+#include "ui/screens/framework/FrameworkContentTypes.h"
 #include "ui/screens/framework/IUIManager.h"
 #include "ui/screens/framework/UIActionsContext.h"
 #include "ui/screens/framework/UIViewData.h"
@@ -33,7 +36,8 @@ public:
     void Init(std::shared_ptr<Mirel::UI::Data::IUIData>, Engine::Transform*) override {}
     void Start() override {}
     void Push(UIId id, std::shared_ptr<Mirel::UI::Data::IUIScreenData> data, bool) override {
-        pushes.push_back({UIIdConverter::ToEnum(id), data.get()});
+        // Kept as the view itself, whichever face it was pushed by.
+        pushes.push_back({UIIdConverter::ToEnum(id), dynamic_cast<const void*>(data.get())});
     }
     UIId Pop() override { return UIIdConverter::ToId(VitrelUIId::Start); }
     void Dispose() override {}
@@ -72,6 +76,7 @@ public:
 class WorldEnd : public HUDWorld {
 protected:
     WorldEnd() {
+        RegisterFrameworkContentTypes();
         Actions::RegisterActionsContentTypes();
         context = Engine::Resources::Load<Actions::UIActionsContext>("UI/ActionsContext");
         if (!context) {
@@ -207,11 +212,12 @@ TEST_F(WorldEnd, APauseDuringTheCalloutOrTheWorldGoingPushesNothing) {
 
 TEST_F(WorldEnd, ATimeTrailWorldOnlyLogsThatItsModeIsUnsupported) {
     Play(World(0), GameMode::TimeTrail);
-    log.Clear();
+    Corvane::UI::Testing::CoreLogCapture lines;
     Complete();
     app.RunFrames(10, kFrame);
     EXPECT_TRUE(screens.pushes.empty());
-    EXPECT_NE(log.Text().find("Unsupported game mode: TimeTrail"), std::string::npos) << log.Text();
+    ASSERT_EQ(lines.Lines().size(), 1u);
+    EXPECT_EQ(lines.Count("Unsupported game mode: TimeTrail"), 1);
 }
 
 TEST_F(WorldEnd, ALostLevelShowsTheGameOverCalloutAndTheContinueOrGameOverResults) {
@@ -257,9 +263,10 @@ TEST_F(WorldEnd, ALostLevelShowsTheGameOverCalloutAndTheContinueOrGameOverResult
 TEST_F(WorldEnd, AnEmptyViewSlotLogsAndPushesNothingAndTheActionsRefuseToRunFromAList) {
     Play(World(0), GameMode::Classic);
     results->m_storySuccessData = nullptr;
+    Corvane::UI::Testing::CoreLogCapture lines;
     Complete();
     EXPECT_TRUE(screens.pushes.empty());
-    EXPECT_NE(log.Text().find("no results view data"), std::string::npos);
+    EXPECT_EQ(lines.Count("no results view data"), 1);
     EXPECT_THROW(gameOver->Do(nullptr), Base::NotImplementedException);
     EXPECT_TRUE(results->Do(nullptr));
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Time.h"
-#include "tests/gameplay/levels/WorldFlowFixture.h"
+#include "tests/ui/screens/hud/HUDWorldFixture.h"
 #include "tests/ui/screens/hud/TestLocales.h"
 #include "ui/screens/framework/UIActionsContext.h"
 #include "ui/screens/hud/LevelLabel.h"
@@ -18,9 +18,10 @@ namespace {
 using Gameplay::GameMode;
 using Resources::LevelLabel;
 
-class Banner : public WorldFlowTest::WorldFlow {
+class Banner : public HUDWorld {
 protected:
     Banner() {
+        keepTemplateHUD = false;  // the banner alone starts play
         Engine::GameObject* object = Engine::GameObject::Create("LevelLabel");
         label = object->AddComponent<LevelLabel>();
         Engine::GameObject* line = Engine::GameObject::Create("MainLine");
@@ -68,20 +69,8 @@ TEST_F(Banner, ThePreviewStartsPlayAfterFiveTenOrSevenSeconds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto data = World(0);
-        Build(data, {.levelIndex = c.level}, c.mode);
-        ASSERT_TRUE(WaitLevelCreated());
-        if (c.mode != GameMode::Classic) {
-            // The banner reads the mode of the world it is bound to.
-            data = std::make_shared<Gameplay::WorldData>();
-            data->Fill(*World(0));
-            data->_gameMode = c.mode;
-            EndWorld();
-            journal.clear();
-            Build(data, {.levelIndex = c.level});
-            ASSERT_TRUE(WaitLevelCreated());
-        }
-        label->Init(&Progress(), context);
+        // The banner reads the mode of the world it is bound to.
+        Start(WorldAs(0, c.mode), c.level);
         label->TryShowPreview();
         label->TryShowPreview();
         EXPECT_NEAR(SecondsUntil([&] { return Started(); }), c.seconds, 0.05);
@@ -117,6 +106,9 @@ TEST_F(Banner, TheGameOverSequencesReportTheirLengthsAndShowTheScore) {
     Start(World(0), 2);
     Actions::LevelLabelDisplayAction action;
     action.Init(&Progress(), label);
+    // The action binds the banner to its own (here absent) context; the
+    // test's localizer goes back in so that the lines read their keys.
+    label->Init(&Progress(), context);
     int showed = 0, hid = 0;
     action.GameOverShowed.Add(Base::Delegate<void()>([&] { ++showed; }));
     action.GameOverHided.Add(Base::Delegate<void()>([&] { ++hid; }));
