@@ -1,7 +1,6 @@
 #include "ui/screens/actions/GameOverScreenShowAction.h"
 
 #include "base/Exceptions.h"
-#include "core/Log.h"
 #include "engine/content/ContentType.h"
 #include "gameplay/entities/HUDLevelLabelUI.h"
 #include "gameplay/entities/WorldProgressController.h"
@@ -9,10 +8,8 @@
 #include "shell/audio/IAudioController.h"
 #include "shell/startup/IInputManager.h"
 #include "ui/screens/actions/ContextServices.h"
-#include "ui/screens/actions/WorldEndPush.h"
-#include "ui/screens/framework/LogID.h"
+#include "ui/screens/actions/WorldEndFlow.h"
 #include "ui/screens/framework/UIViewData.h"
-#include "ui/screens/hud/RoutineTask.h"
 
 namespace Vitrel::UI::Actions {
 
@@ -42,19 +39,9 @@ void GameOverScreenShowAction::Show() {
 }
 
 Base::Task<void> GameOverScreenShowAction::ShowGameOver(std::string key, GameMode mode, int credits) {
-    // The label belongs to the world's template: once it is gone, so is the
-    // world, and the callout counts as cancelled.
-    Engine::Ref<Engine::Behaviour> label(dynamic_cast<Engine::Behaviour*>(m_hudLevelLabel));
-    m_cancelled = false;
-    if (!label) {
-        Corvane::Core::Log::Error(LogID::UI(), "GameOverScreenShowAction: the world has no HUD level label");
-        co_return;
-    }
-    // Built before the co_await: g++ 12 mis-destroys temporaries inside one.
-    Base::Routine sequence = m_hudLevelLabel->ShowSequence(key, "", "", [this] { m_cancelled = true; });
-    Base::Task<void> shown = RunAsTask(*label, std::move(sequence));
-    co_await shown;
-    if (!label || m_cancelled) co_return;
+    Base::Task<bool> callout = AwaitCallout(m_hudLevelLabel, std::move(key), m_cancelled, "GameOverScreenShowAction");
+    const bool shown = co_await callout;
+    if (!shown) co_return;
     if (_context && _context->InputManager()) _context->InputManager()->SetMode(InputMode::UI);
     switch (mode) {
         case GameMode::Classic:

@@ -15,10 +15,9 @@
 #include "gameplay/entities/effects/WorldVisual.h"
 #include "ui/screens/actions/ContextServices.h"
 #include "ui/screens/actions/IPlayOutroAction.h"
-#include "ui/screens/actions/WorldEndPush.h"
+#include "ui/screens/actions/WorldEndFlow.h"
 #include "ui/screens/framework/LogID.h"
 #include "ui/screens/framework/UIViewData.h"
-#include "ui/screens/hud/RoutineTask.h"
 
 namespace Vitrel::UI::Actions {
 
@@ -56,19 +55,9 @@ void ResultsScreenDisplayAction::OnWorldCompleted(const Gameplay::WorldCompleteD
 }
 
 Base::Task<void> ResultsScreenDisplayAction::ShowCalloutAndResults(std::string key, GameMode mode) {
-    // The label belongs to the world's template: once it is gone, so is the
-    // world, and the callout counts as cancelled.
-    Engine::Ref<Engine::Behaviour> label(dynamic_cast<Engine::Behaviour*>(m_hudLevelLabel));
-    m_cancelled = false;
-    if (!label) {
-        Corvane::Core::Log::Error(LogID::UI(), "ResultsScreenDisplayAction: the world has no HUD level label");
-        co_return;
-    }
-    // Built before the co_await: g++ 12 mis-destroys temporaries inside one.
-    Base::Routine sequence = m_hudLevelLabel->ShowSequence(key, "", "", [this] { m_cancelled = true; });
-    Base::Task<void> shown = RunAsTask(*label, std::move(sequence));
-    co_await shown;
-    if (!label || m_cancelled) co_return;
+    Base::Task<bool> callout = AwaitCallout(m_hudLevelLabel, std::move(key), m_cancelled, "ResultsScreenDisplayAction");
+    const bool shown = co_await callout;
+    if (!shown) co_return;
     LaunchResultsScreen(mode, false);
 }
 
