@@ -8,6 +8,10 @@
 
 #include "engine/content/Resources.h"
 #include "gameplay/entities/effects/WorldVisual.h"
+#include "gameplay/data/GameplayResources.h"
+#include "gameplay/levels/LevelController.h"
+#include "gameplay/levels/LevelEndConditionTime.h"
+#include "gameplay/levels/LevelEndController.h"
 #include "gameplay/levels/WorldMono.h"
 #include "tests/ui/framework/text/StylingFixture.h"
 #include "tests/ui/screens/hud/HUDWorldFixture.h"
@@ -112,8 +116,8 @@ protected:
     }
 
     // Builds the world and binds both actions as the HUD canvas does.
-    void Play(const std::shared_ptr<Gameplay::WorldData>& data, GameMode mode, int credits = 3) {
-        Build(data, {.levelIndex = 1, .credits = credits}, mode);
+    void Play(const std::shared_ptr<Gameplay::WorldData>& data, GameMode mode, int credits = 3, int level = 1) {
+        Build(data, {.levelIndex = level, .credits = credits}, mode);
         ASSERT_TRUE(WaitLevelCreated());
         app.RunFrames(240, kFrame);  // the start label has ended
         results->Init(world.get(), Label());
@@ -191,6 +195,20 @@ TEST_F(WorldEnd, AnEndlessWorldShowsLivesLostBeforeItsResults) {
     EXPECT_TRUE(screens.pushes.empty()) << "the callout plays first";
     ASSERT_TRUE(RunUntil([&] { return !screens.pushes.empty(); }, 240));
     EXPECT_EQ(Pushed(), (std::vector<const void*>{results->m_endlessData.get()}));
+}
+
+TEST_F(WorldEnd, ATimeAttackWorldWhoseTimeRanOutShowsTimeUp) {
+    Play(resources->Worlds->TimeAttackWorld(), GameMode::TimeAttack, 3, 0);
+    int timers = 0;
+    for (const auto& condition : Progress().CurrentLevelController()->LevelGoalsController()->GetConditions())
+        if (auto* time = dynamic_cast<Gameplay::LevelEndConditionTime*>(condition.get())) {
+            time->CurrentTimer = 0.1f;  // the last tenth of a second
+            ++timers;
+        }
+    ASSERT_GT(timers, 0) << "the time-attack level counts down";
+    ASSERT_TRUE(RunUntil([&] { return !screens.pushes.empty(); }, 600));
+    EXPECT_EQ(Line(Label()->m_mainLabel1.get()), "TIME_UP");
+    EXPECT_EQ(Pushed(), (std::vector<const void*>{results->m_timeAttackData.get()}));
 }
 
 TEST_F(WorldEnd, APauseDuringTheCalloutOrTheWorldGoingPushesNothing) {
