@@ -36,7 +36,9 @@
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
 #include "ui/menus/items/MenuItemsContentTypes.h"
+#include "ui/menus/leaderboards/MenuLeaderboardsContentTypes.h"
 #include "ui/menus/mainmenu/MainMenuContentTypes.h"
+#include "ui/menus/modemenu/ModeMenuContentTypes.h"
 #include "ui/menus/title/TitleContentTypes.h"
 #include "platform/profiles/ProfilesContentTypes.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
@@ -90,6 +92,8 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterMenuItemsContentTypes();
     Vitrel::UI::RegisterTitleContentTypes();
     Vitrel::UI::RegisterMainMenuContentTypes();
+    Vitrel::UI::RegisterMenuLeaderboardsContentTypes();
+    Vitrel::UI::RegisterModeMenuContentTypes();
     Vitrel::Tutorial::RegisterTutorialContentTypes();
     Vitrel::RegisterProfilesContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
