@@ -37,6 +37,8 @@
 #include "ui/localisation/LocalisationUIContentTypes.h"
 #include "ui/menus/items/MenuItemsContentTypes.h"
 #include "ui/menus/mainmenu/MainMenuContentTypes.h"
+#include "ui/menus/pause/PauseContentTypes.h"
+#include "ui/menus/popups/PopupsContentTypes.h"
 #include "ui/menus/title/TitleContentTypes.h"
 #include "platform/profiles/ProfilesContentTypes.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
@@ -88,6 +90,8 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterMenuItemsContentTypes();
     Vitrel::UI::RegisterTitleContentTypes();
     Vitrel::UI::RegisterMainMenuContentTypes();
+    Vitrel::UI::RegisterPauseContentTypes();
+    Vitrel::UI::RegisterPopupsContentTypes();
     Vitrel::Tutorial::RegisterTutorialContentTypes();
     Vitrel::RegisterProfilesContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();

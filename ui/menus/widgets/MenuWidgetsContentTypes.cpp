@@ -12,6 +12,7 @@
 #include "ui/menus/widgets/SelectorFrame.h"
 #include "ui/menus/widgets/SpriteAssetChooser.h"
 #include "ui/menus/widgets/TextBindingsContentTypes.h"
+#include "ui/menus/widgets/TimeScaleIndependentAnimation.h"
 #include "ui/menus/widgets/UIElementRectZOverride.h"
 #include "ui/menus/widgets/UIScaler.h"
 #include "ui/menus/widgets/VersionLabel.h"
@@ -24,6 +25,10 @@ void RegisterMenuWidgetsContentTypes() {
         using Engine::ContentType;
         ContentType<RestartLoadingScreen>("Vitrel.UI.RestartLoadingScreen")
             .Field("m_canvasGroup", &RestartLoadingScreen::m_canvasGroup);
+        ContentType<TimeScaleIndependentAnimation>("Vitrel.UI.TimeScaleIndependentAnimation")
+            .Field("m_playOnStart", &TimeScaleIndependentAnimation::m_playOnStart)
+            .Field("m_playOnStartStateName", &TimeScaleIndependentAnimation::m_playOnStartStateName)
+            .Field("m_animation", &TimeScaleIndependentAnimation::m_animation);
         ContentType<UIScaler>("Vitrel.UI.UIScaler").Field("factor", &UIScaler::factor);
         ContentType<UIElementRectZOverride>("Vitrel.UI.UIElementRectZOverride")
             .Field("_zCoordOverrideOnStart", &UIElementRectZOverride::_zCoordOverrideOnStart)
