@@ -45,7 +45,7 @@ def label(name, key, r, size, colour=WHITE, local_id=None, alignment="MiddleCent
         binding]}
 
 
-def button(name, submit, key, first_id, height=44):
+def button(name, submit, key, first_id, height=64):
     """A focusable plain button: ids first_id (image), +1 (button), +2
     (widget), +3 (its label binding)."""
     image_id, button_id, widget_id = first_id, first_id + 1, first_id + 2
@@ -64,11 +64,11 @@ def button(name, submit, key, first_id, height=44):
              "m_navigation": {"Mode": "Vertical", "WrapAround": True},
              "m_selectable": {"$local": button_id}, "m_submitAction": submit},
         ],
-        "children": [label("Label", key, FILL, 22, INK, first_id + 3)],
+        "children": [label("Label", key, FILL, 30, INK, first_id + 3)],
     }
 
 
-def super_button(name, submit, key, first_id, height=44):
+def super_button(name, submit, key, first_id, height=64):
     """A focusable button that draws its label itself (the dialogs label
     theirs from the content's items): ids as for button()."""
     image_id, button_id, widget_id = first_id, first_id + 1, first_id + 2
@@ -135,8 +135,8 @@ def shared_actions():
 # The play screen: input only; the HUD draws play.
 
 def gameplay_main_template():
-    pause = button("PauseButton", "Pause", "HUD_PAUSE", 100, 40)
-    pause["rectTransform"] = rect((1, 1), (1, 1), (1, 1), (-12, -12), (96, 40))
+    pause = button("PauseButton", "Pause", "HUD_PAUSE", 100, 64)
+    pause["rectTransform"] = rect((1, 1), (1, 1), (1, 1), (-24, -24), (160, 64))
     pause["components"] = [c for c in pause["components"] if c["$type"] != "LayoutElement"]
     return {"$type": "Template", "root": {
         "name": "GameplayMain", "rectTransform": FILL,
@@ -175,12 +175,12 @@ def pause_template():
               "m_waveHint": {"$local": 602}}
     return {"$type": "Template", "root": {
         "name": "Pause", "rectTransform": FILL, "components": canvas(screen, 10),
-        "children": [panel("Panel", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (340, 340)), [
-            label("Title", "PAUSE_TITLE", rect((0, 1), (1, 1), (0.5, 1), (0, -10), (0, 34)), 28, GOLD),
-            label("WorldHint", "", rect((0, 1), (1, 1), (0.5, 1), (0, -44), (-20, 24)), 18, WHITE, 601),
-            label("WaveHint", "", rect((0, 1), (1, 1), (0.5, 1), (0, -66), (-20, 22)), 16,
+        "children": [panel("Panel", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (560, 640)), [
+            label("Title", "PAUSE_TITLE", rect((0, 1), (1, 1), (0.5, 1), (0, -16), (0, 56)), 46, GOLD),
+            label("WorldHint", "", rect((0, 1), (1, 1), (0.5, 1), (0, -76), (-40, 40)), 30, WHITE, 601),
+            label("WaveHint", "", rect((0, 1), (1, 1), (0.5, 1), (0, -116), (-40, 36)), 26,
                   {"r": 0.8, "g": 0.84, "b": 0.95, "a": 1}, 602),
-            column("Buttons", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 16), (260, 240)), buttons, 11, 102, 8),
+            column("Buttons", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 28), (420, 368)), buttons, 11, 102, 12),
         ])]}}
 
 
@@ -204,7 +204,7 @@ def pause_content(pause_type):
 
 # Popups and dialogs.
 
-def popup_template(name, screen_type, in_game=False, size=(460, 240)):
+def popup_template(name, screen_type, in_game=False, size=(760, 380)):
     screen = {"$type": screen_type, "m_header": {"$local": 601}, "m_content": {"$local": 602},
               "m_touchContent": {"$local": 603}, "m_selectionHandler": {"$local": 11}}
     components = canvas(screen, 20)
@@ -213,15 +213,15 @@ def popup_template(name, screen_type, in_game=False, size=(460, 240)):
         components += [
             {"$type": "Animation", "$id": 701, "clips": [ref("Popups/PopupShow"), ref("Popups/PopupHide")]},
             {"$type": "Vitrel.UI.TimeScaleIndependentAnimation", "$id": 700, "m_animation": {"$local": 701}}]
-    ok = button("OkButton", "Ok", "POPUP_OK", 100, 40)
+    ok = button("OkButton", "Ok", "POPUP_OK", 100)
     return {"$type": "Template", "root": {
         "name": name, "rectTransform": FILL, "components": components,
         "children": [panel("Panel", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), size), [
-            label("Header", "", rect((0, 1), (1, 1), (0.5, 1), (0, -12), (-24, 34)), 26, GOLD, 601),
-            label("Content", "", rect((0, 0), (1, 1), (0.5, 0.5), (0, 6), (-40, -110)), 18, WHITE, 602),
-            dict(label("TouchContent", "", rect((0, 0), (1, 1), (0.5, 0.5), (0, 6), (-40, -110)), 18, WHITE, 603),
+            label("Header", "", rect((0, 1), (1, 1), (0.5, 1), (0, -20), (-40, 56)), 42, GOLD, 601),
+            label("Content", "", rect((0, 0), (1, 1), (0.5, 0.5), (0, 10), (-60, -180)), 28, WHITE, 602),
+            dict(label("TouchContent", "", rect((0, 0), (1, 1), (0.5, 0.5), (0, 10), (-60, -180)), 28, WHITE, 603),
                  active=False),
-            column("Buttons", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 14), (180, 40)), [ok], 11, 102),
+            column("Buttons", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 24), (280, 64)), [ok], 11, 102),
         ])]}}
 
 
@@ -238,18 +238,18 @@ def dialog_template(name, screen_type, fields, buttons, text_id=601):
     screen.update(fields)
     return {"$type": "Template", "root": {
         "name": name, "rectTransform": FILL, "components": canvas(screen, 20),
-        "children": [panel("Panel", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (460, 220)), [
-            label("Text", "", rect((0, 0), (1, 1), (0.5, 0.5), (0, 30), (-40, -90)), 20, WHITE, text_id),
-            column("Buttons", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 14), (220, 44 * len(buttons) + 8)),
+        "children": [panel("Panel", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (760, 420)), [
+            label("Text", "", rect((0, 1), (1, 1), (0.5, 1), (0, -30), (-60, 140)), 30, WHITE, text_id),
+            column("Buttons", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 24), (360, 76 * len(buttons))),
                    buttons, 11, buttons[0]["components"][4]["$id"], 8),
         ])]}}
 
 
 def dialogs():
-    yes, no = super_button("YesButton", "Yes", "", 100, 40), super_button("NoButton", "No", "", 110, 40)
-    ok = super_button("OkButton", "Ok", "", 100, 40)
-    cont = super_button("ContinueButton", "Continue", "", 100, 40)
-    menu = super_button("MainMenuButton", "MainMenu", "", 110, 40)
+    yes, no = super_button("YesButton", "Yes", "", 100), super_button("NoButton", "No", "", 110)
+    ok = super_button("OkButton", "Ok", "", 100)
+    cont = super_button("ContinueButton", "Continue", "", 100)
+    menu = super_button("MainMenuButton", "MainMenu", "", 110)
     return {
         "Confirmation": dialog_template("Confirmation", "Vitrel.UI.ConfirmationScreen",
                                         {"m_yesButton": {"$local": 103}, "m_noButton": {"$local": 113}}, [yes, no]),
@@ -257,7 +257,7 @@ def dialogs():
         "OKXboxControllers": dialog_template(
             "OKXboxControllers", "Vitrel.UI.OKScreenXboxControllers",
             {"m_continueButtonText": {"$local": 103}, "m_continueButton": {"$local": 101}},
-            [super_button("ContinueButton", "Continue", "", 100, 40)]),
+            [super_button("ContinueButton", "Continue", "", 100)]),
         "ReconnectControllers": dialog_template(
             "ReconnectControllers", "Vitrel.UI.ConfirmationScreenPlaystationPCControllers",
             {"m_continueButtonText": {"$local": 103}, "m_mainMenuButtonText": {"$local": 113},
@@ -267,8 +267,8 @@ def dialogs():
 
 def rate_template():
     def block(name, first_id, handler_id, choices, active):
-        buttons = [button(obj, submit, key, first_id + 10 * i, 40) for i, (obj, submit, key) in enumerate(choices)]
-        b = column(name, rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 14), (260, 96)), buttons, handler_id, first_id + 2)
+        buttons = [button(obj, submit, key, first_id + 10 * i) for i, (obj, submit, key) in enumerate(choices)]
+        b = column(name, rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 24), (420, 148)), buttons, handler_id, first_id + 2)
         b["$id"] = handler_id
         b["components"][1]["$id"] = handler_id
         b["active"] = active
@@ -288,8 +288,8 @@ def rate_template():
         "name": "RateGamePopup", "rectTransform": FILL,
         "components": canvas(screen, 20) + [{"$type": "Vitrel.UI.SelectionGroupHandler", "$id": 11,
                                               "m_defaultSelection": {"$local": 102}}],
-        "children": [panel("Panel", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (420, 220)), [
-            label("Question", "RATE_HAVING_FUN", rect((0, 1), (1, 1), (0.5, 1), (0, -16), (-24, 60)), 24, GOLD)]
+        "children": [panel("Panel", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (700, 360)), [
+            label("Question", "RATE_HAVING_FUN", rect((0, 1), (1, 1), (0.5, 1), (0, -24), (-40, 90)), 38, GOLD)]
             + blocks)]}}
 
 

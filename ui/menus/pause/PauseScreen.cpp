@@ -77,8 +77,11 @@ void PauseScreen::OnSetContext(std::shared_ptr<UIContext> context) {
 }
 
 Base::Task<void> PauseScreen::UnlockInputAfterDelay(Engine::Ref<PauseScreen> screen, IInputManager* input) {
-    UnlockOnExit unlock{input};
     co_await Base::Task<void>::WaitForEndOfFrame();
+    // From the end of the frame on, every way out unlocks. A wait dropped
+    // unfinished (the application going) leaves the input service alone:
+    // it may already be gone.
+    UnlockOnExit unlock{input};
     if (PauseScreen* s = screen.get()) {
         if (SelectableWidget* widget = s->m_skipTutorialWidget.get()) {
             Engine::GameObject* button = s->m_skipTutorialButton.get();

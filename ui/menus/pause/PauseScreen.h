@@ -35,7 +35,7 @@ public:
 
     // Waits for the end of the frame, then lets the skip-tutorial button take
     // focus and unlocks input. Holds the screen by reference: input is
-    // unlocked however the wait ends, also when the screen is gone.
+    // unlocked also when the screen is gone by then.
     static Base::Task<void> UnlockInputAfterDelay(Engine::Ref<PauseScreen> screen, IInputManager* input);
 
     // Authored.
