@@ -230,7 +230,7 @@ def popup_clip(name, start, end):
     keys = lambda a, b: {"keys": [{"time": 0, "value": a}, {"time": 0.25, "value": b}]}
     return {"$type": "AnimationClip", "name": name, "length": 0.25, "curves": [
         {"path": "Panel", "type": "RectTransform", "propertyName": axis, "curve": keys(start, end)}
-        for axis in ("m_LocalScale.x", "m_LocalScale.y")]}
+        for axis in ("localScale.x", "localScale.y")]}
 
 
 def dialog_template(name, screen_type, fields, buttons, text_id=601):

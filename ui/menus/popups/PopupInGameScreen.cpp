@@ -36,8 +36,11 @@ Base::Routine PopupInGameScreen::OnHiding() {
     OnPopupDismissed.Invoke();
     if (Components::Hint* hint = m_rightHint.get()) hint->HideFadeOut(kHintFadeSeconds);
     UnsubscribeWorldEnded();
-    // With the world gone there is nothing to animate back to.
-    if (!m_worldEnded) co_yield PlayAndWait(m_hideAnimation);
+    // With the world gone there is nothing to animate back to. Either way
+    // the screen below is looked at from the next frame on: the stack makes
+    // it current only after this screen's close has begun.
+    if (m_worldEnded) co_yield Base::NextFrame{};
+    else co_yield PlayAndWait(m_hideAnimation);
     // Only play takes time back: a popup closed onto a menu leaves it paused.
     const Actions::UIActionsContext* actions = m_contentData ? m_contentData->UIContext().get() : nullptr;
     Mirel::UI::IUIManager* manager = actions ? actions->Manager() : nullptr;
