@@ -225,10 +225,10 @@ def popup_template(name, screen_type, in_game=False, size=(760, 380)):
         ])]}}
 
 
-def popup_clip(name, start, end):
+def popup_clip(start, end):
     # The panel grows in (or out) over a quarter second of unscaled time.
     keys = lambda a, b: {"keys": [{"time": 0, "value": a}, {"time": 0.25, "value": b}]}
-    return {"$type": "AnimationClip", "name": name, "length": 0.25, "curves": [
+    return {"$type": "AnimationClip", "length": 0.25, "curves": [
         {"path": "Panel", "type": "RectTransform", "propertyName": axis, "curve": keys(start, end)}
         for axis in ("localScale.x", "localScale.y")]}
 
@@ -371,8 +371,8 @@ if __name__ == "__main__":
     write("Screens/Popups/LockUnlockInfo.json", popup_template("LockUnlockInfo", "Vitrel.UI.PopupScreen"))
     write("Screens/Popups/PopupDarkBackground.json",
           popup_template("PopupDarkBackground", "Vitrel.UI.PopupInGameScreen", in_game=True))
-    write("Popups/PopupShow.json", popup_clip("PopupShow", 0.6, 1.0))
-    write("Popups/PopupHide.json", popup_clip("PopupHide", 1.0, 0.6))
+    write("Popups/PopupShow.json", popup_clip(0.6, 1.0))
+    write("Popups/PopupHide.json", popup_clip(1.0, 0.6))
     write("Screens/Popups/RateGamePopup.json", rate_template())
     for name, value in dialogs().items():
         write("Screens/Dialogs/%s.json" % name, value)
