@@ -36,9 +36,11 @@
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
 #include "ui/menus/items/MenuItemsContentTypes.h"
+#include "ui/menus/leaderboards/MenuLeaderboardsContentTypes.h"
 #include "ui/menus/mainmenu/MainMenuContentTypes.h"
 #include "ui/menus/pause/PauseContentTypes.h"
 #include "ui/menus/popups/PopupsContentTypes.h"
+#include "ui/menus/modemenu/ModeMenuContentTypes.h"
 #include "ui/menus/title/TitleContentTypes.h"
 #include "platform/profiles/ProfilesContentTypes.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
@@ -92,6 +94,8 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterMainMenuContentTypes();
     Vitrel::UI::RegisterPauseContentTypes();
     Vitrel::UI::RegisterPopupsContentTypes();
+    Vitrel::UI::RegisterMenuLeaderboardsContentTypes();
+    Vitrel::UI::RegisterModeMenuContentTypes();
     Vitrel::Tutorial::RegisterTutorialContentTypes();
     Vitrel::RegisterProfilesContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();

@@ -188,8 +188,7 @@ def pause_content(pause_type):
     resume = [ref("Actions/ShowUnpauseCountdown")]
     sets = {"Resume": resume,
             "Restart": [ref("Actions/CleanUIStackToGameplayMain"), ref("Actions/UnPause"), ref("Actions/RestartWorld")],
-            # The board screen comes with the leaderboards menu.
-            "Leaderboards": [],
+            "Leaderboards": [ref("Actions/ShowLeaderboards")],
             "SkipTutorial": [ref("Actions/SkipTutorial")] + resume,
             "Quit": [ref("Actions/UnPause"), ref("Actions/WorldStopToMainMenu")]}
     if pause_type == "Cinematic":

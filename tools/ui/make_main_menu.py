@@ -101,16 +101,18 @@ def content():
     # "Play", "Settings" and "Leaderboard" are authored sets; "GoOnline" is
     # the screen's own.
     return {"$type": "Vitrel.UI.Data.Content.GenericContentData", "_uiContext": CONTEXT,
-            "m_buttonActionSets": [{"Name": "Play", "Actions": []},
+            "m_buttonActionSets": [{"Name": "Play", "Actions": [{"$ref": "UI/Actions/ShowModeMenu"}]},
                                    {"Name": "Settings", "Actions": []},
-                                   {"Name": "Leaderboard", "Actions": []}]}
+                                   {"Name": "Leaderboard", "Actions": [{"$ref": "UI/Actions/ShowLeaderboards"}]}]}
 
 
 if __name__ == "__main__":
     write("Screens/MainMenu/MainMenu.json", template())
     write("Screens/MainMenu/MainMenuContent.json", content())
+    # Its own asset: the deep-link tree names the very same screen data.
+    write("Screens/MainMenu/MainMenuView.json", {"$type": "Vitrel.UI.Data.UIViewData", "_modalType": "NonModal",
+                                                 "_content": {"$ref": "UI/Screens/MainMenu/MainMenuContent"}})
     write("Actions/ShowMainMenu.json", {
         "$type": "Vitrel.UI.Actions.ShowMainMenuAction", "_context": CONTEXT,
-        "_mainMenuData": {"$type": "Vitrel.UI.Data.UIViewData", "_modalType": "NonModal",
-                          "_content": {"$ref": "UI/Screens/MainMenu/MainMenuContent"}},
+        "_mainMenuData": {"$ref": "UI/Screens/MainMenu/MainMenuView"},
         "m_show": True})

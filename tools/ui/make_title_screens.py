@@ -248,18 +248,19 @@ def countdown_content():
 
 def start_action():
     return {"$type": "Vitrel.UI.Actions.StartGameAction", "_context": CONTEXT,
-            "_startUIData": {"$type": "Vitrel.UI.Data.UIViewData", "_modalType": "NonModal",
-                             "_content": {"$ref": "UI/Screens/Title/StartContent"}},
+            "_startUIData": {"$ref": "UI/Screens/Title/StartView"},
             "_animatedBack": {"$ref": "UI/Background/AnimatedBack"}}
 
 
 def ui_data():
     screens = [("Start", "Title/Start"), ("MainMenu", "MainMenu/MainMenu"), ("TapToSkip", "TapToSkip/TapToSkip"),
-               ("UnpauseCountdown", "Countdown/UnpauseCountdown")] + make_game_flow.SCREENS
+               ("UnpauseCountdown", "Countdown/UnpauseCountdown"), ("Play", "ModeMenu/ModeMenu"),
+               ("Leaderboards", "Leaderboards/Leaderboards")] + make_game_flow.SCREENS
     return {"$type": "Vitrel.UI.Data.UIData",
             "_startAction": {"$ref": "UI/Actions/StartGame"},
             "_uiPrefabs": {"keys": [k for k, _ in screens],
-                           "values": [{"$ref": "UI/Screens/" + v} for _, v in screens]}}
+                           "values": [{"$ref": "UI/Screens/" + v} for _, v in screens]},
+            "m_deepLinkingHandler": {"$ref": "UI/Data/DeepLinkingHandler"}}
 
 
 # The game logo sprite: the word in block letters with a rim, as a PNG.
@@ -321,6 +322,9 @@ if __name__ == "__main__":
           {"$type": "AnimatorController", "layers": [{"name": "Countdown", "states": [
               {"name": "Countdown", "motion": {"$ref": "UI/Screens/Countdown/UnpauseCountdownClip"}}]}]})
     write("Screens/Countdown/UnpauseCountdownContent.json", countdown_content())
+    # Its own asset: the deep-link tree names the very same screen data.
+    write("Screens/Title/StartView.json", {"$type": "Vitrel.UI.Data.UIViewData", "_modalType": "NonModal",
+                                           "_content": {"$ref": "UI/Screens/Title/StartContent"}})
     write("Actions/StartGame.json", start_action())
     write("Data/UIData.json", ui_data())
     write_logo_sprite()

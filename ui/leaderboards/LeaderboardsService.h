@@ -25,6 +25,8 @@
 #include "gameplay/data/ScoresSection.h"
 #include "shell/startup/IScoresHolder.h"
 #include "shell/startup/ServiceContracts.h"
+#include "ui/leaderboards/IScoresReader.h"
+#include "ui/leaderboards/LeaderboardResult.h"
 #include "ui/leaderboards/ScoreContracts.h"
 
 namespace Vitrel::Gameplay {
@@ -35,6 +37,7 @@ class GameplayProgressionData;
 namespace Vitrel::UI::Leaderboards {
 
 class LeaderboardsService final : public ILeaderboardsService,
+                                  public IScoresReader,
                                   public IScoresHolder,
                                   public Gameplay::Scorecount::IScoresCacher {
 public:
@@ -54,24 +57,8 @@ public:
         ScoreNoteListPtr Scores;
     };
 
-    // A page: its own pooled list of the cached rows. Dispose (or the
-    // destructor) gives the list back.
-    class LeaderboardResult {
-    public:
-        // Names the player's row (when userIndex is 0 or more) after userName.
-        LeaderboardResult(int32_t userIndex, ScoreNoteListPtr scores, const std::optional<std::string>& userName);
-        ~LeaderboardResult();
-        LeaderboardResult(const LeaderboardResult&) = delete;
-        LeaderboardResult& operator=(const LeaderboardResult&) = delete;
-
-        int32_t UserIndex = -1;
-        const ScoreNoteList& Scores() const;
-        void Dispose();
-
-    private:
-        ScoreNoteListPtr m_scores;
-    };
-    using ResultPtr = std::shared_ptr<LeaderboardResult>;
+    using LeaderboardResult = Leaderboards::LeaderboardResult;
+    using ResultPtr = LeaderboardResultPtr;
 
     // Binds the operator to this cache. The progression service must
     // outlive this one; its live document is read on every call.
@@ -88,7 +75,7 @@ public:
     // A page of the board, or none (cancelled, unavailable, a needed upload
     // or the load failed, an unknown filter). aroundUser matters for Friends only.
     Base::Task<ResultPtr> GetScores(ScoresSection boardType, ScoresFilter filter, int32_t length, bool showErrors,
-                                    bool aroundUser, Base::CancellationToken cancellationToken);
+                                    bool aroundUser, Base::CancellationToken cancellationToken) override;
     // The Friends page from the top, without error popups, for the world's
     // leaderboard targets.
     Base::Task<ScoresPagePtr> GetFriendsScores(ScoresSection section, int32_t length,

@@ -68,7 +68,8 @@ struct SoundRecorder final : Vitrel::Audio::IAudioController {
         played.push_back({id, loop, pitch, Engine::Time::realtimeSinceStartupAsDouble()});
         return nullptr;
     }
-    std::shared_ptr<Vitrel::Audio::AudioSpeaker> PlayEvent(Vitrel::Audio::AudioEventId, bool, float) override {
+    std::shared_ptr<Vitrel::Audio::AudioSpeaker> PlayEvent(Vitrel::Audio::AudioEventId id, bool, float) override {
+        events.push_back(id);
         return nullptr;
     }
     void PlayOnInit(AudioId, bool) override {}
@@ -80,6 +81,8 @@ struct SoundRecorder final : Vitrel::Audio::IAudioController {
     void TurnOffLowpassOnMusic(float) override {}
     void UpdateAudioVolumeBySavedSettings() override {}
     std::vector<Played> played;
+    // The audio events (UI sounds), in order.
+    std::vector<Vitrel::Audio::AudioEventId> events;
 };
 
 struct Inputs : Vitrel::IInputProvider {

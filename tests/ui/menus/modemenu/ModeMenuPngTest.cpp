@@ -1,0 +1,43 @@
+// The shipped mode carousel drawn offscreen: the open time-attack co-op
+// card in the middle with the locked bonus card to its right, its name and
+// a preview of its board around the player: mode_menu.png in the test
+// output folder.
+#include <gtest/gtest.h>
+
+#include "ModeMenuFixture.h"
+
+using namespace ModeMenuTest;
+
+namespace {
+
+constexpr int kWidth = 960;
+constexpr int kHeight = 540;
+
+class ModeMenuPng : public ModeMenu {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(OpenOffscreen(kWidth, kHeight));
+        ModeMenu::SetUp();
+    }
+    void TearDown() override {
+        ModeMenu::TearDown();
+        CloseOffscreen();
+    }
+};
+
+TEST_F(ModeMenuPng, AnOpenCardInTheMiddleBesideALockedOneWithItsPreview) {
+    Saved().SetWorldsOpened(2);
+    scores.SetRows("TimeAttackCoop", {{5, "Ada", 48200, 1}, {kPlayerId, "me", 41000, 2}, {6, "Bo", 39950, 3}});
+    ASSERT_NO_FATAL_FAILURE(OpenMenu());
+    strip->SetSelectedIndex(4);
+    Settle();
+    RunFor(0.5);
+    ASSERT_EQ(strip->ActiveMiddleIndex(), 4);
+    EXPECT_FALSE(menu->MenuItemStatesList()[4].Locked);
+    EXPECT_TRUE(menu->MenuItemStatesList()[5].Locked);
+    EXPECT_EQ(PreviewRow(1), (Strings{"2", "Kit", "41,000"}));
+    Engine::Image shot = screen->Frame(2, 0.02);
+    screen->Save(shot, "mode_menu.png");
+}
+
+}  // namespace
