@@ -38,6 +38,8 @@
 #include "ui/menus/items/MenuItemsContentTypes.h"
 #include "ui/menus/leaderboards/MenuLeaderboardsContentTypes.h"
 #include "ui/menus/mainmenu/MainMenuContentTypes.h"
+#include "ui/menus/pause/PauseContentTypes.h"
+#include "ui/menus/popups/PopupsContentTypes.h"
 #include "ui/menus/modemenu/ModeMenuContentTypes.h"
 #include "ui/menus/title/TitleContentTypes.h"
 #include "platform/profiles/ProfilesContentTypes.h"
@@ -92,6 +94,8 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterMenuItemsContentTypes();
     Vitrel::UI::RegisterTitleContentTypes();
     Vitrel::UI::RegisterMainMenuContentTypes();
+    Vitrel::UI::RegisterPauseContentTypes();
+    Vitrel::UI::RegisterPopupsContentTypes();
     Vitrel::UI::RegisterMenuLeaderboardsContentTypes();
     Vitrel::UI::RegisterModeMenuContentTypes();
     Vitrel::Tutorial::RegisterTutorialContentTypes();

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the play HUD's display actions under content/Resources/UI/Actions/HUD:
-the level-label and power-up message actions the HUDs hand out, the
-results and game-over actions the HUD canvas binds to each world, and the
-stack cleaning they run before the results. The UI data root
-(make_title_screens.py) names them. Run from anywhere."""
+the level-label and power-up message actions the HUDs hand out and the
+results and game-over actions the HUD canvas binds to each world. The
+stack cleaning, unpause and outro they run are the game flow's shared
+actions (make_game_flow.py). The UI data root (make_title_screens.py)
+names them. Run from anywhere."""
 from ui_content import write
 
 CONTEXT = {"$ref": "UI/ActionsContext"}
@@ -30,10 +31,13 @@ GAME_OVER_VIEW_DATA = {
     "_bossRushContinueData": None,
     "_bossRushGameOverData": None,
 }
-# The cinematic before the last story world's results, and the action that
-# resumes time before the boss-rush results; empty until they exist.
-PLAY_OUTRO_ACTION = None
-UNPAUSE_ACTION = None
+# The game flow's shared actions these run: the outro before the last story
+# world's results; the stack cleaning down to the play screen (whatever the
+# outro or a popup put above it goes before the results); resuming time
+# before the boss-rush results.
+PLAY_OUTRO_ACTION = {"$ref": "UI/Actions/PlayOutro"}
+CLEAN_TO_GAMEPLAY = {"$ref": "UI/Actions/CleanUIStackToGameplayMain"}
+UNPAUSE_ACTION = {"$ref": "UI/Actions/UnPause"}
 
 # The names the UI data root refers to, by its slot.
 UI_DATA_SLOTS = {
@@ -49,18 +53,14 @@ def action(type_name, **fields):
 
 
 def assets():
-    # The results go over the play screen: whatever the outro or a popup
-    # put above it is cleared first.
-    clean = action("CleanUIStackToTargetAction", _targetUI="GameplayMain")
     return {
         "LevelLabelDisplay": action("LevelLabelDisplayAction"),
         "PowerUpMessageDisplay": action("PowerUpMessageDisplayAction"),
-        "CleanUIStackToGameplay": clean,
         "ResultsScreenDisplay": action("ResultsScreenDisplayAction", **RESULTS_VIEW_DATA,
                                        m_playOutroAction=PLAY_OUTRO_ACTION,
-                                       m_cleanUIStackAction=ref("CleanUIStackToGameplay")),
+                                       m_cleanUIStackAction=CLEAN_TO_GAMEPLAY),
         "GameOverScreenShow": action("GameOverScreenShowAction", _gameOverHintsViewDat=None,
-                                     _cleanUiStackAction=ref("CleanUIStackToGameplay"),
+                                     _cleanUiStackAction=CLEAN_TO_GAMEPLAY,
                                      _unpauseAction=UNPAUSE_ACTION, **GAME_OVER_VIEW_DATA),
     }
 

@@ -14,7 +14,7 @@
 #include "gameplay/levels/WorldProgressController.h"
 #include "gameplay/entities/effects/WorldVisual.h"
 #include "ui/screens/actions/ContextServices.h"
-#include "ui/screens/actions/IPlayOutroAction.h"
+#include "ui/screens/actions/PlayOutroAction.h"
 #include "ui/screens/actions/WorldEndFlow.h"
 #include "ui/screens/framework/LogID.h"
 #include "ui/screens/framework/UIViewData.h"
@@ -66,20 +66,19 @@ void ResultsScreenDisplayAction::ShowOutro() {
         if (Gameplay::WorldVisual* visual = world->WorldVisual()) visual->gameObject()->SetActive(false);
         if (Engine::Camera* camera = world->GameplayCamera()) camera->gameObject()->SetActive(false);
     }
-    auto* outro = dynamic_cast<IPlayOutroAction*>(m_playOutroAction.get());
-    if (!outro) {
+    if (!m_playOutroAction) {
         // Without a cinematic the player still gets the results.
         Corvane::Core::Log::Error(LogID::UI(), "ResultsScreenDisplayAction: no outro action to play");
         OnOutroStopped(false);
         return;
     }
-    outro->OutroStopped().Add(Base::Delegate<void(bool)>(this, &ResultsScreenDisplayAction::OnOutroStopped));
+    m_playOutroAction->Stopped.Add(Base::Delegate<void(bool)>(this, &ResultsScreenDisplayAction::OnOutroStopped));
     m_playOutroAction->Do(nullptr);
 }
 
 void ResultsScreenDisplayAction::OnOutroStopped(bool dontContinueExecution) {
-    if (auto* outro = dynamic_cast<IPlayOutroAction*>(m_playOutroAction.get()))
-        outro->OutroStopped().Remove(Base::Delegate<void(bool)>(this, &ResultsScreenDisplayAction::OnOutroStopped));
+    if (m_playOutroAction)
+        m_playOutroAction->Stopped.Remove(Base::Delegate<void(bool)>(this, &ResultsScreenDisplayAction::OnOutroStopped));
     if (dontContinueExecution) return;
     if (m_cleanUIStackAction) m_cleanUIStackAction->Do(nullptr);
     LaunchResultsScreen(GameMode::Classic, true);

@@ -22,6 +22,8 @@ class UIViewData;
 
 namespace Vitrel::UI::Actions {
 
+class PlayOutroAction;
+
 class ResultsScreenDisplayAction final : public AbstractUIAction, public IResultsScreenDisplayAction {
 public:
     static constexpr const char* LIVES_LOST = "LIVES_LOST";
@@ -37,7 +39,7 @@ public:
     std::shared_ptr<Data::UIViewData> m_endlessData;
     std::shared_ptr<Data::UIViewData> m_timeAttackData;
     std::shared_ptr<Data::UIViewData> m_bonusData;
-    std::shared_ptr<AbstractUIAction> m_playOutroAction;
+    std::shared_ptr<PlayOutroAction> m_playOutroAction;
     std::shared_ptr<AbstractUIAction> m_cleanUIStackAction;
 
 private:

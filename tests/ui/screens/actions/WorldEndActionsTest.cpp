@@ -17,7 +17,8 @@
 #include "tests/ui/screens/hud/HUDWorldFixture.h"
 #include "ui/screens/actions/ActionsContentTypes.h"
 #include "ui/screens/actions/GameOverScreenShowAction.h"
-#include "ui/screens/actions/IPlayOutroAction.h"
+#include "ui/screens/actions/CinematicObjects.h"
+#include "ui/screens/actions/PlayOutroAction.h"
 #include "ui/screens/actions/ResultsScreenDisplayAction.h"
 #include "ui/screens/framework/FrameworkContentTypes.h"
 #include "ui/screens/framework/IUIManager.h"
@@ -56,18 +57,6 @@ public:
     std::vector<Entry> pushes;
 };
 
-// The outro as the results flow sees it: played and stopped by the test.
-class OutroStandIn final : public Actions::AbstractUIAction, public Actions::IPlayOutroAction {
-public:
-    bool Do(const std::shared_ptr<Data::IUIItemData>&) override {
-        ++played;
-        return true;
-    }
-    Base::Event<bool>& OutroStopped() override { return stopped; }
-    Base::Event<bool> stopped;
-    int played = 0;
-};
-
 class CountingAction final : public Actions::AbstractUIAction {
 public:
     bool Do(const std::shared_ptr<Data::IUIItemData>&) override {
@@ -90,6 +79,7 @@ protected:
         context->SetManager(&screens);
         context->SetAudioController(&sound);
         context->SetInputManager(&input);
+        context->SetCoroutineProvider(hub);
         results = Engine::Resources::Load<Actions::ResultsScreenDisplayAction>("UI/Actions/HUD/ResultsScreenDisplay");
         gameOver = Engine::Resources::Load<Actions::GameOverScreenShowAction>("UI/Actions/HUD/GameOverScreenShow");
         if (!results || !gameOver) {
@@ -102,7 +92,7 @@ protected:
                            &results->m_bonusData, &gameOver->_storyContinueData, &gameOver->_storyGameOverData,
                            &gameOver->_bossRushContinueData, &gameOver->_bossRushGameOverData})
             *slot = std::make_shared<Data::UIViewData>();
-        results->m_playOutroAction = outro;
+        EXPECT_NE(results->m_playOutroAction, nullptr) << "the game's outro action is bound";
         results->m_cleanUIStackAction = clean;
         gameOver->_cleanUiStackAction = clean;
         gameOver->_unpauseAction = unpause;
@@ -112,6 +102,7 @@ protected:
             context->SetManager(nullptr);
             context->SetAudioController(nullptr);
             context->SetInputManager(nullptr);
+            context->SetCoroutineProvider(nullptr);
         }
     }
 
@@ -140,7 +131,6 @@ protected:
     std::shared_ptr<Actions::UIActionsContext> context;
     std::shared_ptr<Actions::ResultsScreenDisplayAction> results;
     std::shared_ptr<Actions::GameOverScreenShowAction> gameOver;
-    std::shared_ptr<OutroStandIn> outro = std::make_shared<OutroStandIn>();
     std::shared_ptr<CountingAction> clean = std::make_shared<CountingAction>();
     std::shared_ptr<CountingAction> unpause = std::make_shared<CountingAction>();
 };
@@ -162,28 +152,34 @@ TEST_F(WorldEnd, EachModeThatEndsWithoutACalloutPushesItsResultsAtOnce) {
         Play(World(c.world), c.mode);
         Complete();
         EXPECT_EQ(Pushed(), (std::vector<const void*>{((*results).*c.slot).get()}));
-        EXPECT_EQ(outro->played, 0);
+        EXPECT_EQ(Actions::FindOutro(), nullptr);
         EndWorld();
     }
 }
 
+// The game's own outro action: it ends by itself after its wait, or the
+// skip destroys the cinematic asking the flow to stop.
 TEST_F(WorldEnd, TheLastStoryWorldPlaysTheOutroFirstAndNothingFollowsWhenThePlayerLeavesIt) {
     for (bool left : {false, true}) {
         SCOPED_TRACE(left ? "left for the menus" : "watched to its end");
         Play(World(9), GameMode::Classic);
         Complete();
-        EXPECT_EQ(outro->played, 1);
+        EXPECT_NE(Actions::FindOutro(), nullptr);
         EXPECT_FALSE(mono->WorldVisual() && mono->WorldVisual()->gameObject()->activeSelf());
         EXPECT_FALSE(mono->GameplayCamera()->gameObject()->activeSelf());
+        app.RunFrames(60, kFrame);
         EXPECT_TRUE(screens.pushes.empty());
-        outro->stopped.Invoke(left);
+        if (left) {
+            ASSERT_TRUE(Actions::DestroyOutro(true));
+        }
+        app.RunFrames(static_cast<int>(Actions::PlayOutroAction::kWaitSeconds * 60) + 60, kFrame);
+        EXPECT_EQ(Actions::FindOutro(), nullptr);
         EXPECT_EQ(clean->runs, left ? 0 : 1);
         EXPECT_EQ(Pushed(), left ? std::vector<const void*>{}
                                  : std::vector<const void*>{results->m_storySuccessLastWorldData.get()});
-        outro->stopped.Invoke(false);
+        results->m_playOutroAction->Stopped.Invoke(false);
         EXPECT_EQ(screens.pushes.size(), left ? 0u : 1u) << "the outro's handler was removed";
         EndWorld();
-        outro->played = 0;
         clean->runs = 0;
     }
 }
