@@ -38,6 +38,8 @@
 #include "ui/menus/items/MenuItemsContentTypes.h"
 #include "ui/menus/leaderboards/MenuLeaderboardsContentTypes.h"
 #include "ui/menus/mainmenu/MainMenuContentTypes.h"
+#include "ui/menus/pause/PauseContentTypes.h"
+#include "ui/menus/popups/PopupsContentTypes.h"
 #include "ui/menus/modemenu/ModeMenuContentTypes.h"
 #include "ui/menus/results/ResultsContentTypes.h"
 #include "ui/menus/title/TitleContentTypes.h"
@@ -47,6 +49,7 @@
 #include "ui/screens/data/ScreensDataContentTypes.h"
 #include "ui/screens/framework/FrameworkContentTypes.h"
 #include "ui/screens/generic/GenericScreenContentTypes.h"
+#include "ui/screens/hud/HUDContentTypes.h"
 #include "ui/screens/tutorial/TutorialContentTypes.h"
 
 void RegisterGameContent() {
@@ -85,12 +88,15 @@ void RegisterGameContent() {
     Vitrel::Input::RegisterInputContentTypes();
     Vitrel::UI::RegisterFrameworkContentTypes();
     Vitrel::UI::Actions::RegisterActionsContentTypes();
+    Vitrel::UI::RegisterHUDContentTypes();
     Vitrel::UI::RegisterMenuWidgetsContentTypes();
     Vitrel::UI::RegisterScreensDataContentTypes();
     Vitrel::UI::RegisterGenericScreenContentTypes();
     Vitrel::UI::RegisterMenuItemsContentTypes();
     Vitrel::UI::RegisterTitleContentTypes();
     Vitrel::UI::RegisterMainMenuContentTypes();
+    Vitrel::UI::RegisterPauseContentTypes();
+    Vitrel::UI::RegisterPopupsContentTypes();
     Vitrel::UI::RegisterMenuLeaderboardsContentTypes();
     Vitrel::UI::RegisterModeMenuContentTypes();
     Vitrel::UI::RegisterResultsContentTypes();

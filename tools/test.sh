@@ -8,7 +8,11 @@ jobs=$(nproc)
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DVITREL_WERROR=ON -DVITREL_SANITIZE=ON
 cmake --build build/ci -j "$jobs"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# LeakSanitizer's tracking of dynamic TLS misreads the blocks of the GL
+# driver the headless programs load at run time (Mesa's llvmpipe) and its
+# tracer crashes at exit, depending on the binary's layout; the leak check
+# itself stays on, it only stops following __tls_get_addr.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/ci --output-on-failure -j "$jobs" --timeout 600
 

@@ -15,6 +15,7 @@ class ITimeController;
 
 namespace Vitrel::Gameplay {
 class FragmentsController;
+class HUDLevelLabelUI;
 class IScoreController;
 class LivesController;
 class PowerController;
@@ -46,6 +47,9 @@ public:
     virtual void Deinit() {}
     virtual void LevelStart(Gameplay::FragmentsController* fragmentsController) = 0;
     virtual void LevelEnd() = 0;
+    // The label that shows centred callouts during play (a blocked world);
+    // only the canvas HUD has one.
+    virtual Gameplay::HUDLevelLabelUI* HUDLevelLabelCallout() const { return nullptr; }
 
 protected:
     AHUDMain() = default;

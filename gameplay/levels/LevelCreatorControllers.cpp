@@ -42,9 +42,12 @@ std::shared_ptr<Levels::LevelController> LevelCreator::CreateControllers(std::sh
     if (WorldMono* worldMono = worldController.WorldMono()) {
         services.worldMono = worldMono;
         services.movableCameras = worldMono->MovableCameras();
-        if (UI::AHUDMain* hud = worldMono->HUDMain()) services.powerUpMessageDisplay = hud->PowerUpMessageDisplay();
-        // The level label comes only from a full HUD canvas, which no HUD
-        // is yet: bat-brick collisions are built without one.
+        // Bat-brick collisions show their callout on the HUD's label; a HUD
+        // without one (the first-generation HUD) skips it.
+        if (UI::AHUDMain* hud = worldMono->HUDMain()) {
+            services.powerUpMessageDisplay = hud->PowerUpMessageDisplay();
+            services.hudLevelLabel = hud->HUDLevelLabelCallout();
+        }
     }
     CreateFactories(*levelData, *levelController, std::move(services));
     return levelController;

@@ -154,6 +154,8 @@ public:
     Mirel::Common::IUpdateProvider* UpdateProvider() const;
     IInputProvider* GameplayInput() const;
     IInputManager* InputManager() const;
+    // The screens' data the session was built with; null in tests without screens.
+    IUIData* UIData() const { return m_args.uiData; }
     // 2 in co-op modes, else 1.
     int NumPlayers() const;
 

@@ -18,14 +18,14 @@ PREVIEW_ROWS = 3
 
 
 def story_card_actions():
-    """What the story card runs when pressed: filled by the game flow."""
-    return []
+    """The story card plays the first world in the classic mode and shows the
+    play screen; the world's stop action leads back to the main menu."""
+    return [{"$ref": "UI/Actions/PlayStoryWorld"}, {"$ref": "UI/Actions/ShowGameplayMain"}]
 
 
 def locked_card_actions(card):
-    """What a locked card runs when pressed (a hint of how to open it):
-    filled by the game flow."""
-    return []
+    """A locked card explains how to open it."""
+    return [{"$ref": "UI/Actions/Hints/ShowHintLocked"}]
 
 
 # (asset name, label key, icon, board, worlds opened beyond which it opens,

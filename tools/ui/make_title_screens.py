@@ -12,6 +12,7 @@ import os
 import random
 import sys
 
+from make_hud_actions import ui_data_fields
 from ui_content import rect, write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -21,6 +22,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "logos"))
 sys.path.insert(0, os.path.join(HERE, "..", "splash"))
 import make_placeholder_logos as logos  # noqa: E402
 import make_splash_cards  # noqa: E402,F401
+import make_game_flow  # noqa: E402
 CONTEXT = {"$ref": "UI/ActionsContext"}
 FILL = rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
 WHITE = {"r": 1, "g": 1, "b": 1, "a": 1}
@@ -240,7 +242,9 @@ def countdown_clip():
 
 def countdown_content():
     return {"$type": "Vitrel.UI.Data.Content.UnpauseCountdownContentData", "_uiContext": CONTEXT,
-            "m_buttonActionSets": [{"Name": "AnimEnd", "Actions": []}]}
+            # Back to play under the countdown, and play resumes.
+            "m_buttonActionSets": [{"Name": "AnimEnd", "Actions": [{"$ref": "UI/Actions/CleanUIStackToGameplayMain"},
+                                                                   {"$ref": "UI/Actions/UnPause"}]}]}
 
 
 def start_action():
@@ -252,9 +256,10 @@ def start_action():
 def ui_data():
     screens = [("Start", "Title/Start"), ("MainMenu", "MainMenu/MainMenu"), ("TapToSkip", "TapToSkip/TapToSkip"),
                ("UnpauseCountdown", "Countdown/UnpauseCountdown"), ("Play", "ModeMenu/ModeMenu"),
-               ("Leaderboards", "Leaderboards/Leaderboards"), ("Results", "Results/Results")]
+               ("Leaderboards", "Leaderboards/Leaderboards"), ("Results", "Results/Results")] + make_game_flow.SCREENS
     return {"$type": "Vitrel.UI.Data.UIData",
             "_startAction": {"$ref": "UI/Actions/StartGame"},
+            **ui_data_fields(),
             "_uiPrefabs": {"keys": [k for k, _ in screens],
                            "values": [{"$ref": "UI/Screens/" + v} for _, v in screens]},
             "m_deepLinkingHandler": {"$ref": "UI/Data/DeepLinkingHandler"}}

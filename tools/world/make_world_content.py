@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes the placeholder world scene content under content/Resources/World/:
 - WorldMono.json: the world template (gameplay camera, ball retrieval point,
-  HUD slot, transition values, level and broken-wall backgrounds by wall
+  the play HUD of world_hud.py, transition values, level and broken-wall backgrounds by wall
   type, ambient particles, bonus colours).
 - LevelMono.json: the level template, a root with its "GameEntities" child.
 - Backgrounds/<Wall>.json and Backgrounds/<Wall>_Broken.json: the wall
   backgrounds whole and broken, sized to the walls' 180 x 100 playfield
   (Node_Wall_001's is authored upright: the transition turns it).
 - Animation/Background/: the backgrounds' "Ignite" and "IgniteCoop".
+- HUD/: the level label's clips.
 - Animation/WorldCamera/: the world cameras' flights, one state per level
   ("0" to "8"), "Endless", "Animation_Endless" and "Outro".
 - Visuals/<World>.json: one world visual per world file of
@@ -16,6 +17,8 @@ Run from anywhere; it rewrites these files in place."""
 import json
 import math
 import os
+
+import world_hud
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Resources")
 WORLD = "World"
@@ -119,7 +122,8 @@ def world_mono():
         "name": "WorldMono",
         "components": [{
             "$type": "Vitrel.Gameplay.WorldMono",
-            "GameplayCamera": {"$local": 2}, "BallRetrievalPoint": {"$local": 4}, "HUDMain": {"$local": 6},
+            "GameplayCamera": {"$local": 2}, "BallRetrievalPoint": {"$local": 4},
+            "HUDMain": {"$local": world_hud.HUD},
             "TransitionWorldCameraFov": 40, "TransitionGameplayCameraFov": 30,
             "TransitionOutEaseMode": 7,  # InOutQuad (eases are read by number)
             "TransitionOutDuration": 0.8, "TransitionBackDuration": 0.5,
@@ -137,9 +141,8 @@ def world_mono():
              "components": [{"$type": "Camera", "$id": 2, "orthographic": False, "fieldOfView": 20,
                              "nearClipPlane": 1, "farClipPlane": 2000, "depth": 0, "clearFlags": "Depth"}]},
             {"name": "BallRetrievalPoint", "transform": {"$id": 4, "localPosition": v3(0, -60, 0)}},
-            # The HUD's place. Until the play overlay exists it holds a HUD
-            # that accepts the world's calls and shows nothing.
-            {"name": "HUD", "components": [{"$type": "Vitrel.UI.InertHUDMain", "$id": 6}]}]}}
+            # The play HUD (world_hud.py).
+            world_hud.hud()]}}
 
 
 def level_mono():
@@ -295,7 +298,7 @@ def main():
     for wall in WALLS:
         write(f"{WORLD}/Backgrounds/{wall}", background(wall))
         write(f"{WORLD}/Backgrounds/{wall}_Broken", broken_background(wall))
-    for path, asset in {**background_animation(), **camera_animation()}.items():
+    for path, asset in {**background_animation(), **camera_animation(), **world_hud.clips()}.items():
         write(path, asset)
     for look in WORLD_LOOKS:
         write(f"{WORLD}/Visuals/{look[0]}", world_visual(*look))

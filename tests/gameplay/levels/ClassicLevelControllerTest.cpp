@@ -29,6 +29,7 @@
 #include "gameplay/levels/LevelPhysicsController.h"
 #include "gameplay/levels/LevelsContentTypes.h"
 #include "gameplay/levels/WorldMono.h"
+#include "tests/support/WorldTemplateTypes.h"
 #include "shell/visuals/TimingContentTypes.h"
 #include "ui/framework/widgets/ScreenSafeAreaChecker.h"
 
@@ -42,6 +43,7 @@ protected:
     LevelHubWorld() {
         Vitrel::RegisterTimingContentTypes();
         RegisterLevelsContentTypes();
+        Vitrel::Tests::RegisterWorldTemplateTypes();
         Corvane::UI::ScreenSafeAreaChecker::SetSafeAreaRatio({});
         Base::Random::InitState(42);
         auto worldTemplate = Engine::Resources::Load<Engine::Template>("World/WorldMono");

@@ -54,6 +54,7 @@
 #include "shell/platform/AnalyticsUtils.h"
 #include "shell/startup/IInputManager.h"
 #include "tests/gameplay/levels/ScoringWorldFixture.h"
+#include "tests/support/WorldTemplateTypes.h"
 
 namespace WorldFlowTest {
 
@@ -158,6 +159,7 @@ public:
         RegisterDataContentTypes();
         RegisterEntitiesContentTypes();
         RegisterLevelsContentTypes();
+        Vitrel::Tests::RegisterWorldTemplateTypes();
         Base::Random::InitState(42);
         Bat::SeedRandom(7);
         // The bats' steering tuning, without the game's whole config list.
@@ -211,8 +213,10 @@ public:
         Engine::GameObject* object = resources->WorldMonoPrefab->Instantiate();
         mono = object->GetComponent<WorldMono>();
         ASSERT_NE(mono, nullptr);
-        hud = mono->HUDMain()->gameObject()->AddComponent<RecordingHUD>();
-        mono->SetHUDMain(hud);
+        if (!keepTemplateHUD) {
+            hud = mono->HUDMain()->gameObject()->AddComponent<RecordingHUD>();
+            mono->SetHUDMain(hud);
+        }
         WorldController::Arguments args;
         args.gameMode = mode;
         args.worldData = data;
@@ -325,6 +329,8 @@ public:
     std::unique_ptr<TimeControllerTimeScale> time;
     WorldMono* mono = nullptr;
     RecordingHUD* hud = nullptr;
+    // Builds worlds with the template's own HUD instead of the recording one.
+    bool keepTemplateHUD = false;
     std::unique_ptr<WorldController> world;
 
     // What the world and its progress raised, with the input changes, in

@@ -30,6 +30,7 @@
 #include "shell/frame/FrameEventsProvider.h"
 #include "shell/visuals/TimingContentTypes.h"
 #include "ui/framework/widgets/ScreenSafeAreaChecker.h"
+#include "tests/support/WorldTemplateTypes.h"
 
 namespace WorldSceneTest {
 
@@ -50,6 +51,7 @@ public:
         RegisterDataContentTypes();
         Vitrel::RegisterTimingContentTypes();
         RegisterLevelsContentTypes();
+        Vitrel::Tests::RegisterWorldTemplateTypes();
         Base::Random::InitState(42);
         Corvane::UI::ScreenSafeAreaChecker::SetSafeAreaRatio({});
         pool = GameObject::Create("ObjectPool")->AddComponent<Corvane::Core::ObjectPoolManager>();

@@ -6,12 +6,14 @@
 #include "ui/menus/widgets/ButtonSelectionDisabler.h"
 #include "ui/menus/widgets/ControlsConsoleLocales.h"
 #include "ui/menus/widgets/Hint.h"
+#include "ui/menus/widgets/LoopingScrollRect.h"
 #include "ui/menus/widgets/PointerDisabler.h"
 #include "ui/menus/widgets/ProgressBar.h"
 #include "ui/menus/widgets/RestartLoadingScreen.h"
 #include "ui/menus/widgets/SelectorFrame.h"
 #include "ui/menus/widgets/SpriteAssetChooser.h"
 #include "ui/menus/widgets/TextBindingsContentTypes.h"
+#include "ui/menus/widgets/TimeScaleIndependentAnimation.h"
 #include "ui/menus/widgets/UIElementRectZOverride.h"
 #include "ui/menus/widgets/UIScaler.h"
 #include "ui/menus/widgets/VersionLabel.h"
@@ -24,6 +26,17 @@ void RegisterMenuWidgetsContentTypes() {
         using Engine::ContentType;
         ContentType<RestartLoadingScreen>("Vitrel.UI.RestartLoadingScreen")
             .Field("m_canvasGroup", &RestartLoadingScreen::m_canvasGroup);
+        ContentType<LoopingScrollRect>("Vitrel.UI.LoopingScrollRect")
+            .Base<Engine::ScrollRect>()
+            .Field("m_constantVelocity", &LoopingScrollRect::m_constantVelocity)
+            .Field("m_constantVelocityEaseOnDragRelease", &LoopingScrollRect::m_constantVelocityEaseOnDragRelease)
+            .Field("m_dragInertiaDecelerationRate", &LoopingScrollRect::m_dragInertiaDecelerationRate)
+            .Field("m_controllerMoveForce", &LoopingScrollRect::m_controllerMoveForce)
+            .Field("m_controllerMoveMaxVelocity", &LoopingScrollRect::m_controllerMoveMaxVelocity);
+        ContentType<TimeScaleIndependentAnimation>("Vitrel.UI.TimeScaleIndependentAnimation")
+            .Field("m_playOnStart", &TimeScaleIndependentAnimation::m_playOnStart)
+            .Field("m_playOnStartStateName", &TimeScaleIndependentAnimation::m_playOnStartStateName)
+            .Field("m_animation", &TimeScaleIndependentAnimation::m_animation);
         ContentType<UIScaler>("Vitrel.UI.UIScaler").Field("factor", &UIScaler::factor);
         ContentType<UIElementRectZOverride>("Vitrel.UI.UIElementRectZOverride")
             .Field("_zCoordOverrideOnStart", &UIElementRectZOverride::_zCoordOverrideOnStart)

@@ -1,0 +1,32 @@
+#include "ui/screens/hud/HUDContentTypes.h"
+
+#include <mutex>
+
+#include "ui/screens/hud/ContinueCountScreen.h"
+#include "ui/screens/hud/GameOverScreen.h"
+#include "ui/screens/hud/HUDLevelLabelUI.h"
+#include "ui/screens/hud/HUDMainCanvas.h"
+#include "ui/screens/hud/LevelLabel.h"
+#include "ui/screens/hud/LevelLabelDisplayAction.h"
+#include "ui/screens/hud/LocalizedTextLabel.h"
+#include "ui/screens/hud/PowerUpMessageDisplayAction.h"
+#include "ui/screens/hud/PowerUpPopup.h"
+
+namespace Vitrel::UI {
+
+void RegisterHUDContentTypes() {
+    static std::once_flag s_once;
+    std::call_once(s_once, [] {
+        HUDMainCanvas::RegisterContentType();
+        HUDLevelLabelUI::RegisterContentType();
+        LocalizedTextLabel::RegisterContentType();
+        Resources::LevelLabel::RegisterContentType();
+        PowerUpPopup::RegisterContentType();
+        GameOverScreen::RegisterContentType();
+        ContinueCountScreen::RegisterContentType();
+        Actions::LevelLabelDisplayAction::RegisterContentType();
+        Actions::PowerUpMessageDisplayAction::RegisterContentType();
+    });
+}
+
+}  // namespace Vitrel::UI
