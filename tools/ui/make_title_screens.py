@@ -219,7 +219,9 @@ def countdown_template():
         "name": "UnpauseCountdown",
         "rectTransform": FILL,
         "components": canvas_components([
-            {"$type": "Animator", "controller": {"$ref": "UI/Screens/Countdown/UnpauseCountdownAnimator"}},
+            # Play is paused while it counts: the countdown runs on real time.
+            {"$type": "Animator", "controller": {"$ref": "UI/Screens/Countdown/UnpauseCountdownAnimator"},
+             "updateMode": "UnscaledTime"},
             {"$type": "Vitrel.UI.UnpauseCountdownScreen"},
         ]),
         "children": digits,
