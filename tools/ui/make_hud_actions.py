@@ -15,21 +15,26 @@ def ref(name):
     return {"$ref": "UI/" + FOLDER + "/" + name}
 
 
-# The results screens' view data, by slot. The results contents fill these
-# (UI/Data/Results/...); an empty slot logs and shows nothing.
+# The results screens' view data, by slot: each shows one of the results
+# contents (UI/Data/Results/..., make_results_screen.py) as a full screen.
+def results_view(variant):
+    return {"$type": "Vitrel.UI.Data.UIViewData", "_modalType": "NonModal",
+            "_content": {"$ref": "UI/Data/Results/" + variant}}
+
+
 RESULTS_VIEW_DATA = {
-    "m_storySuccessData": None,
-    "m_storySuccessLastWorldData": None,
-    "m_bossRushSuccessData": None,
-    "m_endlessData": None,
-    "m_timeAttackData": None,
-    "m_bonusData": None,
+    "m_storySuccessData": results_view("StorySuccess"),
+    "m_storySuccessLastWorldData": results_view("StorySuccessLastWorld"),
+    "m_bossRushSuccessData": results_view("BossRushSuccess"),
+    "m_endlessData": results_view("Endless"),
+    "m_timeAttackData": results_view("TimeAttack"),
+    "m_bonusData": results_view("Bonus"),
 }
 GAME_OVER_VIEW_DATA = {
-    "_storyContinueData": None,
-    "_storyGameOverData": None,
-    "_bossRushContinueData": None,
-    "_bossRushGameOverData": None,
+    "_storyContinueData": results_view("StoryContinue"),
+    "_storyGameOverData": results_view("StoryGameOver"),
+    "_bossRushContinueData": results_view("BossRushContinue"),
+    "_bossRushGameOverData": results_view("BossRushGameOver"),
 }
 # The game flow's shared actions these run: the outro before the last story
 # world's results; the stack cleaning down to the play screen (whatever the

@@ -366,11 +366,27 @@ def show_leaderboards():
                       "_content": {"$ref": "UI/Screens/Leaderboards/LeaderboardsContent"}}}
 
 
-# The ten variants. "Leaderboard" opens the boards where the variant shows
-# that button; "Right" (continue, retry or restart) and "Left" are filled by
-# the game flow's actions.
+# What each button value does. The results sit on the play screen, which
+# stays for a continue or a restart; the main menu stops the world.
+def actions(*names):
+    return [{"$ref": "UI/Actions/" + name} for name in names]
+
+
+BUTTON_ACTIONS = {
+    "MainMenu": actions("WorldStopToMainMenu"),
+    "Continue": actions("CleanUIStackToGameplayMain", "ContinueToNextWorld"),
+    # The outro has played before the last world's results: the story ends.
+    "Credits": actions("WorldStopToMainMenu"),
+    "RestartMode": actions("CleanUIStackToGameplayMain", "RestartWorld"),
+    "RestartWorld": actions("CleanUIStackToGameplayMain", "RestartWorld"),
+    "Retry": actions("CleanUIStackToGameplayMain", "RestartLevel"),
+}
+
+
+# The ten variants. "Left" and "Right" run what their button values say;
+# "Leaderboard" opens the boards where the variant shows that button.
 def variant(header, left, right, success, info=False, leaderboards=False):
-    sets = [{"Name": "Left", "Actions": []}, {"Name": "Right", "Actions": []}]
+    sets = [{"Name": "Left", "Actions": BUTTON_ACTIONS[left]}, {"Name": "Right", "Actions": BUTTON_ACTIONS[right]}]
     if leaderboards:
         sets.append({"Name": "Leaderboard", "Actions": [{"$ref": ROOT + "ShowLeaderboards"}]})
     return {"$type": "Vitrel.UI.Data.Content.ResultsContentData", "_uiContext": CONTEXT,

@@ -1,6 +1,7 @@
 // The rate-the-game offer: only with the backend's "rategame" resource
 // switched on, the device not known to be offline and the player's schedule
-// due; a second into the carousel, with the schedule moved on.
+// due; a second into the carousel, with the schedule moved on, and the
+// buttons only once the popup has closed.
 #include <gtest/gtest.h>
 
 #include "ResultsFixture.h"
@@ -54,6 +55,14 @@ protected:
         Run(2.0);
         return Data().NextRateGameWorld() != next;
     }
+    bool OnPopup() const {
+        return Vitrel::UI::Data::UIIdConverter::ToEnum(screens->GetCurrentUiId()) == VitrelUIId::RateGamePopup;
+    }
+    // The popup answered or dismissed: it leaves the stack and the results are on top again.
+    void ClosePopup() {
+        screens->Pop();
+        Frames(2);
+    }
 };
 
 TEST_F(RateGame, TheScheduleOffersTheFirstDueWorldThenTheFourthThenNever) {
@@ -69,7 +78,9 @@ TEST_F(RateGame, TheScheduleOffersTheFirstDueWorldThenTheFourthThenNever) {
         SCOPED_TRACE("world " + std::to_string(c.world) + " schedule " + std::to_string(c.next));
         EXPECT_EQ(Offered(c.world, c.next), c.offered) << log->Text();
         EXPECT_EQ(Data().NextRateGameWorld(), c.after);
-        EXPECT_TRUE(Shown(results->m_ctaButtonParent)) << "the buttons come whether or not the popup showed";
+        EXPECT_EQ(OnPopup(), c.offered);
+        if (OnPopup()) ClosePopup();
+        EXPECT_TRUE(Shown(results->m_ctaButtonParent)) << "the buttons come once no popup is left";
         session->EndGameplay(true);
         Frames(1);
     }
@@ -87,7 +98,10 @@ TEST_F(RateGame, TheOfferWaitsASecondOfScaledTimeIntoTheCarousel) {
     EXPECT_EQ(Data().NextRateGameWorld(), 1);
     Run(0.2);
     EXPECT_EQ(Data().NextRateGameWorld(), 4);
-    Frames(2);
+    ASSERT_TRUE(OnPopup()) << log->Text();
+    Run(1.0);
+    EXPECT_FALSE(Shown(results->m_ctaButtonParent)) << "the buttons wait until the popup closes";
+    ClosePopup();
     EXPECT_TRUE(Shown(results->m_ctaButtonParent));
 }
 

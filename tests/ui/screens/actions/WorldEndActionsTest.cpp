@@ -20,6 +20,7 @@
 #include "ui/screens/actions/CinematicObjects.h"
 #include "ui/screens/actions/PlayOutroAction.h"
 #include "ui/screens/actions/ResultsScreenDisplayAction.h"
+#include "ui/screens/data/ScreensDataContentTypes.h"
 #include "ui/screens/framework/FrameworkContentTypes.h"
 #include "ui/screens/framework/IUIManager.h"
 #include "ui/screens/framework/UIActionsContext.h"
@@ -70,6 +71,8 @@ class WorldEnd : public HUDWorld {
 protected:
     WorldEnd() {
         RegisterFrameworkContentTypes();
+        // The shipped slots name the results contents.
+        RegisterScreensDataContentTypes();
         Actions::RegisterActionsContentTypes();
         context = Engine::Resources::Load<Actions::UIActionsContext>("UI/ActionsContext");
         if (!context) {
