@@ -82,21 +82,24 @@ protected:
         // A new player's document: world 1 open and told, the rate offer due.
         progression.ProgressionData->ToDefault();
         progression.ProgressionData->SetIsDirty(false);
+        actions = Engine::Resources::Load<Vitrel::UI::Actions::UIActionsContext>("UI/ActionsContext");
+        uiData = Engine::Resources::Load<Vitrel::UI::Data::UIData>("UI/Data/UIData");
+        ASSERT_TRUE(actions && uiData) << log->Text();
         session = std::make_unique<Vitrel::Gameplay::GameplaySessionController>(
-            hub, &gameInput, time.get(), nullptr, &progression, &achievements, &sounds, leaderboards, &rumble);
+            hub, &gameInput, time.get(), playsThroughUI ? uiData.get() : nullptr, &progression, &achievements, &sounds,
+            leaderboards, &rumble);
         session->OnWorldCreated.Add([this](Vitrel::Gameplay::WorldController& created) {
             created.LevelCreated.Add([this] { ++levelsBuilt; });
         });
 
-        actions = Engine::Resources::Load<Vitrel::UI::Actions::UIActionsContext>("UI/ActionsContext");
-        uiData = Engine::Resources::Load<Vitrel::UI::Data::UIData>("UI/Data/UIData");
-        ASSERT_TRUE(actions && uiData) << log->Text();
-        screens = std::make_shared<Vitrel::UI::DummyUIManager>(&provider, nullptr, nullptr, services);
+        screens = std::make_shared<Vitrel::UI::DummyUIManager>(&provider, playsThroughUI ? &progression : nullptr,
+                                                              nullptr, services);
         screens->Init(std::shared_ptr<Mirel::UI::Data::IUIData>(uiData), canvas->transform());
         actions->SetManager(screens.get());
         actions->SetGameplaySessionController(session.get());
         actions->SetInputManager(&gameInput);
         actions->SetAudioController(&sounds);
+        actions->SetTimeController(time.get());
     }
     void TearDown() override {
         // The screens close as the stack closes them, letting go of the input.
@@ -115,6 +118,7 @@ protected:
             actions->SetGameplaySessionController(nullptr);
             actions->SetInputManager(nullptr);
             actions->SetAudioController(nullptr);
+            actions->SetTimeController(nullptr);
         }
         screens.reset();
         session.reset();
@@ -284,16 +288,20 @@ protected:
         return steps;
     }
 
-    // Records a run of the loaded variant's action set `name` in the journal.
+    // Records a run of the loaded variant's action set `name` in the journal
+    // instead of its game-flow actions, which need a world on the play screen.
     void Record(const std::string& name) {
         auto* set = content ? const_cast<Content::ActionSet*>(content->GetActionSet(name)) : nullptr;
         ASSERT_NE(set, nullptr) << name;
-        set->Actions.push_back(Act(name.c_str()));
+        set->Actions = {Act(name.c_str())};
     }
     // Starts a classic world at its last level and plays it to its result.
     bool FinishStoryWorld(int world = 0) { return Start(GameMode::Classic, world, 8) && CompleteWorld(); }
 
     int levelsBuilt = 0;
+    // Set before SetUp: the worlds see the UI data, so their HUD runs the
+    // shipped world-end actions, and the menus see the progression.
+    bool playsThroughUI = false;
     // The leaderboard cache the session's worlds use; a test may bring its own before SetUp.
     Vitrel::IScoresHolder* leaderboards = &holder;
     Vitrel::FrameEventsProvider* hub = nullptr;

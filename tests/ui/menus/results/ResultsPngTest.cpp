@@ -1,6 +1,7 @@
 // The shipped results screen drawn offscreen after a won world, its own
-// clips pacing the tally: results_success.png with the header, the total,
-// the carousel line and the two buttons; results_continue.png with the
+// clips pacing the tally: results_success_tally.png part-way through with a
+// bonus line counted into the total; results_success.png with the header,
+// the total, the carousel line and the two buttons; results_continue.png with the
 // continue tally's score, credits and tips.
 #include <gtest/gtest.h>
 
@@ -39,6 +40,12 @@ TEST_F(Drawn, ASuccessShowsItsTotalCarouselAndButtons) {
     // The world's objects are gone from view; only the results are drawn.
     ASSERT_NE(Open("StorySuccess", false), nullptr);
     Frames(1);
+    // Part-way through the tally: the first bonus line counted into the total.
+    const int64_t opening = results->AmountScores()->LongValue();
+    ASSERT_TRUE(Play([&] { return results->AmountScores()->LongValue() > opening; }, 1200)) << "a bonus line is counted";
+    Engine::Image tally = screen->Frame(2, 0.02);
+    Vitrel::Tests::ScreenCapture::Save(tally, "results_success_tally.png");
+    EXPECT_GT(LitShare(tally, kWidth / 4, kHeight / 2, 3 * kWidth / 4, 3 * kHeight / 4), 0.01) << "the bonus line is drawn";
     results->DoAction("TapToSkip");
     ASSERT_TRUE(Play([&] { return Shown(results->m_ctaButtonParent) && results->m_btnRight->transform()->localScale().x > 0.99f; },
                      1200))
