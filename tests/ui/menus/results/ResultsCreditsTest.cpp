@@ -112,6 +112,19 @@ TEST_F(Credits, AGameOverLeavesTheLeftTipEmptyAndRunsRightAfterTheDrain) {
     EXPECT_EQ(Take(), Strings{"Right"});
 }
 
+TEST_F(Credits, AScreenGoneMidDrainRunsNothingAfterIt) {
+    ASSERT_TRUE(Fail(GameMode::Classic, 3, 0)) << log->Text();
+    ASSERT_NE(Open("StoryGameOver"), nullptr);
+    Record("Right");
+    Frames(1);
+    ToButtons();
+    results->DoAction("Right");
+    Run(0.7);
+    Engine::Object::DestroyImmediate(results->gameObject());
+    Run(2.0);
+    EXPECT_TRUE(Take().empty()) << "the drain stopped with its screen";
+}
+
 TEST_F(Credits, ABossRushContinueDrainsToTheBonusTimeAndNeverToggles) {
     ASSERT_TRUE(Fail(GameMode::BossRush, 0, 3)) << log->Text();
     const int64_t reached = Scores()->FinalScoreCounter().GetFailStateScore();

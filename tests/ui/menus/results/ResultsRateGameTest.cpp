@@ -105,6 +105,20 @@ TEST_F(RateGame, TheOfferWaitsASecondOfScaledTimeIntoTheCarousel) {
     EXPECT_TRUE(Shown(results->m_ctaButtonParent));
 }
 
+TEST_F(RateGame, AScreenGoneDuringTheWaitOffersNothing) {
+    ASSERT_NO_FATAL_FAILURE(Backend(Resource("true")));
+    SetNetwork("true");
+    ASSERT_TRUE(FinishStoryWorld(0));
+    ASSERT_NE(Open("StorySuccess"), nullptr);
+    Frames(1);
+    ASSERT_NO_FATAL_FAILURE(TallyToCarousel());
+    Run(0.5);
+    Engine::Object::DestroyImmediate(results->gameObject());
+    Run(1.0);
+    EXPECT_EQ(Data().NextRateGameWorld(), 1);
+    EXPECT_FALSE(OnPopup());
+}
+
 TEST_F(RateGame, NoOfferOfflineSwitchedOffOrWithoutTheResource) {
     struct Case {
         const char* resources;

@@ -153,6 +153,17 @@ TEST_F(Tally, LaunchedBeforeTheWorldIsCompleteShowsNothing) {
     EXPECT_TRUE(results->HighScores().empty());
 }
 
+TEST_F(Tally, AScreenGoneBeforeItsFirstFrameStartsNothing) {
+    ASSERT_TRUE(Finish(GameMode::Classic, 0, 8)) << log->Text();
+    ASSERT_NE(Open("StorySuccess"), nullptr);
+    const std::vector<int> steps = Funnel();
+    // The tally's wait holds the screen by a reference that empties with it.
+    Engine::Object::DestroyImmediate(results->gameObject());
+    Frames(3);
+    EXPECT_EQ(Funnel(), steps) << "nothing more is told of a screen never shown";
+    EXPECT_FALSE(Logged("ResultsScreen: ")) << log->Text();
+}
+
 TEST_F(Tally, AWorldEndedBeforeTheScreenFirstShowsIsNotRead) {
     ASSERT_TRUE(Finish(GameMode::Classic, 0, 8)) << log->Text();
     ASSERT_NE(Open("StorySuccess"), nullptr);
