@@ -26,7 +26,9 @@
 #include "gameplay/levels/WorldMono.h"
 #include "gameplay/levels/WorldProgressController.h"
 #include "shell/audio/AudioEffectsController.h"
+#include "shell/startup/IAchievementsController.h"
 #include "shell/startup/IInputManager.h"
+#include "shell/startup/IScoresHolder.h"
 #include "ui/framework/text/MasterColourList.h"
 
 namespace Vitrel::Gameplay {
@@ -38,6 +40,24 @@ namespace {
 constexpr int kWorldPoolScope = 1;
 // The world whose boss levels are frozen while they are built.
 constexpr int kFrozenBossWorldIndex = 5;
+
+// A session may run without achievements or a leaderboard cache; the score
+// keeping then reports to these, which keep nothing.
+IAchievementsController& NoAchievements() {
+    class None final : public IAchievementsController {
+        void RegisterEvent(const AchievementEventArgs&) override {}
+    };
+    static None none;
+    return none;
+}
+
+IScoresHolder& NoScoresHolder() {
+    class None final : public IScoresHolder {
+        void SaveTotalScores(const WorldData&, int64_t, int64_t) override {}
+    };
+    static None none;
+    return none;
+}
 constexpr int kLastWorldIndex = 9;
 constexpr int kCoopLives = 5;
 constexpr int kDefaultLives = 3;
@@ -84,9 +104,11 @@ WorldController::WorldController(Arguments arguments) : m_args(std::move(argumen
         m_args.levelIndex, m_args.achievementsController, m_args.rumbleController);
     m_progressController->WorldCompleted.Add(Base::Action(this, &WorldController::OnWorldCompleted));
 
-    m_scoreController = ScoreControllerFacade::Create(m_args.gameMode, *this, *m_args.updateProvider,
-                                                      *m_args.achievementsController, m_numPlayers,
-                                                      *m_args.scoresLocalDataStorage, m_args.scoreViewType);
+    IAchievementsController& achievements =
+        m_args.achievementsController ? *m_args.achievementsController : NoAchievements();
+    IScoresHolder& scoresHolder = m_args.scoresLocalDataStorage ? *m_args.scoresLocalDataStorage : NoScoresHolder();
+    m_scoreController = ScoreControllerFacade::Create(m_args.gameMode, *this, *m_args.updateProvider, achievements,
+                                                      m_numPlayers, scoresHolder, m_args.scoreViewType);
     if (IGameplayInput* player1 = m_args.gameplayInput ? m_args.gameplayInput->GameplayP1() : nullptr)
         player1->ScoreAction().Add(Base::Action(m_scoreController.get(), &ScoreControllerFacade::ScoreTypeToggle));
     if (carried) m_scoreController->SetGameStatistics(carried->PrevGameStatistics);

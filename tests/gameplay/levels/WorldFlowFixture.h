@@ -232,11 +232,11 @@ public:
         args.restartWorld = [this] { journal.push_back("RestartWorld"); };
         args.restartLevel = [this] { journal.push_back("RestartLevel"); };
         args.inputManager = service;
-        args.achievementsController = &achievements;
+        args.achievementsController = withoutOptionalServices ? nullptr : &achievements;
         args.levelIndex = start.levelIndex;
         args.rumbleController = &rumble;
         args.credits = start.credits;
-        args.scoresLocalDataStorage = scoresService ? scoresService : &holder;
+        args.scoresLocalDataStorage = withoutOptionalServices ? nullptr : scoresService ? scoresService : &holder;
         args.prevWorldData = start.carried;
         args.isRestartLevel = start.isRestartLevel;
         world = std::make_unique<WorldController>(std::move(args));
@@ -331,6 +331,9 @@ public:
     RecordingHUD* hud = nullptr;
     // Builds worlds with the template's own HUD instead of the recording one.
     bool keepTemplateHUD = false;
+    // Builds worlds as a session with no achievements and no leaderboard
+    // cache does.
+    bool withoutOptionalServices = false;
     std::unique_ptr<WorldController> world;
 
     // What the world and its progress raised, with the input changes, in

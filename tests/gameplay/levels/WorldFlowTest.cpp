@@ -94,6 +94,21 @@ TEST_F(WorldFlow, AWorldIsPlayedLevelByLevelToItsResult) {
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
 }
 
+TEST_F(WorldFlow, AWorldWithoutAchievementsOrALeaderboardCacheIsPlayedToItsEnd) {
+    withoutOptionalServices = true;
+    Build(World(0), {.levelIndex = 7});
+    for (int level = 7; level < 9; ++level) {
+        ASSERT_TRUE(level == 7 ? WaitLevelCreated() : true) << log.Text();
+        ASSERT_TRUE(WinLevel()) << "level " << level << " did not end\n" << log.Text();
+    }
+    EXPECT_EQ(worldsCompleted, 1);
+    ASSERT_TRUE(world->CompleteData().has_value());
+    EndWorld();
+    EXPECT_TRUE(achievements.lines.empty());
+    EXPECT_TRUE(holder.saved.empty());
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
+}
+
 TEST_F(WorldFlow, TheLastWorldHandsInputToTheMenusBeforeItsResult) {
     Build(World(9), {.levelIndex = 7});
     ASSERT_TRUE(WaitLevelCreated()) << log.Text();
