@@ -1,7 +1,8 @@
 // The shipped string tables: every table of the base manifest loads through
 // the resources without a message, English holds every key any table has,
 // every language holds the main-road keys, and translations keep the
-// placeholders and markup of the English text.
+// placeholders and markup of the English text; every name a world or level
+// shows on its start label has an English text.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +18,9 @@
 #include "engine/content/Resources.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
+#include "gameplay/data/GameplayResources.h"
+#include "gameplay/data/LevelData.h"
+#include "gameplay/data/WorldData.h"
 #include "localisation/LocalisationManifest.h"
 #include "ui/framework/SmartTextParser.h"
 
@@ -86,6 +90,35 @@ TEST(StringTablesContent, EveryTableLoadsAndKeepsTheEnglishShape) {
         }
     }
     EXPECT_EQ(log.Count(Engine::LogType::Warning) + log.Count(Engine::LogType::Error), 0) << log.Text();
+}
+
+// A missing key shows on the start label as "#KEY".
+TEST(StringTablesContent, EveryShippedWorldAndLevelNameHasAnEnglishText) {
+    using Vitrel::Gameplay::GameplayResources;
+    using Vitrel::Gameplay::WorldData;
+    RegisterGameContent();
+    Engine::Application app;
+    auto englishTable = LocalisationBaseManifest::LoadResource()->Load("english");
+    ASSERT_TRUE(englishTable);
+    const std::map<std::string, std::string> english = Entries(*englishTable);
+    auto resources = Engine::Resources::Load<GameplayResources>(GameplayResources::kPath);
+    ASSERT_TRUE(resources && resources->Worlds);
+    std::vector<std::shared_ptr<WorldData>> worlds = resources->Worlds->Worlds();
+    for (const auto& world : {resources->Worlds->BonusWorld(), resources->Worlds->EndlessWorld(),
+                              resources->Worlds->EndlessCoopWorld(), resources->Worlds->TimeAttackWorld(),
+                              resources->Worlds->TimeAttackCoopWorld(), resources->Worlds->BossRush()})
+        worlds.push_back(world);
+    ASSERT_EQ(worlds.size(), 16u);
+    for (const auto& world : worlds) {
+        ASSERT_TRUE(world);
+        std::vector<std::string> keys = {world->WorldName(), world->FlavourText()};
+        for (const auto& level : world->Levels()) keys.push_back(level->Title());
+        for (const std::string& key : keys) {
+            if (!key.empty()) {
+                EXPECT_TRUE(english.count(key)) << world->WorldName() << " names " << key;
+            }
+        }
+    }
 }
 
 }  // namespace
