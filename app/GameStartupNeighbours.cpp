@@ -12,6 +12,7 @@
 #include "input/AppFocusListener.h"
 #include "input/GenericInputController.h"
 #include "input/InputManager.h"
+#include "input/PlayerInputManager.h"
 #include "input/SteeringInputTypes.h"
 #include "input/TouchInputLayout.h"
 #include "platform/profiles/MultiProfileManager.h"
@@ -51,6 +52,11 @@ std::shared_ptr<IInputManager> GameStartupNeighbours::CreateInputManager(Mirel::
     // Bat steering picks each player's tuning set from the service's registry.
     static const Input::SteeringInputTypes s_steeringInputTypes;
     Gameplay::GameplayConfig::SetPlayerInputTypes(&s_steeringInputTypes);
+    // Player one starts with every device but the touchscreen: the co-op
+    // pairing only ever adds player two, so without this no key, pad or
+    // mouse would reach the menus or the bat.
+    if (Input::PlayerInputManager::Exists() && !Input::PlayerInputManager::Instance()->PlayerInputs(0))
+        Input::PlayerInputManager::Instance()->Initialise();
     return std::make_shared<Input::InputManager>(updateProvider, timeController, &nativeInput);
 }
 
