@@ -521,6 +521,8 @@ BOSS_LAYOUT = ["..YXY..", "...Z..."]
 BONUS_LAYOUT = ["aaaaaaaaa", "b.b.b.b.b", ".c.c.c.c."]
 BONUS_BALLS = ((600, 700), (1200, 700))
 WALLS_BY_WORLD = ["Node_Wall_001", "Node_Wall_002", "Node_Wall_003", "Node_Wall_005", "Node_Wall_006"]
+# The pits whose bat is steered by the y input.
+SIDE_PITS = ("Node_Pit_002", "Node_Pit_006")
 PITS_BY_LEVEL = ["Node_Pit_001", "Node_Pit_003", "Node_Pit_004", "Node_Pit_006"]
 
 # Per story world: the four plain kinds (a-d), the hinge and link kinds, and
@@ -786,8 +788,12 @@ def bat_animation():
     }
     # One movement state per pit: t = 0 at one end of the pit, t = 1 at the
     # other. The bat control sets the time; the state does not run by itself.
+    # The gameplay camera looks at the field from behind (turned about y), so
+    # on the pits steered by the x input the screen's right is the world's -x:
+    # their clips run from +x to -x, and pressing right moves the bat right.
     for name, _ in PITS:
-        clips[name] = clip(1.0, (BAT_TURNING, "localPosition.x", [(0, -BAT_REACH), (1, BAT_REACH)]))
+        reach = -BAT_REACH if name in SIDE_PITS else BAT_REACH
+        clips[name] = clip(1.0, (BAT_TURNING, "localPosition.x", [(0, reach), (1, -reach)]))
     by_layer = {
         "Base": [(name, 0.0) for name, _ in PITS],
         "Effects": [("Idle", 1.0), ("BallPreLaunch", 1.0), ("BrickImpact", 1.0), ("BallLaunch", 1.0),
@@ -817,7 +823,7 @@ def bat_animation():
 
 
 def pit_data(name, value):
-    horizontal = name in ("Node_Pit_002", "Node_Pit_006")
+    horizontal = name in SIDE_PITS
     return {"_type": name, "_cameraZ": 120, "_ballSpeed": 36 + value * 2,
             "_batSpeed": 70 if horizontal else 60,
             "_fragmentSpawnZone": {"x": -80, "y": -10, "width": 160, "height": 50},

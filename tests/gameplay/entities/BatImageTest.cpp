@@ -25,7 +25,9 @@ TEST_F(PlayWorld, TheBatAtTheStartMiddleAndEndOfTheBottomPit) {
     PitController pits(entities->WallsPitsResources, hub, entitiesRoot);
     WallController walls(entities->WallsPitsResources, hub, entitiesRoot);
     Engine::Image picture(kWidth, kBand * 3);
-    const float ends[3] = {-80, 0, 80};
+    // The clip runs from +x to -x, the screen's left to right under the
+    // gameplay camera, which looks at the field from behind.
+    const float ends[3] = {80, 0, -80};
     {
         Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
         cameraObject->SetTag("MainCamera");

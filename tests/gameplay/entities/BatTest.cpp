@@ -209,7 +209,9 @@ TEST_F(BatWorld, ScrubbingTheMovementStateCarriesTheBodyAlongThePit) {
     struct Case {
         float t, x;
     };
-    for (const Case c : {Case{0.0f, -80.0f}, Case{1.0f, 80.0f}, Case{0.25f, -40.0f}, Case{0.5f, 0.0f}}) {
+    // The clip runs from +x to -x: the screen's left to right under the
+    // gameplay camera, which looks at the field from behind.
+    for (const Case c : {Case{0.0f, 80.0f}, Case{1.0f, -80.0f}, Case{0.25f, 40.0f}, Case{0.5f, 0.0f}}) {
         bat->PlayAnimMovement(c.t);
         Steps(2);  // the pose is written after the frame's physics step
         const Engine::Vector2 at = bat->Rigidbody2D()->position();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/content/Template.h"
+#include "engine/render/Camera.h"
 #include "engine/input/InputContentTypes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PlayerInput.h"
@@ -54,6 +55,11 @@ public:
         return Level()->LevelEntitiesController()->BatsController().PlayerBat(0);
     }
     float BatX() const { return PlayerBat()->WorldPosition().x; }
+    // Along the screen's right, as the gameplay camera shows the field.
+    float ScreenX(Engine::Vector3 position) const {
+        return Engine::Vector3::Dot(position, mono->GameplayCamera()->transform()->right());
+    }
+    float BatScreenX() const { return ScreenX(PlayerBat()->WorldPosition()); }
     void Key(const char* key, bool down) {
         devices.ApplyValue(*devices.keyboard()->TryGetControl(key), Engine::Vector2(down ? 1.0f : 0.0f, 0), stamp += 0.01);
     }
@@ -65,11 +71,12 @@ public:
         app.RunFrames(1, kFrame);
         return reached;
     }
-    // Taps the arrow toward `x`, a frame at a time, until the bat stands
-    // within a unit of it.
-    bool TapTo(float x) {
+    // Taps the arrow toward `target` on the screen, a frame at a time, until
+    // the bat stands within a unit of it.
+    bool TapTo(Engine::Vector3 target) {
+        const float x = ScreenX(target);
         for (int tap = 0; tap < 120; ++tap) {
-            const float gap = x - BatX();
+            const float gap = x - BatScreenX();
             if (std::abs(gap) < 1.0f) return true;
             const char* key = gap > 0 ? "rightArrow" : "leftArrow";
             Key(key, true);
@@ -122,9 +129,10 @@ TEST_F(LevelPlay, TheBatSteeredByKeysLaunchesABallThatBlowsUpTheBombAndCatchesTh
     app.RunFrames(180, kFrame);  // the bat's arrival
     Progress().StartGameplay();
     ASSERT_TRUE(RunUntil([&] { return manager->GetMode() == Vitrel::InputMode::Game; }, 5));
-    const float start = BatX();
-    ASSERT_TRUE(HoldUntil("rightArrow", [&] { return BatX() > start + 8.0f; }, 60)) << "the right arrow moves it";
-    ASSERT_TRUE(TapTo(bomb->WorldPosition().x)) << "the arrows bring it back, at " << BatX();
+    const float start = BatScreenX();
+    ASSERT_TRUE(HoldUntil("rightArrow", [&] { return BatScreenX() > start + 8.0f; }, 60))
+        << "the right arrow moves it right on the screen";
+    ASSERT_TRUE(TapTo(bomb->WorldPosition())) << "the arrows bring it back, at " << BatX();
 
     // Launched straight up, the ball meets the bomb first; its blast takes
     // the neighbours with it.

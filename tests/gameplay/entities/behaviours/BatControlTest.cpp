@@ -137,7 +137,8 @@ TEST_P(TowardAnEnd, HoldsTheBatAtTheEndWhileTheLoopKeepsPlaying) {
     EXPECT_EQ(T(*bat), GetParam().end);
     EXPECT_EQ(control->CurrentState(), State::Moving);
     EXPECT_EQ(moveSound.calls, (std::vector<MoveSound::Call>{kLoop}));
-    EXPECT_NEAR(bat->Rigidbody2D()->position().x, GetParam().end * 160.0f - 80.0f, 1e-3f);
+    // The clip runs from +x at t = 0 to -x at t = 1.
+    EXPECT_NEAR(bat->Rigidbody2D()->position().x, 80.0f - GetParam().end * 160.0f, 1e-3f);
 
     players.p1.axis.SetValue({0.0f, 0.0f});
     Steps(1);
@@ -152,7 +153,7 @@ TEST_F(BatControlWorld, FrozenInputStartsAndStopsTheLoopButTheBatStaysAndStops) 
     auto bat = Playing();
     players.p1.axis.SetValue({1.0f, 0.0f});
     Steps(3);
-    ASSERT_GT(bat->Velocity.x, 0.0f);
+    ASSERT_LT(bat->Velocity.x, 0.0f);  // toward -x, the screen's right
     bat->FreezePlayersPaddle();
     const float at = T(*bat);
     Steps(1);
@@ -261,9 +262,9 @@ TEST_P(MovedBySomethingElse, TakesItsVelocityFromTheStepsMoveCappedAt100) {
 INSTANTIATE_TEST_SUITE_P(
     Moves, MovedBySomethingElse,
     // 0.001 of the 160-unit pit in 0.02 s is 8 units a second; half the pit
-    // (4000 a second) is capped.
-    ::testing::Values(VelocityCase{"Slow", true, 0.501f, Vector3(8, 0, 0), {0.01f, 0}},
-                      VelocityCase{"FastIsCapped", true, 1.0f, Vector3(100, 0, 0), {0.01f, 0}},
+    // (4000 a second) is capped. The clip runs toward -x.
+    ::testing::Values(VelocityCase{"Slow", true, 0.501f, Vector3(-8, 0, 0), {-0.01f, 0}},
+                      VelocityCase{"FastIsCapped", true, 1.0f, Vector3(-100, 0, 0), {-0.01f, 0}},
                       VelocityCase{"Still", true, 0.5f, Vector3(), {0, 0}},
                       VelocityCase{"InactiveKeepsItsVelocity", false, 1.0f, Vector3(1, 2, 3), {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });

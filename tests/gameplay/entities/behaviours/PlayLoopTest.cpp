@@ -48,7 +48,8 @@ public:
     }
     // The stick pushed toward `x`, harder the farther the bat is from it.
     void Steer(float x) {
-        const float gap = x - PlayerBat()->WorldPosition().x;
+        // The stick's right is the world's -x: the camera looks from behind.
+        const float gap = PlayerBat()->WorldPosition().x - x;
         players.p1.axis.SetValue(Engine::Vector2(std::clamp(gap / 20.0f, -1.0f, 1.0f), 0));
     }
     // The player steers the bat to `x` and lets go of the stick.

@@ -73,7 +73,7 @@ TEST_F(BatAirPowers, TheBatsGustAndVortexSystemsCarryTheirShapingComponents) {
     // Moved along its pit, the bat leaves its vortex emitter behind for a while.
     EXPECT_EQ(vortex->m_particleSystem.get(), fx->VortexParticleSystem());
     const Vector3 before = vortex->CurrentWorldTargetShapeOffset();
-    bat->PlayAnimMovement(0.75f);
+    bat->PlayAnimMovement(0.25f);  // toward +x: the clip runs from +x to -x
     Steps(2);
     const Vector3 target = vortex->transform()->TransformPoint(vortex->LocalTargetShapeOffset());
     const Vector3 now = vortex->CurrentWorldTargetShapeOffset();
@@ -197,9 +197,10 @@ TEST_F(BatAirPowers, TheVortexTrailsBehindTheMovingBat) {
     vortex->Play(true);
     Seconds(0.6);  // still: the stream comes straight back to the bat
     const Vector3 start = bat->WorldPosition();
-    // Then along the pit to the right at 32 units a second.
+    // Then along the pit toward +x at 32 units a second (the clip runs from
+    // +x to -x).
     for (int step = 1; step <= 50; ++step) {
-        bat->PlayAnimMovement(0.5f + 0.004f * static_cast<float>(step));
+        bat->PlayAnimMovement(0.5f - 0.004f * static_cast<float>(step));
         Steps(1);
     }
     const Vector3 at = bat->WorldPosition();
