@@ -82,6 +82,24 @@ CLIPS = [
     ("IngameShardHitBrick", "Effect", "audiobundle", tone(1760, 0.05, 0.3)),
     ("IngameGust", "Sound", "audiobundle", noise(0.4, 0.3, 4, 0.9)),
     ("IngameVortex", "Sound", "audiobundle", noise(0.4, 0.3, 5, 0.95)),
+    ("IngameAutoBallLaunch", "Sound", "audiobundle", chirp(250, 1000, 0.18)),
+    ("IngameBATMOVE", "Sound", "audiobundle", noise(0.3, 0.08, 6, 0.97)),
+    ("IngameFragmentHitWall", "Effect", "audiobundle", tone(2093, 0.03, 0.15)),
+    ("IngameFragmentHitBat", "Effect", "audiobundle", tone(1319, 0.05, 0.3, (1.0, 0.3))),
+    ("IngameShardDeath", "Effect", "audiobundle", tone(2637, 0.03, 0.12)),
+    ("IngameBrickHitDamaged", "Effect", "audiobundle", noise(0.1, 0.35, 7, 0.4)),
+    ("IngameBrickSmashBomb", "Effect", "audiobundle", noise(0.5, 0.55, 8, 0.6)),
+    ("IngameBlackholeFragmentConsume", "Effect", "audiobundle", chirp(900, 300, 0.08, 0.25)),
+    ("IngamePowerUpSpawn", "Sound", "audiobundle", chirp(500, 1500, 0.2, 0.35)),
+    ("UITransitionToWave", "Sound", "audiobundle", chirp(150, 600, 0.5, 0.35)),
+    ("UIStartGameFlash", "Sound", "audiobundle", noise(0.3, 0.3, 9, 0.3)),
+    ("UIBatFlyIn", "Sound", "audiobundle", chirp(1200, 300, 0.35, 0.3)),
+    ("UIBatConnect", "Sound", "audiobundle", tone(523, 0.12, 0.4, (1.0, 0.5, 0.25))),
+] + [
+    # One short loop a world, each on its own scale step.
+    ("MusicWorld%02dMusic" % (world + 1), "Music", "audiobundle",
+     melody([f * 2 ** (world / 12) for f in (196, 247, 294, 247, 220, 262, 330, 262)], 0.2))
+    for world in range(10)
 ]
 
 # Events and the ids they choose from.
