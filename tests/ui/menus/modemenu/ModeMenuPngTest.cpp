@@ -1,7 +1,8 @@
 // The shipped mode carousel drawn offscreen: the open time-attack co-op
 // card in the middle with the locked bonus card to its right, its name and
 // a preview of its board around the player: mode_menu.png in the test
-// output folder.
+// output folder; and with the focus moved down to the back button, the
+// card unmarked and the button lit: mode_menu_back_focused.png.
 #include <gtest/gtest.h>
 
 #include "ModeMenuFixture.h"
@@ -38,6 +39,17 @@ TEST_F(ModeMenuPng, AnOpenCardInTheMiddleBesideALockedOneWithItsPreview) {
     EXPECT_EQ(PreviewRow(1), (Strings{"2", "Kit", "41,000"}));
     Engine::Image shot = screen->Frame(2, 0.02);
     screen->Save(shot, "mode_menu.png");
+}
+
+TEST_F(ModeMenuPng, TheBackButtonLitOnceTheFocusMovesDownFromTheStrip) {
+    Saved().SetWorldsOpened(1);
+    ASSERT_NO_FATAL_FAILURE(OpenMenu());
+    Step(2);
+    stick.NextV.Invoke();
+    ASSERT_FALSE(strip->StripSelected());
+    ASSERT_EQ(events->currentSelectedGameObject(), strip->m_backButton.get());
+    Engine::Image shot = screen->Frame(2, 0.02);
+    screen->Save(shot, "mode_menu_back_focused.png");
 }
 
 }  // namespace
