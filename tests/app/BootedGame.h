@@ -52,8 +52,12 @@ protected:
     ~BootedGame() override {
         app->scenes().sceneLoaded.Remove(afterLoad);
         if (context) {
+            // The deep-link tree holds screen data that refers back to the
+            // context: the cycle is cut here, as a second game in the same
+            // process would otherwise leave the first one's behind.
             context->SetManager(nullptr);
             context->SetAnimatedBack(nullptr);
+            context->SetDeepLinkingHandler(nullptr);
         }
         audio.reset();
         web.reset();
