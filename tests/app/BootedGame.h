@@ -92,9 +92,9 @@ protected:
             return title && title->Listening();
         });
         context = Engine::Resources::Load<UI::Actions::UIActionsContext>("UI/ActionsContext");
-        if (!context || !context->Manager() || !context->InputManager()) return false;
-        if (ready) Frames(60);
-        return ready;
+        if (!ready || !context || !context->Manager() || !context->InputManager()) return false;
+        Frames(60);
+        return true;
     }
     // From the title, as a player: Return until the main menu is up.
     bool ReachMainMenu() {

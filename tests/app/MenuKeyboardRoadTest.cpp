@@ -7,7 +7,6 @@
 #include "ui/menus/leaderboards/LeaderboardsScreen.h"
 #include "ui/menus/mainmenu/MainMenuScreen.h"
 #include "ui/menus/modemenu/ModeMenuScreen.h"
-#include "ui/screens/generic/SelectionGroupHandler.h"
 
 namespace Vitrel::Tests {
 namespace {
