@@ -67,11 +67,12 @@ bool Downloading(const AssetBundleManager& manager, const std::string& name) {
 // holding every reference taken meanwhile. Each such reference of an
 // unloaded scope is given back when its bundle arrives (or dropped when the
 // download failed or the manager went).
-Base::Task<void> ReleaseOnArrival(std::vector<std::string> names, const void* requester) {
+Base::Task<void> ReleaseOnArrival(std::weak_ptr<AssetBundleManager> owner, std::vector<std::string> names,
+                                  const void* requester) {
     while (!names.empty()) {
         co_await Base::Task<void>::NextFrame();
-        const auto& manager = AssetBundleManager::Instance();
-        if (!manager) co_return;
+        const std::shared_ptr<AssetBundleManager> manager = owner.lock();
+        if (!manager || manager != AssetBundleManager::Instance()) co_return;
         for (auto name = names.begin(); name != names.end();) {
             if (Downloading(*manager, *name)) {
                 ++name;
@@ -107,7 +108,7 @@ void AssetBundlePreloadScope::UnloadAssetBundles() {
             manager->UnloadDependencies(name, this);
         }
         if (!late.empty()) {
-            Base::Task<void> releasing = ReleaseOnArrival(std::move(late), this);
+            Base::Task<void> releasing = ReleaseOnArrival(manager, std::move(late), this);
             (void)releasing;
         }
     }

@@ -1,10 +1,10 @@
 #include "gameplay/levels/MusicTrackController.h"
 
+#include "engine/runtime/Time.h"
 #include "gameplay/entities/Brick.h"
 #include "gameplay/entities/BricksController.h"
 #include "gameplay/entities/LevelController.h"
 #include "gameplay/entities/LevelEntitiesController.h"
-#include "engine/runtime/Time.h"
 #include "shell/audio/AudioSpeaker.h"
 #include "shell/audio/IAudioController.h"
 #include "shell/frame/IUpdateProvider.h"

@@ -18,11 +18,6 @@ using Tests::FakeBackendRequest;
 
 class SaveDuringSwitchTest : public Tests::ProfilesWorld {
 protected:
-    void TearDown() override {
-        backend.ReleaseSlowAnswers();
-        Tests::ProfilesWorld::TearDown();
-    }
-    MultiProfileManager& Manager() { return *MultiProfileManager::Instance(); }
     // The gameplay document as the profile's file on disk holds it.
     static std::optional<std::string> GameplayOnDisk(const std::string& file) {
         Corvane::Core::KVS::KeyValueSave stored(std::make_unique<Corvane::Core::KVS::KeyValueSaveFileStream>(file));

@@ -16,11 +16,6 @@ using Tests::PlayerTwo;
 
 class SwitchDuringSignInTest : public Tests::ProfilesWorld {
 protected:
-    void TearDown() override {
-        backend.ReleaseSlowAnswers();
-        Tests::ProfilesWorld::TearDown();
-    }
-    MultiProfileManager& Manager() { return *MultiProfileManager::Instance(); }
 
     // Frames without waiting for the network: a held answer keeps a request
     // open, so the usual drain would wait for it. The transport is polled
@@ -115,24 +110,14 @@ TEST_F(SwitchDuringSignInTest, ASwitchDuringARestartWaitsForIt) {
     LoadEntry();
     ASSERT_TRUE(StartupEnded());
     std::vector<std::string> scenes;
-    Base::Delegate<void(Engine::Scene*)> onUnloaded = [&](Engine::Scene* scene) {
-        if (scene->name() == "Entry") scenes.push_back("unloaded");
-    };
-    Base::Delegate<void(Engine::Scene*, Engine::LoadSceneMode)> onLoaded = [&](Engine::Scene* scene,
-                                                                                Engine::LoadSceneMode) {
-        if (scene->name() == "Entry") scenes.push_back("loaded");
-    };
-    app.scenes().sceneUnloaded.Add(onUnloaded);
-    app.scenes().sceneLoaded.Add(onLoaded);
-    struct Unsubscribe {
-        Engine::SceneManager& scenes;
-        Base::Delegate<void(Engine::Scene*)>& unloaded;
-        Base::Delegate<void(Engine::Scene*, Engine::LoadSceneMode)>& loaded;
-        ~Unsubscribe() {
-            scenes.sceneUnloaded.Remove(unloaded);
-            scenes.sceneLoaded.Remove(loaded);
-        }
-    } unsubscribe{app.scenes(), onUnloaded, onLoaded};
+    Tests::SceneWatch watch(
+        app.scenes(),
+        [&](Engine::Scene* scene) {
+            if (scene->name() == "Entry") scenes.push_back("unloaded");
+        },
+        [&](Engine::Scene* scene, Engine::LoadSceneMode) {
+            if (scene->name() == "Entry") scenes.push_back("loaded");
+        });
 
     standIn->SetProfile(PlayerTwo);
     ASSERT_TRUE(standIn->WaitUntilIdle());
