@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
@@ -19,6 +21,7 @@
 #include "gameplay/entities/Bat.h"
 #include "gameplay/entities/Brick.h"
 #include "gameplay/entities/BricksController.h"
+#include "gameplay/entities/FragmentsController.h"
 #include "gameplay/entities/LivesController.h"
 #include "gameplay/entities/effects/TransitionParticles.h"
 #include "gameplay/entities/effects/WallMatSetter.h"
@@ -175,6 +178,55 @@ TEST_F(WorldRoad, ALostBallTakesOneLifeFromTheReserveAndTheThirdLossAsksToContin
     auto results = std::dynamic_pointer_cast<Data::Content::ResultsContentData>(view->ContentData());
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->HeaderStringKey(), "CONTINUE_SCREEN_TITLE");  // "Continue?"
+}
+
+TEST_F(WorldRoad, ABrokenBricksFragmentsAndTheBatsGustShowOnTheField) {
+    Vitrel::Tests::ScreenCapture screen(640, 360, &app);
+    ASSERT_TRUE(screen.ready()) << screen.error();
+    ASSERT_TRUE(WaitResources());
+    card->Submit();
+    ASSERT_TRUE(WaitLevel()) << log.Text();
+    ASSERT_TRUE(WaitPlay(started)) << log.Text();
+    const Engine::Camera& camera = *Mono().GameplayCamera();
+    auto pixel = [&](const Engine::Image& image, Engine::Vector3 world, int dx = 0, int dy = 0) {
+        const Engine::Vector3 p = camera.WorldToScreenPoint(world);
+        return image.GetPixel(static_cast<int>(p.x) + dx, screen.height() - 1 - static_cast<int>(p.y) + dy);
+    };
+    auto brightness = [](Engine::Rgba8 c) { return c.r + c.g + c.b; };
+
+    // One brick broken: its fragments fly, each a splinter in a glow large
+    // enough to see at play's zoom (here 3.5 pixels a unit): a unit-sized
+    // square lights about a dozen pixels.
+    ASSERT_TRUE(BreakObjectives(Objectives().size() - 1)) << log.Text();
+    const Engine::Image fragments = screen.Frame(3);
+    screen.Save(fragments, "road_fragments.png");
+    const auto& flying = Entities().FragmentsController().SpawnedReadonly();
+    ASSERT_FALSE(flying.empty());
+    int lit = 0;
+    for (const auto& fragment : flying) {
+        for (int dy = -5; dy <= 5; ++dy)
+            for (int dx = -5; dx <= 5; ++dx) {
+                const Engine::Rgba8 at = pixel(fragments, fragment->WorldPosition(), dx, dy);
+                lit += at.r > 150 && at.g > 120 && at.b + 20 < at.g;  // the fragments' yellow
+            }
+    }
+    EXPECT_GT(lit / static_cast<int>(flying.size()), 25) << "lit pixels a fragment";
+
+    // The gust: a cone of air puffs blown up the field from the bat.
+    const Engine::Vector3 bat = Entities().BatsController().PlayerBat(0)->WorldPosition();
+    auto brightened = [&](const Engine::Image& before, const Engine::Image& after) {
+        int count = 0;
+        for (int dy = -60; dy < -8; ++dy)
+            for (int dx = -20; dx <= 20; ++dx)
+                count += brightness(pixel(after, bat, dx, dy)) > brightness(pixel(before, bat, dx, dy)) + 60;
+        return count;
+    };
+    const Engine::Image still = screen.Frame(1);
+    input.p1.gust.SetValue(1.0f);
+    const Engine::Image gust = screen.Frame(20);
+    input.p1.gust.SetValue(0.0f);
+    screen.Save(gust, "road_gust.png");
+    EXPECT_GT(brightened(still, gust), 150);
 }
 
 }  // namespace
