@@ -83,6 +83,12 @@ protected:
         }
         return Objectives().size() <= leave;
     }
+    // The story card pressed: the first world's first level built.
+    bool StartStory() {
+        if (!WaitResources()) return false;
+        card->Submit();
+        return WaitLevel();
+    }
     // Waits for the level's start label to start play and for the ball.
     bool WaitPlay(int startedBefore) {
         return RunUntil([&] { return started > startedBefore && FirstBall(); }, 900);
@@ -113,9 +119,7 @@ std::string Join(const std::vector<std::string>& lines) {
 TEST_F(WorldRoad, TheFirstWorldPlaysFromItsFirstLevelThroughItsThirdWithNothingLeftOverTheField) {
     Vitrel::Tests::ScreenCapture screen(640, 360, &app);
     ASSERT_TRUE(screen.ready()) << screen.error();
-    ASSERT_TRUE(WaitResources());
-    card->Submit();
-    ASSERT_TRUE(WaitLevel()) << log.Text();
+    ASSERT_TRUE(StartStory()) << log.Text();
     for (int level = 0; level <= 2; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         ASSERT_EQ(session->ProgressController()->LevelIndex(), level);
@@ -137,9 +141,7 @@ TEST_F(WorldRoad, TheFirstWorldPlaysFromItsFirstLevelThroughItsThirdWithNothingL
 }
 
 TEST_F(WorldRoad, ALostBallTakesOneLifeFromTheReserveAndTheThirdLossAsksToContinue) {
-    ASSERT_TRUE(WaitResources());
-    card->Submit();
-    ASSERT_TRUE(WaitLevel()) << log.Text();
+    ASSERT_TRUE(StartStory()) << log.Text();
     Gameplay::LivesController& lives = *session->LivesController();
     ASSERT_EQ(lives.CurrentLivesAmount(), 3);
     int fails = 0;
@@ -183,9 +185,7 @@ TEST_F(WorldRoad, ALostBallTakesOneLifeFromTheReserveAndTheThirdLossAsksToContin
 TEST_F(WorldRoad, ABrokenBricksFragmentsAndTheBatsGustShowOnTheField) {
     Vitrel::Tests::ScreenCapture screen(640, 360, &app);
     ASSERT_TRUE(screen.ready()) << screen.error();
-    ASSERT_TRUE(WaitResources());
-    card->Submit();
-    ASSERT_TRUE(WaitLevel()) << log.Text();
+    ASSERT_TRUE(StartStory()) << log.Text();
     ASSERT_TRUE(WaitPlay(started)) << log.Text();
     const Engine::Camera& camera = *Mono().GameplayCamera();
     auto pixel = [&](const Engine::Image& image, Engine::Vector3 world, int dx = 0, int dy = 0) {
