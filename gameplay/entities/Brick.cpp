@@ -84,6 +84,18 @@ Base::Routine Brick::AnimateSpawn(float spawnTime) {
     if (m_brickData.EntranceSound != Audio::AudioEventId{}) PlaySoundEvent(m_brickData.EntranceSound);
     const bool fast = _levelController && GameModeExtensions::IsEndlessOrTimeAttack(_levelController->GameMode());
     const float speed = fast ? 3.0f : 1.0f;
+    // During the random delay the brick holds the first frame of its zoom-in
+    // (the animator stopped on it) instead of resting at full size in "Idle".
+    float rememberedSpeed = 1.0f;
+    bool holding = false;
+    if (Engine::Animator* waiting = AnimatorRef()) {
+        rememberedSpeed = waiting->speed();
+        if (m_levelBrickData.PlaySpawnAnimation) {
+            AnimatorExtensions::PlayVitrelAnim(*waiting, StateHash("Spawn"), 0, 0.0f);
+            waiting->SetSpeed(0.0f);
+            holding = true;
+        }
+    }
     if (m_levelBrickData.PlaySpawnAnimation && !HasNoRandomSpawnDelay(Type()))
         co_yield Base::WaitForSeconds((Base::Random::Value() + 0.1f) / speed);
 
@@ -92,7 +104,7 @@ Base::Routine Brick::AnimateSpawn(float spawnTime) {
         EnableCollisions(true);
         co_return;
     }
-    const float rememberedSpeed = animator->speed();
+    if (!holding) rememberedSpeed = animator->speed();
     if (m_brickData.EntranceSound == Audio::AudioEventId{}) PlaySoundEvent(Audio::AudioEventId::IngameBrickZoomIn);
     float animTime = 0.0f;
     if (m_levelBrickData.PlaySpawnAnimation) {
