@@ -246,5 +246,19 @@ TEST_F(BrickWorld, BricksZoomInAtTheModesSpeedOrPopInAndEndOnTheirPose) {
     }
 }
 
+// A brick destroyed while it waits to zoom in gives its pooled object back
+// with the animator running at its own speed, not held still.
+TEST_F(BrickWorld, ABrickGoneDuringItsSpawnDelayLeavesTheAnimatorRunning) {
+    LevelBrickData entry(Vector3(), Vector3(), Vector3(1, 1, 1), BrickType::Node_Brick_001, 1, 0.2f, "", true);
+    auto brick = Track(GameEntity::Create<Brick>(entry, *bricks, entitiesRoot, &score, hub, &level, &rumble));
+    Engine::Ref<Engine::Animator> animator = brick->gameEntityMono()->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator.get(), nullptr);
+    Steps(1);
+    EXPECT_EQ(animator->speed(), 0.0f) << "held on the zoom's first frame";
+    brick->Destroy(false);
+    ASSERT_NE(animator.get(), nullptr) << "back in the pool";
+    EXPECT_EQ(animator->speed(), 1.0f);
+}
+
 }  // namespace
 }  // namespace BrickTest
