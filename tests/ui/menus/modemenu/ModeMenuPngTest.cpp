@@ -1,7 +1,7 @@
 // The shipped mode carousel drawn offscreen: the open time-attack co-op
-// card in the middle with the locked bonus card to its right, each with the
-// icon of the shipped table, its name and a preview of its board around the
-// player: mode_menu.png in the test output folder.
+// card in the middle with the locked bonus card to its right, its name and
+// a preview of its board around the player: mode_menu.png in the test
+// output folder.
 #include <gtest/gtest.h>
 
 #include "ModeMenuFixture.h"
