@@ -4,6 +4,7 @@
 // it), and the subscribe/unsubscribe churn of entities coming and going.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,14 +23,21 @@ struct Watched : Base::Lifetime {
     void Tick() { ++ticks; }
 };
 
+// `count` targets, each subscribed once.
 template <typename T>
-void BM_Tick(benchmark::State& state) {
+std::vector<std::unique_ptr<T>> Subscribed(Vitrel::CallbackChannel& channel, int64_t count) {
     std::vector<std::unique_ptr<T>> targets;
-    Vitrel::CallbackChannel channel;
-    for (int i = 0; i < state.range(0); ++i) {
+    for (int64_t i = 0; i < count; ++i) {
         targets.push_back(std::make_unique<T>());
         channel.Subscribe(Base::Action(targets.back().get(), &T::Tick));
     }
+    return targets;
+}
+
+template <typename T>
+void BM_Tick(benchmark::State& state) {
+    Vitrel::CallbackChannel channel;
+    const auto targets = Subscribed<T>(channel, state.range(0));
     for (auto _ : state) channel.Tick();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -39,12 +47,8 @@ BENCHMARK(BM_Tick<Watched>)->Arg(100)->Arg(1000);
 // One entity's subscription made and withdrawn among `range` others.
 template <typename T>
 void BM_SubscribeUnsubscribe(benchmark::State& state) {
-    std::vector<std::unique_ptr<T>> targets;
     Vitrel::CallbackChannel channel;
-    for (int i = 0; i < state.range(0); ++i) {
-        targets.push_back(std::make_unique<T>());
-        channel.Subscribe(Base::Action(targets.back().get(), &T::Tick));
-    }
+    const auto targets = Subscribed<T>(channel, state.range(0));
     T extra;
     for (auto _ : state) {
         channel.Subscribe(Base::Action(&extra, &T::Tick));
