@@ -4,12 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/content/ContentPaths.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
 #include "engine/platform/NetworkStateReceiver.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/ui/UIContent.h"
+#include "shell/platform/ShellPlatformContentTypes.h"
 
 namespace Vitrel {
 namespace {
@@ -58,6 +67,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LightCase{"Online", true, kGreen, {{"false", kRed}, {"true", kGreen}}},
                       LightCase{"Unknown", false, kRed, {{"true", kGreen}, {"false", kRed}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Authored in a template with its image, it colours it as it is made.
+TEST(NetworkStateTestContent, ATemplatedLightColoursItsImageWhenMade) {
+    Engine::UI::RegisterUIContent();
+    RegisterPlatformContentTypes();
+    char pattern[] = "/tmp/vitrel-network-light-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path root = pattern;
+    std::filesystem::create_directories(root / "Resources");
+    std::ofstream(root / "Resources" / "NetworkLight.json") << R"({"$type": "Template", "root": {
+        "name": "NetworkLight", "rectTransform": {},
+        "components": [{"$type": "Image", "$id": 1, "color": {"r": 1, "g": 1, "b": 1, "a": 1}},
+                       {"$type": "Vitrel.NetworkStateTest", "m_image": {"$local": 1}}]}})";
+    Engine::ContentPaths::SetRootOverride(root);
+    {
+        Engine::Application app;
+        auto light = Engine::Resources::Load<Engine::Template>("NetworkLight");
+        ASSERT_NE(light, nullptr);
+        Engine::GameObject* made = light->Instantiate();
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(Same(made->GetComponent<Engine::UI::Image>()->color(), kGreen));
+    }
+    Engine::Resources::UnloadAll();
+    Engine::ContentPaths::SetRootOverride({});
+    std::filesystem::remove_all(root);
+}
 
 }  // namespace
 }  // namespace Vitrel
