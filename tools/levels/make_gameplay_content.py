@@ -749,7 +749,13 @@ def bat_template():
             {**sprite_child("Shield", "Ring", (0, 0), colour(4, 0.6), order=1),
              "transform": {"localPosition": v3(-1.5, 0), "localScale": v3(0, 0, 1)}}]}]}]},
         body("Kinematic", 10000.0), body_on_child=True)
+    paddle = bat["root"]["children"][1]["children"][0]["children"][0]["children"][0]
+    paddle["components"][0]["$id"] = 42
     bat["root"]["components"].append({"$type": "Animator", "controller": ref(f"{BASE}/Animation/Bat/BatAnimator")})
+    # In co-op each player's paddle takes that player's colour.
+    bat["root"]["components"].append({"$type": "Vitrel.PaddleCoopMaterialReplacer", "_meshRenderer": {"$local": 42},
+                                      "_player1Material": ref(f"{BASE}/Materials/BatPlayer0"),
+                                      "_player2Material": ref(f"{BASE}/Materials/BatPlayer1")})
     return bat
 
 
