@@ -208,8 +208,9 @@ void PlayFrames(benchmark::State& state, bool hud) {
 }
 void BM_PlayFrame(benchmark::State& state) { PlayFrames(state, true); }
 void BM_PlayFrameHUDOff(benchmark::State& state) { PlayFrames(state, false); }
-BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2000);
+// Without the canvases first, while the first level is surely still in play.
 BENCHMARK(BM_PlayFrameHUDOff)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2000);
 
 // The process's one boot, from the GL context and the game's content to the
 // title listening: its real and CPU seconds, and the simulated frames.
