@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "gameplay/entities/LevelController.h"
 #include "gameplay/entities/LevelEntitiesController.h"
+#include "gameplay/entities/LivesController.h"
 #include "gameplay/levels/EntitiesFactory.h"
 #include "gameplay/levels/LevelCreator.h"
 #include "gameplay/levels/WorldController.h"
@@ -126,12 +127,15 @@ public:
         Gameplay::WorldController* world = session->WorldController();
         return world ? world->CurrentLevelController() : nullptr;
     }
-    // Balls lost in the pit come back below the bricks, flying up.
+    // Balls lost in the pit come back below the bricks, flying up, and the
+    // lives they cost are given back, so the level stays in play.
     void TopUpBalls(int count) {
         Gameplay::LevelController* level = Level();
         Gameplay::WorldController* world = session->WorldController();
         Gameplay::LevelCreator* creator = world ? world->LevelCreator() : nullptr;
         if (!level || !creator || !level->LevelEntitiesController()) return;
+        if (Gameplay::LivesController* lives = world->LivesController(); lives && lives->CurrentLivesAmount() < 3)
+            lives->ChangeCurrentLives(3 - lives->CurrentLivesAmount());
         Gameplay::BallsController& balls = level->LevelEntitiesController()->BallsController();
         for (int i = balls.SpawnedCount(); i < count; ++i) {
             const float x = -20.0f + 40.0f * static_cast<float>(i);
