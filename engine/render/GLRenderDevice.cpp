@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <unordered_map>
 
 #include "base/Assert.h"
@@ -141,6 +142,8 @@ struct GLRenderDevice::Impl {
     bool stateKnown = false;
     std::vector<float> scratch;
     int viewport[4] = {0, 0, 0, 0};
+    // One fence per presented frame the driver has not yet been seen to finish.
+    std::deque<GLsync> frameFences;
 
     explicit Impl(GLContext& c) : context(c) {}
 
@@ -216,6 +219,7 @@ GLRenderDevice::~GLRenderDevice() {
         if (t.depth) glDeleteRenderbuffers(1, &t.depth);
     }
     for (auto& [h, t] : m_impl->textures) glDeleteTextures(1, &t.id);
+    for (GLsync fence : m_impl->frameFences) glDeleteSync(fence);
 }
 
 std::string GLRenderDevice::driverDescription() const {
@@ -614,7 +618,37 @@ bool GLRenderDevice::ReadPixels(int x, int y, int width, int height, Image& out)
     return true;
 }
 
-void GLRenderDevice::Present() { m_impl->context.SwapBuffers(); }
+// A window's swap waits for the display, but an offscreen one (headless
+// runs) returns at once without even flushing: the software driver then
+// queues frame after frame, each holding the memory its draws were binned
+// into, and the queue grows to hundreds of megabytes. A fence per frame,
+// flushed now and waited for two frames later, bounds the queue as a swap
+// chain would, while the next frame is built as the last one is drawn.
+void GLRenderDevice::Present() {
+    m_impl->context.SwapBuffers();
+    std::deque<GLsync>& fences = m_impl->frameFences;
+    if (GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) fences.push_back(fence);
+    glFlush();
+    constexpr GLuint64 kWaitNanoseconds = 2'000'000'000;
+    while (fences.size() > static_cast<size_t>(kMaxFramesInFlight)) {
+        glClientWaitSync(fences.front(), GL_SYNC_FLUSH_COMMANDS_BIT, kWaitNanoseconds);
+        glDeleteSync(fences.front());
+        fences.pop_front();
+    }
+}
+
+int GLRenderDevice::framesInFlight() const {
+    std::deque<GLsync>& fences = m_impl->frameFences;
+    // Frames the driver has finished leave the count at once.
+    while (!fences.empty()) {
+        GLint status = GL_UNSIGNALED;
+        glGetSynciv(fences.front(), GL_SYNC_STATUS, 1, nullptr, &status);
+        if (status != GL_SIGNALED) break;
+        glDeleteSync(fences.front());
+        fences.pop_front();
+    }
+    return static_cast<int>(fences.size());
+}
 
 void GLRenderDevice::SetSwapInterval(int interval) { m_impl->context.SetSwapInterval(interval); }
 

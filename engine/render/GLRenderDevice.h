@@ -49,6 +49,11 @@ public:
     // Version and renderer strings of the driver.
     std::string driverDescription() const;
 
+    // Presented frames the driver may still be drawing; Present keeps at
+    // most kMaxFramesInFlight of them.
+    static constexpr int kMaxFramesInFlight = 2;
+    int framesInFlight() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;

@@ -102,14 +102,14 @@ bool PostProcessLayer::IsEffectActive() const {
     PostProcessProfile* profile = PostProcessVolume::ActiveProfile();
     if (!profile) return false;
     return std::any_of(profile->settings().begin(), profile->settings().end(),
-                       [](const auto& s) { return s && s->enabled; });
+                       [](const auto& s) { return s && s->enabled && s->ChangesImage(); });
 }
 
 void PostProcessLayer::ApplyEffect(Camera& camera, RenderTexture& source, GpuHandle destination, int width, int height) {
     std::vector<const PostProcessEffectSettings*> effects;
     if (PostProcessProfile* profile = PostProcessVolume::ActiveProfile())
         for (const auto& s : profile->settings())
-            if (s && s->enabled) effects.push_back(s.get());
+            if (s && s->enabled && s->ChangesImage()) effects.push_back(s.get());
 
     // The camera's image, owned here only for the duration of the chain.
     std::shared_ptr<RenderTexture> current(std::shared_ptr<RenderTexture>{}, &source);

@@ -34,6 +34,9 @@ public:
     virtual ~PostProcessEffectSettings() = default;
     bool enabled = true;
     virtual std::unique_ptr<PostProcessEffectRenderer> CreateRenderer() const = 0;
+    // Whether the effect as set leaves anything to see; a layer whose
+    // effects leave nothing draws its camera straight to the target.
+    virtual bool ChangesImage() const { return true; }
 };
 
 class PostProcessEffectRenderer {

@@ -38,6 +38,9 @@ struct Registry {
     std::mutex mutex;
     std::unordered_map<std::string, std::shared_ptr<Shader>> shaders;
     bool builtinsDone = false;
+    // Raised with every registration; AnyShaderReads answers from its cache until then.
+    uint64_t revision = 0;
+    std::unordered_map<std::string, std::pair<uint64_t, bool>> reads;
 };
 Registry& GetRegistry() {
     static Registry s_registry;
@@ -78,6 +81,7 @@ std::shared_ptr<Shader> Shader::Register(ShaderDefinition definition) {
     Registry& r = GetRegistry();
     std::lock_guard lock(r.mutex);
     r.shaders[shader->name()] = shader;
+    ++r.revision;
     return shader;
 }
 
@@ -99,6 +103,24 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
 }
 
 int Shader::PropertyToID(std::string_view name) { return ShaderProperty::PropertyToID(name); }
+
+bool Shader::AnyShaderReads(std::string_view name) {
+    Find(name);  // the built-in shaders join the registry on first use
+    Registry& r = GetRegistry();
+    std::lock_guard lock(r.mutex);
+    auto [it, added] = r.reads.try_emplace(std::string(name), 0, false);
+    auto& [revision, reads] = it->second;
+    if (!added && revision == r.revision) return reads;
+    reads = std::any_of(r.shaders.begin(), r.shaders.end(), [name](const auto& entry) {
+        const ShaderDefinition& def = entry.second->m_def;
+        return std::any_of(def.properties.begin(), def.properties.end(), [name](const auto& p) { return p.name == name; }) ||
+               std::any_of(def.passes.begin(), def.passes.end(), [name](const ShaderPassSource& pass) {
+                   return pass.vertex.find(name) != std::string::npos || pass.fragment.find(name) != std::string::npos;
+               });
+    });
+    revision = r.revision;
+    return reads;
+}
 
 int Shader::FindPass(std::string_view passName) const {
     for (size_t i = 0; i < m_def.passes.size(); ++i)

@@ -66,6 +66,9 @@ public:
     // A registered shader (the built-in ones included), or null.
     static std::shared_ptr<Shader> Find(std::string_view name);
     static int PropertyToID(std::string_view name);
+    // Whether any registered shader declares the property or names it in a
+    // pass: false means no material can sample a global of that name.
+    static bool AnyShaderReads(std::string_view name);
 
     const std::string& name() const override { return m_def.name; }
     int renderQueue() const { return m_def.renderQueue; }

@@ -33,6 +33,15 @@ bool Touches(const Rect& a, const Rect& b) {
     return !apart;
 }
 
+// Drawn with no alpha, a sub-mesh of the UI shader leaves the target as it
+// was: the shader multiplies its output by the vertex alpha, blends by that
+// alpha and writes no depth. Only a stencil write would still show, and the
+// UI's stencil writers discard what has no alpha.
+bool InvisibleWithoutAlpha(const Material& material) {
+    return material.shader() == UIShader::shader() &&
+           (material.GetFloat("_StencilOp") == 0.0f || material.IsKeywordEnabled(UIShader::kAlphaClipKeyword));
+}
+
 Rect Union(const Rect& a, const Rect& b) {
     return Rect::MinMaxRect(std::min(a.xMin(), b.xMin()), std::min(a.yMin(), b.yMin()), std::max(a.xMax(), b.xMax()),
                             std::max(a.yMax(), b.yMax()));
@@ -204,11 +213,13 @@ void CanvasBatcher::Walk(IRenderDevice& device, GameObject* go, Canvas* owner, f
     if (drawn) {
         cr->SetInheritedAlpha(alpha);
         ++m_renderers;
-        if (!(cr->cullTransparentMesh() && alpha * cr->GetAlpha() <= 0.0f)) {
+        const bool transparent = alpha * cr->GetAlpha() <= 0.0f;
+        if (!(cr->cullTransparentMesh() && transparent)) {
             int subMeshes = static_cast<int>(cr->mesh().subMeshes.size());
             for (int k = 0; k < subMeshes && k < cr->materialCount(); ++k) {
                 std::shared_ptr<Material> material = cr->GetMaterial(k);
-                if (!material) continue;
+                // A hidden full-screen overlay would otherwise cost a full-screen blend each frame.
+                if (!material || (transparent && InvisibleWithoutAlpha(*material))) continue;
                 std::shared_ptr<Texture> texture = k == 0 && cr->texture() ? cr->texture() : material->mainTexture();
                 if (!(k == 0 && cr->texture())) NoteMainTexture(material.get(), texture.get());
                 Append(device, *cr, k, material, texture, alpha);

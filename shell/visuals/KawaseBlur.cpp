@@ -12,6 +12,10 @@ std::unique_ptr<Engine::PostProcessEffectRenderer> KawaseBlur::CreateRenderer() 
     return std::make_unique<KawaseBlurRenderer>();
 }
 
+bool KawaseBlur::ChangesImage() const {
+    return CopyToFramebuffer || Engine::Shader::AnyShaderReads("_KawaseBlurScreenTex");
+}
+
 const KawaseBlurRenderer::PropertyIds& KawaseBlurRenderer::Ids() {
     using Engine::Shader;
     static const PropertyIds s_ids{Shader::PropertyToID("tmpBlurRT1"), Shader::PropertyToID("tmpBlurRT2"),

@@ -19,6 +19,8 @@ public:
     float FrameBufferAlpha = 1.0f;
 
     std::unique_ptr<Engine::PostProcessEffectRenderer> CreateRenderer() const override;
+    // Without the copy, only materials sampling the blurred screen see it.
+    bool ChangesImage() const override;
 };
 
 class KawaseBlurRenderer : public Engine::PostProcessEffectRendererOf<KawaseBlur> {

@@ -117,5 +117,24 @@ TEST_F(GLRenderDeviceTest, UnknownHandlesAreIgnored) {
     EXPECT_EQ(device().stats().drawCalls, 0);
 }
 
+// An offscreen swap does not wait for anything: without a bound, frame
+// after frame queued in the driver, each with the memory of its draws.
+TEST_F(GLRenderDeviceTest, PresentKeepsAtMostTwoFramesQueued) {
+    const GpuHandle program = Program();
+    const float colors[2][4] = {{1, 0, 0, 1}, {0, 0, 1, 1}};
+    for (int frame = 0; frame < 600; ++frame) {
+        device().BeginFrame();
+        device().SetViewport(0, 0, kSize, kSize);
+        device().Clear(true, colors[frame % 2], true, 1, true, 0);
+        for (int i = 0; i < 8; ++i) DrawQuad(program, Quad(-1, -1, 1, 1), colors[(frame + 1) % 2]);
+        device().Present();
+        ASSERT_LE(device().framesInFlight(), GLRenderDevice::kMaxFramesInFlight) << "frame " << frame;
+    }
+    // What was presented last is what the target holds.
+    Image img;
+    ASSERT_TRUE(device().ReadPixels(0, 0, kSize, kSize, img));
+    EXPECT_EQ(img.GetPixel(kSize / 2, kSize / 2), (Rgba8{255, 0, 0, 255}));
+}
+
 }  // namespace
 }  // namespace Engine::Test

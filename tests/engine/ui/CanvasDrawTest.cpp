@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "CanvasGLFixture.h"
 #include "UITestScene.h"
+#include "engine/render/BuiltinShaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderDevice.h"
@@ -268,4 +270,34 @@ TEST_F(CanvasDraw, TheFrameAfterAChangeShowsIt) {
         Engine::Object::DestroyImmediate(caseRoot);
         Frame();
     }
+}
+
+// A full-screen overlay hidden by its canvas group (or its own alpha) would
+// cost a full-screen blend every frame while changing no pixel: it is not
+// drawn, and what lies under it looks the same. A graphic of another shader
+// is drawn as before.
+TEST_F(CanvasDraw, GeometryWithoutAlphaCostsNoDraw) {
+    MakeImage("red", {10, 10, 40, 40}, Color::red());
+    const Engine::Image alone = Frame();
+    const int drawsAlone = system->lastFrameStats().drawCalls;
+
+    GameObject* overlay = MakeRect("overlay", root(), {0, 0, 100, 100});
+    auto* group = overlay->AddComponent<Engine::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    MakeImage("darkenator", {0, 0, 100, 100}, Color::black(), overlay->transform());
+    MakeImage("clear", {60, 60, 30, 30}, Color{0, 1, 0, 0}, root());
+    Engine::Image hidden = Frame();
+    EXPECT_EQ(system->lastFrameStats().drawCalls, drawsAlone);
+    ASSERT_EQ(hidden.width(), alone.width());
+    EXPECT_TRUE(std::equal(alone.data(), alone.data() + 4 * kSize * kSize, hidden.data()));
+
+    group->SetAlpha(0.5f);
+    hidden = Frame();
+    EXPECT_TRUE(Is(At(hidden, 20, 20), 128, 0, 0));  // shown again, over the red
+
+    group->SetAlpha(0.0f);
+    UIImage* other = MakeImage("other shader", {0, 0, 10, 10}, Color::white(), overlay->transform());
+    other->SetMaterial(Engine::Material::Create(Engine::BuiltinShaders::kCanvas));
+    Frame();
+    EXPECT_GT(system->lastFrameStats().drawCalls, drawsAlone);
 }

@@ -1,5 +1,7 @@
 #include "shell/visuals/KawaseBlur.h"
 
+#include <algorithm>
+
 #include "engine/render/RenderScene.h"
 #include "engine/render/Shader.h"
 #include "support/ScreenCapture.h"
@@ -156,6 +158,40 @@ TEST_F(KawaseBlurTest, BlurredFrameThroughTheLayer) {
             both.SetPixel((kSize + kGap) * kZoom + x, y, blurred.GetPixel(x / kZoom, y / kZoom));
         }
     ASSERT_FALSE(Vitrel::Tests::ScreenCapture::Save(both, "kawase_blur.png").empty());
+}
+
+// Without the framebuffer copy the blur shows only through materials that
+// sample the blurred screen: with no shader that reads it, the layer is
+// idle and its camera draws straight to the screen (the same picture, four
+// passes fewer); a shader that reads it brings the blur back.
+TEST_F(KawaseBlurTest, ABlurOnlyForTheScreenTextureWaitsForAShaderThatReadsIt) {
+    Camera* camera = MakeCamera("Camera", Color{0.05f, 0.05f, 0.12f, 1.0f});
+    auto* layer = camera->gameObject()->AddComponent<PostProcessLayer>();
+    MakeSprite({0, 0, 0}, Color::red(), 20);
+    auto profile = PostProcessProfile::Create("High");
+    GameObject::Create("Volume")->AddComponent<PostProcessVolume>()->SetProfile(profile);
+    const Image sharp = Frame();
+
+    auto& blur = profile->AddSettings<KawaseBlur>();
+    blur.BlurPasses = 3;
+    blur.CopyToFramebuffer = false;
+    ASSERT_FALSE(Shader::AnyShaderReads("_KawaseBlurScreenTex"));
+    EXPECT_FALSE(layer->IsEffectActive());
+    const Image unread = Frame();
+    EXPECT_TRUE(std::equal(sharp.data(), sharp.data() + 4 * kSize * kSize, unread.data()));
+
+    ShaderDefinition reader;
+    reader.name = "Test/ReadsBlurredScreen";
+    reader.passes = {{"Default", "void main() { gl_Position = vec4(a_position, 1.0); }",
+                      "uniform sampler2D _KawaseBlurScreenTex;\nout vec4 c;\n"
+                      "void main() { c = texture(_KawaseBlurScreenTex, vec2(0.5)); }",
+                      {}}};
+    Shader::Register(std::move(reader));
+    EXPECT_TRUE(layer->IsEffectActive());
+    const Image read = Frame();
+    EXPECT_EQ(layer->lastBlitCount(), 4);  // three blur passes and the frame's copy
+    EXPECT_NE(Shader::globals().GetTexture(KawaseBlurRenderer::Ids().ScreenTexPropertyID), nullptr);
+    EXPECT_TRUE(std::equal(sharp.data(), sharp.data() + 4 * kSize * kSize, read.data()));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // animation is drawn offscreen into title_screen.png.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "TitleFixture.h"
 #include "bundles/AssetBundleManager.h"
 #include "engine/animation/Animator.h"
@@ -101,6 +103,29 @@ TEST_F(TitleRoad, TheStartActionOpensTheTitleAndSubmitReachesTheMainMenu) {
     Frames(2);
     EXPECT_EQ(Ids(), (std::vector<VitrelUIId>{VitrelUIId::Start, VitrelUIId::MainMenu})) << "over the title";
     EXPECT_EQ(Engine::FindObjectsOfType<Vitrel::UI::AnimatedBack>().size(), 1u) << "the background stays";
+}
+
+// The title idling looks the same after 2,000 frames as after 100: nothing
+// piles up on the screen or in what draws it. The logo's loop and the dust
+// move, so a few pixels may differ; the rest must match.
+TEST_F(TitleRoad, TheTitleLooksTheSameAfter2000FramesAsAfter100) {
+    data->Start();
+    auto* title = dynamic_cast<Vitrel::UI::StartScreen*>(screens->GetCurrentUi().Controller);
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return title->Listening(); }));
+    const Engine::Image early = screen->Frame(100);
+    const Engine::Image late = screen->Frame(1900);
+    screen->Save(early, "title_after_100_frames.png");
+    screen->Save(late, "title_after_2000_frames.png");
+    ASSERT_EQ(late.width(), early.width());
+    ASSERT_EQ(late.height(), early.height());
+    int differing = 0;
+    for (int y = 0; y < early.height(); ++y)
+        for (int x = 0; x < early.width(); ++x) {
+            const Engine::Rgba8 a = early.GetPixel(x, y), b = late.GetPixel(x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24) ++differing;
+        }
+    EXPECT_LT(differing, kWidth * kHeight / 50) << differing << " pixels differ";
 }
 
 }  // namespace
