@@ -16,9 +16,21 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/ci --output-on-failure -j "$jobs" --timeout 600
 
-# The multi-threaded tests once more under ThreadSanitizer (label "threads"):
-# only their programs are built in that tree.
-cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVITREL_TSAN=ON \
-  -DVITREL_BUILD_BENCH=OFF >/dev/null
-cmake --build build/tsan -j "$jobs" --target vitrel_thread_tests
-TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan-suppressions.txt" ctest --test-dir build/tsan -L threads --output-on-failure -j "$jobs"
+# Every test once more in an optimised build under ThreadSanitizer: races,
+# and faults that only the optimised layout and timing show. The tree sits
+# outside the checkout and the tests run with a fresh empty HOME, so none
+# depends on where the build is or on the user's files. Line tables (-g1)
+# are enough for the reports and keep the tree small.
+tsan=${VITREL_TSAN_BUILD_DIR:-$(dirname "$PWD")/$(basename "$PWD")-build-tsan}
+cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVITREL_TSAN=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DVITREL_BUILD_BENCH=OFF >/dev/null
+cmake --build "$tsan" -j "$jobs"
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+env -u XDG_DATA_HOME -u VITREL_DATA_DIR HOME="$home" \
+  TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan-suppressions.txt" \
+  ctest --test-dir "$tsan" --output-on-failure -j "$jobs" --timeout 600
+if [ -e "$home/.local/share/vitrel" ]; then
+  echo "test.sh: a test wrote into the user's data folder (HOME/.local/share/vitrel)" >&2
+  exit 1
+fi

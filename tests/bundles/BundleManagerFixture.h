@@ -59,7 +59,7 @@ protected:
         Engine::AssetBundleRequest::WaitForAll();
         Engine::AssetBundle::UnloadAllAssetBundles(false);
         Core::Console::SetSink(std::move(m_previousSink));
-        setenv("VITREL_CONTENT_DIR", VITREL_TEST_SOURCE_DIR "/content", 1);
+        setenv("VITREL_CONTENT_DIR", (std::string(VITREL_TEST_SOURCE_DIR) + "/content").c_str(), 1);
         std::error_code ignored;
         std::filesystem::remove_all(m_root, ignored);
     }

@@ -48,7 +48,7 @@ public:
         Engine::AssetBundleRequest::WaitForAll();
         Engine::AssetBundle::UnloadAllAssetBundles(false);
         Engine::ContentPaths::SetRootOverride({});
-        setenv("VITREL_CONTENT_DIR", VITREL_TEST_SOURCE_DIR "/content", 1);
+        setenv("VITREL_CONTENT_DIR", (std::string(VITREL_TEST_SOURCE_DIR) + "/content").c_str(), 1);
         std::error_code ignored;
         if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
         TextBindingFixture::TearDown();
@@ -84,7 +84,7 @@ public:
         const std::filesystem::path bundles = m_folder / "StreamingAssets" / "AssetBundles";
         ASSERT_TRUE(VitrelTools::WriteOutputs(bundles, outputs, error)) << error;
         if (spoil) spoil(bundles / "logos.lumora");
-        Engine::ContentPaths::SetRootOverride(VITREL_TEST_SOURCE_DIR "/content");
+        Engine::ContentPaths::SetRootOverride(std::filesystem::path(VITREL_TEST_SOURCE_DIR) / "content");
         setenv("VITREL_CONTENT_DIR", m_folder.c_str(), 1);
     }
     // The manager over those bundles with the logo bundle asked for, as the
