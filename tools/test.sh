@@ -25,12 +25,20 @@ tsan=${VITREL_TSAN_BUILD_DIR:-$(dirname "$PWD")/$(basename "$PWD")-build-tsan}
 cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVITREL_TSAN=ON \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DVITREL_BUILD_BENCH=OFF >/dev/null
 cmake --build "$tsan" -j "$jobs"
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-env -u XDG_DATA_HOME -u VITREL_DATA_DIR HOME="$home" \
+# A fresh HOME and temporary folder for the run: afterwards the user's data
+# folder must not exist in that HOME and the temporary folder must be empty.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/home" "$scratch/tmp"
+env -u XDG_DATA_HOME -u VITREL_DATA_DIR HOME="$scratch/home" TMPDIR="$scratch/tmp" \
   TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan-suppressions.txt" \
   ctest --test-dir "$tsan" --output-on-failure -j "$jobs" --timeout 600
-if [ -e "$home/.local/share/vitrel" ]; then
+if [ -e "$scratch/home/.local/share/vitrel" ]; then
   echo "test.sh: a test wrote into the user's data folder (HOME/.local/share/vitrel)" >&2
+  exit 1
+fi
+if [ -n "$(ls -A "$scratch/tmp")" ]; then
+  echo "test.sh: tests left files in the temporary folder:" >&2
+  ls -A "$scratch/tmp" >&2
   exit 1
 fi
