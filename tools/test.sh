@@ -18,9 +18,8 @@ ctest --test-dir build/ci --output-on-failure -j "$jobs" --timeout 600
 
 # Every test once more in an optimised build under ThreadSanitizer: races,
 # and faults that only the optimised layout and timing show. The tree sits
-# outside the checkout and the tests run with a fresh empty HOME, so none
-# depends on where the build is or on the user's files. Line tables (-g1)
-# are enough for the reports and keep the tree small.
+# outside the checkout, so no test depends on where the build is. Line
+# tables (-g1) are enough for the reports and keep the tree small.
 tsan=${VITREL_TSAN_BUILD_DIR:-$(dirname "$PWD")/$(basename "$PWD")-build-tsan}
 cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVITREL_TSAN=ON \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DVITREL_BUILD_BENCH=OFF >/dev/null
