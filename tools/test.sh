@@ -29,6 +29,9 @@ cmake --build "$tsan" -j "$jobs"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/home" "$scratch/tmp"
+# Open to all as /tmp is: a test that drops to an unprivileged user makes its folders there.
+chmod 755 "$scratch"
+chmod 1777 "$scratch/tmp"
 env -u XDG_DATA_HOME -u VITREL_DATA_DIR HOME="$scratch/home" TMPDIR="$scratch/tmp" \
   TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan-suppressions.txt" \
   ctest --test-dir "$tsan" --output-on-failure -j "$jobs" --timeout 600
