@@ -19,6 +19,7 @@
 #include "engine/content/Resources.h"
 #include "engine/render/RenderContent.h"
 #include "engine/render/Texture.h"
+#include "support/TestFolder.h"
 #include "tools/bundles/BundlePacker.h"
 #include "ui/menus/widgets/VitrelLocaliseAssetBundleImage.h"
 
@@ -58,9 +59,7 @@ public:
     // "LogoArabic", into a streaming-assets folder of the test's own (which
     // `spoil` may then damage); resources still come from the game's content.
     void PackLogos(const std::function<void(const std::filesystem::path&)>& spoil = {}) {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("vitrel-logo-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder = Vitrel::Tests::TestFolder("vitrel-logo");
         std::filesystem::remove_all(m_folder);
         const std::filesystem::path sources = m_folder / "Bundles";
         std::filesystem::create_directories(sources / "assetbundlemanager");
