@@ -96,8 +96,8 @@ function(vitrel_test)
   if(NOT labels)
     set(labels unit)
   endif()
-  # Programs with threads build again under ThreadSanitizer: tools/test.sh
-  # builds them through the vitrel_thread_tests target (tests/CMakeLists.txt).
+  # Programs with threads: the vitrel_thread_tests target (tests/CMakeLists.txt)
+  # builds just them, for a quick ThreadSanitizer tree by hand.
   if("threads" IN_LIST labels)
     set_property(GLOBAL APPEND PROPERTY VITREL_THREAD_TESTS ${target})
   endif()
@@ -105,8 +105,15 @@ function(vitrel_test)
   # cannot carry a list-valued ENVIRONMENT); extra variables go one by one.
   target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/TestEnvironment.cpp)
   # Pictures and other files a test writes to look at go to its build folder.
-  target_compile_definitions(${target} PRIVATE VITREL_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                             VITREL_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  # Only TestEnvironment.cpp holds the checkout's and the build folder's paths
+  # (it puts them in the environment before main); the other files read them
+  # from there, so their objects do not depend on where either folder is and
+  # ccache finds them for a clone anywhere.
+  target_compile_definitions(${target} PRIVATE
+    "VITREL_TEST_SOURCE_DIR=std::getenv(\"VITREL_TEST_SOURCE_DIR\")"
+    "VITREL_TEST_OUTPUT_DIR=std::getenv(\"VITREL_TEST_OUTPUT_DIR\")")
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/TestEnvironment.cpp PROPERTIES COMPILE_DEFINITIONS
+    "VITREL_TEST_SOURCE_PATH=\"${CMAKE_SOURCE_DIR}\";VITREL_TEST_OUTPUT_PATH=\"${CMAKE_CURRENT_BINARY_DIR}\"")
   set(properties LABELS "${labels}" TIMEOUT 300)
   foreach(var IN LISTS ARG_ENV)
     list(APPEND properties ENVIRONMENT "${var}")

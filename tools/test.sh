@@ -16,9 +16,31 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/ci --output-on-failure -j "$jobs" --timeout 600
 
-# The multi-threaded tests once more under ThreadSanitizer (label "threads"):
-# only their programs are built in that tree.
-cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVITREL_TSAN=ON \
-  -DVITREL_BUILD_BENCH=OFF >/dev/null
-cmake --build build/tsan -j "$jobs" --target vitrel_thread_tests
-TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan-suppressions.txt" ctest --test-dir build/tsan -L threads --output-on-failure -j "$jobs"
+# Every test once more in an optimised build under ThreadSanitizer: races,
+# and faults that only the optimised layout and timing show. The tree sits
+# outside the checkout, so no test depends on where the build is. Line
+# tables (-g1) are enough for the reports and keep the tree small.
+tsan=${VITREL_TSAN_BUILD_DIR:-$(dirname "$PWD")/$(basename "$PWD")-build-tsan}
+cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVITREL_TSAN=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DVITREL_BUILD_BENCH=OFF >/dev/null
+cmake --build "$tsan" -j "$jobs"
+# A fresh HOME and temporary folder for the run: afterwards the user's data
+# folder must not exist in that HOME and the temporary folder must be empty.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/home" "$scratch/tmp"
+# Open to all as /tmp is: a test that drops to an unprivileged user makes its folders there.
+chmod 755 "$scratch"
+chmod 1777 "$scratch/tmp"
+env -u XDG_DATA_HOME -u VITREL_DATA_DIR HOME="$scratch/home" TMPDIR="$scratch/tmp" \
+  TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan-suppressions.txt" \
+  ctest --test-dir "$tsan" --output-on-failure -j "$jobs" --timeout 600
+if [ -e "$scratch/home/.local/share/vitrel" ]; then
+  echo "test.sh: a test wrote into the user's data folder (HOME/.local/share/vitrel)" >&2
+  exit 1
+fi
+if [ -n "$(ls -A "$scratch/tmp")" ]; then
+  echo "test.sh: tests left files in the temporary folder:" >&2
+  ls -A "$scratch/tmp" >&2
+  exit 1
+fi

@@ -1,10 +1,8 @@
 #include "engine/content/ContentPaths.h"
 
-
-#include <cstdlib>
 #include <mutex>
-#include <system_error>
 
+#include "engine/storage/Storage.h"
 
 namespace Engine::ContentPaths {
 namespace {
@@ -18,17 +16,6 @@ std::filesystem::path& Override() {
     return s_override;
 }
 
-std::filesystem::path ExecutableFolder() {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : exe.parent_path();
-}
-
-bool IsFolder(const std::filesystem::path& p) {
-    std::error_code ec;
-    return !p.empty() && std::filesystem::is_directory(p, ec);
-}
-
 }  // namespace
 
 std::filesystem::path Root() {
@@ -36,13 +23,7 @@ std::filesystem::path Root() {
         std::lock_guard lock(OverrideMutex());
         if (!Override().empty()) return Override();
     }
-    if (const char* env = std::getenv("VITREL_CONTENT_DIR"); env && *env) return env;
-    std::filesystem::path exe = ExecutableFolder();
-    if (!exe.empty()) {
-        for (const auto& candidate : {exe / "content", exe / ".." / ".." / "content", exe / ".." / ".." / ".." / "content"})
-            if (IsFolder(candidate)) return candidate.lexically_normal();
-    }
-    return std::filesystem::current_path() / "content";
+    return Storage::ContentFolder();
 }
 
 void SetRootOverride(const std::filesystem::path& root) {

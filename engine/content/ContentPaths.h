@@ -1,8 +1,8 @@
 #pragma once
 // Where content lives and which resource paths are acceptable.
-// The content root is, in order: the override set by tests, the folder named
-// by VITREL_CONTENT_DIR, "content" beside the executable or two folders up
-// (the build tree), "content" in the working directory.
+// The content root is the override set by tests, else the content folder of
+// engine/storage/Storage.h (VITREL_CONTENT_DIR, beside the executable, the
+// checkout the build was configured from, the working directory).
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -39,11 +39,12 @@ void Build(Scene& scene, const std::string& name) {
 }
 
 // Completes asynchronous loads and bundle requests before the frame's
-// callbacks run.
+// callbacks run; in lockstep with the frames under a simulated clock.
 class AsyncPump final : public IFrameSystem {
 public:
     void PollEvents() override {
-        Resources::PumpAsyncLoads();
+        const Application* app = Application::Current();
+        Resources::PumpAsyncLoads(app && app->simulatedClock());
         AssetBundleRequest::PumpAll();
     }
 };

@@ -1,5 +1,6 @@
 #include "engine/content/Resources.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <set>
@@ -21,6 +22,7 @@ namespace {
 struct Pending {
     std::shared_ptr<ResourceRequest> request;
     std::shared_ptr<AsyncReader::Job> job;  // null when nothing needs reading
+    uint64_t pumps = 0;                     // pumps begun before it was requested
 };
 
 struct State {
@@ -28,6 +30,7 @@ struct State {
     std::set<std::string, std::less<>> loading;  // being built now (reference cycles)
     std::deque<Pending> pending;
     bool pumping = false;
+    uint64_t pumps = 0;  // pumps begun
     std::vector<std::pair<std::string, FileLoader>> loaders;  // by extension, in registration order
     std::vector<IReferenceResolver*> resolvers;               // open reference scopes, innermost last
 };
@@ -219,7 +222,7 @@ std::shared_ptr<ResourceRequest> Resources::Request(std::string_view path, bool 
     request->m_path = std::string(path);
     request->m_text = text;
     request->m_accepts = accepts;
-    Pending p{request, nullptr};
+    Pending p{request, nullptr, S().pumps};
     std::string normal, reason;
     // Refused paths and cached assets need no reading; they still complete
     // in their turn.
@@ -235,13 +238,19 @@ std::shared_ptr<ResourceRequest> Resources::Request(std::string_view path, bool 
     return request;
 }
 
-void Resources::PumpAsyncLoads() {
+void Resources::PumpAsyncLoads(bool lockstep) {
     State& s = S();
     if (s.pumping) return;  // a completion handler pumping again
     s.pumping = true;
+    const uint64_t pump = ++s.pumps;
     while (!s.pending.empty()) {
         Pending& front = s.pending.front();
-        if (front.job && !AsyncReader::Instance().IsReady(*front.job)) break;
+        if (lockstep) {
+            if (front.pumps >= pump) break;  // requested during this pump
+            if (front.job) AsyncReader::Instance().WaitFor(*front.job);
+        } else if (front.job && !AsyncReader::Instance().IsReady(*front.job)) {
+            break;
+        }
         Pending p = std::move(front);
         s.pending.pop_front();
         std::string problem;

@@ -102,8 +102,12 @@ public:
 
     // Completes the asynchronous requests whose files have been read, in
     // request order, stopping at the first still being read. The frame
-    // calls it once per frame.
-    static void PumpAsyncLoads();
+    // calls it once per frame. In lockstep (the frame under a simulated
+    // clock) it completes every request made in an earlier frame, waiting
+    // for its reader if need be, and none made in this one: the frame a load
+    // ends in then follows from the frames alone, not from how fast the
+    // reader threads ran, as a simulated run must.
+    static void PumpAsyncLoads(bool lockstep = false);
     // Completes every pending asynchronous request, waiting for the readers
     // (loading screens, shutdown, tests).
     static void WaitForAsyncLoads();

@@ -86,6 +86,8 @@ public:
     // Simulated clock: n frames of dt real seconds each. Stops early once the
     // application has quit; returns the number of frames run.
     int RunFrames(int n, double dt);
+    // True unless Run drives the frames: RunFrames, or Frame called directly.
+    bool simulatedClock() const { return !m_realClock; }
     // Real clock: frames until quit (or maxFrames, when positive), paced to
     // targetFrameRate unless the caller's frame systems pace themselves.
     void Run(int maxFrames = 0);

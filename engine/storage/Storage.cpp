@@ -58,22 +58,21 @@ std::filesystem::path Storage::PersistentDataPath() {
     return folder;
 }
 
-std::filesystem::path Storage::StreamingAssetsPath() {
-    std::filesystem::path content;
-    if (const char* dir = NonEmptyEnv("VITREL_CONTENT_DIR")) {
-        content = dir;
-    } else {
-        std::error_code ec;
-        std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+std::filesystem::path Storage::ContentFolder() {
+    if (const char* dir = NonEmptyEnv("VITREL_CONTENT_DIR")) return dir;
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    if (!ec) {
         for (const auto& candidate : {exe / "content", exe / ".." / ".." / "content", exe / ".." / ".." / ".." / "content"})
-            if (!ec && std::filesystem::is_directory(candidate, ec)) {
-                content = candidate.lexically_normal();
-                break;
-            }
-        if (content.empty()) content = std::filesystem::current_path() / "content";
+            if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal();
     }
-    return content / "StreamingAssets";
+    // A build folder anywhere else still finds the checkout it was configured from.
+    if (const std::filesystem::path source = VITREL_SOURCE_CONTENT_DIR; std::filesystem::is_directory(source, ec))
+        return source;
+    return std::filesystem::current_path() / "content";
 }
+
+std::filesystem::path Storage::StreamingAssetsPath() { return ContentFolder() / "StreamingAssets"; }
 
 void Storage::SetDataFolderOverride(const std::filesystem::path& folder) {
     {

@@ -4,9 +4,11 @@
 //    SetDataFolderOverride (the app passes --data-dir), else VITREL_DATA_DIR,
 //    else $XDG_DATA_HOME/vitrel, else ~/.local/share/vitrel. It is created
 //    when asked for.
-//  - The streaming-assets folder: content/StreamingAssets, where content is
-//    VITREL_CONTENT_DIR, else "content" beside the executable or two folders
-//    up (the build tree), else in the working directory.
+//  - The content folder: VITREL_CONTENT_DIR, else "content" beside the
+//    executable or two or three folders up (a build tree inside the
+//    checkout), else the checkout's content folder recorded when the build
+//    was configured, else "content" in the working directory.
+//  - The streaming-assets folder: StreamingAssets in the content folder.
 #include <filesystem>
 
 namespace Engine {
@@ -14,6 +16,7 @@ namespace Engine {
 class Storage {
 public:
     static std::filesystem::path PersistentDataPath();
+    static std::filesystem::path ContentFolder();
     static std::filesystem::path StreamingAssetsPath();
 
     // Replaces the persistent data folder (empty restores the rule above).

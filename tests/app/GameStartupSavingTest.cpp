@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <string>
 
 #include "app/GameContent.h"
 #include "app/GameStartupNeighbours.h"
@@ -20,8 +21,8 @@ class GameStartupSaving : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterGameContent();
-        char pattern[] = "/tmp/vitrel-startup-saving-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vitrel-startup-saving-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_folder = pattern;
         Corvane::Core::KVS::DefaultSave::SetCustomDefaultSave(
             std::make_unique<Corvane::Core::KVS::KeyValueSaveFileStream>("profile", m_folder));

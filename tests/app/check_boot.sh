@@ -1,7 +1,7 @@
 #!/bin/sh
 # Starts the game headless in a fresh data folder and checks what it logs:
 # exit 0, the wanted lines in this order, and no line that reports a failure.
-# Usage: check_boot.sh <vitrel> <frames> <wanted lines, "|" between them>
+# Usage: check_boot.sh <vitrel> <frames> <wanted lines, "|" between them; "" for none>
 #                      [<failure pattern, an awk regular expression>]
 # Without a failure pattern, a failed start-up task is the failure.
 data=$(mktemp -d) || exit 1

@@ -77,8 +77,8 @@ protected:
 
     // Moves the content root to an empty temporary folder.
     void UseTemporaryRoot() {
-        char pattern[] = "/tmp/vitrel-connection-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vitrel-connection-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_root = pattern;
         std::filesystem::create_directories(m_root / "Resources/Zephron");
         Engine::ContentPaths::SetRootOverride(m_root);

@@ -26,6 +26,7 @@
 #include "engine/content/EngineContentTypes.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
+#include "support/TestFolder.h"
 #include "tools/bundles/BundlePacker.h"
 
 namespace Corvane::AssetBundleManager::Testing {
@@ -41,9 +42,7 @@ protected:
         Core::RegisterContentTypes();
         RegisterContentTypes();
         Engine::ContentType<TestPayload>("Vitrel.Tests.TestPayload").Field("value", &TestPayload::value);
-        m_root = std::filesystem::temp_directory_path() /
-                 ("vitrel-bundles-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_root = Vitrel::Tests::TestFolder("vitrel-bundles");
         std::filesystem::remove_all(m_root);
         AssetBundleDownloadOperationLocaMemory::ReleaseSharedDataBuffer();
         m_previousSink = Core::Console::SetSink([this](Core::ConsoleSeverity, const std::string& line) {
@@ -59,7 +58,7 @@ protected:
         Engine::AssetBundleRequest::WaitForAll();
         Engine::AssetBundle::UnloadAllAssetBundles(false);
         Core::Console::SetSink(std::move(m_previousSink));
-        setenv("VITREL_CONTENT_DIR", VITREL_TEST_SOURCE_DIR "/content", 1);
+        setenv("VITREL_CONTENT_DIR", (std::string(VITREL_TEST_SOURCE_DIR) + "/content").c_str(), 1);
         std::error_code ignored;
         std::filesystem::remove_all(m_root, ignored);
     }

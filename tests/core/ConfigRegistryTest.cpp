@@ -38,8 +38,8 @@ protected:
         Engine::ContentType<BaseConfig>("Test.BaseConfig").Field("m_value", &BaseConfig::m_value);
         Engine::ContentType<DerivedConfig>("Test.DerivedConfig").Base<BaseConfig>();
         Engine::ContentType<OtherConfig>("Test.OtherConfig");
-        char pattern[] = "/tmp/vitrel-config-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vitrel-config-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_root = pattern;
         Engine::ContentPaths::SetRootOverride(m_root);
         ConfigManager::s_instance.reset();

@@ -28,6 +28,7 @@
 #include "engine/storage/Storage.h"
 #include "localisation/LocalisationContentTypes.h"
 #include "localisation/LocalisationManager.h"
+#include "support/TestFolder.h"
 
 namespace Corvane::Localisation::Testing {
 
@@ -35,9 +36,7 @@ class LocalisationFixture : public ::testing::Test {
 protected:
     LocalisationFixture() {
         RegisterContentTypes();
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("vitrel-localisation-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder = Vitrel::Tests::TestFolder("vitrel-localisation");
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
         Engine::Storage::SetDataFolderOverride(m_folder);

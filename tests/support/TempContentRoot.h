@@ -17,7 +17,7 @@ namespace Vitrel::Tests {
 class TempContentRoot {
 public:
     explicit TempContentRoot(const std::string& prefix = "vitrel-content") {
-        std::string pattern = "/tmp/" + prefix + "-XXXXXX";
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary content folder";
         m_root = pattern;
         Engine::ContentPaths::SetRootOverride(m_root);

@@ -23,15 +23,14 @@
 #include "engine/runtime/Application.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Storage.h"
+#include "support/TestFolder.h"
 
 namespace Corvane::Core::Testing {
 
 class PlatformFixture : public ::testing::Test {
 protected:
     PlatformFixture() {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("vitrel-core-platform-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder = Vitrel::Tests::TestFolder("vitrel-core-platform");
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
         Engine::Storage::SetDataFolderOverride(m_folder);

@@ -127,6 +127,32 @@ TEST_F(AsyncLoads, AnAwaitedLoadReturnsItsResultInTheFrameItCompletes) {
     EXPECT_TRUE(missingIsNull);
 }
 
+// Under the simulated clock a load ends in the frame after the one it was
+// asked for, however long its reader takes (a large file here), and one
+// asked for by a completion handler in the frame after that: the frames a
+// run goes through follow from its inputs alone.
+TEST_F(AsyncLoads, UnderTheSimulatedClockEachLoadEndsInTheNextFrame) {
+    WriteLarge("A.json", "a");
+    WriteLarge("B.json", "b");
+    Engine::Application app;
+    Engine::ContentScenes::Attach(app);
+    int firstAt = -1, secondAt = -1;
+    std::shared_ptr<ResourceRequest> second;
+    auto first = Request("A");
+    first->completed += [&](ResourceRequest&) {
+        firstAt = Engine::Time::frameCount();
+        second = Request("B");
+        second->completed += [&](ResourceRequest&) { secondAt = Engine::Time::frameCount(); };
+    };
+    app.RunFrames(1, 0.02);
+    EXPECT_EQ(firstAt, 1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->isDone()) << "asked for in this frame's pump";
+    app.RunFrames(1, 0.02);
+    EXPECT_EQ(secondAt, 2);
+    EXPECT_EQ(second->Get<Tuning>()->m_list.size(), 40000u);
+}
+
 TEST_F(AsyncLoads, ACompletionHandlerMayRequestMore) {
     WriteSmall("A.json", "a");
     WriteSmall("B.json", "b");

@@ -129,8 +129,8 @@ class TempContent : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterTypes();
-        char pattern[] = "/tmp/vitrel-content-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vitrel-content-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_root = pattern;
         Engine::ContentPaths::SetRootOverride(m_root);
     }

@@ -20,8 +20,8 @@ namespace Engine::Testing {
 class TempDataFolder {
 public:
     TempDataFolder() {
-        char pattern[] = "/tmp/vitrel-platform-XXXXXX";
-        if (!mkdtemp(pattern)) ADD_FAILURE() << "no temporary folder";
+        std::string pattern = (std::filesystem::temp_directory_path() / "vitrel-platform-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "no temporary folder";
         m_folder = pattern;
         Storage::SetDataFolderOverride(m_folder);
     }

@@ -13,7 +13,7 @@ TEST(Image, PngRoundTripKeepsPixelsAndOrientation) {
     Image img(3, 2, {10, 20, 30, 255});
     img.SetPixel(0, 0, {255, 0, 0, 255});
     img.SetPixel(2, 1, {0, 0, 255, 128});
-    auto dir = std::filesystem::path(testing::TempDir()) / "vitrel_image_test";
+    auto dir = std::filesystem::path(VITREL_TEST_OUTPUT_DIR) / "vitrel_image_test";
     std::filesystem::create_directories(dir);
     std::string path = (dir / "round.png").string();
     std::string error;
@@ -35,7 +35,7 @@ TEST(Image, BadInputGivesAnEmptyImageWithAReason) {
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(Image::LoadPNG("/nonexistent/file.png", &error).empty());
     EXPECT_TRUE(Image::DecodePNG(nullptr, 0).empty());
-    EXPECT_FALSE(Image().SavePNG(testing::TempDir() + "/empty.png"));
+    EXPECT_FALSE(Image().SavePNG(std::string(VITREL_TEST_OUTPUT_DIR) + "/empty.png"));
 }
 
 // A header claiming a huge image (damaged or hostile content) is refused

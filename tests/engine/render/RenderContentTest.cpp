@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "RenderScene.h"
 #include "engine/content/ContentPaths.h"
@@ -192,8 +193,8 @@ class ContentImages : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterRenderContent();
-        char pattern[] = "/tmp/vitrel-render-content-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vitrel-render-content-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_root = pattern;
         std::filesystem::create_directories(m_root / "Resources" / "Art");
         ContentPaths::SetRootOverride(m_root);

@@ -56,7 +56,7 @@ TEST_F(SlicedSprites, CornersKeepTheirSizeAtEveryWidth) {
         sr->SetSize({r.width, 16});
     }
     Image pixels = Frame();
-    ASSERT_TRUE(pixels.SavePNG(testing::TempDir() + "/sliced-sprites.png"));
+    ASSERT_TRUE(pixels.SavePNG(std::string(VITREL_TEST_OUTPUT_DIR) + "/sliced-sprites.png"));
     for (const Row& r : rows) {
         SCOPED_TRACE(r.width);
         const float left = -r.width / 2, top = r.centreY + 8;

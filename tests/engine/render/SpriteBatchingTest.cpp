@@ -245,7 +245,7 @@ TEST_P(SpriteBatching, FrameIsTheSameWithFewerDraws) {
     m_system->SetSpriteBatching(true);
     const Image joined = Frame();
     EXPECT_EQ(m_system->lastFrameStats().drawCalls, c.joinedDraws);
-    ASSERT_TRUE(joined.SavePNG(testing::TempDir() + "/sprite-batching-" + c.name + ".png"));
+    ASSERT_TRUE(joined.SavePNG(std::string(VITREL_TEST_OUTPUT_DIR) + "/sprite-batching-" + c.name + ".png"));
 
     ASSERT_EQ(alone.width(), joined.width());
     ASSERT_EQ(alone.height(), joined.height());

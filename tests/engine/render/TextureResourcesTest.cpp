@@ -23,8 +23,8 @@ class TextureResources : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterRenderContent();
-        char pattern[] = "/tmp/vitrel-texture-resources-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vitrel-texture-resources-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_root = pattern;
         ContentPaths::SetRootOverride(m_root);
     }

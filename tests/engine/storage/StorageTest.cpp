@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -41,8 +42,8 @@ struct FolderCase {
 class DataFolder : public ::testing::TestWithParam<FolderCase> {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vitrel-folders-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vitrel-folders-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_base = pattern;
     }
     void TearDown() override { std::filesystem::remove_all(m_base); }
@@ -83,6 +84,21 @@ TEST(StreamingAssets, IsInsideTheContentFolder) {
     ScopedEnv env;
     env.Set("VITREL_CONTENT_DIR", "/nonexistent/content");
     EXPECT_EQ(Storage::StreamingAssetsPath(), std::filesystem::path("/nonexistent/content/StreamingAssets"));
+}
+
+// With no variable set and no content beside the test program (it sits three
+// folders deep in its build tree), the content is the checkout's, whatever
+// the working folder.
+TEST(ContentFolder, FallsBackToTheCheckoutTheBuildWasConfiguredFrom) {
+    ScopedEnv env;
+    env.Set("VITREL_CONTENT_DIR", nullptr);
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path("/");
+    const std::filesystem::path folder = Storage::ContentFolder();
+    std::filesystem::current_path(cwd);
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::equivalent(folder, std::filesystem::path(VITREL_TEST_SOURCE_DIR) / "content", ec)) << folder;
+    EXPECT_EQ(Storage::StreamingAssetsPath(), folder / "StreamingAssets");
 }
 
 }  // namespace

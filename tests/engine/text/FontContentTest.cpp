@@ -41,8 +41,8 @@ protected:
         Engine::ContentType<LabelStyle>("TestLabelStyle")
             .Field("m_font", &LabelStyle::m_font)
             .Field("m_title", &LabelStyle::m_title);
-        char pattern[] = "/tmp/vitrel-fonts-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vitrel-fonts-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root = pattern;
         fs::create_directories(root / "content" / "Resources" / "Fonts");
         Engine::ContentPaths::SetRootOverride(root / "content");

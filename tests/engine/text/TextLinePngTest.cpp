@@ -96,7 +96,7 @@ TEST(TextLinePng, LatinArabicThaiAndCjkLine) {
         EXPECT_GT(canvas.InkBetween(static_cast<int>(start), static_cast<int>(pen)), 255 * 50) << r.label;
     }
 
-    const std::string path = (std::filesystem::temp_directory_path() / "vitrel_text_line.png").string();
+    const std::string path = (std::filesystem::path(VITREL_TEST_OUTPUT_DIR) / "vitrel_text_line.png").string();
     ASSERT_NE(stbi_write_png(path.c_str(), canvas.width, canvas.height, 1, canvas.gray.data(), canvas.width), 0);
     std::printf("wrote %s\n", path.c_str());
 }

@@ -19,8 +19,8 @@ class TempUIContent {
 public:
     TempUIContent() {
         Engine::UI::RegisterUIContent();
-        char pattern[] = "/tmp/vitrel-ui-content-XXXXXX";
-        if (mkdtemp(pattern)) root = pattern;
+        std::string pattern = (std::filesystem::temp_directory_path() / "vitrel-ui-content-XXXXXX").string();
+        if (mkdtemp(pattern.data())) root = pattern;
         Engine::ContentPaths::SetRootOverride(root);
     }
     ~TempUIContent() {

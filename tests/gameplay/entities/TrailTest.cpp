@@ -195,7 +195,7 @@ TEST_F(EntityWorld, ABallsRibbonCurvesOffAWall) {
     EXPECT_GT(lit, 8);
     EXPECT_GT(maxX, 6.0f);
     Engine::Image image = DrawRibbon(mesh, ball->WorldPosition(), 8.0f, -30.0f, -25.0f, 12.0f, 480, 480);
-    const std::string path = ::testing::TempDir() + "trail_ribbon.png";
+    const std::string path = std::string(VITREL_TEST_OUTPUT_DIR) + "/trail_ribbon.png";
     ASSERT_TRUE(image.SavePNG(path));
     std::printf("ribbon written to %s\n", path.c_str());
 }

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Storage.h"
@@ -14,8 +15,8 @@ namespace {
 class VolumeChangerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vitrel-audio-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vitrel-audio-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_folder = pattern;
         Engine::Storage::SetDataFolderOverride(m_folder);
     }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 #include <fstream>
 
 #include "core/kvs/KeyValueSave.h"
@@ -72,8 +73,8 @@ TEST(RuntimePlatformSceneObject, KeepsItsObjectOnlyOnItsPlatforms) {
 
 TEST(LumoraSceneObjectHandler, OnlyTheFirstInARunInstantiatesItsTemplate) {
     VT::LumoraSceneObjectHandler::ResetStaticVariables();
-    char pattern[] = "/tmp/vitrel-lumora-content-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string pattern = (std::filesystem::temp_directory_path() / "vitrel-lumora-content-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path root = pattern;
     std::filesystem::create_directories(root / "Resources");
     std::ofstream(root / "Resources" / "LumoraObjects.json") << R"({"$type": "Template", "root": {"name": "LumoraObjects"}})";

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <fstream>
 
 #include "engine/content/ContentPaths.h"
@@ -41,8 +42,8 @@ const char* kLogo = R"({"$type": "Template", "root": {"name": "Logo", "component
 TEST(MaterialHelpersContent, AuthoredHelpersReadAndPointIntoTheirCopy) {
     Engine::RegisterRenderContent();
     RegisterMaterialHelpersContentTypes();
-    char pattern[] = "/tmp/vitrel-helpers-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
+    std::string pattern = (std::filesystem::temp_directory_path() / "vitrel-helpers-XXXXXX").string();
+    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
     const std::filesystem::path root = pattern;
     std::filesystem::create_directories(root / "Resources" / "Helpers");
     std::ofstream(root / "Resources" / "Helpers" / "Logo.json") << kLogo;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <memory>
 
 #include "core/ScreenUtils.h"
@@ -25,8 +26,8 @@ using Entry = QualitySettingsManager::PlatformQualitySetting;
 class QualityRig : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vitrel-quality-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vitrel-quality-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_folder = pattern;
         Engine::Storage::SetDataFolderOverride(m_folder);
         SetScreen(2400, 1080, 400.0f);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioContentTypes.h"
@@ -46,8 +48,8 @@ protected:
     void SetUp() override {
         Engine::RegisterRenderContent();
         Engine::RegisterAudioContentTypes();
-        char pattern[] = "/tmp/vitrel-packer-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vitrel-packer-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_dir = pattern;
     }
     void TearDown() override {

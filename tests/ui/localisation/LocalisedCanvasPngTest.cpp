@@ -135,7 +135,7 @@ TEST_F(LocalisedCanvasPng, ABindingShowsGermanInTheFrameOfTheChangeBesideACountd
     EXPECT_GT(Count(img, {16, 12, 48, 48}, Cyan), 150) << "the Timer image leads the countdown";
     EXPECT_GT(Count(img, {64, 12, 400, 48}, Ink), 100) << "the time after it";
 
-    const std::string path = (std::filesystem::temp_directory_path() / "localised_text.png").string();
+    const std::string path = (std::filesystem::path(VITREL_TEST_OUTPUT_DIR) / "localised_text.png").string();
     std::string error;
     ASSERT_TRUE(img.SavePNG(path, &error)) << error;
     std::printf("wrote %s\n", path.c_str());

@@ -119,7 +119,7 @@ TEST_F(InputFieldPng, DrawsTheCaretAndASelectionThroughBothDirections) {
             picture.SetPixel(x, 60 + y, caretFrame.GetPixel(x, fieldTop + y));
             picture.SetPixel(x, 300 + y, selectionFrame.GetPixel(x, fieldTop + y));
         }
-    const std::string path = (std::filesystem::temp_directory_path() / "input_field.png").string();
+    const std::string path = (std::filesystem::path(VITREL_TEST_OUTPUT_DIR) / "input_field.png").string();
     std::string error;
     ASSERT_TRUE(picture.SavePNG(path, &error)) << error;
     std::printf("wrote %s\n", path.c_str());

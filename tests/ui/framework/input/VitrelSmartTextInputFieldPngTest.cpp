@@ -84,7 +84,7 @@ TEST_F(NameFieldPng, TheWholeNameShowsWhileTyping) {
     std::printf("ink ends at x %d before typing and at x %d after\n", inkBefore, inkAfter);
     EXPECT_GT(inkAfter, inkBefore + 150);
 
-    const std::string path = (std::filesystem::temp_directory_path() / "name_field.png").string();
+    const std::string path = (std::filesystem::path(VITREL_TEST_OUTPUT_DIR) / "name_field.png").string();
     std::string error;
     ASSERT_TRUE(after.SavePNG(path, &error)) << error;
     std::printf("wrote %s\n", path.c_str());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <fstream>
 
 #include <stdlib.h>
@@ -72,8 +73,8 @@ protected:
                         MasterColour("Spark", kSparkNight)}, {}}});
         Install(palette);
 
-        char pattern[] = "/tmp/vitrel-palette-scene-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vitrel-palette-scene-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root = pattern;
         std::filesystem::create_directories(root / "Resources" / "UI");
         std::ofstream(root / "Resources" / "UI" / "PaletteScene.json") << kSceneTemplate;

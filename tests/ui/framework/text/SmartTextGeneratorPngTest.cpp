@@ -109,7 +109,7 @@ TEST_F(GeneratorTest, DrawsParagraphsOfEveryScriptToAPicture) {
         }
         top += static_cast<int>(b.height) + 12;
     }
-    const std::string path = (std::filesystem::temp_directory_path() / "smart_text_generator.png").string();
+    const std::string path = (std::filesystem::path(VITREL_TEST_OUTPUT_DIR) / "smart_text_generator.png").string();
     ASSERT_NE(stbi_write_png(path.c_str(), picture.width, picture.height, 3, picture.rgb.data(), picture.width * 3), 0);
     std::printf("wrote %s\n", path.c_str());
 }

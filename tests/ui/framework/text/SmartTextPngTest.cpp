@@ -107,7 +107,7 @@ TEST_F(SmartTextPng, DrawsEveryKindOfTextToAPicture) {
     EXPECT_GT(Inked(img, {16, 40, 200, 80}), 100);
     EXPECT_EQ(Inked(img, {217, 40, 280, 80}), 0) << "nothing past the mask";
 
-    const std::string path = (std::filesystem::temp_directory_path() / "smart_text.png").string();
+    const std::string path = (std::filesystem::path(VITREL_TEST_OUTPUT_DIR) / "smart_text.png").string();
     std::string error;
     ASSERT_TRUE(img.SavePNG(path, &error)) << error;
     std::printf("wrote %s\n", path.c_str());

@@ -19,6 +19,7 @@
 #include "engine/content/Resources.h"
 #include "engine/render/RenderContent.h"
 #include "engine/render/Texture.h"
+#include "support/TestFolder.h"
 #include "tools/bundles/BundlePacker.h"
 #include "ui/menus/widgets/VitrelLocaliseAssetBundleImage.h"
 
@@ -48,7 +49,7 @@ public:
         Engine::AssetBundleRequest::WaitForAll();
         Engine::AssetBundle::UnloadAllAssetBundles(false);
         Engine::ContentPaths::SetRootOverride({});
-        setenv("VITREL_CONTENT_DIR", VITREL_TEST_SOURCE_DIR "/content", 1);
+        setenv("VITREL_CONTENT_DIR", (std::string(VITREL_TEST_SOURCE_DIR) + "/content").c_str(), 1);
         std::error_code ignored;
         if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
         TextBindingFixture::TearDown();
@@ -58,9 +59,7 @@ public:
     // "LogoArabic", into a streaming-assets folder of the test's own (which
     // `spoil` may then damage); resources still come from the game's content.
     void PackLogos(const std::function<void(const std::filesystem::path&)>& spoil = {}) {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("vitrel-logo-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder = Vitrel::Tests::TestFolder("vitrel-logo");
         std::filesystem::remove_all(m_folder);
         const std::filesystem::path sources = m_folder / "Bundles";
         std::filesystem::create_directories(sources / "assetbundlemanager");
@@ -84,7 +83,7 @@ public:
         const std::filesystem::path bundles = m_folder / "StreamingAssets" / "AssetBundles";
         ASSERT_TRUE(VitrelTools::WriteOutputs(bundles, outputs, error)) << error;
         if (spoil) spoil(bundles / "logos.lumora");
-        Engine::ContentPaths::SetRootOverride(VITREL_TEST_SOURCE_DIR "/content");
+        Engine::ContentPaths::SetRootOverride(std::filesystem::path(VITREL_TEST_SOURCE_DIR) / "content");
         setenv("VITREL_CONTENT_DIR", m_folder.c_str(), 1);
     }
     // The manager over those bundles with the logo bundle asked for, as the

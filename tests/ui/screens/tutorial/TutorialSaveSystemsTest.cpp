@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "TutorialFixture.h"
 #include "engine/runtime/Debug.h"
@@ -47,8 +48,8 @@ class SaveSystemsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Saving::RegisterSavingTypes();
-        char pattern[] = "/tmp/vitrel-tutorial-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vitrel-tutorial-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_folder = pattern;
         Engine::Storage::SetDataFolderOverride(m_folder);
         Engine::PlayerPrefs::Unload();
