@@ -25,6 +25,12 @@ Base::Task<void> AssetBundlePreloadScope::LoadAssetBundles() {
     const std::weak_ptr<const void> alive = m_lifetime.LifetimeToken();
     ScopeState = State::Loading;
     while (!AssetBundleManager::Instance()) {
+        // No manager is coming: the scope ends holding nothing, and every
+        // bundle of it reads as not loaded.
+        if (AssetBundleManager::InitialiseFailed()) {
+            ScopeState = State::None;
+            co_return;
+        }
         co_await Base::Task<void>::NextFrame();
         if (alive.expired()) co_return;
     }
