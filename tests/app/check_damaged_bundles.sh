@@ -8,7 +8,8 @@
 #            <wanted lines, "|" between> <error lines before the title, "|" between>
 #            [<forbidden pattern, an awk regular expression>]
 # Damage: empty, truncated (half the bytes), removed, folder (a folder in its
-# place) or flipped (one byte inverted in the middle).
+# place), flipped (one byte inverted in the middle) or wrongcrc (the CRC a
+# definition file gives changed).
 title="Sending funnel event: Vitrel logo screen"
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
@@ -24,6 +25,7 @@ case $4 in
     at=$((size / 2))
     byte=$(od -An -tu1 -j "$at" -N1 "$file" | tr -d ' ')
     printf "$(printf '\\%03o' $((255 - byte)))" | dd of="$file" bs=1 seek="$at" conv=notrunc 2>/dev/null ;;
+  wrongcrc) sed -i -E 's/("CRC"[[:space:]]*:[[:space:]]*)[0-9]+/\11/' "$file" ;;
   *) echo "check_damaged_bundles: unknown damage $4"; exit 2 ;;
 esac
 mkdir "$work/data"
