@@ -80,14 +80,18 @@ bool Parse(const std::string& text, Values& out, int& dropped) {
     return true;
 }
 
-// The first free name beside the file for a copy kept aside: "<file>.corrupt",
-// then "<file>.corrupt.1", ".2"..., so an earlier copy is never replaced.
+// The n-th name beside the file for a copy kept aside: "<file>.corrupt",
+// then "<file>.corrupt.1", ".2"...
+std::filesystem::path KeptAsideName(const std::filesystem::path& file, int n) {
+    return file.string() + ".corrupt" + (n == 0 ? std::string() : "." + std::to_string(n));
+}
+
+// The first of those names that is free, so an earlier copy is never replaced.
 std::filesystem::path KeptAsidePath(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".corrupt";
     std::error_code ec;
-    std::filesystem::path kept = base;
-    for (int n = 1; std::filesystem::exists(kept, ec); ++n) kept = base + "." + std::to_string(n);
-    return kept;
+    int n = 0;
+    while (std::filesystem::exists(KeptAsideName(file, n), ec)) ++n;
+    return KeptAsideName(file, n);
 }
 
 // Reads the file into out. A file that reads but loses entries on the way
@@ -97,14 +101,19 @@ bool ReadInto(const std::filesystem::path& file, Values& out) {
     int dropped = 0;
     if (!AtomicFile::Read(file, text) || !Parse(text, out, dropped)) return false;
     if (dropped == 0) return true;
+    // A run that ends without saving reads the same text again next time.
+    std::string earlier;
+    for (int n = 0; AtomicFile::Read(KeptAsideName(file, n), earlier); ++n)
+        if (earlier == text) return true;
     const std::filesystem::path kept = KeptAsidePath(file);
     std::string error;
     if (AtomicFile::Write(kept, text, error))
-        Debug::LogWarning(Base::Format("Stored settings {0}: {1} entries could not be read; the original is kept as {2}",
-                                       file.string(), dropped, kept.string()));
+        Debug::LogWarning(Base::Format(
+            "Stored settings {0} dropped entries that could not be read ({1}); the original is kept as {2}",
+            file.string(), dropped, kept.string()));
     else
-        Debug::LogError(Base::Format("Stored settings {0}: {1} entries could not be read, and the original could not be "
-                                     "kept as {2}: {3}",
+        Debug::LogError(Base::Format("Stored settings {0} dropped entries that could not be read ({1}), and the original "
+                                     "could not be kept as {2}: {3}",
                                      file.string(), dropped, kept.filename().string(), error));
     return true;
 }

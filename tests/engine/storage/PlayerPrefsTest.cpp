@@ -194,8 +194,10 @@ TEST_F(PlayerPrefsTest, DroppedEntriesKeepTheOriginalAside) {
         EXPECT_EQ(PlayerPrefs::GetInt("good"), expected++) << "the entries that fit still load";
         EXPECT_FALSE(PlayerPrefs::HasKey("kind"));
         EXPECT_FALSE(PlayerPrefs::HasKey("wide"));
-        EXPECT_NE(log.Text().find("1 entries could not be read; the original is kept as"), std::string::npos)
+        EXPECT_NE(log.Text().find("dropped entries that could not be read (1); the original is kept as"), std::string::npos)
             << log.Text();
+        Restart();  // a run that ends without saving reads the same text again
+        EXPECT_EQ(PlayerPrefs::GetInt("good"), expected - 1);
         // Two exits that save rotate the original out of the file and its backup.
         for (int run = 0; run < 2; ++run) {
             PlayerPrefs::SetInt("run", run);
@@ -208,7 +210,8 @@ TEST_F(PlayerPrefsTest, DroppedEntriesKeepTheOriginalAside) {
     ASSERT_TRUE(AtomicFile::Read(m_folder / "storedsettings.json.corrupt.1", second));
     EXPECT_EQ(first, damaged[0]);
     EXPECT_EQ(second, damaged[1]);
-    EXPECT_FALSE(std::filesystem::exists(m_folder / "storedsettings.json.corrupt.2")) << "a good file is not copied";
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "storedsettings.json.corrupt.2"))
+        << "neither a text kept already nor a good file is copied";
 }
 
 TEST_F(PlayerPrefsTest, TwoUnreadableFilesInARowAreBothKept) {
