@@ -22,3 +22,4 @@ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVITREL_TSA
   -DVITREL_BUILD_BENCH=OFF >/dev/null
 cmake --build build/tsan -j "$jobs" --target vitrel_thread_tests
 TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan-suppressions.txt" ctest --test-dir build/tsan -L threads --output-on-failure -j "$jobs"
+VITREL_FUZZ_JOBS=$jobs tools/fuzz.sh --ci "${VITREL_FUZZ_SECONDS:-5}"  # the fuzz build with clang, each program a few seconds
