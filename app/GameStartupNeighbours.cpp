@@ -24,6 +24,8 @@
 #include "ui/screens/framework/MainUICanvas.h"
 #include "ui/screens/framework/UIActionsContext.h"
 #include "ui/screens/framework/UIData.h"
+#include "ui/screens/framework/UIResources.h"
+#include "ui/screens/framework/UIResourcesProvider.h"
 #include "ui/screens/tutorial/VitrelTutorialManager.h"
 #include "ui/screens/tutorial/VitrelTutorialSaveSystem.h"
 #include "ui/leaderboards/LeaderboardsService.h"
@@ -81,6 +83,18 @@ Base::Task<std::shared_ptr<IUIData>> GameStartupNeighbours::RequestUIData() {
     std::shared_ptr<UI::Data::UIData> data =
         co_await Engine::Resources::LoadAsTask<UI::Data::UIData>(InitUITask::UI_DATA);
     co_return data;
+}
+
+Base::Task<std::shared_ptr<IUIResourcesProvider>> GameStartupNeighbours::RequestUIResourcesProvider() {
+    std::shared_ptr<Resources::UIResourcesProvider> provider =
+        co_await Engine::Resources::LoadAsTask<Resources::UIResourcesProvider>(InitUITask::UI_RESOURCES_PROVIDER);
+    co_return provider;
+}
+
+Base::Task<std::shared_ptr<IUIResources>> GameStartupNeighbours::RequestUIResources() {
+    std::shared_ptr<Resources::UIResources> table =
+        co_await Engine::Resources::LoadAsTask<Resources::UIResources>(InitUITask::UI_RESOURCES);
+    co_return table;
 }
 
 std::shared_ptr<IUIActionsContext> GameStartupNeighbours::LoadUIActionsContext() {

@@ -28,6 +28,10 @@ public:
                                                 std::shared_ptr<Services> services) override;
     // "UI/Data/UIData": null when it is missing.
     Base::Task<std::shared_ptr<IUIData>> RequestUIData() override;
+    // The icon table and the provider that content and items name instead of
+    // it: null when missing; the UI task hands the table to the provider.
+    Base::Task<std::shared_ptr<IUIResourcesProvider>> RequestUIResourcesProvider() override;
+    Base::Task<std::shared_ptr<IUIResources>> RequestUIResources() override;
 
     // The shipped "UI/ActionsContext", the one the authored actions name, so
     // the start action finds the screen manager start-up gave it. Null when

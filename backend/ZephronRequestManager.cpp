@@ -21,7 +21,9 @@ std::string ZephronRequestManager::LanguageAcceptHeader() const {
 }
 
 std::string ZephronRequestManager::GetAppVersion() const {
-    return AppVersionText() == "unknown" ? std::string("1.0") : AppVersionText();
+    // A build that names no version, or an unknown one, is sent as 1.0.
+    const std::string& version = AppVersionText();
+    return version.empty() || version == "unknown" ? std::string("1.0") : version;
 }
 
 std::vector<uint8_t> ZephronRequestManager::CreateRequestBody(Request& request, const std::string& nonce,

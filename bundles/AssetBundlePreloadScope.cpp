@@ -23,6 +23,10 @@ void AssetBundlePreloadScope::AddAssetBundle(const std::string& assetBundleName)
 
 Base::Task<void> AssetBundlePreloadScope::LoadAssetBundles() {
     const std::weak_ptr<const void> alive = m_lifetime.LifetimeToken();
+    // An unload meanwhile ends this load: it takes nothing more and leaves
+    // the scope unloaded.
+    const uint64_t load = ++m_loads;
+    auto over = [&] { return alive.expired() || m_loads != load; };
     ScopeState = State::Loading;
     while (!AssetBundleManager::Instance()) {
         // No manager is coming: the scope ends holding nothing, and every
@@ -32,7 +36,7 @@ Base::Task<void> AssetBundlePreloadScope::LoadAssetBundles() {
             co_return;
         }
         co_await Base::Task<void>::NextFrame();
-        if (alive.expired()) co_return;
+        if (over()) co_return;
     }
     AssetBundleManager& manager = *AssetBundleManager::Instance();
     std::shared_ptr<Downloads> all = Pool::Get();
@@ -49,7 +53,7 @@ Base::Task<void> AssetBundlePreloadScope::LoadAssetBundles() {
     m_uniqueDownloads = unique;
     for (const auto& operation : *unique) {
         co_await operation->WaitForCompletion();
-        if (alive.expired()) {
+        if (over()) {
             Pool::Release(std::move(unique));
             co_return;
         }
@@ -59,11 +63,59 @@ Base::Task<void> AssetBundlePreloadScope::LoadAssetBundles() {
     ScopeState = State::Loaded;
 }
 
+namespace {
+
+bool Downloading(const AssetBundleManager& manager, const std::string& name) {
+    return manager.IsAssetBundleLoadingOrLoaded(name) && !manager.IsAssetBundleDownloadedAndLoaded(name);
+}
+
+// The manager releases only loaded bundles; one still downloading arrives
+// holding every reference taken meanwhile. Each such reference of an
+// unloaded scope is given back when its bundle arrives (or dropped when the
+// download failed or the manager went).
+Base::Task<void> ReleaseOnArrival(std::weak_ptr<AssetBundleManager> owner, std::vector<std::string> names,
+                                  const void* requester) {
+    while (!names.empty()) {
+        co_await Base::Task<void>::NextFrame();
+        const std::shared_ptr<AssetBundleManager> manager = owner.lock();
+        if (!manager || manager != AssetBundleManager::Instance()) co_return;
+        for (auto name = names.begin(); name != names.end();) {
+            if (Downloading(*manager, *name)) {
+                ++name;
+                continue;
+            }
+            if (manager->IsAssetBundleDownloadedAndLoaded(*name)) manager->UnloadAssetBundleInternal(*name, requester);
+            name = names.erase(name);
+        }
+    }
+}
+
+}  // namespace
+
 void AssetBundlePreloadScope::UnloadAssetBundles() {
+    // A load still running ends without taking more. Its downloads are
+    // listed from the moment it took its references until they all came.
+    ++m_loads;
+    const bool awaiting = m_uniqueDownloads != nullptr;
+    m_uniqueDownloads.reset();
     if (const auto& manager = AssetBundleManager::Instance()) {
+        // One entry per reference this scope took on a bundle that has not
+        // arrived yet: the listed bundle, then its dependencies, as loaded.
+        std::vector<std::string> late;
+        for (const std::string& name : m_usedAssetBundles) {
+            if (!awaiting) break;
+            if (Downloading(*manager, name)) late.push_back(name);
+            if (manager->Manifest())
+                for (const std::string& dependency : manager->Manifest()->GetAllDependencies(name))
+                    if (Downloading(*manager, dependency)) late.push_back(dependency);
+        }
         for (const std::string& name : m_usedAssetBundles) {
             manager->UnloadAssetBundleInternal(name, this);
             manager->UnloadDependencies(name, this);
+        }
+        if (!late.empty()) {
+            Base::Task<void> releasing = ReleaseOnArrival(manager, std::move(late), this);
+            (void)releasing;
         }
     }
     ScopeState = State::None;

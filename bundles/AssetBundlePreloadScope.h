@@ -38,7 +38,8 @@ public:
     // this runs; the task then ends.
     Base::Task<void> LoadAssetBundles();
     // Releases what LoadAssetBundles took; the list stays, so the scope can
-    // load again.
+    // load again. A load still running ends, and the bundles it was waiting
+    // for are unloaded as they arrive.
     void UnloadAssetBundles();
 
     const std::string& ToString() const { return m_scopeName; }
@@ -52,6 +53,9 @@ private:
     std::string m_scopeName;
     std::vector<std::string> m_usedAssetBundles;
     std::shared_ptr<Downloads> m_uniqueDownloads;
+    // Counts loads and unloads: a load that sees another number has been
+    // overtaken by an unload.
+    uint64_t m_loads = 0;
     Base::Lifetime m_lifetime;
 };
 

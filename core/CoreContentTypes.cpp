@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "core/AutoConsoleLogInitializer.h"
+#include "core/BuildFacts.h"
 #include "core/ConfigManager.h"
 #include "core/ConsoleLogConfig.h"
 #include "core/LogConfigCollectionSO.h"
@@ -66,7 +67,8 @@ void RegisterContentTypes() {
             .Field("m_buildVersion", &ProjectConfig::m_buildVersion)
             .Field("m_iTunesApplicationIdentifier", &ProjectConfig::m_iTunesApplicationIdentifier)
             .Field("m_googlePlayProjectIdentifier", &ProjectConfig::m_googlePlayProjectIdentifier)
-            .Field("Configs", &ProjectConfig::Configs);
+            .Field("Configs", &ProjectConfig::Configs)
+            .AfterRead([](ProjectConfig& config, Engine::ContentReader&) { config.TakeBuildFacts(BuildFacts::Current()); });
 
         Engine::ContentType<AutoConsoleLogInitializer>("Corvane.Core.AutoConsoleLogInitializer");
     });

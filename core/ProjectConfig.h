@@ -11,6 +11,8 @@
 
 namespace Corvane::Core {
 
+struct BuildFacts;
+
 class ProjectConfig : public Engine::DataAsset {
 public:
     static constexpr const char* ASSET_NAME = "ProjectConfig";
@@ -26,6 +28,11 @@ public:
             if (auto typed = std::dynamic_pointer_cast<T>(config)) return typed;
         return nullptr;
     }
+
+    // The build writes the version, build number, build time and bundle
+    // identifier: each one the authored asset leaves empty is taken from
+    // the facts (after every read of the asset).
+    void TakeBuildFacts(const BuildFacts& facts);
 
     std::string m_appName;
     std::string m_appShortName;

@@ -129,8 +129,8 @@ std::string LocalisationManager::TranslateWithParameter(std::string_view id,
     return TryTranslateWithParameter(id, text, parameters) ? text : Missing(id);
 }
 
-Base::Task<bool> LocalisationManager::LoadAsync(std::string language) {
-    if (language.empty() || language == m_currentLanguage) co_return false;
+Base::Task<bool> LocalisationManager::LoadAsync(std::string language, bool evenIfCurrent) {
+    if (language.empty() || (!evenIfCurrent && language == m_currentLanguage)) co_return false;
     // A copy: the list may be rebuilt while a set is loading.
     const std::vector<std::shared_ptr<LocalisationSet>> sets = m_localisationSets;
     // The manager may be destroyed while a table is read: nothing of it is
@@ -197,6 +197,21 @@ void LocalisationManager::SortSets() {
 }
 
 Base::Task<void> LocalisationManager::InitialiseAsync(std::shared_ptr<LocalisationManifest> defaultLocManifest) {
+    // In turn with the language changes, as a change is.
+    Base::Task<void> initialise = InitialiseAfter(m_lastChange, std::move(defaultLocManifest));
+    m_lastChange = initialise;
+    return initialise;
+}
+
+Base::Task<void> LocalisationManager::InitialiseAfter(Base::Task<void> previous,
+                                                      std::shared_ptr<LocalisationManifest> defaultLocManifest) {
+    const std::weak_ptr<const void> alive = LifetimeToken();
+    try {
+        co_await previous;
+    } catch (...) {
+        // Its own caller hears of its failure.
+    }
+    if (alive.expired()) co_return;
     m_localisationSets.clear();
     if (defaultLocManifest) {
         m_defaultLocalisationManifest = defaultLocManifest;
@@ -205,10 +220,10 @@ Base::Task<void> LocalisationManager::InitialiseAsync(std::shared_ptr<Localisati
     m_localisationSets.push_back(m_baseLocSet);
     SortSets();
     std::string language = StoredOrSystemLanguage();
-    m_currentLanguage.clear();
-    const std::weak_ptr<const void> alive = LifetimeToken();
-    const bool loaded = co_await LoadAsync(std::move(language));
-    if (!loaded && !alive.expired()) co_await LoadAsync(FALLBACK_LANGUAGE);
+    // Loaded even when it is the current one, so the new sets hold it too;
+    // the current key stays until then, so no frame sees an empty one.
+    const bool loaded = co_await LoadAsync(std::move(language), true);
+    if (!loaded && !alive.expired()) co_await LoadAsync(FALLBACK_LANGUAGE, true);
 }
 
 Base::Task<void> LocalisationManager::AddLocalisationSetAsync(std::shared_ptr<LocalisationManifest> manifest) {

@@ -85,10 +85,12 @@ public:
     Base::Task<void> ChangeLanguage(std::string language);
     // Stores the current key; nothing without a default save.
     void SaveLanguageSetting();
-    // Forgets the stored choice, then reloads the device's language.
+    // Forgets the stored choice, then reloads the device's language (after
+    // any change still running).
     void ResetLanguageSetting();
     // Rebuilds the set list around the base set (plus a set over
-    // `defaultLocManifest`) and loads the language again.
+    // `defaultLocManifest`) and loads the language again. Runs in turn with
+    // ChangeLanguage; the current key stays until the new sets are loaded.
     Base::Task<void> InitialiseAsync(std::shared_ptr<LocalisationManifest> defaultLocManifest = nullptr);
     Base::Task<void> AddLocalisationSetAsync(std::shared_ptr<LocalisationManifest> manifest);
     void RemoveLocalisationSet(const std::shared_ptr<LocalisationManifest>& manifest);
@@ -101,8 +103,11 @@ protected:
 
 private:
     std::string StoredOrSystemLanguage();
-    Base::Task<bool> LoadAsync(std::string language);
+    // False at once for an empty key, or for the current one unless
+    // `evenIfCurrent`.
+    Base::Task<bool> LoadAsync(std::string language, bool evenIfCurrent = false);
     Base::Task<void> ChangeLanguageAfter(Base::Task<void> previous, std::string language);
+    Base::Task<void> InitialiseAfter(Base::Task<void> previous, std::shared_ptr<LocalisationManifest> defaultLocManifest);
     void LanguageUpdated();
     void SortSets();
     template <typename Lookup>

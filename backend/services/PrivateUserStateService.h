@@ -47,6 +47,8 @@ public:
     // Loads the stored state through the handler (the generic one when
     // null) and keeps the handler.
     void InitialiseLocalData(std::shared_ptr<IPrivateUserStateLocalDataHandler> localDataHandler);
+    // Whether InitialiseLocalData has run: before it, data calls are refused.
+    bool IsLocalDataInitialised() const { return m_localDataInitialised; }
 
     // Writes local changes, or reads the server's copy. With `force` the
     // server's copy replaces the local one once the read has succeeded; a

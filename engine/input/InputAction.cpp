@@ -117,7 +117,7 @@ InputAction::Evaluation InputAction::Evaluate(const std::vector<std::shared_ptr<
         if (!b.isComposite) {
             if (mask && !mask->Matches(b)) continue;
             Strongest s = ReadPath(b.effectivePath(), devices);
-            consider(s.magnitude, s.value, s.control, static_cast<int>(i));
+            consider(s.magnitude, {s.value.x * b.scale.x, s.value.y * b.scale.y}, s.control, static_cast<int>(i));
             continue;
         }
         // Composite: each part contributes its strongest control.

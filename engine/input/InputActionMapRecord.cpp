@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputControlPath.h"
@@ -61,7 +62,12 @@ void BuildActionMaps(InputActionAsset& asset, const std::vector<InputActionMapRe
             InputAction& action = map.AddAction(a.name, a.type);
             for (const InputBindingRecord& b : a.bindings) {
                 if (b.composite.empty()) {
-                    action.AddBinding(b.path, b.groups, b.interaction);
+                    InputBinding binding;
+                    binding.path = b.path;
+                    binding.groups = b.groups;
+                    binding.interaction = b.interaction;
+                    binding.scale = b.scale;
+                    action.AddBinding(std::move(binding));
                     continue;
                 }
                 std::vector<std::pair<std::string, std::string>> parts;

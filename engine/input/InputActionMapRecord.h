@@ -4,6 +4,7 @@
 // and the maps are built from them. A composite is written with its parts
 // inside it rather than as the flat run of bindings the live action keeps:
 //   {"path": "<Keyboard>/space", "groups": "PC-Player2", "interaction": "Press"}
+//   {"path": "<Mouse>/delta", "groups": "PC-Player1", "scale": {"x": 0.5, "y": 0.5}}
 //   {"composite": "2DVector", "groups": "PC-Player1",
 //    "parts": [{"name": "up", "path": "<Keyboard>/upArrow"}, ...]}
 #include <string>
@@ -27,6 +28,7 @@ struct InputBindingRecord {
     std::vector<InputBindingPartRecord> parts;
     std::string groups;     // on a composite, the groups of its parts
     InputInteraction interaction = InputInteraction::Default;
+    Vector2 scale{1.0f, 1.0f};  // a plain binding's value scale
 };
 
 struct InputActionRecord {

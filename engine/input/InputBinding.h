@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/runtime/Vector2.h"
+
 namespace Engine {
 
 // When a button action fires for a binding: on press (the default for
@@ -22,6 +24,9 @@ struct InputBinding {
     InputInteraction interaction = InputInteraction::Default;
     bool isComposite = false;
     bool isPartOfComposite = false;
+    // Multiplies what a plain binding's control reports, as a scale
+    // processor does: a mouse's delta comes in pixels.
+    Vector2 scale{1.0f, 1.0f};
 
     const std::string& effectivePath() const { return overridePath.empty() ? path : overridePath; }
     bool HasGroup(std::string_view group) const;

@@ -67,7 +67,8 @@ void RegisterInputContentTypes() {
         .Field("composite", &InputBindingRecord::composite)
         .Field("parts", &InputBindingRecord::parts)
         .Field("groups", &InputBindingRecord::groups)
-        .Field("interaction", &InputBindingRecord::interaction);
+        .Field("interaction", &InputBindingRecord::interaction)
+        .Field("scale", &InputBindingRecord::scale);
     ContentType<InputActionRecord>("InputAction")
         .Field("name", &InputActionRecord::name)
         .Field("type", &InputActionRecord::type)

@@ -38,6 +38,9 @@ void Ball::TakePhysicalParts() {
     _matChanger = mono->GetComponent<BallPlayerMatChanger>();
     _collider = physical->GetComponent<Engine::CircleCollider2D>();
     if (_collider) m_defaultColliderRadius = _collider->radius();
+    // A pooled body keeps the material its last ball gave it: outside co-op
+    // it is set back to player 0's, which co-op sets from the player index.
+    if (_matChanger && !GameModeExtensions::IsCoop(_gameMode)) _matChanger->OnPlayerIndexChanged(0);
 }
 
 void Ball::MoveWithConstantSpeed(float speed) {

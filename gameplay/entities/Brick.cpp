@@ -84,6 +84,13 @@ Base::Routine Brick::AnimateSpawn(float spawnTime) {
     if (m_brickData.EntranceSound != Audio::AudioEventId{}) PlaySoundEvent(m_brickData.EntranceSound);
     const bool fast = _levelController && GameModeExtensions::IsEndlessOrTimeAttack(_levelController->GameMode());
     const float speed = fast ? 3.0f : 1.0f;
+    // During the random delay the brick holds the first frame of its zoom-in
+    // (the animator stopped on it) instead of resting at full size in "Idle".
+    if (Engine::Animator* waiting = AnimatorRef(); waiting && m_levelBrickData.PlaySpawnAnimation) {
+        m_spawnAnimatorSpeed = waiting->speed();
+        AnimatorExtensions::PlayVitrelAnim(*waiting, StateHash("Spawn"), 0, 0.0f);
+        waiting->SetSpeed(0.0f);
+    }
     if (m_levelBrickData.PlaySpawnAnimation && !HasNoRandomSpawnDelay(Type()))
         co_yield Base::WaitForSeconds((Base::Random::Value() + 0.1f) / speed);
 
@@ -92,7 +99,7 @@ Base::Routine Brick::AnimateSpawn(float spawnTime) {
         EnableCollisions(true);
         co_return;
     }
-    const float rememberedSpeed = animator->speed();
+    if (m_spawnAnimatorSpeed < 0.0f) m_spawnAnimatorSpeed = animator->speed();
     if (m_brickData.EntranceSound == Audio::AudioEventId{}) PlaySoundEvent(Audio::AudioEventId::IngameBrickZoomIn);
     float animTime = 0.0f;
     if (m_levelBrickData.PlaySpawnAnimation) {
@@ -111,8 +118,14 @@ Base::Routine Brick::AnimateSpawn(float spawnTime) {
         co_yield Base::WaitForSeconds(rest);
     else
         co_yield Base::NextFrame{};
+    RestoreSpawnAnimatorSpeed();
+}
+
+void Brick::RestoreSpawnAnimatorSpeed() {
     // The scene object may have gone back to the pool meanwhile.
-    if (Engine::Animator* still = AnimatorRef()) still->SetSpeed(rememberedSpeed);
+    if (m_spawnAnimatorSpeed < 0.0f) return;
+    if (Engine::Animator* animator = AnimatorRef()) animator->SetSpeed(m_spawnAnimatorSpeed);
+    m_spawnAnimatorSpeed = -1.0f;
 }
 
 bool Brick::HitBrick(IDamageDealer* source) {
@@ -277,6 +290,9 @@ void Brick::Destroy(bool isIngame) {
     if (IsDestroying()) return;
     if (_animateSpawnRoutine && m_coroutineProvider) m_coroutineProvider->StopCoroutineObj(_animateSpawnRoutine);
     _animateSpawnRoutine = {};
+    // Stopped mid-way, the routine leaves the animator held or sped up: the
+    // pooled object goes back with its own speed.
+    RestoreSpawnAnimatorSpeed();
     if (_rumbleController && !(_levelController && _levelController->IsLevelEnded()))
         _rumbleController->StartRumble(-1, RumblePattern::BallBrickCollision);
     GameEntity::Destroy(isIngame);

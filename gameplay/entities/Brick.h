@@ -113,6 +113,7 @@ protected:
 
 private:
     Base::Routine AnimateSpawn(float spawnTime);
+    void RestoreSpawnAnimatorSpeed();
     Base::Routine DestroyAtEndOfFrame();
     void UpdateStatisticOnDestroy(IDamageDealer* source);
     bool IsBossScoreType() const;
@@ -135,6 +136,9 @@ private:
     IRumbleController* _rumbleController;
     const BricksController* m_bricksController;
     Engine::Coroutine _animateSpawnRoutine;
+    // The animator's speed before the spawn routine changed it; negative
+    // while the routine has not changed it (or has put it back).
+    float m_spawnAnimatorSpeed = -1.0f;
 };
 
 }  // namespace Vitrel::Gameplay

@@ -13,6 +13,7 @@ void EntityBehaviour::Destroy() {
     if (Destroyed.HasHandlers()) Destroyed.Invoke(this);
     Destroyed.Clear();
     m_isDestroyed = true;
+    EndLifetime();
 }
 
 }  // namespace Vitrel::Gameplay

@@ -4,16 +4,22 @@
 // in its constructor and undoes every subscription in its Destroy override,
 // which then calls this base Destroy (raising Destroyed last). Destroy may
 // run more than once and must tolerate it.
+//
+// A behaviour is a Lifetime that ends in its first Destroy: delegates made
+// from it are skipped from then on, also by an invocation already under way
+// (a frame hub tick whose subscriber destroyed another's entity), instead of
+// calling into a behaviour that may already be freed.
 #include <memory>
 
 #include "base/Delegate.h"
 #include "base/Event.h"
+#include "base/Lifetime.h"
 
 namespace Vitrel::Gameplay {
 
 class GameEntity;
 
-class EntityBehaviour {
+class EntityBehaviour : public Base::Lifetime {
 public:
     using DestroyedHandler = Base::Delegate<void(EntityBehaviour*)>;
 
@@ -31,7 +37,8 @@ public:
 
     bool IsDestroyed() const { return m_isDestroyed; }
 
-    // Raised once, by the first Destroy.
+    // Raised once, by the first Destroy, before the lifetime ends (so the
+    // behaviour's own handlers of it still run).
     Base::Event<EntityBehaviour*> Destroyed;
 
 protected:

@@ -3,6 +3,7 @@
 // level, where it is in its life and whose bat gets the next ball. The level
 // flow (game flow) derives from it, drives the flags and raises the events.
 #include "base/Event.h"
+#include "base/Lifetime.h"
 #include "gameplay/data/EntityTypes.h"
 #include "gameplay/data/GameMode.h"
 #include "shell/audio/AudioId.h"
@@ -16,7 +17,9 @@ namespace Vitrel::Gameplay {
 class LevelEntitiesController;
 class LevelPhysicsController;
 
-class LevelController {
+// A Lifetime, so that what outlives the level (the music's routine) can
+// tell that it is gone.
+class LevelController : public Base::Lifetime {
 public:
     virtual ~LevelController() = default;
 

@@ -34,6 +34,14 @@ void MovableCameras::SetAnchorPos(LevelEntitiesController* entitiesController) {
     }
 }
 
+void MovableCameras::Reanchor(Engine::Transform* camera) {
+    for (size_t i = 0; i < _cameras.size(); ++i) {
+        if (_cameras[i].transform.get() != camera || !camera) continue;
+        _cameras[i].anchor = camera->position();
+        _lerpingPositions[i] = camera->position();
+    }
+}
+
 void MovableCameras::ReleaseAnchores() {
     _enabled = false;
     _centerOfMass->Destroy();

@@ -46,6 +46,9 @@ public:
     // Follows the level's balls, bats and bricks; each camera is anchored
     // where it stands now.
     void SetAnchorPos(LevelEntitiesController* entitiesController);
+    // Anchors one camera where it stands now, without smoothing the way
+    // there: a camera fitted anew to the screen must not drift back.
+    void Reanchor(Engine::Transform* camera);
     // Stops moving the cameras; they stay where they are and the shaker runs
     // on. The level's controllers are let go too: they are destroyed with the
     // level, before the cameras are.

@@ -36,30 +36,37 @@ std::shared_ptr<GameEntity> EntitiesFactory::CreateEntity(const LevelEntityData*
     return CreateEntity(*entityData);
 }
 
+EntitiesFactory::EntityKind EntitiesFactory::KindOf(const LevelEntityData& entityData) {
+    if (IsExactly<LevelBrickData>(entityData)) return EntityKind::Brick;
+    if (IsExactly<LevelBatData>(entityData)) return EntityKind::Bat;
+    if (dynamic_cast<const LevelPitData*>(&entityData)) return EntityKind::Pit;
+    if (IsExactly<LevelWallData>(entityData)) return EntityKind::Wall;
+    if (IsExactly<LevelBallData>(entityData)) return EntityKind::Ball;
+    if (IsExactly<LevelFragmentData>(entityData)) return EntityKind::Fragments;
+    if (IsExactly<LevelShardData>(entityData))
+        return static_cast<const LevelShardData&>(entityData).IsShardStorm ? EntityKind::ShardStorm : EntityKind::Shard;
+    if (IsExactly<LevelPowerupData>(entityData)) return EntityKind::Powerup;
+    return EntityKind::Unknown;
+}
+
 std::shared_ptr<GameEntity> EntitiesFactory::CreateEntity(const LevelEntityData& entityData) {
     std::shared_ptr<GameEntity> made;
-    if (IsExactly<LevelBrickData>(entityData)) {
-        made = CreateBrick(static_cast<const LevelBrickData&>(entityData));
-    } else if (IsExactly<LevelBatData>(entityData)) {
-        made = CreateBat(static_cast<const LevelBatData&>(entityData));
-    } else if (auto* pit = dynamic_cast<const LevelPitData*>(&entityData)) {
-        made = CreatePit(*pit);
-    } else if (IsExactly<LevelWallData>(entityData)) {
-        made = CreateWall(static_cast<const LevelWallData&>(entityData));
-    } else if (IsExactly<LevelBallData>(entityData)) {
-        made = CreateBall(static_cast<const LevelBallData&>(entityData));
-    } else if (IsExactly<LevelFragmentData>(entityData)) {
-        CreateFragments(static_cast<const LevelFragmentData&>(entityData));
-        return nullptr;
-    } else if (IsExactly<LevelShardData>(entityData)) {
-        const auto& shard = static_cast<const LevelShardData&>(entityData);
-        made = shard.IsShardStorm ? CreateShardStorm(shard) : CreateShard(shard);
-    } else if (IsExactly<LevelPowerupData>(entityData)) {
-        using Switches = Tutorial::VitrelTutorialSwitches;
-        if (Switches::HasGamePlayIntervention(Switches::GamePlayInterventionFlags::DisablePowerUps)) return nullptr;
-        made = CreatePowerup(static_cast<const LevelPowerupData&>(entityData));
-    } else {
-        throw Base::ArgumentOutOfRangeException("entityData");
+    switch (KindOf(entityData)) {
+        case EntityKind::Brick: made = CreateBrick(static_cast<const LevelBrickData&>(entityData)); break;
+        case EntityKind::Bat: made = CreateBat(static_cast<const LevelBatData&>(entityData)); break;
+        case EntityKind::Pit: made = CreatePit(dynamic_cast<const LevelPitData&>(entityData)); break;
+        case EntityKind::Wall: made = CreateWall(static_cast<const LevelWallData&>(entityData)); break;
+        case EntityKind::Ball: made = CreateBall(static_cast<const LevelBallData&>(entityData)); break;
+        case EntityKind::Fragments: CreateFragments(static_cast<const LevelFragmentData&>(entityData)); return nullptr;
+        case EntityKind::ShardStorm: made = CreateShardStorm(static_cast<const LevelShardData&>(entityData)); break;
+        case EntityKind::Shard: made = CreateShard(static_cast<const LevelShardData&>(entityData)); break;
+        case EntityKind::Powerup: {
+            using Switches = Tutorial::VitrelTutorialSwitches;
+            if (Switches::HasGamePlayIntervention(Switches::GamePlayInterventionFlags::DisablePowerUps)) return nullptr;
+            made = CreatePowerup(static_cast<const LevelPowerupData&>(entityData));
+            break;
+        }
+        case EntityKind::Unknown: throw Base::ArgumentOutOfRangeException("entityData");
     }
     // After the first behaviours: what they were built with is the same
     // factory the entity keeps for the rest of its life.

@@ -7,6 +7,7 @@
 // hinges that tie bricks together.
 #include <any>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "base/Exceptions.h"
@@ -20,6 +21,14 @@ class HingeJoint2D;
 }
 
 namespace Vitrel::Gameplay {
+class Ball;
+class Bat;
+class Brick;
+class Pit;
+class Powerup;
+class Shard;
+class ShardStorm;
+class Wall;
 class EntityBehavioursFactory;
 class GameEntitiesResources;
 class LevelEntitiesController;
@@ -52,11 +61,19 @@ public:
     // As above; no record throws Base::ArgumentOutOfRangeException.
     std::shared_ptr<GameEntity> CreateEntity(const LevelEntityData* entityData);
 
+    // What a record makes, by its kind alone (the order CreateEntity tests).
+    enum class EntityKind { Unknown, Fragments, Brick, Bat, Pit, Wall, Ball, Shard, ShardStorm, Powerup };
+    static EntityKind KindOf(const LevelEntityData& entityData);
+
     // The entity as a T (Brick, Bat, Pit, Wall, Ball, Shard, ShardStorm,
-    // Powerup); no entity stays null. An entity of another kind throws
-    // Base::InvalidCastException after it was spawned.
+    // Powerup, or any GameEntity); no entity stays null. A record that makes
+    // another kind throws Base::InvalidCastException before anything is
+    // spawned, so the level keeps no stray entity.
     template <class T>
     std::shared_ptr<T> CreateEntity(const LevelEntityData& entityData) {
+        const EntityKind kind = KindOf(entityData);
+        if (kind != EntityKind::Unknown && kind != EntityKind::Fragments && !Makes<T>(kind))
+            throw Base::InvalidCastException();
         std::shared_ptr<GameEntity> made = CreateEntity(entityData);
         if (!made) return nullptr;
         std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(made);
@@ -81,6 +98,21 @@ public:
     Gameplay::GameMode GameMode() const { return _gameMode; }
 
 private:
+    template <class T>
+    static constexpr bool Makes(EntityKind kind) {
+        if constexpr (std::is_same_v<T, GameEntity>) return true;
+        else if constexpr (std::is_same_v<T, Brick>) return kind == EntityKind::Brick;
+        else if constexpr (std::is_same_v<T, Bat>) return kind == EntityKind::Bat;
+        else if constexpr (std::is_same_v<T, Pit>) return kind == EntityKind::Pit;
+        else if constexpr (std::is_same_v<T, Wall>) return kind == EntityKind::Wall;
+        else if constexpr (std::is_same_v<T, Ball>) return kind == EntityKind::Ball;
+        else if constexpr (std::is_same_v<T, Shard>) return kind == EntityKind::Shard;
+        else if constexpr (std::is_same_v<T, ShardStorm>) return kind == EntityKind::ShardStorm;
+        else if constexpr (std::is_same_v<T, Powerup>) return kind == EntityKind::Powerup;
+        else static_assert(std::is_same_v<T, GameEntity>, "CreateEntity<T> knows no record kind that makes this T");
+        return false;
+    }
+
     std::shared_ptr<GameEntity> CreateBrick(const LevelBrickData& entityData);
     std::shared_ptr<GameEntity> CreateBat(const LevelBatData& entityData);
     std::shared_ptr<GameEntity> CreatePit(const LevelPitData& entityData);

@@ -1,5 +1,6 @@
 #include "gameplay/levels/MusicTrackController.h"
 
+#include "engine/runtime/Time.h"
 #include "gameplay/entities/Brick.h"
 #include "gameplay/entities/BricksController.h"
 #include "gameplay/entities/LevelController.h"
@@ -37,7 +38,9 @@ void MusicTrackController::Play(Gameplay::GameMode gameMode, Gameplay::LevelCont
     }
     if (GameModeExtensions::IsEndlessOrTimeAttack(gameMode)) {
         _currentMusicId = levelController.Music();
-        if (_coroutines) _endlessRoutine = _coroutines->StartCoroutine(EndlessRoutine(&levelController));
+        if (_coroutines)
+            _endlessRoutine =
+                _coroutines->StartCoroutine(EndlessRoutine(levelController.LifetimeToken(), &levelController));
         return;
     }
     if (gameMode == Gameplay::GameMode::Classic) {
@@ -100,13 +103,19 @@ Base::Routine MusicTrackController::BossRoutine(std::weak_ptr<Brick> boss) {
     }
 }
 
-Base::Routine MusicTrackController::EndlessRoutine(Gameplay::LevelController* levelController) {
-    while (true) {
+Base::Routine MusicTrackController::EndlessRoutine(std::weak_ptr<const void> levelAlive,
+                                                   Gameplay::LevelController* levelController) {
+    // The routine ends with its level (ended, or gone with its world) and
+    // never reads a level that is no longer there.
+    auto levelOver = [levelAlive, levelController] { return levelAlive.expired() || levelController->IsLevelEnded(); };
+    while (!levelOver()) {
         if (_audio) _audio->StopMusic(Audio::AudioPriority::Normal, {});
         // Each read of the level's music draws a world loop at random.
         _currentMusicId = levelController->Music();
         PlayTrack(_currentMusicId, false);
-        co_yield Base::WaitForSecondsRealtime(kEndlessTrackSeconds);
+        const double until = Engine::Time::unscaledTime() + kEndlessTrackSeconds;
+        auto trackOver = [levelOver, until] { return levelOver() || Engine::Time::unscaledTime() + 1e-5 >= until; };
+        co_yield Base::WaitUntil(trackOver);
     }
 }
 

@@ -49,7 +49,8 @@ private:
     // The first spawned level-objective brick, or null.
     static std::shared_ptr<Brick> FindBoss(Gameplay::LevelController& levelController);
     Base::Routine BossRoutine(std::weak_ptr<Brick> boss);
-    Base::Routine EndlessRoutine(Gameplay::LevelController* levelController);
+    // Runs while the level lives and has not ended.
+    Base::Routine EndlessRoutine(std::weak_ptr<const void> levelAlive, Gameplay::LevelController* levelController);
     void PlayTrack(Audio::AudioId id, bool loop);
 
     Audio::IAudioController* _audio;

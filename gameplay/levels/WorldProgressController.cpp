@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/content/Template.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
@@ -113,7 +114,8 @@ void WorldProgressController::StartLevel() {
             Engine::Bounds bounds;
             bounds.center = matrix.MultiplyPoint3x4(visual.center) + wall->Position();
             bounds.extents = matrix.MultiplyVector(extents);
-            m_cameraDepth = worldMono->SetCameras(bounds);
+            m_cameraBounds = bounds;
+            FitCameras(false);
         } else {
             Engine::Debug::LogError("The wall template has no WallMeshContainer: the cameras keep their place");
         }
@@ -369,9 +371,28 @@ void WorldProgressController::Clear() {
     ClearLevel();
 }
 
+void WorldProgressController::FitCameras(bool refit) {
+    WorldMono* worldMono = _worldController->WorldMono();
+    if (!worldMono || !m_cameraBounds) return;
+    m_fittedScreenWidth = Engine::Screen::width();
+    m_fittedScreenHeight = Engine::Screen::height();
+    m_cameraDepth = worldMono->SetCameras(*m_cameraBounds);
+    // The camera mover holds the camera at its anchor while a level plays:
+    // a new fit moves the anchor with it. (A level's first fit is anchored
+    // when its objects exist.)
+    if (Engine::Camera* camera = worldMono->GameplayCamera(); camera && refit) {
+        camera->transform()->SetLocalPosition({0, 0, m_cameraDepth});
+        if (Gameplay::MovableCameras* cameras = worldMono->MovableCameras()) cameras->Reanchor(camera->transform());
+    }
+}
+
 void WorldProgressController::PlaceCamera() {
     WorldMono* worldMono = _worldController->WorldMono();
     if (!worldMono || !worldMono->GameplayCamera()) return;
+    // The fit depends on the screen's shape: a window resized mid-level
+    // would otherwise keep the zoom of the old size.
+    if (Engine::Screen::width() != m_fittedScreenWidth || Engine::Screen::height() != m_fittedScreenHeight)
+        FitCameras(true);
     worldMono->GameplayCamera()->transform()->SetLocalPosition({0, 0, m_cameraDepth});
 }
 

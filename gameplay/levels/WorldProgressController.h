@@ -15,9 +15,11 @@
 //   -> next level, or WorldCompleted
 // A lost one: LevelEnded -> LevelFailsReached (the level stays, failed).
 #include <memory>
+#include <optional>
 
 #include "base/Event.h"
 #include "base/Routine.h"
+#include "engine/render/RenderMath.h"
 #include "engine/runtime/Coroutine.h"
 #include "gameplay/entities/WorldProgressController.h"
 
@@ -113,6 +115,9 @@ private:
     void UnsubscribeEndControllers();
     void ClearLevel();
     void PlaceCamera();
+    // Fits the gameplay camera to the current level's wall for the screen
+    // as it is now; a refit also places it there at once.
+    void FitCameras(bool refit);
     void StopRoutine(Engine::Coroutine& handle);
 
     std::shared_ptr<const WorldData> m_worldData;
@@ -133,6 +138,11 @@ private:
     Engine::Coroutine m_startLevelRoutine;
     Engine::Coroutine m_endLevelRoutine;
     float m_cameraDepth = 0.0f;
+    // The wall the cameras were last fitted to, and the screen they were
+    // fitted for: a resize fits them again.
+    std::optional<Engine::Bounds> m_cameraBounds;
+    int m_fittedScreenWidth = 0;
+    int m_fittedScreenHeight = 0;
     LevelStatus m_levelStatus = LevelStatus::Starting;
     bool _skipAnim;
     bool m_cameraPlacementSubscribed = false;

@@ -178,43 +178,54 @@ std::shared_ptr<UserProfile> MultiProfileLumora::ReadCurrentProfile() {
 Base::Task<bool> MultiProfileLumora::SignInToZephron() {
     using Corvane::Zephron::ZephronManager;
     using Corvane::Zephron::Services::UserService;
-    if (!m_currentUserProfile) co_return false;
-    if (m_currentUserProfile->AccessToken.empty()) {
+    // The sign-in speaks for the profile it began with. A switch to another
+    // player meanwhile ends it (the restart signs the new one in); the same
+    // player read again keeps the object, so its newer token is used.
+    const std::shared_ptr<UserProfile> profile = m_currentUserProfile;
+    if (!profile) co_return false;
+    if (profile->AccessToken.empty()) {
         Engine::Debug::LogWarning(MissingTokenWarning);
         co_return false;
     }
+    // The backend manager and its services go with the game scene on a
+    // restart: the user service is reached afresh after every wait, and
+    // null means the sign-in is over.
+    auto users = [this, profile]() -> UserService* {
+        if (m_currentUserProfile != profile || !ZephronManager::Exists()) return nullptr;
+        return ZephronManager::Instance()->GetService<UserService>();
+    };
     const double deadline = Engine::Time::realtimeSinceStartupAsDouble() + BackendReadySeconds;
     while (!ZephronManager::Exists() || !ZephronManager::Instance()->IsReady()) {
         if (Engine::Time::realtimeSinceStartupAsDouble() > deadline) co_return false;
         co_await Base::Yield{};
+        if (m_currentUserProfile != profile) co_return false;
     }
-    UserService* users = ZephronManager::Instance()->GetService<UserService>();
-    if (!users) {
+    if (!users()) {
         Engine::Debug::LogError("MultiProfileLumora: the backend has no user service; not signed in");
         co_return false;
     }
-    // The profile is read afresh at each step: a switch may come meanwhile.
-    auto login = co_await users->LoginLumora(m_currentUserProfile->GamerProfileId, m_currentUserProfile->AccessToken,
-                                             "android");
+    auto login = co_await users()->LoginLumora(profile->GamerProfileId, profile->AccessToken, "android");
+    if (!users()) co_return false;
     if (!login) {
-        auto account = co_await users->CreateLumoraUser(m_currentUserProfile->GamerProfileId,
-                                                        m_currentUserProfile->AccessToken);
+        auto account = co_await users()->CreateLumoraUser(profile->GamerProfileId, profile->AccessToken);
+        if (!users()) co_return false;
         if (!account) {
             Engine::Debug::LogError("Can't create Lumora Zephron user! Something went wrong!");
             co_return false;
         }
-        login = co_await users->LoginLumora(m_currentUserProfile->GamerProfileId, m_currentUserProfile->AccessToken,
-                                            "android");
+        login = co_await users()->LoginLumora(profile->GamerProfileId, profile->AccessToken, "android");
+        if (!users()) co_return false;
         if (!login) {
             Engine::Debug::LogError("Can't login Lumora Zephron user! Something went wrong!");
             co_return false;
         }
-        const std::string alias = users->CurrentUser() ? users->CurrentUser()->Alias : std::string();
-        co_await users->ChangeCurrentUserAlias(ReplaceAll(alias, "Corvane", "Bat"));
-        m_currentUserProfile->IsFirstLogin = true;
+        const std::string alias = users()->CurrentUser() ? users()->CurrentUser()->Alias : std::string();
+        co_await users()->ChangeCurrentUserAlias(ReplaceAll(alias, "Corvane", "Bat"));
+        if (!users()) co_return false;
+        profile->IsFirstLogin = true;
     }
-    m_currentUserProfile->UserName = users->CurrentUser() ? users->CurrentUser()->Alias : std::string();
-    Engine::Debug::Log("UserName: " + m_currentUserProfile->UserName);
+    profile->UserName = users()->CurrentUser() ? users()->CurrentUser()->Alias : std::string();
+    Engine::Debug::Log("UserName: " + profile->UserName);
     co_return true;
 }
 

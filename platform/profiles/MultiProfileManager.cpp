@@ -75,6 +75,9 @@ Base::Task<void> MultiProfileManager::InitLanguage() {
 }
 
 Base::Task<void> MultiProfileManager::SignInToZephron() {
+    // A sign-in that ends after a switch speaks for a profile no longer
+    // current: its result is dropped, so the new profile's flag stays.
+    const std::shared_ptr<UserProfile> profile = m_currentUserProfile;
     bool signedIn = false;
     // A wrong-shaped answer fails the backend call; the game then plays
     // offline instead of stopping its start-up.
@@ -82,6 +85,11 @@ Base::Task<void> MultiProfileManager::SignInToZephron() {
         signedIn = co_await m_multiProfilePlatform->SignInToZephron();
     } catch (const std::exception& e) {
         Corvane::Core::Log::Error(Corvane::Zephron::LogID::ZEPHRON(), "Signing in failed: {0}", std::string(e.what()));
+    }
+    if (m_currentUserProfile != profile) {
+        Corvane::Core::Log::Warning(Corvane::Zephron::LogID::ZEPHRON(),
+                                    "The profile changed while signing in; the sign-in's result is dropped");
+        co_return;
     }
     m_signedInToZephron = signedIn;
     if (!signedIn) co_return;
@@ -123,16 +131,22 @@ Base::Task<std::optional<std::string>> MultiProfileManager::SetProfileUserAlias(
         co_await Base::Task<void>::Delay(OfflineAliasWaitMilliseconds, cancellationToken);
         co_return std::nullopt;
     }
+    // The change is for the profile current now; the backend's services go
+    // with the game scene on a switch, so they are reached afresh after
+    // every wait and the answer is none once the profile changed.
+    const std::shared_ptr<UserProfile> profile = m_currentUserProfile;
     while (!BackendReady()) {
         cancellationToken.ThrowIfCancellationRequested();
         co_await Base::Yield{};
     }
     UserService* users = BackendService<UserService>();
-    if (!users) co_return std::nullopt;
+    if (!users || m_currentUserProfile != profile) co_return std::nullopt;
     co_await users->ChangeCurrentUserAlias(std::move(alias));
+    users = BackendService<UserService>();
+    if (!users || m_currentUserProfile != profile) co_return std::nullopt;
     // What the backend holds now: the old alias when the change was refused.
     std::string held = users->CurrentUser() ? users->CurrentUser()->Alias : std::string();
-    if (m_currentUserProfile) m_currentUserProfile->UserName = held;
+    if (profile) profile->UserName = held;
     co_return held;
 }
 
@@ -147,14 +161,19 @@ void MultiProfileManager::OnUserProfileChanged(std::shared_ptr<UserProfile> prev
     m_signedInToZephron = false;
     m_currentUserProfile = std::move(currentProfile);
     HideProfileMenu();
-    m_restart = RunRestart();
+    // A switch during a restart waits for it: two restarts never run at once.
+    if (!m_restart.IsCompleted())
+        Engine::Debug::Log("MultiProfileManager: another profile arrived during a restart; it restarts once that ends");
+    m_restart = RunRestart(m_restart);
 }
 
 void MultiProfileManager::AttachCommonSegmentationParams(Corvane::Analytics::AnalyticEvent& e) {
     if (m_currentUserProfile) e.AddString("gamerProfileID", m_currentUserProfile->GamerProfileId);
 }
 
-Base::Task<void> MultiProfileManager::RunRestart() {
+Base::Task<void> MultiProfileManager::RunRestart(Base::Task<void> previous) {
+    // The restart before never fails: it logs its own failure.
+    co_await previous;
     // Nobody awaits the restart: a failure is logged, and the steps already
     // done stay done.
     try {

@@ -71,7 +71,8 @@ public:
 private:
     // Rebuilds the game scene on the new profile's file (MultiProfileRestart.cpp).
     Base::Task<void> Restart();
-    Base::Task<void> RunRestart();
+    // Runs Restart once `previous` (the restart before) has ended.
+    Base::Task<void> RunRestart(Base::Task<void> previous);
     Base::Task<void> SynchroniseCloudState();
 
     bool m_signedInToZephron = false;

@@ -44,6 +44,13 @@ void DataKeeperKVS::Save(const std::string& saveFile, DataType dataType) {
     const std::string name = m_filenames.Filename(dataType);
     if (name.empty()) return;
     PrivateUserStateService* service = IsCloudDocument(dataType) ? Service() : nullptr;
+    // A backend made again by a profile restart refuses data until the
+    // start-up gives it the profile's local copy; meanwhile the document is
+    // written where that copy is read from, instead of being dropped.
+    if (service != nullptr && !service->IsLocalDataInitialised()) {
+        Engine::Debug::LogWarning("DataKeeperKVS: the private user state is not initialised yet; the save file is used directly");
+        service = nullptr;
+    }
     if (service != nullptr) {
         service->SetUserStateData(name, saveFile);
         if (service->CurrentSyncState() == SyncState::UpToDate) {

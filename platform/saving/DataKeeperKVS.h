@@ -34,6 +34,8 @@ public:
     // Gameplay and tutorial: handed to the service, which starts a
     // synchronisation when it is up to date with the server (not waited
     // for) and otherwise writes its local copy to the save file at once.
+    // A service not yet given its local data gets nothing: the text goes
+    // to the save file, where that local data is read from.
     // An unknown type logs the error and writes nothing.
     void Save(const std::string& saveFile, Saving::DataType dataType) override;
     // "<name>.unreadable" in the document's chunk of the save file, saved at once.

@@ -5,6 +5,7 @@
 #include "engine/content/ContentType.h"
 #include "shell/platform/InertPlatformMembers.h"
 #include "shell/platform/LightbarController.h"
+#include "shell/platform/NetworkStateTest.h"
 #include "shell/platform/PlatformSceneObject.h"
 
 namespace Vitrel {
@@ -27,6 +28,7 @@ void RegisterPlatformContentTypes() {
             .Field("m_destroyImmediate", &VT::RuntimePlatformSceneObject::m_destroyImmediate);
         Engine::ContentType<VT::LumoraSceneObjectHandler>("VT.LumoraSceneObjectHandler")
             .Field("m_prefab", &VT::LumoraSceneObjectHandler::m_prefab);
+        Engine::ContentType<NetworkStateTest>("Vitrel.NetworkStateTest").Field("m_image", &NetworkStateTest::m_image);
         Engine::ContentType<PopupHelperXboxOne>("Vitrel.PopupHelperXboxOne")
             .Field("m_xboxSupportedDevices", &PopupHelperXboxOne::m_xboxSupportedDevices);
     });

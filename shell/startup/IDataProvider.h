@@ -15,6 +15,22 @@ public:
     virtual T Data() = 0;
 };
 
+// Takes a value from outside; declared by the framework, called by nothing.
+template <typename T>
+class IExternalSetter {
+public:
+    virtual ~IExternalSetter() = default;
+    virtual void Set(T value) = 0;
+};
+
+// Takes its data; declared by the framework, called by nothing.
+template <typename T>
+class IDataSettable {
+public:
+    virtual ~IDataSettable() = default;
+    virtual void SetData(T data) = 0;
+};
+
 class IProgressProvider {
 public:
     virtual ~IProgressProvider() = default;

@@ -10,7 +10,7 @@ void PaddleCoopAnimatorOverride::SetPlayer(int playerIndex) {
 }
 
 void PaddleCoopMaterialReplacer::SetPlayer(int playerIndex) {
-    Engine::MeshRenderer* renderer = _meshRenderer.get();
+    Engine::Renderer* renderer = _meshRenderer.get();
     if (!renderer) return;
     if (playerIndex == 1) renderer->SetSharedMaterial(_player2Material);
     else if (playerIndex == 0) renderer->SetSharedMaterial(_player1Material);

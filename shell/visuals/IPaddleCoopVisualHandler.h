@@ -6,7 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Ref.h"
 
 namespace Vitrel {
@@ -27,10 +27,11 @@ public:
     void SetPlayer(int playerIndex) override;
 };
 
+// Any renderer: the placeholder bat draws its paddle with a sprite.
 class PaddleCoopMaterialReplacer : public Engine::Cloneable<PaddleCoopMaterialReplacer>,
                                    public IPaddleCoopVisualHandler {
 public:
-    Engine::Ref<Engine::MeshRenderer> _meshRenderer;
+    Engine::Ref<Engine::Renderer> _meshRenderer;
     std::shared_ptr<Engine::Material> _player1Material;
     std::shared_ptr<Engine::Material> _player2Material;
 

@@ -123,7 +123,7 @@ TEST_F(ZephronRequestManagerTest, BodyAndSignatureForEachOptionAndAppVersion) {
     const Case cases[] = {
         {ZephronRequestOptions::None, "unknown", R"({"msg":{"app_version":"1.0","nonce":"N"},"key":"test-app","hash":"H"})",
          "unknown", false},
-        {ZephronRequestOptions::None, "", R"({"msg":{"app_version":"","nonce":"N"},"key":"test-app","hash":"H"})", "1.0",
+        {ZephronRequestOptions::None, "", R"({"msg":{"app_version":"1.0","nonce":"N"},"key":"test-app","hash":"H"})", "1.0",
          false},
         {ZephronRequestOptions::NoVerification, "2.0", R"({"a":1})", "2.0", true},
         {ZephronRequestOptions::NoVerification | ZephronRequestOptions::RequireAuth, "2.0",

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "BundleManagerFixture.h"
 #include "bundles/AssetBundlePreloadScope.h"
 
@@ -73,6 +76,57 @@ TEST_F(PreloadScopeTest, AScopeThatGoesWhileLoadingEndsItsTask) {
     }
     ASSERT_TRUE(RunUntil([&] { return load.IsCompleted(); }));
 }
+
+// Unloaded while its downloads run: the bundles that arrive afterwards are
+// unloaded as they come, and the scope stays unloaded.
+TEST_F(PreloadScopeTest, AScopeUnloadedMidLoadEndsUnloadedWithItsLateBundles) {
+    PackTheUsualBundles();
+    AssetBundleManager& manager = Initialised();
+    AssetBundlePreloadScope scope("Abandoned");
+    scope.AddAssetBundle("a");
+    scope.AddAssetBundle("b");
+    auto load = scope.LoadAssetBundles();
+    ASSERT_TRUE(RunUntil([&] { return scope.UniqueDownloads() != nullptr || load.IsCompleted(); }));
+    ASSERT_FALSE(load.IsCompleted());
+    const char* names[] = {"a", "b", "shared"};
+    ASSERT_TRUE(std::any_of(std::begin(names), std::end(names), [&](const char* n) { return Downloading(manager, n); }))
+        << "the unload comes while bundles download";
+
+    scope.UnloadAssetBundles();
+    EXPECT_EQ(scope.ScopeState, State::None);
+    ASSERT_TRUE(RunUntil([&] {
+        return load.IsCompleted() &&
+               std::none_of(std::begin(names), std::end(names), [&](const char* n) { return Downloading(manager, n); });
+    }));
+    app->RunFrames(2, 0.02);
+    EXPECT_EQ(scope.ScopeState, State::None);
+    EXPECT_EQ(scope.UniqueDownloads(), nullptr);
+    for (const char* name : names) EXPECT_FALSE(manager.IsAssetBundleLoadingOrLoaded(name)) << name;
+
+    // The same scope loads again from nothing.
+    auto again = scope.LoadAssetBundles();
+    ASSERT_TRUE(RunUntil([&] { return again.IsCompleted(); }));
+    EXPECT_EQ(scope.ScopeState, State::Loaded);
+    ASSERT_NE(manager.GetLoadedAssetBundle("shared"), nullptr);
+    EXPECT_EQ(manager.GetLoadedAssetBundle("shared")->ReferencedCount, 2);
+    scope.UnloadAssetBundles();
+    for (const char* name : names) EXPECT_FALSE(manager.IsAssetBundleLoadingOrLoaded(name)) << name;
+}
+
+// Unloaded before the manager existed: the waiting load takes nothing
+// once the manager comes.
+TEST_F(PreloadScopeTest, AScopeUnloadedBeforeTheManagerTakesNothingLater) {
+    PackTheUsualBundles();
+    AssetBundlePreloadScope scope("Early");
+    scope.AddAssetBundle("c");
+    auto load = scope.LoadAssetBundles();
+    app->RunFrames(2, 0.02);
+    scope.UnloadAssetBundles();
+    AssetBundleManager& manager = Initialised();
+    ASSERT_TRUE(RunUntil([&] { return load.IsCompleted(); }));
+    app->RunFrames(2, 0.02);
+    EXPECT_EQ(scope.ScopeState, State::None);
+    EXPECT_FALSE(manager.IsAssetBundleLoadingOrLoaded("c"));
 
 // A damaged manager bundle never gives a manager: the scope that waits for
 // one ends with nothing held instead of waiting for ever, and the next

@@ -204,6 +204,27 @@ TEST_F(LocalisationManagerTest, ResetForgetsTheChoiceAndReloadsTheDevicesLanguag
     EXPECT_TRUE(manager->IsSystemDefault());
 }
 
+// A reset while a change still loads: the change ends first, then the
+// device's language loads; no frame in between sees an empty current key.
+TEST_F(LocalisationManagerTest, AResetDuringAChangeRunsAfterItAndKeepsACurrentLanguage) {
+    DeviceManager::s_device = "swedish";
+    Save().SetString(LocalisationManager::LANGUAGE_KEY, std::string("german"));
+    LocalisationManager* manager = Create();
+    ASSERT_EQ(manager->CurrentLanguage(), "german");
+    std::vector<std::string> order;
+    LocalisationManager::OnLanguageChangedEvent += [&] { order.push_back(manager->CurrentLanguage()); };
+    Base::Task<void> change = manager->ChangeLanguage("french");
+    manager->ResetLanguageSetting();
+    EXPECT_TRUE(manager->IsSystemDefault()) << "the stored choice goes at once";
+    std::vector<std::string> seen;
+    EXPECT_TRUE(RunUntil([&] {
+        seen.push_back(manager->CurrentLanguage());
+        return change.IsCompleted() && manager->CurrentLanguage() == "swedish";
+    }));
+    EXPECT_TRUE(std::none_of(seen.begin(), seen.end(), [](const std::string& key) { return key.empty(); }));
+    EXPECT_EQ(order, (std::vector<std::string>{"french", "swedish"}));
+}
+
 TEST_F(LocalisationManagerTest, TheGameTemplateFollowsTheDeviceThenTheStoredChoice) {
     setenv("VITREL_LOCALE", "fr_FR", 1);
     Restart();

@@ -95,6 +95,77 @@ CLIPS = [
     ("UIStartGameFlash", "Sound", "audiobundle", noise(0.3, 0.3, 9, 0.3)),
     ("UIBatFlyIn", "Sound", "audiobundle", chirp(1200, 300, 0.35, 0.3)),
     ("UIBatConnect", "Sound", "audiobundle", tone(523, 0.12, 0.4, (1.0, 0.5, 0.25))),
+    # Ball, bat and brick contacts and the bat's own moves.
+    ("IngameBallHitBall", "Effect", "audiobundle", tone(587, 0.06, 0.4, (1.0, 0.4))),
+    ("IngameBonusBallHitBall", "Effect", "audiobundle", tone(784, 0.06, 0.4, (1.0, 0.4))),
+    ("IngameBrickHitWall", "Effect", "audiobundle", noise(0.07, 0.3, 10, 0.6)),
+    ("IngameBrickLost", "Effect", "audiobundle", chirp(400, 150, 0.2, 0.3)),
+    ("IngameBrickHitBat", "Effect", "audiobundle", noise(0.09, 0.35, 11, 0.5)),
+    ("IngameBrickHitBat02", "Effect", "audiobundle", noise(0.09, 0.35, 12, 0.5)),
+    ("IngameBrickHitBat03", "Effect", "audiobundle", noise(0.09, 0.35, 13, 0.5)),
+    ("IngameBrickZoomIn", "Effect", "audiobundle", chirp(300, 700, 0.12, 0.2)),
+    ("IngameBrickZoomIn02", "Effect", "audiobundle", chirp(330, 770, 0.12, 0.2)),
+    ("IngameBrickZoomIn03", "Effect", "audiobundle", chirp(360, 840, 0.12, 0.2)),
+    ("IngameBallLost02", "Sound", "audiobundle", chirp(450, 110, 0.4)),
+    ("IngameBatFlyAway", "Sound", "audiobundle", chirp(300, 1200, 0.35, 0.3)),
+    ("IngameBatSpin", "Sound", "audiobundle", chirp(500, 900, 0.15, 0.3)),
+    ("IngameRocketBrickLaunch", "Sound", "audiobundle", noise(0.35, 0.35, 14, 0.8)),
+    ("IngameBossExplode", "Sound", "audiobundle", noise(0.7, 0.55, 15, 0.7)),
+    ("IngameLevelVitreling", "Sound", "audiobundle", melody([523, 659, 784], 0.1, 0.3)),
+    # Shards and the shard storm.
+    ("IngameShardHitWall", "Effect", "audiobundle", tone(1976, 0.04, 0.2)),
+    ("IngameShardStorm", "Sound", "audiobundle", noise(0.5, 0.35, 16, 0.85)),
+    ("IngameShardStormReady", "Sound", "audiobundle", chirp(800, 1600, 0.2, 0.3)),
+    ("IngameShardStormPowerup", "Sound", "audiobundle", chirp(400, 1600, 0.3, 0.3)),
+    ("IngameShardStormTurnOff", "Sound", "audiobundle", chirp(1600, 400, 0.25, 0.3)),
+    ("IngameShardStormHitBrick", "Effect", "audiobundle", tone(1568, 0.05, 0.3)),
+    ("IngameShardStormHitWall", "Effect", "audiobundle", tone(1760, 0.04, 0.2)),
+    # The bat's shield; its loop plays while the shield holds.
+    ("IngameShieldOn", "Sound", "audiobundle", chirp(300, 900, 0.25, 0.3)),
+    ("IngameShieldOff", "Sound", "audiobundle", chirp(900, 300, 0.25, 0.3)),
+    ("IngameShieldLoop", "Sound", "audiobundle", tone(220, 0.5, 0.15, (1.0, 0.5))),
+    ("IngameShieldStorm01", "Effect", "audiobundle", tone(1047, 0.06, 0.25)),
+    ("IngameShieldStorm02", "Effect", "audiobundle", tone(1175, 0.06, 0.25)),
+    ("IngameShieldStorm03", "Effect", "audiobundle", tone(1319, 0.06, 0.25)),
+    ("IngameShieldStorm04", "Effect", "audiobundle", tone(1397, 0.06, 0.25)),
+    # Power-ups picked up.
+    ("IngamePickupExtra", "Sound", "audiobundle", melody([523, 784], 0.08, 0.3)),
+    ("IngamePickupLighter", "Sound", "audiobundle", melody([659, 880], 0.08, 0.3)),
+    ("IngamePickupMultiplier", "Sound", "audiobundle", melody([587, 880], 0.08, 0.3)),
+    ("IngamePickupPowerBlast", "Sound", "audiobundle", melody([440, 660], 0.08, 0.3)),
+    ("IngamePickupRealUltimatePower", "Sound", "audiobundle", melody([392, 523, 659, 784], 0.07, 0.3)),
+    ("IngamePickupZOMGBEES", "Sound", "audiobundle", noise(0.3, 0.25, 17, 0.3)),
+    # Interface: the level label, restarts, game over and the two cinematics.
+    ("UITextSwipeIn", "Sound", "audiobundle", noise(0.2, 0.2, 18, 0.9)),
+    ("UIRestartGame", "Sound", "audiobundle", chirp(900, 300, 0.3, 0.3)),
+    ("UIGAMEOVERSPLASHUP", "Sound", "audiobundle", melody([392, 330, 262], 0.15, 0.35)),
+    ("UIGAMEOVERCOMPLETELY", "Sound", "audiobundle", melody([330, 262, 196], 0.2, 0.35)),
+    ("Cinematics001", "Sound", "audiobundle", melody([262, 330, 392, 523], 0.2, 0.3)),
+    ("Cinematics002", "Sound", "audiobundle", melody([523, 392, 330, 262], 0.2, 0.3)),
+    # Bosses.
+    ("BossesSnakeAttack01", "Bosses", "audiobundle", chirp(200, 600, 0.25, 0.4)),
+    ("BossesSnakeAttack02", "Bosses", "audiobundle", chirp(220, 660, 0.25, 0.4)),
+    ("BossesSnakeAttack03", "Bosses", "audiobundle", chirp(240, 720, 0.25, 0.4)),
+    ("BossesSnakePain01", "Bosses", "audiobundle", chirp(600, 200, 0.25, 0.4)),
+    ("BossesSnakePain02", "Bosses", "audiobundle", chirp(660, 220, 0.25, 0.4)),
+    ("BossesSnakePain03", "Bosses", "audiobundle", chirp(720, 240, 0.25, 0.4)),
+    ("BossesOctopusState_ATTACK01", "Bosses", "audiobundle", chirp(150, 450, 0.3, 0.4)),
+    ("BossesOctopusState_ATTACK02", "Bosses", "audiobundle", chirp(165, 495, 0.3, 0.4)),
+    ("BossesOctopusState_ATTACK03", "Bosses", "audiobundle", chirp(180, 540, 0.3, 0.4)),
+    ("BossesBadBat02_MOCKING_01", "Bosses", "audiobundle", melody([330, 294], 0.12, 0.3)),
+    ("BossesBadBat02_MOCKING_02", "Bosses", "audiobundle", melody([349, 294], 0.12, 0.3)),
+    ("BossesBadBat02_MOCKING_03", "Bosses", "audiobundle", melody([392, 294], 0.12, 0.3)),
+] + [
+    # Music of the bonus levels and the boss fights.
+    (name, "Music", "audiobundle", melody(notes, 0.2))
+    for name, notes in [
+        ("MusicBonusLevel", [330, 392, 494, 392, 330, 440, 523, 440]),
+        ("MusicBoss01", [147, 175, 147, 196, 147, 175, 220, 196]),
+        ("MusicBoss02", [156, 185, 156, 208, 156, 185, 233, 208]),
+        ("MusicBoss03", [165, 196, 165, 220, 165, 196, 247, 220]),
+        ("MusicBossIntro", [147, 165, 175, 196]),
+        ("MusicBossTransition", [196, 175, 165, 147]),
+    ]
 ] + [
     # One short loop a world, each on its own scale step.
     ("MusicWorld%02dMusic" % (world + 1), "Music", "audiobundle",
@@ -108,6 +179,18 @@ EVENTS = [
     ("UIButtonPress", ["UIButtonPress01", "UIButtonPress02"], 0),
     ("UIButtonBack", ["UIButtonBack01", "UIButtonBack02"], 0),
     ("IngameBallHitWall", ["IngameBallHitWall", "IngameBallHitWall02", "IngameBallHitWall03"], 2),
+    ("IngameBallLost", ["IngameBallLost", "IngameBallLost02"], 0),
+    ("IngameBrickHitBat", ["IngameBrickHitBat", "IngameBrickHitBat02", "IngameBrickHitBat03"], 2),
+    # Every brick of a level zooms in at its start: a few at a time are enough.
+    ("IngameBrickZoomIn", ["IngameBrickZoomIn", "IngameBrickZoomIn02", "IngameBrickZoomIn03"], 3),
+    ("IngameShieldStorm", ["IngameShieldStorm01", "IngameShieldStorm02", "IngameShieldStorm03",
+                           "IngameShieldStorm04"], 2),
+    ("BossesSnakeAttack", ["BossesSnakeAttack01", "BossesSnakeAttack02", "BossesSnakeAttack03"], 0),
+    ("BossesSnakePain", ["BossesSnakePain01", "BossesSnakePain02", "BossesSnakePain03"], 0),
+    ("BossesOctopusAttack", ["BossesOctopusState_ATTACK01", "BossesOctopusState_ATTACK02",
+                             "BossesOctopusState_ATTACK03"], 0),
+    ("BossesBadBat02Mocking", ["BossesBadBat02_MOCKING_01", "BossesBadBat02_MOCKING_02",
+                               "BossesBadBat02_MOCKING_03"], 0),
 ]
 
 

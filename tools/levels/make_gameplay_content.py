@@ -749,7 +749,13 @@ def bat_template():
             {**sprite_child("Shield", "Ring", (0, 0), colour(4, 0.6), order=1),
              "transform": {"localPosition": v3(-1.5, 0), "localScale": v3(0, 0, 1)}}]}]}]},
         body("Kinematic", 10000.0), body_on_child=True)
+    paddle = bat["root"]["children"][1]["children"][0]["children"][0]["children"][0]
+    paddle["components"][0]["$id"] = 42
     bat["root"]["components"].append({"$type": "Animator", "controller": ref(f"{BASE}/Animation/Bat/BatAnimator")})
+    # In co-op each player's paddle takes that player's colour.
+    bat["root"]["components"].append({"$type": "Vitrel.PaddleCoopMaterialReplacer", "_meshRenderer": {"$local": 42},
+                                      "_player1Material": ref(f"{BASE}/Materials/BatPlayer0"),
+                                      "_player2Material": ref(f"{BASE}/Materials/BatPlayer1")})
     return bat
 
 
@@ -839,6 +845,14 @@ POWERUP_LABELS = {"Node_PUUltimate_001": "Ultimate", "Node_PUExtra_001": "Extra 
 SEEDS = ("Templates/", "Resources/Effects", "Resources/GameplaySettings")
 
 
+def fragment_look(tint):
+    """A fragment: a splinter of glass twice as long as it is wide, larger
+    than its collider so it reads as a piece of the brick at play's zoom,
+    in a faint glow that catches the eye as it flies."""
+    return [sprite_child("Glow", "SoftGlow", (3.2, 3.2), {**tint, "a": 0.45}),
+            sprite_child("Body", "Solid", (2.0, 1.0), tint, order=1)]
+
+
 def write_all(rewrite_templates):
     files = {}
 
@@ -857,10 +871,12 @@ def write_all(rewrite_templates):
             ("Fragment", "Fragment", 0.5, "Solid", colour(2), LAYER_FRAGMENTS),
             ("Shard", "Shard", 0.4, "Solid", colour(4), LAYER_CORE),
             ("ShardStorm", "ShardStorm", 0.8, "SoftGlow", colour(5), LAYER_STORM_PARTS)):
+        look = [sprite_child("Body", shape, (radius * 2, radius * 2), tint, order=1)]
+        if file == "Fragment":
+            look = fragment_look(tint)
         put(f"Templates/{file}", entity_template(
             name, layer, {"$type": "CircleCollider2D", "radius": radius},
-            {"name": "Visual", "children": [sprite_child("Body", shape, (radius * 2, radius * 2), tint, order=1)]},
-            body("Dynamic", 0.1)))
+            {"name": "Visual", "children": look}, body("Dynamic", 0.1)))
     for name, value in POWERUPS:
         put(f"Templates/Powerups/{name}", entity_template(
             name, LAYER_CORE, {"$type": "CircleCollider2D", "radius": 1.5},

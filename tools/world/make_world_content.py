@@ -7,7 +7,8 @@
 - Backgrounds/<Wall>.json and Backgrounds/<Wall>_Broken.json: the wall
   backgrounds whole and broken, sized to the walls' 180 x 100 playfield
   (Node_Wall_001's is authored upright: the transition turns it).
-- Animation/Background/: the backgrounds' "Ignite" and "IgniteCoop".
+- Animation/Background/: the backgrounds' "Ignite" and "IgniteCoop", and
+  the broken walls' "Shatter".
 - HUD/: the level label's clips.
 - Animation/WorldCamera/: the world cameras' flights, one state per level
   ("0" to "8"), "Endless", "Animation_Endless" and "Outro".
@@ -31,6 +32,10 @@ LEVEL_STATES = [str(i) for i in range(9)]
 # sees them; the world camera flies from station to station along x.
 STATION_X = 1000
 STATION_STEP = 60
+# How far in front of the stations' camera plane the flights' planets sit:
+# near enough that, half a station step to the side, they are out of even a
+# 21:9 view.
+PLANET_DISTANCE = 25
 
 
 def ref(path):
@@ -99,22 +104,65 @@ def background(wall):
 
 
 def broken_background(wall):
-    """The broken wall: the glass in four tilted shards."""
-    w, h = WALL_SIZE if wall != "Node_Wall_001" else (WALL_SIZE[1], WALL_SIZE[0])
+    """The broken wall: the glass in four tilted shards that fly apart and
+    are gone before the next level's flight ends (the world keeps the
+    broken wall until the next level is won, so it must leave the view by
+    itself). It is authored as the playfield lies: where the whole wall
+    of Node_Wall_001 is turned -90 degrees by the transition, the broken
+    one inherits that turn and is turned back +90 by the world."""
+    w, h = WALL_SIZE
     shards, refs = [], []
     for i, (fx, fy) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)]):
+        start = (fx * w / 4, fy * h / 4, -2)
         shard = sprite(f"Shard{i}", 40 + i, "Solid", f"{WALL_MATERIALS}/Wall", (w / 2 * 0.92, h / 2 * 0.92),
-                       (fx * w / 4, fy * h / 4, -2), order=1)
-        angle = math.radians(3 * (i - 1.5))
+                       start, order=1)
+        angle = math.radians(SHARD_TILT[i])
         shard["transform"]["localRotation"] = {"x": 0, "y": 0, "z": math.sin(angle / 2), "w": math.cos(angle / 2)}
         shards.append(shard)
         refs.append({"$local": 40 + i})
     white0 = colour((1, 1, 1), 0)
     root = {"name": "BrokenBackground_" + wall,
             "components": [{"$type": "Vitrel.Gameplay.WallVitreledMatSetter", "m_meshRenderers": refs,
-                            "m_wallColour": white0, "m_wallRimColour": white0}],
+                            "m_wallColour": white0, "m_wallRimColour": white0},
+                           {"$type": "Animator", "controller": ref(f"{WORLD}/Animation/Background/BrokenAnimator")}],
             "children": shards}
     return {"$type": "Template", "root": with_layer(root, LAYER_BG)}
+
+
+SHATTER_SECONDS = 1.2
+SHARD_TILT = [3 * (i - 1.5) for i in range(4)]  # degrees
+
+
+def shatter_curves(path, start, direction, tilt, spin):
+    """A shard's flight out of the playfield: outward along its corner,
+    turning and shrinking to nothing, then switched off."""
+    def keys(a, b):
+        return {"keys": [{"time": 0, "value": a, "interpolation": "Linear"},
+                         {"time": SHATTER_SECONDS, "value": b, "interpolation": "Linear"}]}
+    end = (start[0] + direction[0] * WALL_SIZE[0], start[1] + direction[1] * WALL_SIZE[1], start[2])
+    curves = [{"path": path, "type": "Transform", "propertyName": "localPosition." + axis,
+               "curve": keys(start[k], end[k])} for k, axis in enumerate("xyz")]
+    curves += [{"path": path, "type": "Transform", "propertyName": "localScale." + axis, "curve": keys(1, 0)}
+               for axis in "xy"]
+    curves.append({"path": path, "type": "Transform", "propertyName": "localEulerAngles.z",
+                   "curve": keys(tilt, tilt + spin)})
+    curves.append({"path": path, "type": "GameObject", "propertyName": "m_IsActive",
+                   "curve": {"keys": [{"time": 0, "value": 1, "interpolation": "Constant"},
+                                      {"time": SHATTER_SECONDS, "value": 0, "interpolation": "Constant"}]}})
+    return curves
+
+
+def broken_animation():
+    """The broken wall's shatter, played once from its first frame."""
+    base = f"{WORLD}/Animation/Background"
+    curves = []
+    for i, (fx, fy) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)]):
+        start = (fx * WALL_SIZE[0] / 4, fy * WALL_SIZE[1] / 4, -2)
+        curves += shatter_curves(f"Shard{i}", start, (fx, fy), SHARD_TILT[i], -40 * fx)
+    return {f"{base}/Shatter": {"$type": "AnimationClip", "length": SHATTER_SECONDS, "curves": curves},
+            f"{base}/BrokenAnimator": {"$type": "AnimatorController", "layers": [{
+                "name": "Base", "defaultState": "Shatter",
+                "states": [{"name": "Shatter", "motion": ref(f"{base}/Shatter")}]}]}}
 
 
 def world_mono():
@@ -227,16 +275,18 @@ def world_visual(name, wall, rim, border, backdrop, colour_set):
     start = station(-1)
     camera = {"$type": "Camera", "$id": 2, "orthographic": False, "fieldOfView": 40, "nearClipPlane": 1,
               "farClipPlane": 2000, "depth": -1, "clearFlags": "SolidColor", "backgroundColor": colour(backdrop)}
-    # A ringed planet at every station, up and to the side of the camera's
-    # view, and behind them all the world's global background: a faint glow
-    # and a field of stars.
+    # A ringed planet on every flight, half-way between two stations and
+    # close to the camera's path, so it sweeps past while the camera flies
+    # and is out of view at every station (the playfield's glass lets the
+    # world show through, and nothing large should sit behind the bricks);
+    # behind them all the world's global background: a faint glow and a
+    # field of stars.
     decor = []
     for k in range(len(LEVEL_STATES)):
-        x, y, _ = station(k)
-        side = 1 if k % 2 == 0 else -1
-        decor.append(sprite(f"Planet{k}", None, "Circle", None, (16, 16), (x + 30, y + 14 * side, 0),
-                            tint=colour(rim)))
-        decor.append(sprite(f"Ring{k}", None, "Ring", None, (28, 28), (x + 30, y + 14 * side, 0.5),
+        x, y, z = station(k)
+        at = (x - STATION_STEP / 2, y + 4 * (1 if k % 2 == 0 else -1), z + PLANET_DISTANCE)
+        decor.append(sprite(f"Planet{k}", None, "Circle", None, (6, 6), at, tint=colour(rim)))
+        decor.append(sprite(f"Ring{k}", None, "Ring", None, (10, 10), (at[0], at[1], at[2] + 0.2),
                             tint=colour(border, 0.9)))
     mid = STATION_X + STATION_STEP * (len(LEVEL_STATES) - 1) / 2
     stars = [sprite(f"Star{i}", None, "Circle", None, (1.6, 1.6),
@@ -298,7 +348,8 @@ def main():
     for wall in WALLS:
         write(f"{WORLD}/Backgrounds/{wall}", background(wall))
         write(f"{WORLD}/Backgrounds/{wall}_Broken", broken_background(wall))
-    for path, asset in {**background_animation(), **camera_animation(), **world_hud.clips()}.items():
+    for path, asset in {**background_animation(), **broken_animation(), **camera_animation(),
+                         **world_hud.clips()}.items():
         write(path, asset)
     for look in WORLD_LOOKS:
         write(f"{WORLD}/Visuals/{look[0]}", world_visual(*look))

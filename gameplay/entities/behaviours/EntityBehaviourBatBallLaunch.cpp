@@ -340,7 +340,6 @@ void EntityBehaviourBatBallLaunch::Destroy() {
             Base::Delegate<void(bool)>(this, &EntityBehaviourBatBallLaunch::OnBatsControllerActivated));
     m_batControl.reset();
     EntityBehaviour::Destroy();
-    EndLifetime();
 }
 
 }  // namespace Vitrel::Gameplay::Behaviours

@@ -11,7 +11,6 @@
 // provider in game time, so slow motion stretches them.
 #include <memory>
 
-#include "base/Lifetime.h"
 #include "base/Routine.h"
 #include "engine/runtime/Coroutine.h"
 #include "engine/runtime/Vector3.h"
@@ -40,10 +39,7 @@ namespace Behaviours {
 
 class EntityBehaviourBatControl;
 
-// A Lifetime: its handlers are skipped once it is destroyed, also by an
-// invocation already under way when it went (a bat stopped from another
-// subscriber of the same frame).
-class EntityBehaviourBatBallLaunch final : public EntityBehaviour, public Base::Lifetime {
+class EntityBehaviourBatBallLaunch final : public EntityBehaviour {
 public:
     enum class CurrentLaunchState : int {
         // The three-second pre-launch is running.

@@ -8,6 +8,7 @@
 #include "backend/ForceUpgradeHandler.h"
 #include "backend/manager/ManagerTestSupport.h"
 #include "backend/manager/ServiceFactory.h"
+#include "core/BuildFacts.h"
 #include "core/platform/Parameters.h"
 
 using namespace Corvane::Zephron;
@@ -49,8 +50,11 @@ TEST_F(ZephronManagerTest, AHandshakeNamingTheConfiguredAddressMakesItReady) {
     EXPECT_TRUE(requests[0].verified) << requests[0].refusal;
     EXPECT_EQ(requests[0].method, "POST");
     EXPECT_EQ(requests[0].headers.at("accept-language"), "de-DE");
+    // The shipped project config with the version the build wrote into it.
     const std::string version = Corvane::Core::Parameters::AppVersion();
-    EXPECT_EQ(requests[0].headers.at("game-version"), version.empty() ? "1.0" : version);
+    EXPECT_EQ(version, Corvane::Core::BuildFacts::Current().version);
+    EXPECT_FALSE(version.empty());
+    EXPECT_EQ(requests[0].headers.at("game-version"), version);
     EXPECT_EQ(CoreObjectManager::ServiceManager, manager);
     EXPECT_EQ(CoreObjectManager::ServerConnection, manager->RequestManager());
 }

@@ -2,6 +2,7 @@
 
 #include "PlatformFixture.h"
 #include "core/Application.h"
+#include "core/BuildFacts.h"
 #include "engine/platform/JavaException.h"
 
 namespace Corvane::Core::Testing {
@@ -111,12 +112,38 @@ TEST_F(ParametersTest, LogAllWritesTheSixteenFactsInOrder) {
     EXPECT_NE(line.find(", UDID: " + Parameters::UDID()), std::string::npos);
 }
 
-TEST_F(ParametersTest, TheAppFactsAreTheAuthoredProjectConfigs) {
+// The shipped asset leaves the build's texts empty: the build fills them.
+TEST_F(ParametersTest, TheAppFactsAreTheAuthoredProjectConfigsWithTheBuildsFacts) {
     ProjectConfig::s_instance = nullptr;  // read from content on first use
     Parameters::Reset();
     EXPECT_EQ(Parameters::AppName(), "Vitrel");
     EXPECT_EQ(Parameters::AppShortName(), "vitrel");
-    EXPECT_EQ(Parameters::GetFormattedVersionString(), "v (local-build)");
+    EXPECT_EQ(Parameters::AppVersion(), VITREL_TEST_PROJECT_VERSION);
+    EXPECT_EQ(Parameters::BuildNumber(), VITREL_TEST_BUILD_NUMBER);
+    EXPECT_FALSE(Parameters::BuildTime().empty());
+    EXPECT_EQ(ProjectConfig::Instance()->m_buildBundleIdentifier, "com.corvane.vitrel");
+    const std::string build = VITREL_TEST_BUILD_NUMBER;
+    EXPECT_EQ(Parameters::GetFormattedVersionString(),
+              std::string("v") + VITREL_TEST_PROJECT_VERSION + (build.empty() ? " (local-build)" : " (" + build + ")"));
+}
+
+// What an authored asset says wins; only its empty texts take the facts.
+TEST_F(ParametersTest, TheBuildsFactsFillOnlyTheEmptyTexts) {
+    struct Case {
+        const char* authoredVersion;
+        const char* authoredBuild;
+        const char* factBuild;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"", "", "", "v1.0.0 (local-build)"}, Case{"", "", "1234", "v1.0.0 (1234)"},
+                          Case{"2.1", "", "1234", "v2.1 (1234)"}, Case{"", "77", "1234", "v1.0.0 (77)"}}) {
+        config->m_buildVersion = c.authoredVersion;
+        config->m_buildNumber = c.authoredBuild;
+        config->m_buildTime = "";
+        config->TakeBuildFacts(BuildFacts{"1.0.0", c.factBuild, "2026-12-29T08:00:00Z", "com.corvane.vitrel"});
+        EXPECT_EQ(Parameters::GetFormattedVersionString(), c.expected) << c.authoredVersion << "/" << c.authoredBuild;
+        EXPECT_EQ(Parameters::BuildTime(), "2026-12-29T08:00:00Z");
+    }
 }
 
 TEST_F(ParametersTest, TheStubReportsTheEnginesOwnFacts) {

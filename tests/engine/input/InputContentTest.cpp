@@ -71,7 +71,8 @@ std::vector<std::string> Describe(const InputActionAsset& a) {
                 lines.push_back(where + "[" + std::to_string(i) + "] " + (b.isComposite ? "composite " : "") +
                                 (b.isPartOfComposite ? "part " : "") + b.name + " " + b.path + " groups '" +
                                 b.groups + "' interaction " + std::to_string(static_cast<int>(b.interaction)) +
-                                " of " + b.action);
+                                " scale " + std::to_string(b.scale.x) + "," + std::to_string(b.scale.y) + " of " +
+                                b.action);
             }
         }
     }

@@ -105,7 +105,14 @@ std::shared_ptr<InputActionAsset> MakeGameAsset() {
     move.AddCompositeBinding("2DVector", arrows, "PC-Player1");
     move.AddCompositeBinding("2DVector", wasd, "PC-Player2");
     move.AddBinding("<Gamepad>/leftStick", pads);
-    game.AddAction("MouseMove", InputActionType::Value).AddBinding("<Mouse>/delta", "PC-Player1");
+    {
+        // The mouse's pixels made steering values.
+        InputBinding mouse;
+        mouse.path = "<Mouse>/delta";
+        mouse.groups = "PC-Player1";
+        mouse.scale = {0.016f, 0.016f};
+        game.AddAction("MouseMove", InputActionType::Value).AddBinding(std::move(mouse));
+    }
     InputAction& gust = game.AddAction("Gust", InputActionType::Value);
     gust.AddBinding("<Mouse>/rightButton", "PC-Player1");
     gust.AddBinding("<Keyboard>/k", "PC-Player2");

@@ -201,7 +201,9 @@ TEST_F(InputSystemTest, LegacyKeyQueries) {
     EXPECT_FALSE(Input::GetKey(KeyCode::DownArrow));
 }
 
-TEST_F(InputSystemTest, MouseDeltaIsPerFrame) {
+// The window's pixels of motion, summed over the frame and scaled by the
+// binding (the game's asset makes them steering values).
+TEST_F(InputSystemTest, MouseDeltaIsPerFrameAndScaledByItsBinding) {
     PlayerInput* p = Join(0, "PC-Player1", {input->keyboard(), input->mouse()});
     SDL_Event e;
     SDL_zero(e);
@@ -212,8 +214,8 @@ TEST_F(InputSystemTest, MouseDeltaIsPerFrame) {
     SDL_PushEvent(&e);
     Frame();
     Vector2 d = p->actions()->FindAction("MouseMove")->ReadValue<Vector2>();
-    EXPECT_FLOAT_EQ(d.x, 6.0f);
-    EXPECT_FLOAT_EQ(d.y, -8.0f);  // up is positive
+    EXPECT_FLOAT_EQ(d.x, 6.0f * 0.016f);
+    EXPECT_FLOAT_EQ(d.y, -8.0f * 0.016f);  // up is positive
     Frame();
     EXPECT_FLOAT_EQ(p->actions()->FindAction("MouseMove")->ReadValue<Vector2>().x, 0.0f);
 }

@@ -312,32 +312,39 @@ TEST_F(BallWorld, ATypeChangeHandsTheTrailOnAndTheRetiredLookDropsIt) {
 }
 
 // In co-op games the ball's body is drawn in its player's material, and a
-// type change puts the player's material on the new body too; other modes
-// keep the template's.
+// type change puts the player's material on the new body too. Other modes
+// draw player 0's: a pooled body that last served player 1 in co-op does
+// not carry that player's colour into a single-player level.
 TEST_F(BallWorld, InCoOpTheBodyTakesItsPlayersMaterialAcrossTypeChanges) {
     auto bodyMaterial = [](const Ball& ball) {
         auto* body = ball.gameEntityMono()->Visual()->transform()->Find("Body")->gameObject();
         return body->GetComponent<Engine::SpriteRenderer>()->sharedMaterial();
     };
-    // Made first: a pooled body keeps the last player's material.
-    auto story = MakeBall(Vector3(10, 0, 0));
-    const auto templateMaterial = bodyMaterial(*story);
     auto coop = Track(GameEntity::Create<BallDefault>(balls, BallType::Node_Ball_001, Vector3(), entitiesRoot, hub,
                                                       nullptr, nullptr, 0, GameMode::EndlessCoop,
                                                       entities->PredictionDot));
     const auto* changer = coop->gameEntityMono()->GetComponent<Vitrel::BallPlayerMatChanger>();
     ASSERT_NE(changer, nullptr);
     const auto player0 = changer->_player0Mat, player1 = changer->_player1Mat;
-    EXPECT_EQ(bodyMaterial(*coop), templateMaterial);
+    ASSERT_NE(player0, player1);
     coop->SetPlayerIndex(1);
     EXPECT_EQ(bodyMaterial(*coop), player1);
     coop->ReplaceBall(BallType::Node_HeavyBall_001, true);
     EXPECT_EQ(bodyMaterial(*coop), player1) << "the new body is player 1's as well";
     coop->SetPlayerIndex(0);
     EXPECT_EQ(bodyMaterial(*coop), player0);
+    coop->SetPlayerIndex(1);
 
+    // Its body goes back to the pool and comes out for a story ball.
+    GameEntityMono* used = coop->gameEntityMono();
+    coop->Destroy(false);
+    auto story = MakeBall(Vector3(10, 0, 0), BallType::Node_HeavyBall_001);
+    ASSERT_EQ(story->gameEntityMono(), used) << "the pool hands the same body on";
+    EXPECT_EQ(bodyMaterial(*story), player0);
     story->SetPlayerIndex(1);
-    EXPECT_EQ(bodyMaterial(*story), templateMaterial);
+    EXPECT_EQ(bodyMaterial(*story), player0);
+    story->ReplaceBall(BallType::Node_Ball_001, true);
+    EXPECT_EQ(bodyMaterial(*story), player0);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/Template.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Transform.h"
@@ -298,6 +299,32 @@ TEST_F(BatWorld, CoopBatsGiveTheirPlayerToEveryCoopLookAndOtherModesDoNot) {
     Bats().SpawnBat(BatEntry());
     Bats().SpawnBat(BatEntry());
     EXPECT_EQ(CoopLook::s_players, (std::vector<int>{0, 0, 1, 1}));
+}
+
+// The shipped bat's paddle: player 0's and player 1's colours in co-op, the
+// template's own material otherwise.
+TEST_F(BatWorld, InCoOpEachPaddleTakesItsPlayersMaterial) {
+    auto material = [](const Bat& bat) {
+        Engine::Transform* body = bat.Visual()->Find("Turning/Paddle_Root/Body");
+        return body ? body->gameObject()->GetComponent<Engine::Renderer>()->sharedMaterial() : nullptr;
+    };
+    // Gameplay/Materials/BatPlayer0 and BatPlayer1.
+    const auto player0 = entities->BatsResources->_playerColorMaterial0;
+    const auto player1 = entities->BatsResources->_playerColorMaterial1;
+    ASSERT_TRUE(player0 && player1);
+    ASSERT_NE(player0, player1);
+    auto single = Bats().SpawnBat(BatEntry());
+    const auto own = material(*single);
+    EXPECT_NE(own, player0);
+    EXPECT_NE(own, player1);
+    bats_->Destroy();
+    bats_.reset();
+    progress.world._gameMode = GameMode::EndlessCoop;
+    auto first = Bats().SpawnBat(BatEntry(0, PitType::Node_Pit_006));
+    auto second = Bats().SpawnBat(BatEntry(1, PitType::Node_Pit_006));
+    EXPECT_EQ(material(*first), player0);
+    EXPECT_EQ(material(*second), player1);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
 }
 
 TEST_F(BatWorld, AStopppedBatLosesItsArrivalAndStaysWithoutCollisions) {

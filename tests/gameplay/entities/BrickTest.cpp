@@ -190,8 +190,9 @@ TEST_F(BrickWorld, CameraTrackingRaisesOnlyOnAChange) {
 }
 
 // The spawn routine over the content's brick animator: the zoom from
-// nothing (with its overshoot) at the mode's speed, or the quick pop-in,
-// ends on the authored pose with the animator's speed back at 1.
+// nothing (with its overshoot) at the mode's speed, held on its first frame
+// through the random delay, or the quick pop-in, ends on the authored pose
+// with the animator's speed back at 1.
 TEST_F(BrickWorld, BricksZoomInAtTheModesSpeedOrPopInAndEndOnTheirPose) {
     struct Case {
         const char* name;
@@ -216,11 +217,16 @@ TEST_F(BrickWorld, BricksZoomInAtTheModesSpeedOrPopInAndEndOnTheirPose) {
         Engine::Transform* visual = brick->gameEntityMono()->Visual()->transform();
         auto* animator = brick->gameEntityMono()->GetComponent<Engine::Animator>();
         ASSERT_NE(animator, nullptr);
-        float lowest = 1.0f, highest = 1.0f, fastest = 0.0f;
+        float lowest = 1.0f, highest = 1.0f, fastest = 0.0f, first = -1.0f, previous = -1.0f;
+        bool shrank = false;  // full size, then small again: shown whole before its zoom-in
         const int steps = static_cast<int>((c.doneBy + 0.1f) / kStep) + 1;
         for (int i = 0; i < steps; ++i) {
             Steps(1);
-            lowest = std::min(lowest, visual->localScale().x);
+            const float scale = visual->localScale().x;
+            if (first < 0.0f) first = scale;
+            if (previous >= 0.99f && scale < 0.5f) shrank = true;
+            previous = scale;
+            lowest = std::min(lowest, scale);
             highest = std::max(highest, visual->localScale().x);
             fastest = std::max(fastest, animator->speed());
         }
@@ -231,11 +237,27 @@ TEST_F(BrickWorld, BricksZoomInAtTheModesSpeedOrPopInAndEndOnTheirPose) {
         EXPECT_FLOAT_EQ(fastest, c.highestSpeed);
         EXPECT_GE(lowest, c.lowestScale[0]);
         EXPECT_LE(lowest, c.lowestScale[1]);
+        EXPECT_FALSE(shrank);
         if (c.playSpawnAnimation) {
             EXPECT_GT(highest, 1.05f) << "the zoom overshoots its pose";
+            EXPECT_LT(first, 0.05f) << "the random delay holds the zoom's first frame";
         }
         EXPECT_EQ(std::count(sound.events.begin(), sound.events.end(), Vitrel::Audio::AudioEventId::IngameBrickZoomIn), 1);
     }
+}
+
+// A brick destroyed while it waits to zoom in gives its pooled object back
+// with the animator running at its own speed, not held still.
+TEST_F(BrickWorld, ABrickGoneDuringItsSpawnDelayLeavesTheAnimatorRunning) {
+    LevelBrickData entry(Vector3(), Vector3(), Vector3(1, 1, 1), BrickType::Node_Brick_001, 1, 0.2f, "", true);
+    auto brick = Track(GameEntity::Create<Brick>(entry, *bricks, entitiesRoot, &score, hub, &level, &rumble));
+    Engine::Ref<Engine::Animator> animator = brick->gameEntityMono()->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator.get(), nullptr);
+    Steps(1);
+    EXPECT_EQ(animator->speed(), 0.0f) << "held on the zoom's first frame";
+    brick->Destroy(false);
+    ASSERT_NE(animator.get(), nullptr) << "back in the pool";
+    EXPECT_EQ(animator->speed(), 1.0f);
 }
 
 }  // namespace

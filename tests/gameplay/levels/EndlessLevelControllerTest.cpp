@@ -309,5 +309,22 @@ TEST_F(EndlessFlow, TheWorldCompletesWhenTheRunHasNothingLeft) {
     EXPECT_EQ(level->EndlessWaveIndex(), wave);
 }
 
+// The session ends an endless world without stopping its music (a restart
+// keeps the track): the world and its level go, and the music's rotation
+// stops with them instead of reading the freed level five minutes later.
+TEST_F(EndlessFlow, AnEndedWorldsMusicRotationStopsWithItsLevel) {
+    ASSERT_NE(BuildEndless(), nullptr) << log.Text();
+    const auto worldTracks = [&] {
+        return std::count_if(sound.sounds.begin(), sound.sounds.end(), [](Vitrel::Audio::AudioId id) {
+            return id >= Vitrel::Audio::AudioId::MusicWorld01Music && id <= Vitrel::Audio::AudioId::MusicWorld10Music;
+        });
+    };
+    const auto started = worldTracks();
+    ASSERT_GE(started, 1) << "the rotation began with the level";
+    EndWorld();
+    app.RunFrames(310, 1.0);
+    EXPECT_EQ(worldTracks(), started);
+}
+
 }  // namespace
 }  // namespace WorldFlowTest

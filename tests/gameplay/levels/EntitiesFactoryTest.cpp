@@ -134,11 +134,28 @@ TEST_F(EntitiesFactoryWorld, RecordsOfKindsWithoutAnEntityAreRefusedAndSpawnNoth
     EXPECT_EQ(SpawnedCount(), 0);
 }
 
-TEST_F(EntitiesFactoryWorld, TheTypedFormRefusesAnotherKindAfterSpawningIt) {
-    auto record = BrickRecord(BrickType::Node_Brick_001, 1, Vector3(10, 20, 0));
-    EXPECT_THROW(Factory().CreateEntity<Ball>(*record), Base::InvalidCastException);
-    EXPECT_EQ(Level().BricksController().SpawnedCount(), 1);
-    EXPECT_NE(Factory().CreateEntity<Brick>(*record), nullptr);
+// A record asked for as another kind is refused before it spawns: the
+// level holds no extra entity afterwards.
+TEST_F(EntitiesFactoryWorld, TheTypedFormRefusesAnotherKindWithoutSpawningIt) {
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"brick as a ball", [&] { Factory().CreateEntity<Ball>(*BrickRecord(BrickType::Node_Brick_001, 1, Vector3(10, 20, 0))); }},
+        {"shard as a shard-storm part",
+         [&] { Factory().CreateEntity<ShardStorm>(LevelShardData(Vector3(0, 10, 0), Vector3(), 2, false)); }},
+        {"ball as a brick",
+         [&] {
+             Factory().CreateEntity<Brick>(LevelBallData(Vector3(0, -30, 0), Vector3(), Vector3(1, 1, 1),
+                                                          BallType::Node_Ball_001, PitType::Node_Pit_001, 0));
+         }},
+    };
+    for (const auto& [name, create] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(create(), Base::InvalidCastException);
+        EXPECT_EQ(SpawnedCount(), 0);
+    }
+    EXPECT_NE(Factory().CreateEntity<Brick>(*BrickRecord(BrickType::Node_Brick_001, 1, Vector3(10, 20, 0))), nullptr);
+    EXPECT_NE(Factory().CreateEntity<GameEntity>(*BrickRecord(BrickType::Node_Brick_001, 2, Vector3(-10, 20, 0))),
+              nullptr);
+    EXPECT_EQ(SpawnedCount(), 2);
 }
 
 TEST_F(EntitiesFactoryWorld, PowerUpsAreHeldBackWhileTheTutorialDisablesThem) {

@@ -61,6 +61,8 @@ struct MusicLevel final : Gameplay::LevelController {
         return draws[static_cast<size_t>(reads++) % draws.size()];
     }
 
+    void MarkEnded() { m_isLevelEnded = true; }
+
     Gameplay::GameMode mode = Gameplay::GameMode::Classic;
     bool bossBar = false;
     Gameplay::LevelEntitiesController* entities = nullptr;

@@ -22,6 +22,7 @@
 #include "input/InputContentTypes.h"
 #include "input/InputManager.h"
 #include "input/RumbleResources.h"
+#include "gameplay/tutorial/VitrelTutorialSwitches.h"
 #include "tests/gameplay/levels/WorldFlowFixture.h"
 
 namespace WorldFlowTest {
@@ -40,7 +41,7 @@ public:
         inputService = manager.get();
         auto player = Engine::Resources::Load<Engine::Template>("InputSystem/GenericPlayerInput");
         if (!player) ADD_FAILURE() << "the player template did not load:\n" << log.Text();
-        else Engine::PlayerInput::Instantiate(*player, 0, "PC-Player1", -1, {devices.keyboard()});
+        else Engine::PlayerInput::Instantiate(*player, 0, "PC-Player1", -1, {devices.keyboard(), devices.mouse()});
         fixture = Engine::Resources::Load<WorldData>("Gameplay/Worlds/Fixture");
         if (!fixture) ADD_FAILURE() << "the fixture world did not load:\n" << log.Text();
     }
@@ -158,6 +159,75 @@ TEST_F(LevelPlay, ALevelBuiltUnderAHudWithoutALevelLabelGivesTheBatBrickRuleNone
     ASSERT_TRUE(WaitLevelCreated()) << log.Text();
     EXPECT_EQ(world->LevelCreator()->EntityBehavioursFactory()->GetServices().hudLevelLabel, nullptr);
     EXPECT_NE(PlayerBat()->GetBehaviour<Vitrel::Gameplay::Behaviours::EntityBehaviourCollisionBatBrick>(), nullptr);
+}
+
+// How far the bat moves for a steering input, by the bat control's rule: its
+// normalised place along the pit moves by move speed 3.25 x saved speed 1 x
+// input x 0.02 s each physics step. A mouse's delta comes in pixels, scaled
+// by 0.016 in the game's action asset, and is counted once per move; a
+// held key gives input 1 on every step.
+TEST_F(LevelPlay, PointerMotionAndHeldKeysMoveTheBatByTheSteeringRule) {
+    constexpr float kStep = 3.25f * 1.0f * 0.02f;
+    constexpr float kPixel = 0.016f;
+    using Switches = Vitrel::Tutorial::VitrelTutorialSwitches;
+    // No ball: its predicted path would slow the bat down.
+    struct NoAutoLaunch {
+        NoAutoLaunch() { Switches::SetGamePlayInterventions(Switches::GamePlayInterventionFlags::DisableAutoLaunchBall); }
+        ~NoAutoLaunch() { Switches::SetGamePlayInterventions(static_cast<Switches::GamePlayInterventionFlags>(0)); }
+    } noAutoLaunch;
+    Build(fixture, {.levelIndex = kBombLevel});
+    ASSERT_TRUE(WaitLevelCreated()) << log.Text();
+    app.RunFrames(240, kFrame);  // the bat's arrival
+    Progress().StartGameplay();
+    ASSERT_TRUE(RunUntil([&] { return manager->GetMode() == Vitrel::InputMode::Game; }, 5));
+    // The pit's length: the bat held against either end.
+    HoldUntil("rightArrow", [] { return false; }, 60);
+    const float oneEnd = BatX();
+    HoldUntil("leftArrow", [] { return false; }, 60);
+    const float length = std::abs(BatX() - oneEnd);
+    ASSERT_GT(length, 50.0f);
+    // Back to about the middle.
+    HoldUntil("rightArrow", [] { return false; }, 9);
+    app.RunFrames(5, kFrame);
+
+    int steps = 0;
+    const Base::Action countStep([&steps] { ++steps; });
+    hub->SubscribeFixedUpdate(countStep);
+    auto moved = [&](const std::function<void()>& steer) {
+        const float before = BatX();
+        steer();
+        app.RunFrames(4, kFrame);
+        return std::abs(BatX() - before);
+    };
+    struct Mouse {
+        float pixels;
+    };
+    for (const Mouse& c : {Mouse{1}, Mouse{16}, Mouse{62}, Mouse{-40}}) {
+        SCOPED_TRACE(std::to_string(c.pixels) + " pixels");
+        const float distance = moved([&] {
+            // One motion in one frame, as the window reports it; the delta
+            // is back to zero in the next.
+            devices.QueueValue(*devices.mouse()->TryGetControl("delta"), {c.pixels, 0});
+        });
+        const float expected = kStep * kPixel * std::abs(c.pixels) * length;
+        EXPECT_NEAR(distance, expected, expected * 0.05f + 0.01f);
+    }
+    struct Hold {
+        const char* key;
+        int frames;  // short enough to stay off the pit's ends
+    };
+    for (const Hold& c : {Hold{"leftArrow", 3}, Hold{"rightArrow", 6}, Hold{"leftArrow", 4}}) {
+        SCOPED_TRACE(std::string(c.key) + " held " + std::to_string(c.frames) + " frames");
+        int held = 0;
+        const float distance = moved([&] {
+            const int before = steps;
+            HoldUntil(c.key, [] { return false; }, c.frames);
+            held = steps - before;
+        });
+        // The steps of the hold, give or take the one the key went down in.
+        EXPECT_NEAR(distance, kStep * held * length, kStep * length * 1.01f);
+    }
+    hub->UnsubscribeFixedUpdate(countStep);
 }
 
 }  // namespace

@@ -188,5 +188,31 @@ TEST_F(EndlessMusic, ANewRandomWorldTrackStartsEveryFiveRealMinutes) {
     EXPECT_EQ(sound.sounds.size(), 2u);
 }
 
+// The rotation ends with its level: once the level has ended, or is gone
+// with its world, no track follows and the level is not read again.
+TEST_F(EndlessMusic, TheRotationStopsWhenItsLevelEndsOrGoes) {
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "ended");
+        auto level = std::make_unique<MusicLevel>();
+        level->mode = GameMode::Endless;
+        level->draws = {AudioId::MusicWorld03Music};
+        const size_t before = sound.sounds.size();
+        music->Play(GameMode::Endless, *level);
+        Seconds(2.0);
+        ASSERT_EQ(sound.sounds.size(), before + 1);
+        const int reads = level->reads;
+        if (destroyed) {
+            level.reset();
+        } else {
+            level->MarkEnded();
+        }
+        Seconds(301.0);
+        EXPECT_EQ(sound.sounds.size(), before + 1);
+        if (level) {
+            EXPECT_EQ(level->reads, reads) << "the ended level is not read again";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Vitrel::Gameplay

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "base/Exceptions.h"
 #include "gameplay/entities/GameStatistics.h"
 #include "gameplay/entities/LivesController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "support/ScreenCapture.h"
 #include "tests/gameplay/levels/WorldFlowFixture.h"
 
@@ -342,6 +345,37 @@ TEST_F(WorldFlow, ALevelMidPlayIsDrawn) {
         lit += p.r + p.g + p.b > 300;
     }
     EXPECT_GT(lit, 10);
+}
+
+// The share of the screen's width the 180-unit playfield takes, as the
+// gameplay camera shows it.
+float FieldWidthShare(const Engine::Camera& camera, Engine::Vector3 wall) {
+    const float left = camera.WorldToScreenPoint(wall + Engine::Vector3(-90, 0, 0)).x;
+    const float right = camera.WorldToScreenPoint(wall + Engine::Vector3(90, 0, 0)).x;
+    return std::abs(right - left) / static_cast<float>(Engine::Screen::width());
+}
+
+TEST_F(WorldFlow, AWindowResizedMidLevelFitsTheCameraAgain) {
+    // The wide field is fitted by its width: 8 % padding either side.
+    constexpr float kFitted = 0.84f;
+    Engine::Screen::SetNativeFacts(900, 700, 96, {0, 0, 900, 700});
+    Build(World(0), {});
+    ASSERT_TRUE(WaitLevelCreated()) << log.Text();
+    Progress().StartGameplay();
+    app.RunFrames(10, kFrame);
+    const Engine::Camera& camera = *mono->GameplayCamera();
+    const Engine::Vector3 wall = Progress().CurrentLevelData()->LevelWall->Position();
+    EXPECT_NEAR(FieldWidthShare(camera, wall), kFitted, 0.01f);
+
+    // Without a new fit the field would keep its zoom: about 61 % of the
+    // wider window.
+    Engine::Screen::OnWindowResized(1280, 720, 96);
+    app.RunFrames(2, kFrame);
+    EXPECT_NEAR(FieldWidthShare(camera, wall), kFitted, 0.01f);
+    Engine::Screen::OnWindowResized(720, 1280, 96);
+    app.RunFrames(2, kFrame);
+    EXPECT_NEAR(FieldWidthShare(camera, wall), kFitted, 0.01f);
+    Engine::Screen::Reset();
 }
 
 }  // namespace

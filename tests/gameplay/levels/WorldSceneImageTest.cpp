@@ -34,9 +34,10 @@ TEST_F(WorldSceneImage, TheFirstLevelsWallInFrontOfTheWorldVisual) {
     // Inside the wall: its glass in the world's wall colour (blue).
     const auto glass = at(kWidth / 2 - 40, kHeight / 2 + 30);
     EXPECT_GT(glass.b, glass.r + 40);
-    // The first station's planet, up and to the right, through the glass.
-    const auto planet = at(252, 45);
-    EXPECT_GT(planet.r + planet.g + planet.b, glass.r + glass.g + glass.b + 150);
+    // The flights' planets are out of view at a station: the glass up and
+    // to the right shows no more than the world's faint backdrop.
+    const auto upperRight = at(252, 45);
+    EXPECT_LT(upperRight.r + upperRight.g + upperRight.b, glass.r + glass.g + glass.b + 60);
     // The wall leaves 8 % of the screen free on every side, where only the
     // world camera's dark backdrop shows.
     const auto corner = at(8, 3);

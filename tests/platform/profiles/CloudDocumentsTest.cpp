@@ -49,7 +49,7 @@ protected:
         manager->GetService<UserService>()->StoreCurrentUser(user);
         state = manager->GetService<PrivateUserStateService>();
         ASSERT_NE(state, nullptr);
-        state->InitialiseLocalData(std::make_shared<ZephronCloudSaveHandler>());
+        if (initialiseState) state->InitialiseLocalData(std::make_shared<ZephronCloudSaveHandler>());
     }
     void TearDown() override {
         backend.ReleaseSlowAnswers();
@@ -69,6 +69,9 @@ protected:
     }
 
     Tests::TemporarySave save{"cloud-documents"};
+    // False: the state stays as a restarted backend's is until the start-up
+    // gives it its local data.
+    bool initialiseState = true;
     PrivateUserStateService* state = nullptr;
     Gameplay::DataKeeperKVS keeper;
 };
@@ -110,6 +113,26 @@ TEST_F(CloudDocumentsTest, TheTutorialLoadsFromTheServiceAndANonStringIsNoDocume
     state->SetUserStateData("tutorialSave", 5);
     Saving::DataSaver::LoadGeneric(tutorial, DataType::Tutorial, keeper, serializer);
     EXPECT_TRUE(tutorial.empty());
+}
+
+// A backend made again by a profile restart, its state not yet given its
+// local data (the start-up does that a step later): a save then is written
+// to the save file, not refused, and the state finds it once initialised.
+class CloudDocumentsBeforeInitialiseTest : public CloudDocumentsTest {
+protected:
+    CloudDocumentsBeforeInitialiseTest() { initialiseState = false; }
+};
+
+TEST_F(CloudDocumentsBeforeInitialiseTest, ASaveBeforeTheStateIsInitialisedIsKeptForIt) {
+    keeper.Save("G-early", DataType::Gameplay);
+    EXPECT_EQ(log.All().find("Please call InitialiseLocalData() first"), std::string::npos) << "nothing is refused";
+    EXPECT_EQ(StoredGameplay(), "G-early") << "the file holds it at once";
+    Settle();
+    EXPECT_EQ(StateRequests(), 0u);
+
+    state->InitialiseLocalData(std::make_shared<ZephronCloudSaveHandler>());
+    EXPECT_EQ(state->GetUserStateData("gameplaySave"), Corvane::Core::JSONValue("G-early"));
+    EXPECT_EQ(keeper.Load(DataType::Gameplay), "G-early");
 }
 
 // The local copy is the one the server confirmed and the server answers a
@@ -158,6 +181,5 @@ INSTANTIATE_TEST_SUITE_P(ServerGameplay, ServerCopyAdoption,
                                            ServerGameplayCase{"GarbageText", R"("{garbage")", "{garbage"},
                                            ServerGameplayCase{"ValidDocument", nullptr, std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
-
 }  // namespace
 }  // namespace Vitrel

@@ -83,29 +83,18 @@ TEST_F(ProfileRestartTest, ASwitchRebuildsTheGameOnTheNewProfilesFile) {
     std::optional<std::string> markerAtUnload;
     float coverAtUnload = -1;
     bool listenerAtLoad = false;
-    Base::Delegate<void(Engine::Scene*)> onUnloaded = [&](Engine::Scene* scene) {
+    Tests::SceneWatch::Unloaded onUnloaded = [&](Engine::Scene* scene) {
         trace.lines.push_back("unloaded " + scene->name());
         if (scene->name() != "Entry") return;
         markerAtUnload = MarkerOnDisk("lm_gamer1");
         if (UI::RestartLoadingScreen::Exists() && UI::RestartLoadingScreen::Instance()->m_canvasGroup.get())
             coverAtUnload = UI::RestartLoadingScreen::Instance()->m_canvasGroup.get()->alpha();
     };
-    Base::Delegate<void(Engine::Scene*, Engine::LoadSceneMode)> onLoaded = [&](Engine::Scene* scene, Engine::LoadSceneMode) {
+    Tests::SceneWatch::Loaded onLoaded = [&](Engine::Scene* scene, Engine::LoadSceneMode) {
         trace.lines.push_back("loaded " + scene->name());
         if (scene->name() == "Entry") listenerAtLoad = Engine::GameObject::Find("TmpListener") != nullptr;
     };
-    app.scenes().sceneUnloaded.Add(onUnloaded);
-    app.scenes().sceneLoaded.Add(onLoaded);
-    // The handlers see this test's locals: they go when the test ends.
-    struct Unsubscribe {
-        Engine::SceneManager& scenes;
-        Base::Delegate<void(Engine::Scene*)>& unloaded;
-        Base::Delegate<void(Engine::Scene*, Engine::LoadSceneMode)>& loaded;
-        ~Unsubscribe() {
-            scenes.sceneUnloaded.Remove(unloaded);
-            scenes.sceneLoaded.Remove(loaded);
-        }
-    } unsubscribe{app.scenes(), onUnloaded, onLoaded};
+    Tests::SceneWatch watch(app.scenes(), onUnloaded, onLoaded);
 
     // The platform reports the switch from its own thread; the pump hands it over.
     standIn->SetProfile(PlayerTwo);

@@ -71,6 +71,30 @@ public:
     InputMode mode = InputMode::UI;
 };
 
+// Follows the scene manager's unloads and loads while it lives: its
+// handlers see a test's locals, so they go when the test ends.
+class SceneWatch {
+public:
+    using Unloaded = Base::Delegate<void(Engine::Scene*)>;
+    using Loaded = Base::Delegate<void(Engine::Scene*, Engine::LoadSceneMode)>;
+    SceneWatch(Engine::SceneManager& scenes, Unloaded unloaded, Loaded loaded)
+        : m_scenes(scenes), m_unloaded(std::move(unloaded)), m_loaded(std::move(loaded)) {
+        m_scenes.sceneUnloaded.Add(m_unloaded);
+        m_scenes.sceneLoaded.Add(m_loaded);
+    }
+    SceneWatch(const SceneWatch&) = delete;
+    SceneWatch& operator=(const SceneWatch&) = delete;
+    ~SceneWatch() {
+        m_scenes.sceneUnloaded.Remove(m_unloaded);
+        m_scenes.sceneLoaded.Remove(m_loaded);
+    }
+
+private:
+    Engine::SceneManager& m_scenes;
+    Unloaded m_unloaded;
+    Loaded m_loaded;
+};
+
 inline const Engine::StandInProfile PlayerOne{"player-1", "One", "pt-BR", "gamer1", "planted-token-1a2b"};
 inline const Engine::StandInProfile PlayerTwo{"player-2", "Two", "fr-FR", "gamer2", "planted-token-3c4d"};
 
@@ -102,6 +126,8 @@ public:
         Engine::GameObject::Create("SdkProvider")->AddComponent<Lumora::Games::SdkProvider>();
     }
     void TearDown() override {
+        // A held answer would keep the drain waiting.
+        backend.ReleaseSlowAnswers();
         Drain();
         MultiProfileManager::Destroy();
         app.scenes().UnloadAll();
@@ -127,6 +153,8 @@ public:
         auto* probe = Engine::GameObject::Create("Startup", scene)->AddComponent<StartProbe>();
         probe->onStart = [this] { startup = RunStartup(); };
     }
+
+    MultiProfileManager& Manager() { return *MultiProfileManager::Instance(); }
 
     // The multi-profile task's calls in their order.
     Base::Task<void> RunStartup() {

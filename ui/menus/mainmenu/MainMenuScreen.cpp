@@ -13,6 +13,7 @@
 #include "ui/menus/widgets/LogID.h"
 #include "ui/screens/data/LeaderboardsMenuData.h"
 #include "ui/screens/framework/UIActionsContext.h"
+#include "ui/screens/generic/SelectionGroupHandler.h"
 #include "ui/screens/tutorial/TutorialManager.h"
 
 namespace Vitrel::UI {
@@ -103,6 +104,18 @@ void MainMenuScreen::RestoreButtons() {
     SetInteractable(m_settingsButton.get(), true);
     UpdateLeaderboardsButton();
     UpdateGoOnlineButton();
+    RestoreFocus();
+}
+
+void MainMenuScreen::RestoreFocus() {
+    // The buttons that went non-interactable dropped the event system's
+    // selection; the focused one takes it back, or the first button when it
+    // is gone (go online, once signed in).
+    auto* group = dynamic_cast<SelectionGroupHandler*>(m_selectionHandler.get());
+    if (!group) return;
+    SelectableWidgetBase* focused = group->SelectedWidget();
+    if (!focused || !focused->isActiveAndEnabled()) group->SetSelectedIndex(group->GetDefaultSelectionIndex());
+    else if (group->ShowsSelection()) focused->SetSelectionActive(true);
 }
 
 void MainMenuScreen::UpdateLeaderboardsButton() { SetInteractable(m_leaderboardsButton.get(), FirstPlayDone()); }

@@ -4,6 +4,7 @@
 // backend through the profile manager while the buttons wait, the
 // platform's profile button shows while the menu has input, and the
 // leaderboards button stays disabled until the first-play tutorial is done.
+// When a sign-in ends the focus comes back to a usable button.
 #include <memory>
 #include <string>
 
@@ -44,6 +45,8 @@ private:
     // The buttons while a sign-in runs, and back as they were when it ends.
     void ShowSigningIn();
     void RestoreButtons();
+    // The focus back on a button the player can use.
+    void RestoreFocus();
     void UpdateLeaderboardsButton();
     void UpdateGoOnlineButton();
 

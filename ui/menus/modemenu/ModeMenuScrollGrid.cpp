@@ -6,7 +6,9 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "engine/runtime/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "ui/screens/generic/SelectableWidget.h"
 
 namespace Vitrel::UI {
 
@@ -72,7 +74,53 @@ void ModeMenuScrollGrid::SetSelectedIndex(int index) {
     if (ScrollGrid* grid = m_scrollGrid.get(); grid && grid->IsInitialised()) grid->MoveToIndex(index, 0.5f);
 }
 
-void ModeMenuScrollGrid::SetSelectionActive(bool) { Redraw(); }
+void ModeMenuScrollGrid::SetSelectionActive(bool active) {
+    // Covering the screen clears the event system's selection; uncovering
+    // gives it back to the focused button.
+    if (active)
+        if (Engine::GameObject* button = FocusedButton())
+            if (auto* widget = button->GetComponent<SelectableWidget>()) widget->SetSelectionActive(true);
+    Redraw();
+}
+
+SelectableWidgetBase* ModeMenuScrollGrid::SelectedWidgetLeaf() {
+    Engine::GameObject* button = FocusedButton();
+    return button ? button->GetComponent<SelectableWidget>() : nullptr;
+}
+
+Engine::GameObject* ModeMenuScrollGrid::FocusedButton() const {
+    return m_scrollGridSelected ? nullptr : m_focusedButton.get();
+}
+
+void ModeMenuScrollGrid::FocusButton(Engine::GameObject* button) {
+    if (button && !button->activeInHierarchy()) return;
+    Engine::EventSystem* events = Engine::EventSystem::current();
+    m_scrollGridSelected = button == nullptr;
+    m_focusedButton = Engine::Ref<Engine::GameObject>(button);
+    if (!button) {
+        if (events && (events->currentSelectedGameObject() == m_backButton.get() ||
+                       events->currentSelectedGameObject() == m_leaderboardsButton.get()))
+            events->SetSelectedGameObject(nullptr);
+    } else if (auto* widget = button->GetComponent<SelectableWidget>()) {
+        widget->SetSelectionActive(true);
+    } else if (events) {
+        events->SetSelectedGameObject(button, nullptr);
+    }
+    Redraw();
+}
+
+bool ModeMenuScrollGrid::OnInputNavigationUp() {
+    if (m_scrollGridSelected) return false;
+    FocusButton(nullptr);
+    return true;
+}
+
+bool ModeMenuScrollGrid::OnInputNavigationDown() {
+    if (!m_scrollGridSelected) return false;
+    Engine::GameObject* back = m_backButton.get();
+    FocusButton(back && back->activeInHierarchy() ? back : m_leaderboardsButton.get());
+    return !m_scrollGridSelected;
+}
 
 void ModeMenuScrollGrid::DoActionOnSelectedItem() {
     if (!m_data || m_activeMiddleIndex != m_selectedIndex || !m_scrollGridSelected) return;
@@ -84,6 +132,8 @@ void ModeMenuScrollGrid::DoActionOnSelectedItem() {
 }
 
 void ModeMenuScrollGrid::OnItemClicked(int index) {
+    // A card clicked takes the focus back from the buttons.
+    if (!m_scrollGridSelected) FocusButton(nullptr);
     if (index == m_selectedIndex) {
         DoActionOnSelectedItem();
         return;
@@ -94,12 +144,14 @@ void ModeMenuScrollGrid::OnItemClicked(int index) {
 }
 
 bool ModeMenuScrollGrid::OnInputNavigationLeft() {
-    Navigate(-1);
+    if (m_scrollGridSelected) Navigate(-1);
+    else FocusButton(m_backButton.get());
     return true;
 }
 
 bool ModeMenuScrollGrid::OnInputNavigationRight() {
-    Navigate(1);
+    if (m_scrollGridSelected) Navigate(1);
+    else FocusButton(m_leaderboardsButton.get());
     return true;
 }
 

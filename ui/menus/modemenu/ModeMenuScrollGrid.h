@@ -4,7 +4,10 @@
 // the middle card under the strip, shrinks cards with their distance from
 // the centre and lights the glow behind the middle while a card sits there.
 // It is the mode menu's focus handler; a press acts only when the card in
-// the middle is the chosen one (no scroll under way).
+// the middle is the chosen one (no scroll under way). Down hands the focus
+// to the back and leaderboards buttons beside the strip (left and right
+// move between them) and up gives it back to the strip, so keyboard and pad
+// reach every button of the screen.
 #include <memory>
 #include <string>
 
@@ -59,16 +62,22 @@ public:
 
     // Focus handler.
     std::string SubmitAction() const override;
-    SelectableWidgetBase* SelectedWidgetLeaf() override { return nullptr; }
+    // The focused button's widget, so a submit presses it as a click would;
+    // none while the strip holds the selection.
+    SelectableWidgetBase* SelectedWidgetLeaf() override;
     void SetSelectionActive(bool active) override;
     int SelectedIndex() const override { return m_selectedIndex; }
     void SetSelectedIndex(int index) override;
     SelectableWidgetBase* SelectedWidget() const override { return nullptr; }
-    bool OnInputNavigationUp() override { return false; }
-    bool OnInputNavigationDown() override { return false; }
-    // Both report the press as handled, also at either end.
+    // Up takes the focus from a button back to the strip, down from the
+    // strip to the back button; otherwise not handled.
+    bool OnInputNavigationUp() override;
+    bool OnInputNavigationDown() override;
+    // On the strip both report the press as handled, also at either end; on
+    // the buttons they move between the two.
     bool OnInputNavigationLeft() override;
     bool OnInputNavigationRight() override;
+    bool StripSelected() const { return m_scrollGridSelected; }
     int GetDefaultSelectionIndex() const override { return 0; }
 
     // Provider.
@@ -91,6 +100,9 @@ private:
     void OnScrollValueChanged(Engine::Vector2) { m_scaleDirty = true; }
     // Moves the choice by `by` cards, tweening the strip when it changed.
     void Navigate(int by);
+    // The strip (none) or a button takes the focus; a hidden button never does.
+    void FocusButton(Engine::GameObject* button);
+    Engine::GameObject* FocusedButton() const;
     void TweenTo(int index);
     void Redraw();
     void UpdateScales(Corvane::UI::ScrollGrid& grid);
@@ -99,8 +111,9 @@ private:
     std::shared_ptr<MenuItemStates> m_data;
     int m_activeMiddleIndex = -1;
     int m_selectedIndex = 0;
-    // The strip holds the selection; nothing in the screen clears it.
+    // The strip holds the selection, else the button in m_focusedButton.
     bool m_scrollGridSelected = true;
+    Engine::Ref<Engine::GameObject> m_focusedButton;
     bool m_scaleDirty = true;
     bool m_subscribed = false;
 };

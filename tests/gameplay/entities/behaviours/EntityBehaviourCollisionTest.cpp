@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/entities/EntityTestWorld.h"
+#include "gameplay/entities/behaviours/DestroyedListener.h"
 #include "gameplay/entities/behaviours/EntityBehaviourCollision.h"
 
 namespace EntityTest {
@@ -113,18 +114,26 @@ TEST_F(CollisionBehaviours, AnUnknownEventTypeIsLoggedOnceAndTheOthersStillSubsc
 
 // Acts after its entity dies: subscribes to Destroyed, keeps the
 // subscription through its own Destroy, reacts only to an in-game death.
+// Its own member delegates stop with its Destroy (a behaviour's lifetime
+// ends there), so it listens as the bomb does, through ListenToDestroyed.
 class DeathWatcher final : public EntityBehaviour {
 public:
-    explicit DeathWatcher(std::shared_ptr<GameEntity> entity) : EntityBehaviour(std::move(entity)) {
-        gameEntity().AddDestroyed(IDestroyable::DestroyHandler(this, &DeathWatcher::OnEntityDestroyed));
+    explicit DeathWatcher(std::shared_ptr<GameEntity> entity) : EntityBehaviour(std::move(entity)) {}
+    static std::shared_ptr<DeathWatcher> Create(std::shared_ptr<GameEntity> entity) {
+        auto watcher = std::make_shared<DeathWatcher>(std::move(entity));
+        watcher->m_onDestroyed = Vitrel::Gameplay::Behaviours::ListenToDestroyed(watcher, &DeathWatcher::OnEntityDestroyed);
+        return watcher;
     }
-    void OnEntityDestroyed(IDestroyable* entity, bool isIngame) {
-        entity->RemoveDestroyed(IDestroyable::DestroyHandler(this, &DeathWatcher::OnEntityDestroyed));
+    void OnEntityDestroyed(IDestroyable*, bool isIngame) {
+        Vitrel::Gameplay::Behaviours::StopListening(gameEntity(), m_onDestroyed);
         behavioursLeftAtDeath = static_cast<int>(gameEntity().Behaviours().size());
         if (isIngame) ++reactions;
     }
     int reactions = 0;
     int behavioursLeftAtDeath = -1;
+
+private:
+    IDestroyable::DestroyHandler m_onDestroyed;
 };
 
 struct DeathCase {
@@ -139,7 +148,7 @@ TEST_P(DestroyedSubscriber, ReactsInGameButNotOnCleanup) {
     auto factory = std::make_shared<FactoryDouble>();
     factory->builders[EntityBehaviourType::Bomb] = [](const std::shared_ptr<GameEntity>& entity,
                                                       const std::vector<std::any>&) {
-        return EntityBehavioursFactory::Behaviours{std::make_shared<DeathWatcher>(entity)};
+        return EntityBehavioursFactory::Behaviours{DeathWatcher::Create(entity)};
     };
     e->SetBehavioursFactory(factory);
     auto made = e->BehavioursFactory()->AddBehaviour(e, EntityBehaviourType::Bomb, {});

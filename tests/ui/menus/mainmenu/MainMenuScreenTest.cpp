@@ -5,6 +5,9 @@
 #include "MainMenuFixture.h"
 #include "engine/runtime/Debug.h"
 #include "gameplay/data/ScoresSection.h"
+#include "input/InputManager.h"
+#include "ui/screens/generic/SelectableWidget.h"
+#include "ui/screens/generic/SelectionGroupHandler.h"
 #include "ui/framework/widgets/SuperButtonContent.h"
 #include "ui/screens/data/LeaderboardsMenuData.h"
 
@@ -75,6 +78,43 @@ TEST_F(MainMenu, ASignInEndingWithAnErrorRestoresTheButtonsAndIsLogged) {
     EXPECT_EQ(Buttons(), (Bools{true, true, false, true}));
     EXPECT_EQ(GoOnlineLook(), SuperButtonType::Default);
     EXPECT_TRUE(Logged("MainMenuScreen: signing in to Zephron failed: the backend went away"));
+}
+
+// The buttons going non-interactable drop the event system's selection; a
+// keyboard or pad player gets a focused button back however the sign-in ends.
+TEST_F(MainMenu, ASignInEndsWithTheFocusOnAButtonThePlayerCanUse) {
+    struct Case {
+        const char* what;
+        bool signedIn;
+        const char* focused;
+    };
+    const auto previous = Vitrel::Input::InputManager::LastActiveInputType;
+    Vitrel::Input::InputManager::LastActiveInputType[0] = Vitrel::ActiveInputType::Controller;
+    for (const Case& c : {Case{"still offline: go online stays focused", false, "GoOnlineButton"},
+                          Case{"signed in: go online goes, play takes the focus", true, "PlayButton"}}) {
+        SCOPED_TRACE(c.what);
+        profiles->SetSignedInToZephron(false);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        auto* group = dynamic_cast<Vitrel::UI::SelectionGroupHandler*>(menu->m_selectionHandler.get());
+        ASSERT_NE(group, nullptr);
+        group->SetSelectionTo(menu->m_goOnlineButton->gameObject()->GetComponent<Vitrel::UI::SelectableWidget>());
+        Engine::EventSystem* events = Engine::EventSystem::current();
+        ASSERT_EQ(events->currentSelectedGameObject(), menu->m_goOnlineButton->gameObject());
+
+        Base::TaskCompletionSource<void> signIn;
+        (void)MainMenuScreen::AwaitSignIn(Engine::Ref<MainMenuScreen>(menu), signIn.Task());
+        EXPECT_EQ(events->currentSelectedGameObject(), nullptr) << "nothing to press while signing in";
+        if (c.signedIn) SignIn("gamer1");
+        signIn.SetResult();
+        Frames(1);
+        Engine::GameObject* selected = events->currentSelectedGameObject();
+        EXPECT_EQ(selected ? selected->name() : "(none)", c.focused);
+
+        menu->Close({});
+        Engine::Object::DestroyImmediate(root);
+        Frames(1);
+    }
+    Vitrel::Input::InputManager::LastActiveInputType = previous;
 }
 
 TEST_F(MainMenu, ASignInOutlivingItsScreenLeavesItAlone) {

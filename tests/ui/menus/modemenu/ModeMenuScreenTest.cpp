@@ -155,6 +155,52 @@ TEST_F(ModeMenu, RightOnTheLastCardKeepsItAndIsHandled) {
     EXPECT_EQ(strip->SelectedIndex(), 0);
 }
 
+// Keyboard and pad: down from the strip reaches the back button, left and
+// right move between it and the leaderboards button, a submit presses the
+// focused one, and up gives the focus back to the strip and its card.
+TEST_F(ModeMenu, DownReachesTheButtonsBesideTheStripAndUpComesBack) {
+    Strings pressed;
+    content = Engine::Resources::Load<Vitrel::UI::Data::Content::ModeMenuData>("UI/Screens/ModeMenu/ModeMenuContent");
+    content->SubmitActions = {std::make_shared<Journal>(pressed, "leaderboards")};
+    content->BackButtonActions = {std::make_shared<Journal>(pressed, "back")};
+    content->ModeMenuItems()[0]->Actions = {std::make_shared<Journal>(pressed, "story")};
+    Saved().SetWorldsOpened(1);
+    menu = Open<ModeMenuScreen>("UI/Screens/ModeMenu/ModeMenu", "UI/Screens/ModeMenu/ModeMenuContent", content);
+    ASSERT_NE(menu, nullptr);
+    strip = menu->m_scrollGrid.get();
+    Settle();
+    Engine::GameObject* back = strip->m_backButton.get();
+    Engine::GameObject* boards = strip->m_leaderboardsButton.get();
+    auto selected = [this] { return events->currentSelectedGameObject(); };
+    auto cardShowsFocus = [this] {
+        auto* card = dynamic_cast<Vitrel::UI::ModeMenuScrollItem*>(strip->m_scrollGrid->GetVisibleObjectAtIndex(0));
+        return card && card->m_selectedState->activeSelf();
+    };
+    EXPECT_TRUE(cardShowsFocus());
+
+    struct Move {
+        Base::Event<>* press;
+        Engine::GameObject* focused;
+        const char* submitted;
+    };
+    const Move moves[] = {
+        {&stick.NextV, back, "back"},       {&stick.NextH, boards, "leaderboards"},
+        {&stick.NextH, boards, "leaderboards"}, {&stick.PrevH, back, "back"},
+        {&stick.NextV, back, "back"},       {&stick.PrevV, nullptr, "story"},
+    };
+    for (const Move& step : moves) {
+        pressed.clear();
+        step.press->Invoke();
+        Step(1);
+        EXPECT_EQ(selected(), step.focused);
+        EXPECT_EQ(strip->StripSelected(), step.focused == nullptr);
+        EXPECT_EQ(cardShowsFocus(), step.focused == nullptr);
+        EXPECT_EQ(strip->SelectedIndex(), 0) << "the cards stay where they are";
+        stick.Submit.Invoke();
+        EXPECT_EQ(pressed, Strings{step.submitted});
+    }
+}
+
 TEST_F(ModeMenu, CardsShrinkAwayFromTheCentreAndTheGlowFollowsTheNearestCard) {
     ASSERT_NO_FATAL_FAILURE(OpenMenu());
     EXPECT_FLOAT_EQ(strip->ScaleAt(0), 1.0f);

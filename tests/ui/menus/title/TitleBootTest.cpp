@@ -25,6 +25,8 @@
 #include "ui/menus/title/StartScreen.h"
 #include "ui/screens/framework/IUIManager.h"
 #include "ui/screens/framework/UIActionsContext.h"
+#include "ui/screens/data/ModeMenuItemData.h"
+#include "ui/screens/framework/UIResources.h"
 #include "ui/screens/framework/VitrelUIId.h"
 
 namespace {
@@ -84,6 +86,14 @@ TEST(TitleBoot, TheSplashLeadsToTheTitleAndSubmitToTheMainMenu) {
             << "still on " << static_cast<int>(UIIdConverter::ToEnum(screens.GetCurrentUiId()));
         EXPECT_EQ(log.Count(Engine::LogType::Exception), 0) << log.Text();
         EXPECT_EQ(log.Text().find("Initializations failed"), std::string::npos) << log.Text();
+        // Start-up gave the shipped provider its icon table: the main
+        // menu's entries and a mode card show the table's sprites.
+        EXPECT_EQ(log.Text().find("UI resources asked for icon"), std::string::npos) << log.Text();
+        auto card = Engine::Resources::Load<Vitrel::UI::Data::ModeMenuItemData>("UI/Screens/ModeMenu/Cards/Story");
+        auto table = Engine::Resources::Load<Vitrel::Resources::UIResources>("UI/Data/UIResources");
+        ASSERT_TRUE(card && table);
+        ASSERT_NE(card->Icon(), nullptr);
+        EXPECT_EQ(card->Icon(), table->GetIcon(Vitrel::UI::Data::IconType::StoryMode));
         app.scenes().sceneLoaded.Remove(afterLoad);
         context->SetManager(nullptr);
         context->SetAnimatedBack(nullptr);
