@@ -127,6 +127,7 @@ TEST_F(PreloadScopeTest, AScopeUnloadedBeforeTheManagerTakesNothingLater) {
     app->RunFrames(2, 0.02);
     EXPECT_EQ(scope.ScopeState, State::None);
     EXPECT_FALSE(manager.IsAssetBundleLoadingOrLoaded("c"));
+}
 
 // A damaged manager bundle never gives a manager: the scope that waits for
 // one ends with nothing held instead of waiting for ever, and the next

@@ -181,5 +181,6 @@ INSTANTIATE_TEST_SUITE_P(ServerGameplay, ServerCopyAdoption,
                                            ServerGameplayCase{"GarbageText", R"("{garbage")", "{garbage"},
                                            ServerGameplayCase{"ValidDocument", nullptr, std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace Vitrel
