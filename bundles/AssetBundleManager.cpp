@@ -27,10 +27,28 @@ std::shared_ptr<AssetBundleManager>& InstanceSlot() {
 
 using ScopeList = std::vector<const void*>;
 
+bool& InitialiseFailedSlot() {
+    static bool s_failed = false;
+    return s_failed;
+}
+
+// Marks the initialisation failed unless it installed a manager, however it
+// ends: an answer of false, an exception, or the task let go.
+struct FailedUnlessInstalled {
+    FailedUnlessInstalled() { InitialiseFailedSlot() = false; }
+    ~FailedUnlessInstalled() { InitialiseFailedSlot() = !InstanceSlot(); }
+    FailedUnlessInstalled(const FailedUnlessInstalled&) = delete;
+    FailedUnlessInstalled& operator=(const FailedUnlessInstalled&) = delete;
+};
+
 }  // namespace
 
 const std::shared_ptr<AssetBundleManager>& AssetBundleManager::Instance() { return InstanceSlot(); }
-void AssetBundleManager::ResetInstance() { InstanceSlot().reset(); }
+void AssetBundleManager::ResetInstance() {
+    InstanceSlot().reset();
+    InitialiseFailedSlot() = false;
+}
+bool AssetBundleManager::InitialiseFailed() { return InitialiseFailedSlot(); }
 
 const std::string& AssetBundleManager::StreamingAssetPath() {
     // Built once per streaming-assets folder (tests point it elsewhere).
@@ -79,6 +97,7 @@ Base::Task<bool> AssetBundleManager::DeserialiseManagerDefinition(ManagerDefinit
 Base::Task<bool> AssetBundleManager::Initialise(std::shared_ptr<ManagerDefinition> managerDownloadInfo,
                                                 std::string remoteURL) {
     if (Instance()) co_return true;
+    const FailedUnlessInstalled outcome;
     auto local = std::make_shared<ManagerDefinition>();
     co_await DeserialiseManagerDefinition(*local);
 

@@ -68,6 +68,9 @@ public:
     static const std::shared_ptr<AssetBundleManager>& Instance();
     // Forgets the instance (tests, a restart of the run).
     static void ResetInstance();
+    // True once an Initialise has ended without installing a manager, until
+    // the next one starts: no manager is coming, so nobody should wait.
+    static bool InitialiseFailed();
     // "<streaming assets>/AssetBundles/{0}".
     static const std::string& StreamingAssetPath();
 

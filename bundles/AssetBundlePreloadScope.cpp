@@ -29,6 +29,12 @@ Base::Task<void> AssetBundlePreloadScope::LoadAssetBundles() {
     auto over = [&] { return alive.expired() || m_loads != load; };
     ScopeState = State::Loading;
     while (!AssetBundleManager::Instance()) {
+        // No manager is coming: the scope ends holding nothing, and every
+        // bundle of it reads as not loaded.
+        if (AssetBundleManager::InitialiseFailed()) {
+            ScopeState = State::None;
+            co_return;
+        }
         co_await Base::Task<void>::NextFrame();
         if (over()) co_return;
     }

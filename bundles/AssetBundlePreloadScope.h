@@ -10,7 +10,9 @@
 //   audio.UnloadAssetBundles();
 //
 // Failed bundles do not change the outcome: the scope still ends Loaded and
-// the failures show through the manager's GetLoadedAssetBundle.
+// the failures show through the manager's GetLoadedAssetBundle. When the
+// manager's initialisation fails, the scope stops waiting for it and ends
+// in None, holding nothing.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -10,6 +10,7 @@ packages=(
   libicu-dev libcurl4-openssl-dev ca-certificates libssl-dev liblz4-dev
   libpugixml-dev nlohmann-json3-dev libcpp-httplib-dev
   rapidjson-dev  # a reference figure in the JSON benchmark only
+  clang libclang-rt-14-dev  # the fuzz build of tools/fuzz.sh: clang 14 and its libFuzzer runtime
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 

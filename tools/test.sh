@@ -44,3 +44,4 @@ if [ -n "$(ls -A "$scratch/tmp")" ]; then
   ls -A "$scratch/tmp" >&2
   exit 1
 fi
+VITREL_FUZZ_JOBS=$jobs tools/fuzz.sh --ci "${VITREL_FUZZ_SECONDS:-5}"  # the fuzz build with clang, each program a few seconds

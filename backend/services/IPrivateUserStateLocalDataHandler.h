@@ -28,6 +28,13 @@ public:
     // returning. Writes durably before returning.
     virtual void SaveLocalData(const std::optional<std::string>& version, bool writtenToServer,
                                const Core::JSONObject* data) = 0;
+    // Looks over the server's data before they replace the local ones, and
+    // may put an entry the device cannot use back to its local value
+    // (`local` may lack it). By default every entry is taken as it is.
+    virtual void CheckServerData(Core::JSONObject& server, const Core::JSONObject& local) {
+        (void)server;
+        (void)local;
+    }
 };
 
 }  // namespace Corvane::Zephron::Services

@@ -169,7 +169,10 @@ SynchroniseResult PrivateUserStateService::OnReadComplete(const ResponsePtr& res
 SynchroniseResult PrivateUserStateService::AdoptServerCopy(const std::string& version, const Core::JSONObject& data) {
     m_dataRevisionInMemory = 1;
     m_dataRevisionOnDisc = 0;
-    m_localData = std::make_shared<Core::JSONObject>(data);
+    auto adopted = std::make_shared<Core::JSONObject>(data);
+    // What the device cannot read of the server's copy does not replace its own.
+    m_localDataHandler->CheckServerData(*adopted, *m_localData);
+    m_localData = std::move(adopted);
     m_localDataKey = version;
     m_dataRevisionConfirmedServer = 1;
     StoreLocalDataLocally();

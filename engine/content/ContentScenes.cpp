@@ -31,6 +31,11 @@ void Build(Scene& scene, const std::string& name) {
     std::filesystem::path file = ContentPaths::Root() / "Scenes" / (name + ".json");
     std::string label = "Scenes/" + name + ".json";
     std::string text;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
+        ContentLog::Error(Base::Format("Scene '{0}' cannot be read: {1} is not a file", name, label));
+        return;
+    }
     if (!ReadWhole(file, text)) {
         ContentLog::Error(Base::Format("Scene '{0}' is missing: no file {1}", name, label));
         return;
@@ -77,7 +82,10 @@ int RegisterAll(SceneManager& scenes) {
     std::error_code ec;
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(ContentPaths::Root() / "Scenes", ec)) {
-        if (!entry.is_regular_file(ec) || entry.path().extension() != ".json") continue;
+        // Anything named like a scene file is a scene, so that one that is
+        // not a file (a folder, say) says so when loaded rather than
+        // leaving its name free for a silent stand-in.
+        if (entry.path().extension() != ".json") continue;
         Register(scenes, entry.path().stem().string());
         ++count;
     }

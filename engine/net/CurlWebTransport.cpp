@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <string>
@@ -72,6 +74,8 @@ struct CurlWebTransport::Impl {
         std::string statusLine;
         WebHeaderList responseHeaders;
         std::vector<uint8_t> data;
+        size_t maxAnswerBytes = 0;
+        bool tooLarge = false;
         char errorBuffer[CURL_ERROR_SIZE] = {};
     };
 
@@ -87,8 +91,16 @@ struct CurlWebTransport::Impl {
 
     static size_t OnData(char* ptr, size_t size, size_t count, void* user) {
         auto* transfer = static_cast<Transfer*>(user);
-        transfer->data.insert(transfer->data.end(), ptr, ptr + size * count);
-        return size * count;
+        const size_t bytes = size * count;
+        // An answer that grows past the cap stops here: curl ends the
+        // transfer when fewer bytes are taken than it offered.
+        if (bytes > transfer->maxAnswerBytes - transfer->data.size()) {
+            transfer->tooLarge = true;
+            std::vector<uint8_t>().swap(transfer->data);
+            return 0;
+        }
+        transfer->data.insert(transfer->data.end(), ptr, ptr + bytes);
+        return bytes;
     }
 
     static size_t OnHeader(char* ptr, size_t size, size_t count, void* user) {
@@ -126,6 +138,10 @@ struct CurlWebTransport::Impl {
         curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(request.Timeout()));
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnData);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        // An answer that announces a larger size is refused before its body.
+        t.maxAnswerBytes = request.MaxAnswerBytes();
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<size_t>(
+                                                           t.maxAnswerBytes, std::numeric_limits<curl_off_t>::max())));
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
         curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
 
@@ -170,7 +186,11 @@ struct CurlWebTransport::Impl {
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         WebRequestResult result = WebRequestResult::Success;
         std::string error;
-        if (code != CURLE_OK) {
+        if (transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            result = WebRequestResult::DataProcessingError;
+            error = std::string(WebRequest::kAnswerTooLargeError);
+            transfer->data.clear();
+        } else if (code != CURLE_OK) {
             std::tie(result, error) = DescribeCurlError(code, transfer->errorBuffer);
         } else if (status >= 400) {
             result = WebRequestResult::ProtocolError;

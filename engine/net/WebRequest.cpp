@@ -60,6 +60,11 @@ void WebRequest::SetTimeout(int seconds) {
     m_timeoutSeconds = seconds < 0 ? 0 : seconds;
 }
 
+void WebRequest::SetMaxAnswerBytes(size_t bytes) {
+    CheckNotSent();
+    m_maxAnswerBytes = bytes;
+}
+
 void WebRequest::Send(IWebTransport& transport, CompletedHandler onCompleted) {
     CheckNotSent();
     m_sent = true;

@@ -6,6 +6,7 @@
 // A request is sent through an IWebTransport and finishes during that
 // transport's Poll(), which the frame loop calls, so no frame ever blocks
 // on the network. Destroying a request that is still under way cancels it.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +44,11 @@ public:
     // The error text a transport reports for an exceeded time-out.
     static constexpr std::string_view kTimeoutError = "Request timeout";
     static constexpr std::string_view kAbortedError = "Request aborted";
+    // What a transport reports for an answer larger than MaxAnswerBytes().
+    static constexpr std::string_view kAnswerTooLargeError = "Answer too large";
+    // Far above any answer the game expects, and small enough that a
+    // runaway or hostile answer cannot take the machine's memory.
+    static constexpr size_t kDefaultMaxAnswerBytes = size_t{16} << 20;
 
     using CompletedHandler = std::function<void(WebRequest&)>;
 
@@ -68,6 +74,11 @@ public:
     // Whole seconds; 0 means no limit.
     int Timeout() const { return m_timeoutSeconds; }
     void SetTimeout(int seconds);
+    // The largest answer body accepted over the network, in bytes; a larger
+    // one ends the request as a data-processing error with the text
+    // "Answer too large", and the bytes read so far are dropped.
+    size_t MaxAnswerBytes() const { return m_maxAnswerBytes; }
+    void SetMaxAnswerBytes(size_t bytes);
 
     // --- Sending ---
     // Hands the request to the transport; `onCompleted` runs once, from the
@@ -112,6 +123,7 @@ private:
     std::vector<uint8_t> m_requestBody;
     WebHeaderList m_requestHeaders;
     int m_timeoutSeconds = 0;
+    size_t m_maxAnswerBytes = kDefaultMaxAnswerBytes;
 
     IWebTransport* m_transport = nullptr;
     CompletedHandler m_onCompleted;

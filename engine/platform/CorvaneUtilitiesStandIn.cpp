@@ -70,8 +70,12 @@ void CorvaneUtilitiesStandIn::Install(InProcessJavaBridge& bridge) {
         {"getDevice", &Facts::device},       {"getDeviceShort", &Facts::deviceShort},
         {"getDefaultLanguage", &Facts::language}, {"getLocale", &Facts::locale},
         {"getSdkVersion", &Facts::sdkVersion}};
-    for (const auto& [name, member] : texts)
-        parameters->StaticMethod(name, 0, getter(name, [member](const Facts& f) { return JavaValue(f.*member); }));
+    // Plain copies rather than a structured binding: clang 14 cannot capture one.
+    for (const auto& text : texts) {
+        std::string Facts::*member = text.second;
+        parameters->StaticMethod(text.first, 0,
+                                 getter(text.first, [member](const Facts& f) { return JavaValue(f.*member); }));
+    }
     // The id is kept in the data folder, so it is only read when asked for.
     parameters->StaticMethod("getAndroidId", 0, [facts](JavaStandInCall& call) {
         if (facts->IsFailing("getAndroidId")) call.Fail("java.lang.RuntimeException: scripted failure");

@@ -44,40 +44,84 @@ std::string Serialise(const Values& values) {
     return doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// False when the text is not a settings file; entries of an unknown form
-// are skipped.
-bool Parse(const std::string& text, Values& out) {
+// False when the text is not a settings file. Entries that do not fit (an
+// unknown form, a value of the wrong kind, an int out of range) are skipped
+// and counted in dropped.
+bool Parse(const std::string& text, Values& out, int& dropped) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return false;
     auto settings = doc.find("settings");
     if (settings == doc.end() || !settings->is_array()) return false;
     out.clear();
+    dropped = 0;
     for (const auto& entry : *settings) {
+        ++dropped;  // until the entry is taken
         if (!entry.is_object()) continue;
         auto key = entry.find("key");
         if (key == entry.end() || !key->is_string()) continue;
         const std::string& k = key->get_ref<const std::string&>();
-        if (auto i = entry.find("int"); i != entry.end() && i->is_number_integer()) {
-            int64_t v = i->get<int64_t>();
-            if (v >= INT32_MIN && v <= INT32_MAX) out[k] = static_cast<int>(v);
-        } else if (auto f = entry.find("float"); f != entry.end() && f->is_number()) {
+        if (auto i = entry.find("int"); i != entry.end()) {
+            if (!i->is_number_integer()) continue;
+            if (i->is_number_unsigned() && i->get<uint64_t>() > INT32_MAX) continue;
+            const int64_t v = i->get<int64_t>();
+            if (v < INT32_MIN || v > INT32_MAX) continue;
+            out[k] = static_cast<int>(v);
+        } else if (auto f = entry.find("float"); f != entry.end()) {
+            if (!f->is_number()) continue;
             out[k] = f->get<float>();
-        } else if (auto s = entry.find("string"); s != entry.end() && s->is_string()) {
+        } else if (auto s = entry.find("string"); s != entry.end()) {
+            if (!s->is_string()) continue;
             out[k] = s->get<std::string>();
+        } else {
+            continue;
         }
+        --dropped;
     }
     return true;
 }
 
+// The n-th name beside the file for a copy kept aside: "<file>.corrupt",
+// then "<file>.corrupt.1", ".2"...
+std::filesystem::path KeptAsideName(const std::filesystem::path& file, int n) {
+    return file.string() + ".corrupt" + (n == 0 ? std::string() : "." + std::to_string(n));
+}
+
+// The first of those names that is free, so an earlier copy is never replaced.
+std::filesystem::path KeptAsidePath(const std::filesystem::path& file) {
+    std::error_code ec;
+    int n = 0;
+    while (std::filesystem::exists(KeptAsideName(file, n), ec)) ++n;
+    return KeptAsideName(file, n);
+}
+
+// Reads the file into out. A file that reads but loses entries on the way
+// is copied aside first, since the next save writes it without them.
 bool ReadInto(const std::filesystem::path& file, Values& out) {
     std::string text;
-    return AtomicFile::Read(file, text) && Parse(text, out);
+    int dropped = 0;
+    if (!AtomicFile::Read(file, text) || !Parse(text, out, dropped)) return false;
+    if (dropped == 0) return true;
+    // A run that ends without saving reads the same text again next time.
+    std::string earlier;
+    for (int n = 0; AtomicFile::Read(KeptAsideName(file, n), earlier); ++n)
+        if (earlier == text) return true;
+    const std::filesystem::path kept = KeptAsidePath(file);
+    std::string error;
+    if (AtomicFile::Write(kept, text, error))
+        Debug::LogWarning(Base::Format(
+            "Stored settings {0} dropped entries that could not be read ({1}); the original is kept as {2}",
+            file.string(), dropped, kept.string()));
+    else
+        Debug::LogError(Base::Format("Stored settings {0} dropped entries that could not be read ({1}), and the original "
+                                     "could not be kept as {2}: {3}",
+                                     file.string(), dropped, kept.filename().string(), error));
+    return true;
 }
 
 // Moves a settings file that cannot be read or parsed aside, so that no
 // later save replaces it and the player's settings can still be recovered.
 void KeepUnreadable(const std::filesystem::path& file) {
-    const std::filesystem::path kept = file.string() + ".corrupt";
+    const std::filesystem::path kept = KeptAsidePath(file);
     std::error_code ec;
     std::filesystem::rename(file, kept, ec);
     if (ec) Debug::LogError(Base::Format("Stored settings {0} could not be kept as {1}: {2}", file.string(),

@@ -117,7 +117,7 @@ void MultiProfileLumora::OnUserStateChange(std::shared_ptr<const PlayerAccessEve
         if (m_accessApi) m_accessApi->ShowLumoraAccessUIIfNecessary();
         return;  // the current profile is kept
     }
-    Engine::Debug::LogError("MultiProfileLumora: OnUserStateChange");
+    Engine::Debug::Log("MultiProfileLumora: OnUserStateChange");
     std::shared_ptr<UserProfile> profile = ReadCurrentProfile();
     if (!profile) return;
     // The same player read again (a newer token, say): the profile the

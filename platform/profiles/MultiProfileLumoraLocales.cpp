@@ -35,7 +35,7 @@ std::string MultiProfileLumora::LumoraLocaleToLanguage(const std::string& locale
         const size_t secondDash = locale.find('-', firstDash + 1);
         country = locale.substr(firstDash + 1, secondDash == std::string::npos ? std::string::npos : secondDash - firstDash - 1);
     }
-    Engine::Debug::LogError("Lumora Locale - Language: `" + language + "`, Country: `" + country + "`");
+    Engine::Debug::Log("Lumora Locale - Language: `" + language + "`, Country: `" + country + "`");
 
     if (language == "es") return country == "149" ? "spanish_mexican" : "spanish";
     if (language == "pt") return country == "BR" ? "portuguese_brazillian" : "portuguese";

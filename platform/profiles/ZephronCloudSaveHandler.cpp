@@ -4,6 +4,7 @@
 
 #include "backend/services/PrivateUserStateService.h"
 #include "base/Format.h"
+#include "core/json/JSON.h"
 #include "core/kvs/DefaultSave.h"
 #include "engine/runtime/Debug.h"
 #include "gameplay/levels/GameplayProgressionData.h"
@@ -47,6 +48,41 @@ std::unique_ptr<T> ReadSide(const JSONObject* side, DataType dataType, bool isLo
     }
 }
 
+// Why the server's entry for a document cannot replace the local one, or
+// nothing when it can: no document (none, empty text) or text that reads as
+// the document's type.
+template <typename T>
+std::string ServerDocumentProblem(const JSONValue& entry, Gameplay::ISerializer& serializer) {
+    if (entry.IsNull() || (entry.IsString() && entry.AsString().empty())) return {};
+    if (!entry.IsString()) return "it is not text";
+    try {
+        if (!serializer.Deserialize<T>(entry.AsString())) return "it reads as no document";
+    } catch (const Base::FormatException& error) {
+        return error.what();
+    }
+    return {};
+}
+
+template <typename T>
+void CheckServerDocument(JSONObject& server, const JSONObject& local, DataType dataType,
+                         Gameplay::ISerializer& serializer) {
+    const std::string name = Saving::Filenames().Filename(dataType);
+    const JSONValue* entry = server.Find(name);
+    if (entry == nullptr) return;
+    const std::string problem = ServerDocumentProblem<T>(*entry, serializer);
+    if (problem.empty()) return;
+    const std::string kept = Saving::UnreadableName(name);
+    Engine::Debug::LogError(Base::Format("Cloud save: the server's {0} document cannot be read ({1}); the local one "
+                                         "stays and the server's text is kept aside as {2}",
+                                         name, problem, kept));
+    DefaultSave& save = DefaultSave::Instance();
+    save.SetString(kept, entry->IsString() ? entry->AsString() : Corvane::Core::JSON::Serialise(*entry),
+                   ChunkOf(dataType));
+    save.Save();
+    const JSONValue* own = local.Find(name);
+    server.Set(name, own ? *own : JSONValue());
+}
+
 void MergeGameplay(Gameplay::GameplayProgressionData& base, const Gameplay::GameplayProgressionData& remote) {
     base.SetHowToPlaysShown(std::max(base.HowToPlaysShown(), remote.HowToPlaysShown()));
     base.SetWorldsOpened(std::max(base.WorldsOpened(), remote.WorldsOpened()));
@@ -80,6 +116,12 @@ StoredUserState ZephronCloudSaveHandler::LoadLocalData() {
     LoadDataType(DataType::Gameplay, *stored.Data);
     LoadDataType(DataType::Tutorial, *stored.Data);
     return stored;
+}
+
+void ZephronCloudSaveHandler::CheckServerData(JSONObject& server, const JSONObject& local) {
+    Gameplay::SerializerJson serializer;
+    CheckServerDocument<Saving::TutorialDocument>(server, local, DataType::Tutorial, serializer);
+    CheckServerDocument<Gameplay::GameplayProgressionData>(server, local, DataType::Gameplay, serializer);
 }
 
 void ZephronCloudSaveHandler::LoadDataType(DataType dataType, JSONObject& data) {

@@ -41,6 +41,11 @@ public:
     // then saves the file. Keys are never removed.
     void SaveLocalData(const std::optional<std::string>& version, bool writtenToServer,
                        const Corvane::Core::JSONObject* data) override;
+    // A server document that is present but does not read as its type (a
+    // value that is not text, text that is not such a document) is logged,
+    // kept aside as "<name>.unreadable", and the local one stays in its
+    // place. None, or no entry, is the server holding no document: taken.
+    void CheckServerData(Corvane::Core::JSONObject& server, const Corvane::Core::JSONObject& local) override;
     // data[name] = the document's stored text, or none.
     void LoadDataType(Saving::DataType dataType, Corvane::Core::JSONObject& data);
 

@@ -6,6 +6,10 @@
 // that does not fit) does not stop the game: it is logged, kept aside under
 // "<name>.unreadable" beside the document, and the document loads as if
 // nothing had been stored.
+//
+// The logged texts are cut at LoggedTextLimit bytes, their full size stated,
+// so that no document, however large, makes a log line of its own size.
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -22,6 +26,11 @@ namespace Vitrel::Saving {
 
 class DataSaver {
 public:
+    static constexpr size_t LoggedTextLimit = 64 * 1024;
+    // The text as a load logs it: whole up to the limit, else its head and
+    // its size.
+    static std::string LoggedText(const std::string& text);
+
     // data = the stored document, or a new T reset with ToDefault when none
     // is stored (or it reads as null or cannot be read). Logs
     // "DataSaver Load", the stored text, and the document in indented form.

@@ -45,9 +45,7 @@ void AudioLibrary::LoadAssetBundles() {
 
 void AudioLibrary::MatchBundle(const std::string& bundle, bool sync, bool found,
                                const IAudioClipSource::Clips& clips) {
-    if (!found)
-        Engine::Debug::LogError(
-            Base::Format("Audio bundle {0} could not be loaded; the game goes on without its sounds", bundle));
+    if (!found) m_missingBundles.push_back(bundle);
     std::map<std::string, std::shared_ptr<Engine::AudioClip>> byName;
     for (const auto& clip : clips) byName[clip->name()] = clip;
     for (auto& [type, entries] : _audios)
@@ -64,6 +62,14 @@ void AudioLibrary::MatchBundle(const std::string& bundle, bool sync, bool found,
 void AudioLibrary::TryToInvokeAudiosLoaded() {
     if (!AreAudiosLoaded()) return;
     m_loading = false;
+    if (m_missingBundles.size() == 1)
+        Engine::Debug::LogError(Base::Format("Audio bundle {0} could not be loaded; the game goes on without its sounds",
+                                             m_missingBundles[0]));
+    else if (m_missingBundles.size() > 1)
+        Engine::Debug::LogError(Base::Format(
+            "Audio bundles {0} and {1} could not be loaded; the game goes on without their sounds",
+            m_missingBundles[0], m_missingBundles[1]));
+    m_missingBundles.clear();
     Base::Event<> handlers = AudiosLoaded;
     AudiosLoaded.Clear();
     handlers.Invoke();
@@ -73,6 +79,7 @@ void AudioLibrary::Dispose() {
     ++m_loadGeneration;
     m_loading = false;
     _syncLoaded = _asyncLoaded = false;
+    m_missingBundles.clear();
     _audioElements.clear();
     for (auto& [type, entries] : _audios)
         for (auto& [id, element] : entries) element.Clip.reset();

@@ -6,6 +6,7 @@
 // (an error is logged), so the loading always ends.
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/Event.h"
@@ -60,6 +61,9 @@ private:
     bool _syncLoaded = false;
     bool _asyncLoaded = false;
     bool m_loading = false;
+    // The bundles of this load that did not come, told in one line once
+    // both have answered.
+    std::vector<std::string> m_missingBundles;
     uint32_t m_loadGeneration = 0;
     std::shared_ptr<IAudioClipSource> m_clipSource;
 };

@@ -129,5 +129,31 @@ TEST_F(PreloadScopeTest, AScopeUnloadedBeforeTheManagerTakesNothingLater) {
     EXPECT_FALSE(manager.IsAssetBundleLoadingOrLoaded("c"));
 }
 
+// A damaged manager bundle never gives a manager: the scope that waits for
+// one ends with nothing held instead of waiting for ever, and the next
+// initialisation is waited for again.
+TEST_F(PreloadScopeTest, StopsWaitingOnceTheManagerFailsToInitialise) {
+    PackTheUsualBundles();
+    const std::filesystem::path managerBundle = BundleFile("assetbundlemanager");
+    std::filesystem::resize_file(managerBundle, std::filesystem::file_size(managerBundle) / 2);
+    AssetBundlePreloadScope scope("Audio");
+    scope.AddAssetBundle("c");
+    Base::Task<void> waiting = scope.LoadAssetBundles();
+    EXPECT_EQ(scope.ScopeState, State::Loading) << "no manager yet";
+    auto initialise = AssetBundleManager::Initialise(nullptr, "");
+    ASSERT_TRUE(RunUntil([&] { return initialise.IsCompleted() && waiting.IsCompleted(); }));
+    EXPECT_FALSE(initialise.Result());
+    EXPECT_EQ(scope.ScopeState, State::None);
+    EXPECT_TRUE(AssetBundleManager::InitialiseFailed());
+
+    AssetBundleManager::ResetInstance();
+    EXPECT_FALSE(AssetBundleManager::InitialiseFailed());
+    Base::Task<void> again = scope.LoadAssetBundles();
+    EXPECT_EQ(scope.ScopeState, State::Loading) << "waits for a manager once more";
+    auto retry = AssetBundleManager::Initialise(nullptr, "");
+    ASSERT_TRUE(RunUntil([&] { return retry.IsCompleted() && again.IsCompleted(); }));
+    EXPECT_EQ(scope.ScopeState, State::None);
+}
+
 }  // namespace
 }  // namespace Corvane::AssetBundleManager::Testing

@@ -49,7 +49,10 @@ int64_t ModelReader::ToInt64(const Core::JSONValue& value, std::string_view key,
         result = value.AsInteger();
     } else if (value.IsDouble()) {
         const double rounded = std::nearbyint(value.AsDouble());
-        if (!(rounded >= static_cast<double>(min) && rounded <= static_cast<double>(max)))
+        // The upper bound is exclusive: max + 1 is exact for 32 bits, and for
+        // 64 bits max itself reads as 2^63, which no int64 holds.
+        const double upper = static_cast<double>(max) + 1.0;
+        if (!(rounded >= static_cast<double>(min) && rounded < upper))
             throw Base::OverflowException(Base::Format("The value under \"{0}\" is out of range.", key));
         result = static_cast<int64_t>(rounded);
     } else if (value.IsString()) {

@@ -6,6 +6,7 @@
 #include "engine/content/ContentScenes.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
+#include "support/TempContentRoot.h"
 
 namespace ContentTest {
 namespace {
@@ -153,6 +154,20 @@ TEST_F(Templates, AMissingSceneFileIsReportedWhenLoaded) {
     app.scenes().LoadScene("NoSuchRoom");
     app.Frame(0.0);
     EXPECT_NE(log.Text().find("Scene 'NoSuchRoom' is missing: no file Scenes/NoSuchRoom.json"), std::string::npos)
+        << log.Text();
+}
+
+TEST_F(Templates, ASceneFileThatIsAFolderIsReportedWhenLoaded) {
+    Vitrel::Tests::TempContentRoot root("vitrel-scene-folder");
+    std::filesystem::create_directories(root.path() / "Scenes" / "Entry.json");
+    Engine::Application app;
+    Engine::ContentScenes::Attach(app);
+    ASSERT_TRUE(app.scenes().HasScene("Entry")) << "the name is taken, so no empty stand-in replaces it";
+    Engine::ScopedLogCapture log;
+    app.scenes().LoadScene("Entry");
+    app.Frame(0.0);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1) << log.Text();
+    EXPECT_NE(log.Text().find("Scene 'Entry' cannot be read: Scenes/Entry.json is not a file"), std::string::npos)
         << log.Text();
 }
 

@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/net/RawEchoServer.h"
 #include "engine/net/WebRequest.h"
@@ -267,4 +273,135 @@ TEST(CurlWebTransport, AThrowingHandlerDoesNotStrandRequestsEndingWithIt) {
     EXPECT_TRUE(first.IsDone());
     ASSERT_TRUE(second.IsDone());
     EXPECT_EQ(second.DownloadedText(), "done");
+}
+
+namespace {
+
+// The process's resident memory in KiB: now, or the peak since the last
+// ResetPeakMemory().
+int64_t StatusKiB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(prefix, 0) == 0) return std::stoll(line.substr(prefix.size()));
+    return -1;
+}
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// Serves `bytes` bytes of 'x' at "/sized" (announced length) and at
+// "/chunked" (no length, sent in pieces), produced as they are sent.
+class LargeAnswerServer {
+public:
+    explicit LargeAnswerServer(size_t bytes) {
+        auto& server = m_http.Server();
+        server.Get("/sized", [this, bytes](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(bytes, "application/json", [this](size_t, size_t length, httplib::DataSink& sink) {
+                return sink.write(m_piece.data(), std::min(length, m_piece.size()));
+            });
+        });
+        server.Get("/chunked", [this, bytes](const httplib::Request&, httplib::Response& res) {
+            auto sent = std::make_shared<size_t>(0);
+            res.set_chunked_content_provider("application/json", [this, bytes, sent](size_t, httplib::DataSink& sink) {
+                if (*sent >= bytes) {
+                    sink.done();
+                    return true;
+                }
+                const size_t length = std::min(bytes - *sent, m_piece.size());
+                *sent += length;
+                return sink.write(m_piece.data(), length);
+            });
+        });
+        m_http.Start();
+    }
+    std::string Url(const std::string& path) const { return m_http.Url(path); }
+    int Port() const { return m_http.Port(); }
+
+private:
+    // One piece for every write, so the server allocates nothing per piece.
+    const std::string m_piece = std::string(64 * 1024, 'x');
+    Vitrel::Tests::LocalHttpServer m_http;
+};
+
+// The same server in a child process, so that the memory the test measures
+// is the client's alone.
+class LargeAnswerProcess {
+public:
+    explicit LargeAnswerProcess(size_t bytes) {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) return;
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::close(pipeEnds[0]);
+            LargeAnswerServer server(bytes);
+            const int port = server.Port();
+            if (::write(pipeEnds[1], &port, sizeof port) != sizeof port) std::_Exit(1);
+            for (;;) ::pause();  // until the test ends it
+        }
+        ::close(pipeEnds[1]);
+        if (m_child < 0 || ::read(pipeEnds[0], &m_port, sizeof m_port) != sizeof m_port) m_port = 0;
+        ::close(pipeEnds[0]);
+    }
+    ~LargeAnswerProcess() {
+        if (m_child <= 0) return;
+        ::kill(m_child, SIGKILL);
+        ::waitpid(m_child, nullptr, 0);
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+    bool Serving() const { return m_port != 0; }
+
+private:
+    pid_t m_child = -1;
+    int m_port = 0;
+};
+
+}  // namespace
+
+// A 64 MiB answer against the default cap of 16 MiB, with its length
+// announced and without: the request fails with its own text, keeps no
+// bytes, and the process never holds much more than the cap.
+TEST(CurlWebTransport, AnAnswerLargerThanTheCapFailsWithoutTakingTheMemory) {
+    constexpr size_t huge = size_t{64} << 20;
+    LargeAnswerProcess server(huge);
+    ASSERT_TRUE(server.Serving());
+    CurlWebTransport transport;
+    for (const char* path : {"/sized", "/chunked"}) {
+        SCOPED_TRACE(path);
+        WebRequest request(server.Url(path), "GET");
+        EXPECT_EQ(request.MaxAnswerBytes(), WebRequest::kDefaultMaxAnswerBytes);
+        const int64_t before = StatusKiB("VmRSS");
+        ResetPeakMemory();
+        request.Send(transport);
+        RunUntilDone(transport, request);
+        const int64_t grown = StatusKiB("VmHWM") - before;
+        EXPECT_EQ(request.Result(), WebRequestResult::DataProcessingError);
+        EXPECT_EQ(request.Error(), "Answer too large");
+        EXPECT_TRUE(request.DownloadedData().empty());
+        // Never the answer itself: taken whole it alone is 64 MiB. What is
+        // measured is the cap's 16 MiB and the buffers the vector outgrew
+        // on the way, which the sanitizer's quarantine keeps resident
+        // (about 40 MiB in all under AddressSanitizer).
+        EXPECT_LT(grown, int64_t{64} * 1024) << "KiB grown while the answer arrived";
+    }
+}
+
+TEST(CurlWebTransport, AnAnswerUpToTheCapArrivesWhole) {
+    constexpr size_t size = 300 * 1024;
+    LargeAnswerServer server(size);
+    CurlWebTransport transport;
+    for (const char* path : {"/sized", "/chunked"}) {
+        for (size_t cap : {size, size - 1}) {
+            SCOPED_TRACE(std::string(path) + " cap " + std::to_string(cap));
+            WebRequest request(server.Url(path), "GET");
+            request.SetMaxAnswerBytes(cap);
+            request.Send(transport);
+            RunUntilDone(transport, request);
+            if (cap >= size) {
+                EXPECT_EQ(request.Result(), WebRequestResult::Success) << request.Error();
+                EXPECT_EQ(request.DownloadedData().size(), size);
+            } else {
+                EXPECT_EQ(request.Error(), "Answer too large");
+            }
+        }
+    }
 }

@@ -178,6 +178,56 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"NoReadPermission", R"({"version": 1, "settings": [{"key": "v", "int": 7}]})", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Entries that parse but do not fit are dropped; the file as it was is kept
+// aside before the next save writes it without them, and a later damaged
+// file never replaces an earlier copy.
+TEST_F(PlayerPrefsTest, DroppedEntriesKeepTheOriginalAside) {
+    const std::string damaged[] = {
+        R"({"version": 1, "settings": [{"key": "good", "int": 3}, {"key": "kind", "int": "12345"}]})",
+        R"({"version": 1, "settings": [{"key": "good", "int": 4}, {"key": "wide", "int": 99999999999}]})",
+    };
+    int expected = 3;
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        WriteRaw(File(), text);
+        ScopedLogCapture log;
+        Restart();
+        EXPECT_EQ(PlayerPrefs::GetInt("good"), expected++) << "the entries that fit still load";
+        EXPECT_FALSE(PlayerPrefs::HasKey("kind"));
+        EXPECT_FALSE(PlayerPrefs::HasKey("wide"));
+        EXPECT_NE(log.Text().find("dropped entries that could not be read (1); the original is kept as"), std::string::npos)
+            << log.Text();
+        Restart();  // a run that ends without saving reads the same text again
+        EXPECT_EQ(PlayerPrefs::GetInt("good"), expected - 1);
+        // Two exits that save rotate the original out of the file and its backup.
+        for (int run = 0; run < 2; ++run) {
+            PlayerPrefs::SetInt("run", run);
+            ASSERT_TRUE(PlayerPrefs::Save());
+            Restart();
+        }
+    }
+    std::string first, second;
+    ASSERT_TRUE(AtomicFile::Read(m_folder / "storedsettings.json.corrupt", first));
+    ASSERT_TRUE(AtomicFile::Read(m_folder / "storedsettings.json.corrupt.1", second));
+    EXPECT_EQ(first, damaged[0]);
+    EXPECT_EQ(second, damaged[1]);
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "storedsettings.json.corrupt.2"))
+        << "neither a text kept already nor a good file is copied";
+}
+
+TEST_F(PlayerPrefsTest, TwoUnreadableFilesInARowAreBothKept) {
+    for (const char* text : {"not json", "[still not]"}) {
+        WriteRaw(File(), text);
+        Restart();
+        EXPECT_FALSE(PlayerPrefs::HasKey("v"));
+    }
+    std::string first, second;
+    ASSERT_TRUE(AtomicFile::Read(m_folder / "storedsettings.json.corrupt", first));
+    ASSERT_TRUE(AtomicFile::Read(m_folder / "storedsettings.json.corrupt.1", second));
+    EXPECT_EQ(first, "not json");
+    EXPECT_EQ(second, "[still not]");
+}
+
 TEST_F(PlayerPrefsTest, ASaveThatCannotBeWrittenIsReported) {
     std::filesystem::path blocker = m_folder / "file";
     WriteRaw(blocker, "x");

@@ -8,9 +8,12 @@
 #include "backend/services/PrivateUserStateService.h"
 #include "backend/services/UserService.h"
 #include "backend/services/UserStateTestSupport.h"
+#include "core/json/JSON.h"
+#include "gameplay/levels/GameplayProgressionData.h"
 #include "platform/profiles/ZephronCloudSaveHandler.h"
 #include "platform/saving/DataKeeperKVS.h"
 #include "platform/saving/DataSaver.h"
+#include "platform/saving/SavingTypes.h"
 #include "platform/saving/SerializerJson.h"
 #include "platform/saving/TutorialDocument.h"
 
@@ -131,6 +134,53 @@ TEST_F(CloudDocumentsBeforeInitialiseTest, ASaveBeforeTheStateIsInitialisedIsKep
     EXPECT_EQ(state->GetUserStateData("gameplaySave"), Corvane::Core::JSONValue("G-early"));
     EXPECT_EQ(keeper.Load(DataType::Gameplay), "G-early");
 }
+
+// The local copy is the one the server confirmed and the server answers a
+// newer version: what of it reads as its document replaces the local one;
+// what does not is kept aside, and the local document stays.
+struct ServerGameplayCase {
+    const char* name;
+    const char* entry;  // the server's gameplay entry as JSON; null: a valid document
+    std::optional<std::string> keptAside;  // none: the server's document is adopted
+};
+
+class ServerCopyAdoption : public CloudDocumentsTest, public ::testing::WithParamInterface<ServerGameplayCase> {};
+
+TEST_P(ServerCopyAdoption, KeepsALocalDocumentTheServersCannotReplace) {
+    Saving::RegisterSavingTypes();
+    Gameplay::GameplayProgressionData::RegisterSavedType();
+    Gameplay::SerializerJson serializer;
+    Gameplay::GameplayProgressionData mine, theirs;
+    mine.ToDefault();
+    mine.SetWorldsOpened(3);
+    theirs.ToDefault();
+    theirs.SetWorldsOpened(7);
+    const std::string local = serializer.Serialize(mine);
+    const std::string valid = serializer.Serialize(theirs);
+    const ServerGameplayCase& c = GetParam();
+    const std::string entry = c.entry ? c.entry : Corvane::Core::JSON::Serialise(Corvane::Core::JSONValue(valid));
+
+    save.Save().SetString(ZephronCloudSaveHandler::StorageCurrentDataVersionKey, "v1", 1);
+    save.Save().SetBool(ZephronCloudSaveHandler::StorageCurrentSyncKey, true, 1);
+    save.Save().SetString("gameplaySave", local, 1);
+    save.Save().Save();
+    state->InitialiseLocalData(std::make_shared<ZephronCloudSaveHandler>());
+    backend.Script("/user/state/load", {200, R"({"state":{"version":"v2","data":{"gameplaySave":)" + entry + "}}}"});
+
+    auto synchronised = state->Synchronise(false);
+    ASSERT_TRUE(RunUntil([&] { return synchronised.IsCompleted(); }));
+    EXPECT_EQ(state->LocalDataKey(), "v2") << "the server's version is taken";
+    const std::string expected = c.keptAside ? local : valid;
+    EXPECT_EQ(state->GetUserStateData("gameplaySave"), Corvane::Core::JSONValue(expected));
+    EXPECT_EQ(StoredGameplay(), expected) << "as the next start reads it";
+    EXPECT_EQ(save.Save().GetString("gameplaySave.unreadable", std::nullopt, 1), c.keptAside);
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerGameplay, ServerCopyAdoption,
+                         ::testing::Values(ServerGameplayCase{"Number", "42", "42"},
+                                           ServerGameplayCase{"GarbageText", R"("{garbage")", "{garbage"},
+                                           ServerGameplayCase{"ValidDocument", nullptr, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Vitrel

@@ -37,6 +37,7 @@ TEST(MultiProfileLumoraLocales, TheTagIsLoggedInItsParts) {
     MultiProfileLumora::LumoraLocaleToLanguage("zh-Hans-CN");
     EXPECT_NE(log.Text().find("Lumora Locale - Language: `pt`, Country: ``\n"), std::string::npos) << log.Text();
     EXPECT_NE(log.Text().find("Lumora Locale - Language: `zh`, Country: `Hans`\n"), std::string::npos) << log.Text();
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << "the tag is news, not an error";
 }
 
 class MultiProfileLumoraTest : public Tests::ProfilesWorld {
@@ -103,6 +104,16 @@ TEST_F(MultiProfileLumoraTest, APlatformAnswerThatCannotNameASaveChangesNoProfil
             standIn->ClearScript(method);
     }
     EXPECT_TRUE(MultiProfileLumora::IsSafeProfileId("Ab-9_z"));
+}
+
+TEST_F(MultiProfileLumoraTest, AStateChangeIsLoggedAsNewsNotAsAnError) {
+    MultiProfileManager::Instance();
+    Pump();
+    Engine::ScopedLogCapture log;
+    Adapter().OnUserStateChange(nullptr);
+    Pump();
+    EXPECT_NE(log.Text().find("MultiProfileLumora: OnUserStateChange"), std::string::npos) << log.Text();
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
 }
 
 TEST_F(MultiProfileLumoraTest, ASignOutKeepsTheProfileAndAsksForTheAccessScreen) {

@@ -84,6 +84,32 @@ TEST_F(DataSaverTest, AStoredDocumentIsLoaded) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST_F(DataSaverTest, ALargeDocumentIsLoggedCutWithItsSizeStated) {
+    // About 1 MB, most of it a member the document does not have, so it loads.
+    const std::string padding(1 << 20, 'x');
+    const std::string text =
+        R"({"$type":"Vitrel.Saving.SettingsData, Vitrel.Game","_musicMute":true,"_padding":")" + padding + "\"}";
+    StoreText("settingsSave", text, 2);
+    std::shared_ptr<SettingsData> settings;
+    DataSaver::Load(settings, DataType::Settings, keeper, serializer);
+    EXPECT_TRUE(settings->MusicMute());
+    const auto lines = log.Texts();
+    ASSERT_EQ(lines.size(), 3u);
+    const std::string stated = "\n... (cut: the first 65536 of " + std::to_string(text.size()) + " bytes)";
+    EXPECT_EQ(lines[1], text.substr(0, DataSaver::LoggedTextLimit) + stated);
+    EXPECT_EQ(lines[2].rfind("Progress loaded.\n{\n", 0), 0u) << "the small indented form is whole";
+    EXPECT_EQ(lines[2].find("(cut:"), std::string::npos);
+}
+
+TEST_F(DataSaverTest, ALoggedTextIsCutAtTheStartOfACharacter) {
+    const size_t limit = DataSaver::LoggedTextLimit;
+    EXPECT_EQ(DataSaver::LoggedText(std::string(limit, 'a')), std::string(limit, 'a')) << "at the limit it is whole";
+    // A two-byte character straddles the limit: the cut falls before it.
+    const std::string text = std::string(limit - 1, 'a') + "\xC3\xA9" + "tail";
+    EXPECT_EQ(DataSaver::LoggedText(text),
+              std::string(limit - 1, 'a') + "\n... (cut: the first 65535 of " + std::to_string(text.size()) + " bytes)");
+}
+
 TEST_F(DataSaverTest, AnUnreadableTextIsKeptAsideAndTheDefaultsLoad) {
     const char* texts[] = {
         "{broken",

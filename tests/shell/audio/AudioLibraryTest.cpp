@@ -52,6 +52,20 @@ TEST(AudioLibrary, AMissingBundleCountsAsLoadedWithoutItsClips) {
     EXPECT_NE(log.Text().find("audiobundle could not be loaded"), std::string::npos);
 }
 
+TEST(AudioLibrary, BothBundlesMissingAreToldInOneLine) {
+    Rig rig;
+    rig.clips->bundles.clear();
+    Engine::ScopedLogCapture log;
+    rig.library->LoadAssetBundles();
+    rig.Frames(1);
+    EXPECT_TRUE(rig.library->AreAudiosLoaded()) << "the game goes on without them";
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1) << log.Text();
+    EXPECT_NE(log.Text().find("Audio bundles audiobundlesync and audiobundle could not be loaded; the game goes on "
+                              "without their sounds"),
+              std::string::npos)
+        << log.Text();
+}
+
 TEST(AudioLibrary, ReadsTheBundleFoldersOfTheContent) {
     Engine::Application app;
     auto library = std::make_shared<AudioLibrary>();

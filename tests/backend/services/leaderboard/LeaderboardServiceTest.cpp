@@ -227,6 +227,39 @@ TEST_F(LeaderboardServiceTest, AnswersAreReadRowByRow) {
     }
 }
 
+// Scores near the ends of 64 bits: the largest doubles below 2^63 and
+// -2^63 itself read exactly; 2^63 and beyond are out of range and fail the
+// read, rather than wrapping round to the lowest score.
+TEST_F(LeaderboardServiceTest, ScoresAtTheEndsOfSixtyFourBits) {
+    struct Case {
+        const char* score;
+        std::optional<int64_t> read;  // none: the read fails
+    };
+    const Case cases[] = {
+        {"9223372036854774784.0", INT64_C(9223372036854774784)},  // 2^63 - 1024, a double
+        {"9223372036854775807", INT64_MAX},                        // an integer
+        {"9223372036854775808.0", std::nullopt},                   // 2^63
+        {"1e19", std::nullopt},
+        {"-9223372036854775808.0", INT64_MIN},                     // -2^63
+        {"-9223372036854777856.0", std::nullopt},                  // the next double below -2^63
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        Answer(kStaticGet, {200, R"({"scores":[)" + Row("1", "a", c.score, "1") + R"(],"meta":{}})"});
+        const std::string failure = FailureOf(service->GetScoresStatic(
+            ScoreRequestType::LeadersAndAroundMe, "Endless", std::nullopt, false, true, true, 4, LeaderboardSizeType::None));
+        if (!c.read) {
+            EXPECT_NE(failure.find("out of range"), std::string::npos) << failure;
+            continue;
+        }
+        EXPECT_EQ(failure, "");
+        auto result = ReadTop("Endless");
+        ASSERT_NE(result, nullptr);
+        ASSERT_NE(result->Scores.at(0), nullptr);
+        EXPECT_EQ(result->Scores[0]->Score, *c.read);
+    }
+}
+
 TEST_F(LeaderboardServiceTest, SubmissionTakesTheFirstEntry) {
     Answer(kStaticSubmit, {200, R"({"submissions":[{"name":"A","rank":1,"highscore":"TRUE","score":5,"partition":0},
                                                           {"name":"B","rank":2,"highscore":false,"score":4,"partition":0}]})"});
