@@ -5,7 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 jobs=$(nproc)
+# Line tables (-g1) are all the sanitizers' reports need: full debug
+# information made this tree's compiles and links slower and about 25 GB big.
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
   -DVITREL_WERROR=ON -DVITREL_SANITIZE=ON
 cmake --build build/ci -j "$jobs"
 # LeakSanitizer's tracking of dynamic TLS misreads the blocks of the GL
