@@ -129,7 +129,10 @@ InputAction::Evaluation InputAction::Evaluate(const std::vector<std::shared_ptr<
             Strongest s = ReadPath(part.effectivePath(), devices);
             if (!s.control) continue;
             if (!strongest.control || s.magnitude > strongest.magnitude) strongest = s;
+            // A key tapped within the frame counts as held for that frame, so
+            // a quick tap still moves (a slow frame can hold a whole tap).
             float v = s.control->ReadValue();
+            if (s.control->wasPressedThisFrame()) v = std::max(v, 1.0f);
             if (part.name == "up") up = std::max(up, v);
             else if (part.name == "down") down = std::max(down, v);
             else if (part.name == "left") left = std::max(left, v);

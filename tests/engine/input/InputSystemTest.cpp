@@ -172,6 +172,33 @@ TEST_F(InputSystemTest, InteractionsFireOnPressReleaseOrBoth) {
     EXPECT_FALSE(launch->triggered());
 }
 
+// A slow frame can hold a whole tap: an arrow pressed and released within
+// one frame still gives its direction for that frame, then nothing.
+TEST_F(InputSystemTest, AnArrowTappedWithinOneFrameGivesItsDirectionForThatFrame) {
+    PlayerInput* p = Join(0, "PC-Player1", {input->keyboard(), input->mouse()});
+    InputAction* move = p->actions()->FindAction("Move");
+    const struct {
+        SDL_Scancode key;
+        Vector2 direction;
+    } cases[] = {{SDL_SCANCODE_UP, {0, 1}},
+                 {SDL_SCANCODE_DOWN, {0, -1}},
+                 {SDL_SCANCODE_LEFT, {-1, 0}},
+                 {SDL_SCANCODE_RIGHT, {1, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SDL_GetScancodeName(c.key));
+        Key(c.key, true);
+        Key(c.key, false);
+        Frame();
+        Vector2 v = move->ReadValue<Vector2>();
+        EXPECT_FLOAT_EQ(v.x, c.direction.x);
+        EXPECT_FLOAT_EQ(v.y, c.direction.y);
+        Frame();
+        v = move->ReadValue<Vector2>();
+        EXPECT_FLOAT_EQ(v.x, 0.0f);
+        EXPECT_FLOAT_EQ(v.y, 0.0f);
+    }
+}
+
 TEST_F(InputSystemTest, AnalogTriggerReadsAsFloat) {
     VirtualPad pad;
     Frame();
