@@ -357,9 +357,10 @@ private:
 
 }  // namespace
 
-// A 64 MiB answer against the default cap of 16 MiB, with its length
-// announced and without: the request fails with its own text, keeps no
-// bytes, and the process never holds much more than the cap.
+// A 64 MiB answer against a cap of 4 MiB, with its length announced and
+// without: the request fails with its own text, keeps no bytes, and the
+// process never holds much more than the cap. (A small cap keeps the
+// sanitizers' own bookkeeping of what was read well below the answer.)
 TEST(CurlWebTransport, AnAnswerLargerThanTheCapFailsWithoutTakingTheMemory) {
     constexpr size_t huge = size_t{64} << 20;
     LargeAnswerProcess server(huge);
@@ -369,6 +370,7 @@ TEST(CurlWebTransport, AnAnswerLargerThanTheCapFailsWithoutTakingTheMemory) {
         SCOPED_TRACE(path);
         WebRequest request(server.Url(path), "GET");
         EXPECT_EQ(request.MaxAnswerBytes(), WebRequest::kDefaultMaxAnswerBytes);
+        request.SetMaxAnswerBytes(size_t{4} << 20);
         const int64_t before = StatusKiB("VmRSS");
         ResetPeakMemory();
         request.Send(transport);
@@ -378,9 +380,9 @@ TEST(CurlWebTransport, AnAnswerLargerThanTheCapFailsWithoutTakingTheMemory) {
         EXPECT_EQ(request.Error(), "Answer too large");
         EXPECT_TRUE(request.DownloadedData().empty());
         // Never the answer itself: taken whole it alone is 64 MiB. What is
-        // measured is the cap's 16 MiB and the buffers the vector outgrew
-        // on the way, which the sanitizer's quarantine keeps resident
-        // (about 40 MiB in all under AddressSanitizer).
+        // measured is the cap's 4 MiB, the buffers the vector outgrew on
+        // the way, and what a sanitizer keeps of them (its quarantine, or
+        // its shadow of every byte written).
         EXPECT_LT(grown, int64_t{64} * 1024) << "KiB grown while the answer arrived";
     }
 }
