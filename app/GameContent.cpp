@@ -14,6 +14,7 @@
 #include "engine/render/RenderContent.h"
 #include "engine/text/TextContent.h"
 #include "engine/ui/UIContent.h"
+#include "gameplay/bosses/BossConstructions.h"
 #include "gameplay/data/DataContentTypes.h"
 #include "gameplay/entities/EntitiesContentTypes.h"
 #include "gameplay/entities/effects/EffectsContentTypes.h"
@@ -85,6 +86,8 @@ void RegisterGameContent() {
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
     Vitrel::Gameplay::RegisterEffectsContentTypes();
     Vitrel::Gameplay::RegisterLevelsContentTypes();
+    // The boss fights' behaviours, for every level's behaviour factory.
+    Vitrel::Gameplay::Bosses::InstallBossConstructions();
     Vitrel::Input::RegisterInputContentTypes();
     Vitrel::UI::RegisterFrameworkContentTypes();
     Vitrel::UI::Actions::RegisterActionsContentTypes();

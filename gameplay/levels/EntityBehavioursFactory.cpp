@@ -1,5 +1,7 @@
 #include "gameplay/levels/EntityBehavioursFactory.h"
 
+#include <mutex>
+#include <string>
 #include <utility>
 
 #include "base/Exceptions.h"
@@ -9,11 +11,48 @@
 
 namespace Vitrel::Gameplay::Levels {
 
+namespace {
+
+struct NamedInstaller {
+    std::string name;
+    EntityBehavioursFactory::Installer installer;
+};
+
+std::mutex& InstallersMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<NamedInstaller>& Installers() {
+    static std::vector<NamedInstaller> installers;
+    return installers;
+}
+
+}  // namespace
+
+void EntityBehavioursFactory::AddInstaller(const char* name, Installer installer) {
+    if (!name || !installer) throw Base::ArgumentNullException(!name ? "name" : "installer");
+    std::lock_guard lock(InstallersMutex());
+    for (auto& entry : Installers()) {
+        if (entry.name == name) {
+            entry.installer = installer;
+            return;
+        }
+    }
+    Installers().push_back({name, installer});
+}
+
 EntityBehavioursFactory::EntityBehavioursFactory(Services services) : m_services(std::move(services)) {
     AddBrickConstructions();
     AddCollisionConstructions();
     AddPlayerConstructions();
     AddDropConstructions();
+    std::vector<NamedInstaller> installers;
+    {
+        std::lock_guard lock(InstallersMutex());
+        installers = Installers();
+    }
+    for (const auto& entry : installers) entry.installer(*this);
 }
 
 LevelEntitiesController& EntityBehavioursFactory::Entities() const {

@@ -100,7 +100,6 @@ public:
     // The factory has a construction for `type`.
     virtual bool Builds(EntityBehaviourType type) const { return FindConstruction(type) != nullptr; }
 
-protected:
     // Builds a type's behaviours, in attachment order, from the entity and
     // the call's arguments; attaching is the factory's part.
     using Construction = std::function<Behaviours(const std::shared_ptr<GameEntity>& entity,
@@ -109,6 +108,13 @@ protected:
     // The construction table is filled through this, once per type; a later
     // call replaces the type's construction.
     void SetConstruction(EntityBehaviourType type, Construction construction);
+
+    // Libraries above this one (the boss fights) add their constructions
+    // through installers: every factory runs each installer, in the order
+    // they were added, after the generic constructions. Adding one under a
+    // name already added replaces it, so start-up may run more than once.
+    using Installer = void (*)(EntityBehavioursFactory& factory);
+    static void AddInstaller(const char* name, Installer installer);
 
 private:
     // The game's constructions, one group of types per file, each with its

@@ -132,6 +132,36 @@ TEST_F(BehavioursFactoryWorld, ATypeWithoutConstructionIsRefusedByNameAndTakesNo
     }
 }
 
+// Installers are process-wide: these build only while their test runs.
+bool installersLive = false;
+void InstallTagSeven(Levels::EntityBehavioursFactory& factory) {
+    if (!installersLive) return;
+    factory.SetConstruction(EntityBehaviourType::AlienBeamWeapon, [](const auto& e, const auto&) {
+        return EntityBehavioursFactory::Behaviours{std::make_shared<Tagged>(e, 7)};
+    });
+}
+void InstallTagEight(Levels::EntityBehavioursFactory& factory) {
+    if (!installersLive) return;
+    factory.SetConstruction(EntityBehaviourType::AlienBeamWeapon, [](const auto& e, const auto&) {
+        return EntityBehavioursFactory::Behaviours{std::make_shared<Tagged>(e, 8)};
+    });
+}
+
+TEST_F(BehavioursFactoryWorld, EveryNewFactoryRunsTheInstallersAndAReAddedNameReplacesItsInstaller) {
+    installersLive = true;
+    Levels::EntityBehavioursFactory::AddInstaller("test.tag", InstallTagSeven);
+    TableFactory first;
+    EXPECT_TRUE(first.Builds(EntityBehaviourType::AlienBeamWeapon));
+    first.AddBehaviour(brick, EntityBehaviourType::AlienBeamWeapon, {});
+    Levels::EntityBehavioursFactory::AddInstaller("test.tag", InstallTagEight);
+    TableFactory second;
+    second.AddBehaviour(brick, EntityBehaviourType::AlienBeamWeapon, {});
+    EXPECT_EQ(Tags(*brick), (std::vector<int>{7, 8}));
+    installersLive = false;
+    EXPECT_FALSE(TableFactory().Builds(EntityBehaviourType::AlienBeamWeapon));
+    EXPECT_THROW(Levels::EntityBehavioursFactory::AddInstaller("test.none", nullptr), Base::ArgumentNullException);
+}
+
 TEST_F(BehavioursFactoryWorld, ThereIsNothingToAttachToWithoutAnEntity) {
     EXPECT_THROW(table.AddBehaviour(nullptr, EntityBehaviourType::SpawnerOfBubbles, {}), Base::ArgumentNullException);
 }

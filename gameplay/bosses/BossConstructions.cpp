@@ -1,0 +1,12 @@
+#include "gameplay/bosses/BossConstructions.h"
+
+#include "gameplay/levels/EntityBehavioursFactory.h"
+
+namespace Vitrel::Gameplay::Bosses {
+
+// One installer per fight group, each defined in that group's file.
+
+void InstallBossConstructions() {
+}
+
+}  // namespace Vitrel::Gameplay::Bosses
