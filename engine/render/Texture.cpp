@@ -105,9 +105,13 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
     const float y = v * static_cast<float>(m_height) - 0.5f;
     const float fx = std::floor(x), fy = std::floor(y);
     const float tx = x - fx, ty = y - fy;
-    const bool repeat = m_wrap == TextureWrapMode::Repeat;
-    auto wrap = [repeat](int i, int n) {
-        if (repeat) return ((i % n) + n) % n;
+    const TextureWrapMode mode = m_wrap;
+    auto wrap = [mode](int i, int n) {
+        if (mode == TextureWrapMode::Repeat) return ((i % n) + n) % n;
+        if (mode == TextureWrapMode::Mirror) {
+            const int m = ((i % (2 * n)) + 2 * n) % (2 * n);
+            return m < n ? m : 2 * n - 1 - m;
+        }
         return std::clamp(i, 0, n - 1);
     };
     const int x0 = wrap(static_cast<int>(fx), m_width), x1 = wrap(static_cast<int>(fx) + 1, m_width);
