@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ImageTestScene.h"
+#include "engine/render/SpriteAtlas.h"
+#include "ui/framework/images/AtlasWaitList.h"
 #include "ui/framework/images/ImageSlicedFilled.h"
 
 namespace ImageTest {
@@ -132,6 +134,25 @@ TEST_F(ImageSlicedFilledTest, TheHitTestMeasuresTheFillAlongTheSpritesOwnArea) {
         EXPECT_EQ(bar->IsRaycastLocationValid(c.point, nullptr), c.hit)
             << static_cast<int>(c.direction) << " at (" << c.point.x << ", " << c.point.y << ")";
     }
+}
+
+TEST_F(ImageSlicedFilledTest, ABarWhoseAtlasIsNotLoadedRedrawsWhenItRegisters) {
+    auto sprite = SpriteOf(nullptr, {0, 0, 30, 30}, {10, 10, 10, 10});
+    auto* bar = Make<ImageSlicedFilled>({0, 0, 100, 30});
+    bar->SetSprite(sprite);
+    EXPECT_TRUE(bar->tracked());
+    bar->SetEnabled(false);
+    EXPECT_FALSE(bar->tracked());
+    EXPECT_FALSE(ImageSlicedFilled::trackedTexturelessImages().Contains(*bar));
+    bar->SetEnabled(true);
+    Frames();
+    ASSERT_TRUE(ImageSlicedFilled::trackedTexturelessImages().Contains(*bar));
+    auto atlas = std::make_shared<Engine::SpriteAtlas>("HUD", Texture(60, 30));
+    atlas->Add(sprite);
+    Engine::SpriteAtlasManager::Register(atlas);
+    EXPECT_FALSE(ImageSlicedFilled::trackedTexturelessImages().Contains(*bar));
+    EXPECT_TRUE(bar->isVerticesDirty());
+    EXPECT_FLOAT_EQ(Populate(*bar).uvs[0 + 2].x, 10.0f / 60.0f);  // the first cell's right edge
 }
 
 }  // namespace
