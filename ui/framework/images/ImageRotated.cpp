@@ -7,9 +7,9 @@
 #include "engine/runtime/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ImageGeometry.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIShader.h"
 #include "ui/framework/images/AtlasWaitList.h"
+#include "ui/framework/images/ImageGraphicSupport.h"
 #include "ui/framework/images/ImageSpriteGeometry.h"
 
 namespace Corvane::UI {
@@ -97,16 +97,10 @@ float ImageRotated::pixelsPerUnit() const {
     return spritePixelsPerUnit / m_CachedReferencePixelsPerUnit;
 }
 
-bool ImageRotated::hasBorder() const {
-    if (!activeSprite()) return false;
-    const Vector4 b = activeSprite()->border();
-    return Vector4::Dot(b, b) > 0.0f;
-}
+bool ImageRotated::hasBorder() const { return ImageGraphicSupport::HasBorder(activeSprite().get()); }
 
 std::shared_ptr<Engine::Texture> ImageRotated::mainTexture() const {
-    if (activeSprite()) return activeSprite()->texture();
-    if (m_Material && m_Material->mainTexture()) return m_Material->mainTexture();
-    return Graphic::mainTexture();
+    return ImageGraphicSupport::MainTexture(activeSprite().get(), m_Material.get(), Graphic::mainTexture());
 }
 
 std::shared_ptr<Engine::Material> ImageRotated::material() const {
@@ -125,14 +119,7 @@ void ImageRotated::UpdateMaterial() {
     MaskableGraphic::UpdateMaterial();
 }
 
-void ImageRotated::SetNativeSize() {
-    if (!activeSprite()) return;
-    const float ppu = pixelsPerUnit();
-    Engine::RectTransform* rt = rectTransform();
-    rt->SetAnchorMax(rt->anchorMin());
-    rt->SetSizeDelta(activeSprite()->rect().size() / ppu);
-    SetAllDirty();
-}
+void ImageRotated::SetNativeSize() { ImageGraphicSupport::SetNativeSize(*this, activeSprite().get(), pixelsPerUnit()); }
 
 void ImageRotated::OnEnable() {
     MaskableGraphic::OnEnable();
@@ -281,15 +268,9 @@ void ImageRotated::GenerateSlicedSprite(Engine::VertexHelper& vh) {
     const float ys[4] = {padding.y, border.y, r.height - border.w, r.height - padding.w};
     const float us[4] = {outer.x, inner.x, inner.z, outer.z};
     const float vs[4] = {outer.y, inner.y, inner.w, outer.w};
-    const Engine::Color32 c = m_Color;
     vh.Clear();
     // The usual nine-slice, unturned: only the simple mode turns.
-    for (int x = 0; x < 3; ++x)
-        for (int y = 0; y < 3; ++y) {
-            if (!m_FillCenter && x == 1 && y == 1) continue;
-            Engine::ImageGeometry::AddQuad(vh, {r.x + xs[x], r.y + ys[y]}, {r.x + xs[x + 1], r.y + ys[y + 1]}, c,
-                                           {us[x], vs[y]}, {us[x + 1], vs[y + 1]});
-        }
+    Geometry::AddSlicedCells(vh, r, xs, ys, us, vs, m_Color, m_FillCenter);
 }
 
 Vector2 ImageRotated::MapCoordinate(Vector2 local, const Rect& rect) const {
@@ -298,12 +279,8 @@ Vector2 ImageRotated::MapCoordinate(Vector2 local, const Rect& rect) const {
     if (m_Type == Type::Simple || m_Type == Type::Filled)
         return {local.x * spriteRect.width / rect.width, local.y * spriteRect.height / rect.height};
     const Vector4 border = s.border();
-    const Vector4 adjusted = GetAdjustedBorders(border / pixelsPerUnit(), rect);
-    const bool tiled = m_Type == Type::Tiled;
-    return {Geometry::MapSlicedAxis(local.x, rect.width, adjusted.x, adjusted.z, border.x, border.z, spriteRect.width,
-                                    tiled),
-            Geometry::MapSlicedAxis(local.y, rect.height, adjusted.y, adjusted.w, border.y, border.w,
-                                    spriteRect.height, tiled)};
+    return Geometry::MapSliced(local, rect, border, GetAdjustedBorders(border / pixelsPerUnit(), rect),
+                               spriteRect.size(), m_Type == Type::Tiled);
 }
 
 bool ImageRotated::IsRaycastLocationValid(Vector2 screenPoint, const Engine::Camera* eventCamera) {
@@ -312,18 +289,13 @@ bool ImageRotated::IsRaycastLocationValid(Vector2 screenPoint, const Engine::Cam
     if (threshold > 1.0f) return false;
     if (!activeSprite()) return true;
     Vector2 local;
-    if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, eventCamera,
-                                                                          local))
-        return false;
-    const Rect r = GetPixelAdjustedRect();
-    local = local + Vector2::Scale(r.size(), rectTransform()->pivot());
-    const Vector2 mapped = MapCoordinate(local, r);
+    if (!ImageGraphicSupport::LocalPointFromLowerLeft(*this, screenPoint, eventCamera, local)) return false;
+    const Vector2 mapped = MapCoordinate(local, GetPixelAdjustedRect());
     const Engine::Sprite& s = *activeSprite();
     const Rect textureRect = s.textureRect();
-    const Engine::Texture* texture = s.texture().get();
-    const float w = texture ? static_cast<float>(texture->width()) : 1.0f;
-    const float h = texture ? static_cast<float>(texture->height()) : 1.0f;
-    return Geometry::AlphaReaches(s, (textureRect.x + mapped.x) / w, (textureRect.y + mapped.y) / h, threshold, this);
+    const Vector2 size = ImageGraphicSupport::TextureSize(s);
+    return Geometry::AlphaReaches(s, (textureRect.x + mapped.x) / size.x, (textureRect.y + mapped.y) / size.y,
+                                  threshold, this);
 }
 
 }  // namespace Corvane::UI

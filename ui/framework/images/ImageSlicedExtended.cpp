@@ -5,7 +5,7 @@
 #include "engine/runtime/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ImageGeometry.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "ui/framework/images/ImageGraphicSupport.h"
 #include "ui/framework/images/ImageSpriteGeometry.h"
 
 namespace Corvane::UI {
@@ -35,16 +35,10 @@ float ImageSlicedExtended::pixelsPerUnit() const {
     return spritePixelsPerUnit / (c ? c->referencePixelsPerUnit() : 100.0f);
 }
 
-bool ImageSlicedExtended::hasBorder() const {
-    if (!activeSprite()) return false;
-    const Vector4 b = activeSprite()->border();
-    return Vector4::Dot(b, b) > 0.0f;
-}
+bool ImageSlicedExtended::hasBorder() const { return ImageGraphicSupport::HasBorder(activeSprite().get()); }
 
 std::shared_ptr<Engine::Texture> ImageSlicedExtended::mainTexture() const {
-    if (activeSprite()) return activeSprite()->texture();
-    if (m_Material && m_Material->mainTexture()) return m_Material->mainTexture();
-    return Graphic::mainTexture();
+    return ImageGraphicSupport::MainTexture(activeSprite().get(), m_Material.get(), Graphic::mainTexture());
 }
 
 void ImageSlicedExtended::UpdateMaterial() {
@@ -53,12 +47,7 @@ void ImageSlicedExtended::UpdateMaterial() {
 }
 
 void ImageSlicedExtended::SetNativeSize() {
-    if (!activeSprite()) return;
-    const float ppu = pixelsPerUnit();
-    Engine::RectTransform* rt = rectTransform();
-    rt->SetAnchorMax(rt->anchorMin());
-    rt->SetSizeDelta(activeSprite()->rect().size() / ppu);
-    SetAllDirty();
+    ImageGraphicSupport::SetNativeSize(*this, activeSprite().get(), pixelsPerUnit());
 }
 
 float ImageSlicedExtended::preferredWidth() const {
@@ -127,14 +116,8 @@ void ImageSlicedExtended::GenerateSlicedSprite(Engine::VertexHelper& vh) {
     const float ys[4] = {padding.y, adjusted.y, r.height - adjusted.w, r.height - padding.w};
     const float us[4] = {outer.x, inner.x, inner.z, outer.z};
     const float vs[4] = {outer.y, inner.y, inner.w, outer.w};
-    const Engine::Color32 c = m_Color;
     vh.Clear();
-    for (int x = 0; x < 3; ++x)
-        for (int y = 0; y < 3; ++y) {
-            if (!m_FillCenter && x == 1 && y == 1) continue;
-            Engine::ImageGeometry::AddQuad(vh, {r.x + xs[x], r.y + ys[y]}, {r.x + xs[x + 1], r.y + ys[y + 1]}, c,
-                                           {us[x], vs[y]}, {us[x + 1], vs[y + 1]});
-        }
+    Geometry::AddSlicedCells(vh, r, xs, ys, us, vs, m_Color, m_FillCenter);
 }
 
 bool ImageSlicedExtended::IsRaycastLocationValid(Vector2 screenPoint, const Engine::Camera* eventCamera) {
@@ -143,34 +126,23 @@ bool ImageSlicedExtended::IsRaycastLocationValid(Vector2 screenPoint, const Engi
     if (threshold > 1.0f) return false;
     if (!activeSprite()) return true;
     Vector2 local;
-    if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, eventCamera,
-                                                                          local))
-        return false;
+    if (!ImageGraphicSupport::LocalPointFromLowerLeft(*this, screenPoint, eventCamera, local)) return false;
     const Rect r = GetPixelAdjustedRect();
-    local = local + Vector2::Scale(r.size(), rectTransform()->pivot());
     const Engine::Sprite& s = *activeSprite();
     const Rect spriteRect = s.rect();
     if (m_Type == Type::Sliced) {
         // The sprite's own borders, not the kept-centre ones.
         const Vector4 border = s.border();
-        const Vector4 adjusted = GetAdjustedBorders(border / pixelsPerUnit(), r);
-        local = {Geometry::MapSlicedAxis(local.x, r.width, adjusted.x, adjusted.z, border.x, border.z,
-                                         spriteRect.width, false),
-                 Geometry::MapSlicedAxis(local.y, r.height, adjusted.y, adjusted.w, border.y, border.w,
-                                         spriteRect.height, false)};
+        local = Geometry::MapSliced(local, r, border, GetAdjustedBorders(border / pixelsPerUnit(), r),
+                                    spriteRect.size(), false);
     } else {
         local = {local.x * spriteRect.width / r.width, local.y * spriteRect.height / r.height};
     }
+    const Vector2 t = Geometry::SpriteFraction(s, local);
     const Rect textureRect = s.textureRect();
-    const Engine::Texture* texture = s.texture().get();
-    const float w = texture ? static_cast<float>(texture->width()) : 1.0f;
-    const float h = texture ? static_cast<float>(texture->height()) : 1.0f;
-    auto along = [](float lo, float hi, float t) { return lo + (hi - lo) * Engine::Mathf::Clamp01(t); };
-    const float u = along(textureRect.xMin(), textureRect.xMax(),
-                          textureRect.width > 0.0f ? local.x / textureRect.width : 0.0f) / w;
-    const float v = along(textureRect.yMin(), textureRect.yMax(),
-                          textureRect.height > 0.0f ? local.y / textureRect.height : 0.0f) / h;
-    return Geometry::AlphaReaches(s, u, v, threshold, this);
+    const Vector2 size = ImageGraphicSupport::TextureSize(s);
+    return Geometry::AlphaReaches(s, (textureRect.x + textureRect.width * t.x) / size.x,
+                                  (textureRect.y + textureRect.height * t.y) / size.y, threshold, this);
 }
 
 }  // namespace Corvane::UI

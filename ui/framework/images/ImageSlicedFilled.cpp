@@ -8,8 +8,8 @@
 #include "engine/runtime/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ImageGeometry.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "ui/framework/images/AtlasWaitList.h"
+#include "ui/framework/images/ImageGraphicSupport.h"
 #include "ui/framework/images/ImageSpriteGeometry.h"
 
 namespace Corvane::UI {
@@ -93,16 +93,10 @@ float ImageSlicedFilled::pixelsPerUnit() const {
     return spritePixelsPerUnit * m_PixelsPerUnitMultiplier / reference;
 }
 
-bool ImageSlicedFilled::hasBorder() const {
-    if (!activeSprite()) return false;
-    const Vector4 b = activeSprite()->border();
-    return Vector4::Dot(b, b) > 0.0f;
-}
+bool ImageSlicedFilled::hasBorder() const { return ImageGraphicSupport::HasBorder(activeSprite().get()); }
 
 std::shared_ptr<Engine::Texture> ImageSlicedFilled::mainTexture() const {
-    if (activeSprite()) return activeSprite()->texture();
-    if (m_Material && m_Material->mainTexture()) return m_Material->mainTexture();
-    return Graphic::mainTexture();
+    return ImageGraphicSupport::MainTexture(activeSprite().get(), m_Material.get(), Graphic::mainTexture());
 }
 
 void ImageSlicedFilled::UpdateMaterial() {
@@ -240,23 +234,15 @@ bool ImageSlicedFilled::IsRaycastLocationValid(Vector2 screenPoint, const Engine
     if (threshold > 1.0f) return false;
     if (!activeSprite()) return true;
     Vector2 local;
-    if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, eventCamera,
-                                                                          local))
-        return false;
+    if (!ImageGraphicSupport::LocalPointFromLowerLeft(*this, screenPoint, eventCamera, local)) return false;
     const Rect r = GetPixelAdjustedRect();
-    local = local + Vector2::Scale(r.size(), rectTransform()->pivot());
     const Engine::Sprite& s = *activeSprite();
     const Vector4 border = s.border();
-    const Vector4 adjusted = GetAdjustedBorders(border / pixelsPerUnit(), r);
-    const Rect spriteRect = s.rect();
-    local = {Geometry::MapSlicedAxis(local.x, r.width, adjusted.x, adjusted.z, border.x, border.z, spriteRect.width,
-                                     false),
-             Geometry::MapSlicedAxis(local.y, r.height, adjusted.y, adjusted.w, border.y, border.w, spriteRect.height,
-                                     false)};
-    const Rect textureRect = s.textureRect();
+    local = Geometry::MapSliced(local, r, border, GetAdjustedBorders(border / pixelsPerUnit(), r), s.rect().size(),
+                                false);
     // Where the point lies along the sprite's own area, 0..1 on each axis.
-    const float across = textureRect.width > 0.0f ? Engine::Mathf::Clamp01(local.x / textureRect.width) : 0.0f;
-    const float up = textureRect.height > 0.0f ? Engine::Mathf::Clamp01(local.y / textureRect.height) : 0.0f;
+    const Vector2 t = Geometry::SpriteFraction(s, local);
+    const float across = t.x, up = t.y;
     // The fill is measured along the sprite, not the whole texture: a sprite
     // packed away from the texture's origin hit-tests like any other.
     switch (m_FillDirection) {
@@ -273,12 +259,10 @@ bool ImageSlicedFilled::IsRaycastLocationValid(Vector2 screenPoint, const Engine
             if (1.0f - up > m_FillAmount) return false;
             break;
     }
-    const Engine::Texture* texture = s.texture().get();
-    const float w = texture ? static_cast<float>(texture->width()) : 1.0f;
-    const float h = texture ? static_cast<float>(texture->height()) : 1.0f;
-    const float u = (textureRect.xMin() + textureRect.width * across) / w;
-    const float v = (textureRect.yMin() + textureRect.height * up) / h;
-    return Geometry::AlphaReaches(s, u, v, threshold, this);
+    const Rect textureRect = s.textureRect();
+    const Vector2 size = ImageGraphicSupport::TextureSize(s);
+    return Geometry::AlphaReaches(s, (textureRect.x + textureRect.width * across) / size.x,
+                                  (textureRect.y + textureRect.height * up) / size.y, threshold, this);
 }
 
 }  // namespace Corvane::UI

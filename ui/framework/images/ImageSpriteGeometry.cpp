@@ -16,6 +16,27 @@ using Engine::Rect;
 using Engine::Vector2;
 using Engine::Vector4;
 
+namespace {
+
+// One axis of MapSliced.
+float MapSlicedAxis(float local, float size, float adjustedLo, float adjustedHi, float borderLo, float borderHi,
+                    float spriteSize, bool tiled) {
+    if (local <= adjustedLo) return local;
+    if (size - local <= adjustedHi) return local - (size - spriteSize);
+    const float centre = spriteSize - borderLo - borderHi;
+    if (tiled) {
+        if (centre <= 0.0f) return borderLo;
+        const float offset = local - adjustedLo;
+        const float wrapped = offset - std::floor(offset / centre) * centre;
+        return borderLo + std::clamp(wrapped, 0.0f, centre);
+    }
+    const float end = size - adjustedHi;
+    const float t = end == adjustedLo ? 0.0f : Engine::Mathf::Clamp01((local - adjustedLo) / (end - adjustedLo));
+    return borderLo + centre * t;
+}
+
+}  // namespace
+
 Vector4 DrawingDimensions(const Engine::Sprite& sprite, Rect r, bool preserveAspect, Vector2 pivot) {
     const Vector4 padding = sprite.padding();
     const Vector2 size = sprite.rect().size();
@@ -58,20 +79,25 @@ void AddQuad(Engine::VertexHelper& vh, const Engine::Vector3 (&positions)[4], En
     vh.AddTriangle(i + 2, i + 3, i);
 }
 
-float MapSlicedAxis(float local, float size, float adjustedLo, float adjustedHi, float borderLo, float borderHi,
-                    float spriteSize, bool tiled) {
-    if (local <= adjustedLo) return local;
-    if (size - local <= adjustedHi) return local - (size - spriteSize);
-    const float centre = spriteSize - borderLo - borderHi;
-    if (tiled) {
-        if (centre <= 0.0f) return borderLo;
-        const float offset = local - adjustedLo;
-        const float wrapped = offset - std::floor(offset / centre) * centre;
-        return borderLo + std::clamp(wrapped, 0.0f, centre);
-    }
-    const float end = size - adjustedHi;
-    const float t = end == adjustedLo ? 0.0f : Engine::Mathf::Clamp01((local - adjustedLo) / (end - adjustedLo));
-    return borderLo + centre * t;
+void AddSlicedCells(Engine::VertexHelper& vh, const Rect& r, const float (&xs)[4], const float (&ys)[4],
+                    const float (&us)[4], const float (&vs)[4], Engine::Color32 color, bool fillCenter) {
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y) {
+            if (!fillCenter && x == 1 && y == 1) continue;
+            Engine::ImageGeometry::AddQuad(vh, {r.x + xs[x], r.y + ys[y]}, {r.x + xs[x + 1], r.y + ys[y + 1]}, color,
+                                           {us[x], vs[y]}, {us[x + 1], vs[y + 1]});
+        }
+}
+
+Vector2 MapSliced(Vector2 local, const Rect& rect, Vector4 border, Vector4 adjusted, Vector2 spriteSize, bool tiled) {
+    return {MapSlicedAxis(local.x, rect.width, adjusted.x, adjusted.z, border.x, border.z, spriteSize.x, tiled),
+            MapSlicedAxis(local.y, rect.height, adjusted.y, adjusted.w, border.y, border.w, spriteSize.y, tiled)};
+}
+
+Vector2 SpriteFraction(const Engine::Sprite& sprite, Vector2 pixels) {
+    const Rect area = sprite.textureRect();
+    return {area.width > 0.0f ? Engine::Mathf::Clamp01(pixels.x / area.width) : 0.0f,
+            area.height > 0.0f ? Engine::Mathf::Clamp01(pixels.y / area.height) : 0.0f};
 }
 
 bool AlphaReaches(const Engine::Sprite& sprite, float u, float v, float threshold, const Engine::Object* context) {

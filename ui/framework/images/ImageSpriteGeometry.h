@@ -31,11 +31,20 @@ Engine::Vector4 AdjustedBorders(Engine::Vector4 border, Engine::Vector2 unadjust
 void AddQuad(Engine::VertexHelper& vh, const Engine::Vector3 (&positions)[4], Engine::Color32 color,
              const Engine::Vector3 (&uvs)[4]);
 
-// A point on one axis of a nine-sliced (or tiled) rect of `size` back in
-// sprite pixels. `adjustedLo`/`adjustedHi` are the borders in the rect,
-// `borderLo`/`borderHi` in sprite pixels, `spriteSize` the sprite's size.
-float MapSlicedAxis(float local, float size, float adjustedLo, float adjustedHi, float borderLo, float borderHi,
-                    float spriteSize, bool tiled);
+// The nine cells of a sliced sprite, column by column, between the edges
+// `xs` and `ys` (relative to `rect`'s lower-left corner) with the texture
+// edges `us` and `vs`; the centre cell only with `fillCenter`.
+void AddSlicedCells(Engine::VertexHelper& vh, const Engine::Rect& rect, const float (&xs)[4], const float (&ys)[4],
+                    const float (&us)[4], const float (&vs)[4], Engine::Color32 color, bool fillCenter);
+
+// Both axes of a point (from the rect's lower-left corner) in sprite pixels,
+// with the sprite's pixel `border` and the `adjusted` borders in the rect.
+Engine::Vector2 MapSliced(Engine::Vector2 local, const Engine::Rect& rect, Engine::Vector4 border,
+                          Engine::Vector4 adjusted, Engine::Vector2 spriteSize, bool tiled);
+
+// A point in sprite pixels as a fraction (0..1 per axis) of the sprite's
+// area in its texture.
+Engine::Vector2 SpriteFraction(const Engine::Sprite& sprite, Engine::Vector2 pixels);
 
 // True when the sprite's texture alpha at (u, v) reaches `threshold`. A
 // texture that cannot be read is logged with `context` and counts as a hit.
