@@ -31,6 +31,7 @@
 #include "shell/visuals/TimingContentTypes.h"
 #include "shell/visuals/VisualsContentTypes.h"
 #include "ui/framework/grids/GridsContentTypes.h"
+#include "ui/framework/images/ImagesContentTypes.h"
 #include "ui/framework/input/InputContentTypes.h"
 #include "ui/framework/text/MeshTextLineShaper.h"
 #include "ui/framework/text/UIContentTypes.h"
@@ -80,6 +81,7 @@ void RegisterGameContent() {
     Vitrel::RegisterMaterialHelpersContentTypes();
     Vitrel::RegisterTimingContentTypes();
     Corvane::UI::RegisterGridsContentTypes();
+    Corvane::UI::RegisterImagesContentTypes();
     Corvane::UI::RegisterInputContentTypes();
     Corvane::UI::RegisterWidgetsContentTypes();
     Vitrel::Gameplay::RegisterDataContentTypes();

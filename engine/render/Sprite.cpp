@@ -22,6 +22,16 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, float p
     return Create(std::move(texture), r, {0.5f, 0.5f}, pixelsPerUnit);
 }
 
+void Sprite::BindTexture(std::shared_ptr<Texture> texture) {
+    if (m_texture || !texture || texture->width() <= 0 || texture->height() <= 0) return;
+    m_texture = std::move(texture);
+    if (m_name.empty()) m_name = m_texture->name();
+    // Without a texture the coordinates were kept in pixels.
+    const float sx = 1.0f / static_cast<float>(m_texture->width());
+    const float sy = 1.0f / static_cast<float>(m_texture->height());
+    for (Vector2& uv : m_uv) uv = {uv.x * sx, uv.y * sy};
+}
+
 Rect Sprite::uvRect() const {
     const float w = m_texture ? static_cast<float>(m_texture->width()) : 1.0f;
     const float h = m_texture ? static_cast<float>(m_texture->height()) : 1.0f;

@@ -37,7 +37,11 @@ public:
 
     const std::string& name() const override { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
+    // Null while the atlas the sprite was packed into is not loaded.
     const std::shared_ptr<Texture>& texture() const { return m_texture; }
+    // Gives a sprite made without a texture the one its atlas brought; its
+    // texture coordinates follow. A sprite that has a texture keeps it.
+    void BindTexture(std::shared_ptr<Texture> texture);
     Rect rect() const { return m_rect; }
     // Where the sprite's pixels are in its texture: the whole rectangle,
     // unless a packer stored only part of it (see SetPacking).
@@ -45,6 +49,14 @@ public:
     // The stored part's offset from the full rectangle's bottom-left corner.
     Vector2 textureRectOffset() const { return m_packed ? m_textureRectOffset : Vector2{}; }
     bool packed() const { return m_packed; }
+    // The transparent margin packing trimmed off, in pixels: left, bottom,
+    // right, top. Zero for a sprite that is not packed.
+    Vector4 padding() const {
+        if (!m_packed) return {};
+        return {m_textureRectOffset.x, m_textureRectOffset.y,
+                m_rect.width - m_textureRect.width - m_textureRectOffset.x,
+                m_rect.height - m_textureRect.height - m_textureRectOffset.y};
+    }
     SpritePackingMode packingMode() const { return m_packingMode; }
     // Marks the sprite as packed: `textureRect` is where its stored part
     // lies in the texture and `offset` where that part lies in `rect()`.

@@ -7,6 +7,7 @@
 
 #include "engine/render/PlaceholderArt.h"
 #include "base/Assert.h"
+#include "base/Exceptions.h"
 #include "engine/runtime/Debug.h"
 
 namespace Engine {
@@ -93,6 +94,33 @@ Color Texture2D::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, m_width - 1);
     y = std::clamp(y, 0, m_height - 1);
     return ToColor(m_image.GetPixel(x, m_height - 1 - y));
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    if (!m_readable)
+        throw Base::InvalidOperationException("Texture '" + m_name +
+                                              "' is not readable: its pixels are not kept for reading.");
+    if (m_width <= 0 || m_height <= 0) return Color::clear();
+    const float x = u * static_cast<float>(m_width) - 0.5f;
+    const float y = v * static_cast<float>(m_height) - 0.5f;
+    const float fx = std::floor(x), fy = std::floor(y);
+    const float tx = x - fx, ty = y - fy;
+    const TextureWrapMode mode = m_wrap;
+    auto wrap = [mode](int i, int n) {
+        if (mode == TextureWrapMode::Repeat) return ((i % n) + n) % n;
+        if (mode == TextureWrapMode::Mirror) {
+            const int m = ((i % (2 * n)) + 2 * n) % (2 * n);
+            return m < n ? m : 2 * n - 1 - m;
+        }
+        return std::clamp(i, 0, n - 1);
+    };
+    const int x0 = wrap(static_cast<int>(fx), m_width), x1 = wrap(static_cast<int>(fx) + 1, m_width);
+    const int y0 = wrap(static_cast<int>(fy), m_height), y1 = wrap(static_cast<int>(fy) + 1, m_height);
+    auto at = [&](int px, int py) { return ToColor(m_image.GetPixel(px, m_height - 1 - py)); };
+    auto mix = [](Color a, Color b, float t) {
+        return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    };
+    return mix(mix(at(x0, y0), at(x1, y0), tx), mix(at(x0, y1), at(x1, y1), tx), ty);
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) { m_image.SetPixel(x, m_height - 1 - y, ToRgba(color)); }

@@ -79,6 +79,14 @@ public:
     std::vector<uint8_t> EncodeToPNG() const { return m_image.EncodePNG(); }
 
     Color GetPixel(int x, int y) const;
+    // The colour at texture coordinates (u, v), blended from the four
+    // nearest pixels; outside 0..1 the wrap mode applies. A texture that is
+    // not readable throws InvalidOperationException.
+    Color GetPixelBilinear(float u, float v) const;
+    // Whether code may read the pixels back (GetPixelBilinear). Textures
+    // are readable unless content or code says otherwise.
+    bool isReadable() const { return m_readable; }
+    void SetReadable(bool readable) { m_readable = readable; }
     void SetPixel(int x, int y, Color color);
     // Pixels bottom row first, as the texture is sampled.
     std::vector<Color> GetPixels() const;
@@ -102,6 +110,7 @@ private:
     Image m_image;
     DeviceResource m_device;
     bool m_dirty = true;
+    bool m_readable = true;
 };
 
 // Colour target with optional depth (16 or 24 bits; 24 comes with an 8-bit
