@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGLFixture.h"
+#include "engine/ui/RectMask2D.h"
 #include "ui/framework/masks/InverseStencilMaskFill.h"
 #include "ui/framework/masks/InverseStencilMaskHole.h"
 #include "ui/framework/text/SmartText.h"
@@ -112,6 +113,24 @@ TEST_F(MasksPicture, TheMaskFollowsAScaledCanvas) {
         const float a = x < kMaskRect.x || x >= kMaskRect.xMax() ? 0.0f : RampAt(x);
         EXPECT_NEAR(At(shot, x, 192).r, Channel(kRed.r * a), 6) << "x " << x;
     }
+}
+
+// A plain soft mask switches on the rect clip on its object, so its
+// graphics draw with the canvas's clipped copies of its materials: those
+// copies must follow the mask as it moves.
+TEST_F(MasksPicture, AMaskPairedWithItsRectClipFollowsAMove) {
+    GameObject* go = MakeRect("Mask", root(), {kMaskRect.x - 40, kMaskRect.y, kMaskRect.width, kMaskRect.height});
+    go->SetActive(false);
+    go->AddComponent<Engine::RectMask2D>()->SetEnabled(false);
+    auto* mask = go->AddComponent<SoftMask>();
+    mask->SetTexture(Ramp());
+    go->SetActive(true);
+    Filled("Red", go->transform(), {0, 0, kMaskRect.width, kMaskRect.height}, kRed)->gameObject()->AddComponent<SoftMaskable>();
+    screen->Frame(3);
+    Rt(go)->SetAnchoredPosition({kMaskRect.x, kMaskRect.y});
+    const Engine::Image shot = screen->Frame(2);
+    ASSERT_TRUE(go->GetComponent<Engine::RectMask2D>()->enabled());
+    for (int x : {20, 60, 128, 200, 236}) EXPECT_NEAR(At(shot, x, 192).r, Channel(kRed.r * RampAt(x)), 6) << "x " << x;
 }
 
 TEST_F(MasksPicture, ASlicedMaskKeepsItsBordersAtTheirSize) {
