@@ -19,6 +19,7 @@
 #include "engine/runtime/Rect.h"
 #include "engine/runtime/Ref.h"
 #include "engine/ui/UIBehaviour.h"
+#include "ui/framework/masks/AllMaskParameters.h"
 #include "ui/framework/masks/SoftMaskParameters.h"
 
 namespace Engine {
@@ -41,6 +42,8 @@ public:
 
     enum class ShaderType : int32_t { SupportedAuto = 0, SupportedManual = 1, Unsupported = 2 };
     enum class ImageErrors : int32_t { NoError = 0, TightPackedSprite = 1, AlphaSplitSprite = 2 };
+    // The shader property ids the mask writes.
+    using Ids = AllMaskParameters::Ids;
 
     SoftMask() = default;
     ~SoftMask() override;

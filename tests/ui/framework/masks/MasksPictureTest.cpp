@@ -158,6 +158,32 @@ TEST_F(MasksPicture, ASlicedMaskKeepsItsBordersAtTheirSize) {
     EXPECT_NEAR(At(shot, 120, 80).r, 0, 6);
 }
 
+TEST_F(MasksPicture, ATiledMaskRepeatsItsMiddle) {
+    // A 12-texel sprite with a 4-texel opaque frame; its middle columns are
+    // opaque, opaque, clear, clear. Tiled over 160 x 80 at one texel per
+    // unit, the middle repeats every 4 units.
+    auto tile = Engine::Texture2D::Create(12, 12);
+    std::vector<Engine::Color> pixels;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const bool border = x < 4 || x >= 8 || y < 4 || y >= 8;
+            pixels.push_back({1, 1, 1, border || x < 6 ? 1.0f : 0.0f});
+        }
+    tile->SetPixels(pixels);
+    tile->Apply();
+    auto* mask = MakeRect("Mask", root(), {40, 40, 160, 80})->AddComponent<SoftMask>();
+    mask->SetSpriteBorderMode(SoftMask::BorderMode::Tiled);
+    mask->SetSprite(Engine::Sprite::Create(tile, {0, 0, 12, 12}, {0.5f, 0.5f}, 100, {4, 4, 4, 4}));
+    Filled("Red", mask->transform(), {0, 0, 160, 80}, kRed)->gameObject()->AddComponent<SoftMaskable>();
+    const Engine::Image shot = screen->Frame(3);
+    Vitrel::Tests::ScreenCapture::Save(shot, "masks_tiled.png");
+    for (int k : {0, 5, 17, 30}) {
+        const int x = 40 + 4 + 4 * k;
+        EXPECT_NEAR(At(shot, x, 80).r, Channel(kRed.r), 8) << "tile " << k;
+        EXPECT_NEAR(At(shot, x + 2, 80).r, 0, 8) << "tile " << k;
+    }
+}
+
 TEST_F(MasksPicture, SoftMaskedTextFadesTheSameWay) {
     auto* mask = MakeRect("Mask", root(), kMaskRect)->AddComponent<SoftMask>();
     mask->SetTexture(Ramp());
