@@ -107,39 +107,24 @@ void main() {
 }
 )";
 
-Engine::ShaderPropertyInfo Float(const char* name, float v) { return {name, Engine::PropertyKind::Float, {v, 0, 0, 0}}; }
-
 }  // namespace
 
 std::shared_ptr<Engine::Shader> SoftMaskShader::Register() {
     if (auto existing = Engine::Shader::Find(kName)) return existing;
-    using Engine::PropertyKind;
+    // The canvas default's properties, keywords and pass state, plus the masks'.
+    const auto canvasDefault = Engine::UIShader::shader();
     Engine::ShaderDefinition def;
     def.name = kName;
-    def.properties = {
-        {"_MainTex", PropertyKind::Texture, {}, "white"},
-        {"_Color", PropertyKind::Vector, {1, 1, 1, 1}},
-        {"_ClipRect", PropertyKind::Vector, {-32767, -32767, 32767, 32767}},
-        Float("_StencilComp", 8),
-        Float("_Stencil", 0),
-        Float("_StencilOp", 0),
-        Float("_StencilWriteMask", 255),
-        Float("_StencilReadMask", 255),
-        Float("_ColorMask", 15),
-        {"_SoftMask0", PropertyKind::Texture, {}, "white"},
-        {"_SoftMask1", PropertyKind::Texture, {}, "white"},
-        {"_SoftMask2", PropertyKind::Texture, {}, "white"},
-        {"_SoftMask3", PropertyKind::Texture, {}, "white"},
-    };
+    def.properties = canvasDefault->properties();
+    for (const char* texture : {"_SoftMask0", "_SoftMask1", "_SoftMask2", "_SoftMask3"})
+        def.properties.push_back({texture, Engine::PropertyKind::Texture, {}, "white"});
     def.tags = {{"Queue", "Transparent"}, {"RenderType", "Transparent"}, {"SoftMaskMaterial", "Auto"}};
-    def.keywords = {Engine::UIShader::kAlphaClipKeyword, Engine::UIShader::kClipRectKeyword};
+    def.keywords = canvasDefault->keywords();
     for (const char* k : AllMaskParameters::kDepthKeywords) def.keywords.emplace_back(k);
     def.keywords.emplace_back(AllMaskParameters::kSimpleKeyword);
-    Engine::RenderState state = Engine::RenderState::AlphaBlended();
-    state.depthTest = Engine::CompareFunction::Disabled;
-    state.depthWrite = false;
+    const Engine::RenderState state = canvasDefault->pass(0).state;
     def.passes = {{"Default", kVertex, kFragment, state}};
-    def.renderQueue = 3000;
+    def.renderQueue = canvasDefault->renderQueue();
     return Engine::Shader::Register(std::move(def));
 }
 

@@ -45,6 +45,21 @@ float RampAt(int x) {
 
 int Channel(float v) { return static_cast<int>(v * 255.0f + 0.5f); }
 
+// A 12-texel sprite with a 4-texel opaque frame around a clear middle; with
+// `halfMiddle` the middle's left two columns are opaque too.
+std::shared_ptr<Engine::Sprite> FrameSprite(bool halfMiddle) {
+    auto texture = Engine::Texture2D::Create(12, 12);
+    std::vector<Engine::Color> pixels;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const bool border = x < 4 || x >= 8 || y < 4 || y >= 8;
+            pixels.push_back({1, 1, 1, border || (halfMiddle && x < 6) ? 1.0f : 0.0f});
+        }
+    texture->SetPixels(pixels);
+    texture->Apply();
+    return Engine::Sprite::Create(texture, {0, 0, 12, 12}, {0.5f, 0.5f}, 100, {4, 4, 4, 4});
+}
+
 class MasksPicture : public UITest::CanvasGLFixture<kSize> {
 protected:
     void SetUp() override {
@@ -134,20 +149,10 @@ TEST_F(MasksPicture, AMaskPairedWithItsRectClipFollowsAMove) {
 }
 
 TEST_F(MasksPicture, ASlicedMaskKeepsItsBordersAtTheirSize) {
-    // A 12-texel frame, 4 texels wide and opaque, around a clear centre:
-    // sliced over 160 x 80 the frame stays 4 units wide.
-    auto frame = Engine::Texture2D::Create(12, 12);
-    std::vector<Engine::Color> pixels;
-    for (int y = 0; y < 12; ++y)
-        for (int x = 0; x < 12; ++x) {
-            const bool border = x < 4 || x >= 8 || y < 4 || y >= 8;
-            pixels.push_back({1, 1, 1, border ? 1.0f : 0.0f});
-        }
-    frame->SetPixels(pixels);
-    frame->Apply();
+    // Sliced over 160 x 80 the 4-texel frame stays 4 units wide.
     auto* mask = MakeRect("Mask", root(), {40, 40, 160, 80})->AddComponent<SoftMask>();
     mask->SetSpriteBorderMode(SoftMask::BorderMode::Sliced);
-    mask->SetSprite(Engine::Sprite::Create(frame, {0, 0, 12, 12}, {0.5f, 0.5f}, 100, {4, 4, 4, 4}));
+    mask->SetSprite(FrameSprite(false));
     Filled("Red", mask->transform(), {0, 0, 160, 80}, kRed)->gameObject()->AddComponent<SoftMaskable>();
     const Engine::Image shot = screen->Frame(3);
     Vitrel::Tests::ScreenCapture::Save(shot, "masks_sliced.png");
@@ -159,21 +164,11 @@ TEST_F(MasksPicture, ASlicedMaskKeepsItsBordersAtTheirSize) {
 }
 
 TEST_F(MasksPicture, ATiledMaskRepeatsItsMiddle) {
-    // A 12-texel sprite with a 4-texel opaque frame; its middle columns are
-    // opaque, opaque, clear, clear. Tiled over 160 x 80 at one texel per
-    // unit, the middle repeats every 4 units.
-    auto tile = Engine::Texture2D::Create(12, 12);
-    std::vector<Engine::Color> pixels;
-    for (int y = 0; y < 12; ++y)
-        for (int x = 0; x < 12; ++x) {
-            const bool border = x < 4 || x >= 8 || y < 4 || y >= 8;
-            pixels.push_back({1, 1, 1, border || x < 6 ? 1.0f : 0.0f});
-        }
-    tile->SetPixels(pixels);
-    tile->Apply();
+    // The middle columns are opaque, opaque, clear, clear: tiled over
+    // 160 x 80 at one texel per unit, the middle repeats every 4 units.
     auto* mask = MakeRect("Mask", root(), {40, 40, 160, 80})->AddComponent<SoftMask>();
     mask->SetSpriteBorderMode(SoftMask::BorderMode::Tiled);
-    mask->SetSprite(Engine::Sprite::Create(tile, {0, 0, 12, 12}, {0.5f, 0.5f}, 100, {4, 4, 4, 4}));
+    mask->SetSprite(FrameSprite(true));
     Filled("Red", mask->transform(), {0, 0, 160, 80}, kRed)->gameObject()->AddComponent<SoftMaskable>();
     const Engine::Image shot = screen->Frame(3);
     Vitrel::Tests::ScreenCapture::Save(shot, "masks_tiled.png");
