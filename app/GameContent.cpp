@@ -35,6 +35,7 @@
 #include "ui/framework/input/InputContentTypes.h"
 #include "ui/framework/text/MeshTextLineShaper.h"
 #include "ui/framework/text/UIContentTypes.h"
+#include "ui/framework/masks/MasksContentTypes.h"
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
 #include "ui/menus/items/MenuItemsContentTypes.h"
@@ -84,6 +85,7 @@ void RegisterGameContent() {
     Corvane::UI::RegisterImagesContentTypes();
     Corvane::UI::RegisterInputContentTypes();
     Corvane::UI::RegisterWidgetsContentTypes();
+    Corvane::UI::RegisterMasksContentTypes();
     Vitrel::Gameplay::RegisterDataContentTypes();
     Vitrel::Gameplay::RegisterEntitiesContentTypes();
     Vitrel::Gameplay::RegisterEffectsContentTypes();

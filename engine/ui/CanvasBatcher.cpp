@@ -54,6 +54,19 @@ const VertexAttribute kAttributes[] = {
     {VertexSlot::TexCoord1, 4, 11 * 4},
 };
 
+// A clip variant is a copy of its material: it takes the material's values
+// and keywords again whenever they changed since (a soft mask rewrites its
+// material's parameters as it moves), also on a replayed frame.
+void KeepClipVariantCurrent(Material& variant, const Material& source) {
+    const int index = variant.shader() ? variant.shader()->KeywordIndex(UIShader::kClipRectKeyword) : -1;
+    const uint32_t clipBit = index >= 0 ? 1u << index : 0u;
+    if (variant.values().version() == source.values().version() &&
+        (variant.keywordMask() & ~clipBit) == (source.keywordMask() & ~clipBit))
+        return;
+    variant.CopyPropertiesFromMaterial(source);
+    variant.EnableKeyword(UIShader::kClipRectKeyword);
+}
+
 // Bit for bit: a matrix that changed at all is a new view.
 bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0; }
 
@@ -158,6 +171,7 @@ bool CanvasBatcher::RecordingStillHolds(const IRenderDevice& device, const std::
 void CanvasBatcher::Draw(IRenderDevice& device, const Command& c, PropertyBag& block) {
     static const int kMainTex = Shader::PropertyToID("_MainTex");
     static const int kClipRect = Shader::PropertyToID("_ClipRect");
+    if (c.source) KeepClipVariantCurrent(*c.material, *c.source);
     block.Clear();
     if (c.texture) block.SetTexture(kMainTex, c.texture);
     if (c.clip) block.SetVector(kClipRect, c.clipRect);
@@ -370,7 +384,8 @@ void CanvasBatcher::Flush(IRenderDevice& device) {
     for (const Batch& b : m_batches) {
         const Vector4 clipRect = b.clip ? Vector4(b.clipRect.xMin(), b.clipRect.yMin(), b.clipRect.xMax(), b.clipRect.yMax())
                                         : Vector4();
-        Command c{.material = b.clip ? ClipVariant(b.materialRef) : b.materialRef, .texture = b.texture, .clip = b.clip,
+        Command c{.material = b.clip ? ClipVariant(b.materialRef) : b.materialRef,
+                  .source = b.clip ? b.materialRef : nullptr, .texture = b.texture, .clip = b.clip,
                   .clipRect = clipRect, .matrices = matrices, .chunk = m_chunk - 1, .firstIndex = b.firstIndex,
                   .indexCount = b.indexCount};
         Draw(device, c, block);
