@@ -27,10 +27,11 @@ def tuning(name):
     # The mover pushes with at least 17500 (its minimum, scaled): the head
     # is heavy enough that this takes a second or two across the field, and
     # the segments light enough that the head drags them along. Only the
-    # head is the level's objective: the chain keeps growing back.
+    # head is the level's objective: the chain keeps growing back. The head
+    # lunges into the bat without hurting itself on it.
     if name == HEAD:
         return {"InitialHp": 200, "Mass": 400.0, "LinearDrag": 1.0, "AngularDrag": 5.0, "FragmentsCount": 5,
-                "Points": 500, "ParticlesType": "Node_Particle_007", "DamageModifierPaddle": 0.5,
+                "Points": 500, "ParticlesType": "Node_Particle_007", "DamageModifierPaddle": 0.0,
                 "DamageModifierShardstorm": 1.0, "VortexModifier": 0.0, "GustModifier": 0.0,
                 "GravityMagnitude": 0, "IsLevelObjective": True}
     if name == SEGMENT:
