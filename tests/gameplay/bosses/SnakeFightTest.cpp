@@ -297,5 +297,26 @@ TEST_F(SnakeFight, TheHeadsDeathShakesAndClearsThenDiesExplodesAndBlowsUp) {
     EXPECT_EQ(Engine::Physics2D::maxAngularCorrection(), correction);
 }
 
+// The level torn down at each step of the head's death: nothing of the
+// death runs on afterwards, and the game is back at full speed.
+TEST_F(SnakeFight, ALevelTornDownDuringTheHeadsDeathLeavesNothingRunning) {
+    for (const float after : {0.5f, 3.0f, 3.9f}) {
+        SCOPED_TRACE(after);
+        if (!head) {
+            ASSERT_TRUE(BuildStoryBoss(1));
+            head = BrickOfType(BrickType::Node_Brick_009);
+        }
+        StartFight();
+        head->Destroy(true);
+        RunSeconds(after);
+        const std::weak_ptr<Brick> gone = head;
+        head = nullptr;
+        EndWorld();
+        app.RunFrames(300, kFrame);
+        EXPECT_TRUE(gone.expired());
+        EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+    }
+}
+
 }  // namespace
 }  // namespace BossArenaTest
