@@ -1,5 +1,6 @@
 #include "gameplay/bosses/BossConstructions.h"
 
+#include "gameplay/bosses/SnakeConstructions.h"
 #include "gameplay/levels/EntityBehavioursFactory.h"
 
 namespace Vitrel::Gameplay::Bosses {
@@ -7,6 +8,7 @@ namespace Vitrel::Gameplay::Bosses {
 // One installer per fight group, each defined in that group's file.
 
 void InstallBossConstructions() {
+    Levels::EntityBehavioursFactory::AddInstaller("snake", &InstallSnakeConstructions);
 }
 
 }  // namespace Vitrel::Gameplay::Bosses

@@ -512,6 +512,33 @@ TEST_F(GameplayContent, EveryModeHasAWorldAndTheStoryWorldsTheirBossAndBonusLeve
 }
 
 // What the level builder and the endless controller will look up: every
+
+// The fights look for their own bricks: each story world's boss level holds
+// its boss's health brick, and boss-rush level i is world i's fight. The
+// flower's pre-spawn is keyed to world 5 level 7 and boss-rush level 5, and
+// the second bad bat's outro to the last world.
+TEST_F(GameplayContent, EachBossFightsInItsWorldAndAtItsBossRushLevel) {
+    using B = G::BrickType;
+    const B health[10] = {B::Node_BadBatFirst_001,   B::Node_Brick_009,        B::Node_Octopus_006,
+                          B::Node_XenonMother_001,   B::Node_ElectricAvenue_001, B::Node_Flower_001,
+                          B::Node_FreezeBoss_004,    B::Node_SteamBoss_004,    B::Node_ClockBoss_001,
+                          B::Node_BadBat_003};
+    auto holds = [](const G::LevelData& level, B type) {
+        for (const auto& brick : level.Bricks)
+            if (brick->BrickType == type) return true;
+        return false;
+    };
+    const auto& story = resources->Worlds->Worlds();
+    const auto rush = resources->Worlds->BossRush();
+    ASSERT_NE(rush, nullptr);
+    ASSERT_EQ(rush->LevelCount(), 10);
+    for (int w = 0; w < 10; ++w) {
+        const G::WorldData& world = *story[static_cast<size_t>(w)];
+        EXPECT_TRUE(holds(*world.Level(w == 9 ? 8 : 7), health[w])) << "world " << w;
+        EXPECT_TRUE(holds(*rush->Level(w), health[w])) << "boss-rush level " << w;
+        EXPECT_TRUE(rush->Level(w)->ShowBossBar()) << "boss-rush level " << w;
+    }
+}
 // placed kind has its data, joints join bricks of their level, waves draw
 // only brick sets the endless-like worlds have.
 TEST_F(GameplayContent, LevelsAndWavesOnlyNameWhatTheResourcesHold) {

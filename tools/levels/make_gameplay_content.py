@@ -30,6 +30,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import boss_snake  # noqa: E402
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 OUT = os.path.join(ROOT, "content", "Resources", "Gameplay")
 BASE = "Gameplay"  # resource path of OUT
@@ -189,7 +192,7 @@ def is_boss_part(name):
 def brick_tuning(name, value):
     boss = is_boss_part(name)
     mass, linear, angular = DYNAMIC.get(name, (0.0, 0.0, 0.0))
-    return {
+    tuning = {
         "_name": name,
         "GameEntityMono": ref(f"{BASE}/Templates/Bricks/{name}"),
         "DamageSound": "IngameBrickHitDamaged",
@@ -220,6 +223,9 @@ def brick_tuning(name, value):
         "GravityMagnitude": GRAVITY.get(name, 0),
         "IsLevelObjective": name in BOSS_TARGETS if boss else name not in INDESTRUCTIBLE,
     }
+    for module in BOSS_MODULES:
+        tuning.update(module.tuning(name))
+    return tuning
 
 
 def damage_child(shape, size):
@@ -243,7 +249,13 @@ def brick_template(name, value, tuning):
         # change it for every brick of the kind at once.
         rigidbody["sharedMaterial"] = ref(f"{BASE}/Physics/JointedBrick")
     tint = colour(value)
-    if is_boss_part(name):
+    look = boss_look(name, value)
+    if look:
+        size, shape = look["size"], look["shape"]
+        collider = {"$type": "BoxCollider2D", "size": v2(*size)}
+        visual = {"name": "Visual", "children": [sprite_child("Body", shape, size, tint)] + look["children"]}
+        layer = look["layer"]
+    elif is_boss_part(name):
         size = (12, 6) if name in BOSS_TARGETS else (7, 4)
         collider = {"$type": "BoxCollider2D", "size": v2(*size)}
         shape = "RoundedRect"
@@ -271,6 +283,8 @@ def brick_template(name, value, tuning):
     # the rocket and the bubble have their own states beside those.
     controller = {GUSTER_BRICK: "GusterAnimator", "Node_Brick_019": "RocketAnimator",
                   "Node_Brick_002": "BubbleAnimator"}.get(name, "BrickAnimator")
+    if look and look.get("controller"):
+        controller = look["controller"]
     root["components"].append({"$type": "Animator", "controller": ref(f"{BASE}/Animation/Brick/{controller}")})
     if name == "Node_Brick_019":
         # The exhaust behind the rocket (it flies along minus its right
@@ -407,6 +421,8 @@ def looks():
             "Destroying": clip(1.0, *scale_curves("Visual", [(0, 1), (0.7, 1.5), (1, 0)]))}),
         # The retired ball swells and settles as it leaves the field.
         **animator("Ball", {"Win": clip(0.6, *scale_curves("Visual", [(0, 1), (0.2, 1.8), (0.6, 1.2)]))}),
+        # The bosses' own animators.
+        **{path: asset for module in BOSS_MODULES for path, asset in module.looks(HELPERS).items()},
     }
 
 
@@ -532,12 +548,12 @@ WORLD_KINDS = [
     ("Node_Brick_001", "Node_Brick_011", "Node_Brick_012", "Node_Brick_003", "Node_Brick_009", "Node_Brick_008", "Node_Brick_008"),
     ("Node_Brick_005", "Node_Brick_016", "Node_Brick_017", "Node_Brick_002", "Node_Octopus_006", "Node_Octopus_002", "Node_Octopus_001"),
     ("Node_Brick_006", "Node_Brick_010", "Node_Brick_019", "Node_Brick_020", "Node_XenonMother_001", "Node_XenonMother_002", "Node_XenonMother_007"),
-    ("Node_Brick_011", "Node_Brick_012", "Node_Brick_018", "Node_Brick_021", "Node_BadBat_003", "Node_BadBat_001", "Node_BadBat_002"),
-    ("Node_Brick_001", "Node_Brick_013", "Node_Brick_016", "Node_Brick_004", "Node_ElectricAvenue_001", "Node_ElectricAvenue_002", "Node_ElectricAvenue_006"),
+    ("Node_Brick_011", "Node_Brick_012", "Node_Brick_018", "Node_Brick_021", "Node_ElectricAvenue_001", "Node_ElectricAvenue_002", "Node_ElectricAvenue_006"),
+    ("Node_Brick_001", "Node_Brick_013", "Node_Brick_016", "Node_Brick_004", "Node_Flower_001", "Node_Flower_002", "Node_Flower_006"),
     ("Node_Brick_005", "Node_Brick_014", "Node_Brick_017", "Node_Brick_024", "Node_FreezeBoss_004", "Node_FreezeBoss_001", "Node_FreezeBoss_002"),
     ("Node_Brick_006", "Node_Brick_015", "Node_Brick_020", "Node_Brick_026", "Node_SteamBoss_004", "Node_SteamBoss_001", "Node_SteamBoss_002"),
     ("Node_Brick_010", "Node_Brick_011", "Node_Brick_021", "Node_Brick_027", "Node_ClockBoss_001", "Node_ClockBoss_002", "Node_ClockBoss_004"),
-    ("Node_Brick_012", "Node_Brick_016", "Node_Brick_017", "Node_Brick_019", "Node_Flower_001", "Node_Flower_002", "Node_Flower_006"),
+    ("Node_Brick_012", "Node_Brick_016", "Node_Brick_017", "Node_Brick_019", "Node_BadBat_003", "Node_BadBat_001", "Node_BadBat_002"),
 ]
 WORLD_SECTIONS = ["KineticHarvest", "Aurora", "GranuleExtractor", "KryptonGarden", "Freon", "AmethystCaverns",
                   "NeonMines", "ArgonRefinery", "XenonHomeWorld", "TheEndOfTheWorld"]
@@ -583,17 +599,58 @@ def with_specials(world, index, rows, kinds):
     return rows, kinds
 
 
+def boss_level_index(world):
+    """The last world ends with its boss; the others end with a bonus level
+    after it."""
+    return 8 if world == 9 else 7
+
+
+# -- the bosses' own modules ---------------------------------------------------
+# Each boss module gives its bricks' tuning changes (tuning(name) -> dict),
+# their looks (look(helpers, name, value) -> size, shape, extra visual
+# children, physics layer and animator controller, or None), its animator
+# files (looks(helpers)) and its boss level (BOSS_AUTHORS). `helpers` is
+# this module.
+BOSS_MODULES = [
+    boss_snake,
+]
+HELPERS = sys.modules[__name__]
+
+
+def boss_look(name, value):
+    for module in BOSS_MODULES:
+        look = module.look(HELPERS, name, value)
+        if look:
+            return look
+    return None
+
+
+# Story worlds whose boss is authored by a module of its own: world index ->
+# a function (kinds, wall, pit, **names) returning the boss level. The other
+# bosses stand on the placeholder arena.
+BOSS_AUTHORS = {
+    1: boss_snake.snake_level,
+}
+
+
+def boss_level(world, kinds, wall, pit, **names):
+    author = BOSS_AUTHORS.get(world)
+    if author is not None:
+        return author(Level, kinds, wall, pit, **names)
+    return Level(BOSS_LAYOUT, kinds, wall, pit, boss=True, **names)
+
+
 def story_world(world):
     kinds = legend(world)
     wall = WALLS_BY_WORLD[world % len(WALLS_BY_WORLD)]
-    boss_index = 8 if world == 9 else 7
+    boss_index = boss_level_index(world)
     levels = []
     classic = iter(CLASSIC_LAYOUTS + CLASSIC_LAYOUTS[:1])
     for index in range(9):
         key = level_local_key(world, index)
         name = "W%02d_L%02d" % (world + 1, index + 1)
         if index == boss_index:
-            levels.append(Level(BOSS_LAYOUT, kinds, wall, "Node_Pit_001", boss=True, name=name, local_key=key))
+            levels.append(boss_level(world, kinds, wall, "Node_Pit_001", name=name, local_key=key))
         elif index == 8:
             levels.append(Level(BONUS_LAYOUT, kinds, wall, "Node_Pit_002", bonus=True, name=name, local_key=key,
                                 balls=BONUS_BALLS))
@@ -632,9 +689,11 @@ def mode_world(mode, section, world_name, music, title):
                                 bonus=True, label="B%d" % (i + 1), name="%s_%d" % (mode, i + 1),
                                 local_key=level_local_key(i, 8), balls=BONUS_BALLS))
     elif mode == "BossRush":
-        for i in range(3):
-            levels.append(Level(BOSS_LAYOUT + ["HH.LL"], legend(i), WALLS_BY_WORLD[i], "Node_Pit_001", boss=True,
-                                label="R%d" % (i + 1), name="%s_%d" % (mode, i + 1), local_key=level_local_key(i, 7)))
+        # Level i is world i's boss fight.
+        for i in range(10):
+            levels.append(boss_level(i, legend(i), WALLS_BY_WORLD[i % len(WALLS_BY_WORLD)], "Node_Pit_001",
+                                     label="R%d" % (i + 1), name="%s_%d" % (mode, i + 1),
+                                     local_key=level_local_key(i, boss_level_index(i))))
     else:
         wall = "Node_Wall_003" if "Coop" in mode else "Node_Wall_002"
         pit = "Node_Pit_006" if "Coop" in mode else "Node_Pit_001"
