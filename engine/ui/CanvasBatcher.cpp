@@ -18,7 +18,7 @@
 
 namespace Engine {
 namespace {
-constexpr int kStride = 15;  // position 3, colour 4, uv0 4, uv1 4
+constexpr int kStride = 18;  // position 3, colour 4, uv0 4, uv1 4, normal 3
 constexpr size_t kMaxChunkVertices = 65535;
 // How far back, and past how many pieces of geometry, a sub-mesh looks for
 // a batch to join: bounds the cost of a frame with many switches.
@@ -52,6 +52,7 @@ const VertexAttribute kAttributes[] = {
     {VertexSlot::Color, 4, 3 * 4},
     {VertexSlot::TexCoord0, 4, 7 * 4},
     {VertexSlot::TexCoord1, 4, 11 * 4},
+    {VertexSlot::Normal, 3, 15 * 4},
 };
 
 // Bit for bit: a matrix that changed at all is a new view.
@@ -270,8 +271,12 @@ void CanvasBatcher::Append(IRenderDevice& device, CanvasRenderer& cr, int subMes
     for (const UIVertex& v : mesh.vertices) {
         Vector3 p = toWorld.MultiplyPoint3x4(v.position);
         Color c = Color(v.color) * tint;
+        // Normals go to world space with the positions: effects that move
+        // vertices along them (a glyph grown about its centre) stay right
+        // under any canvas scale or rotation.
+        const Vector3 n = toWorld.MultiplyVector(v.normal);
         const float data[kStride] = {p.x, p.y, p.z, c.r, c.g, c.b, c.a, v.uv0.x, v.uv0.y, v.uv0.z, v.uv0.w,
-                                     v.uv1.x, v.uv1.y, v.uv1.z, v.uv1.w};
+                                     v.uv1.x, v.uv1.y, v.uv1.z, v.uv1.w, n.x, n.y, n.z};
         m_vertices.insert(m_vertices.end(), data, data + kStride);
         minX = first ? p.x : std::min(minX, p.x);
         minY = first ? p.y : std::min(minY, p.y);
