@@ -162,7 +162,8 @@ void CanvasBatcher::Draw(IRenderDevice& device, const Command& c, PropertyBag& b
     block.Clear();
     if (c.texture) block.SetTexture(kMainTex, c.texture);
     if (c.clip) block.SetVector(kClipRect, c.clipRect);
-    ShaderBinder::Draw(device, *c.material, 0, &block, c.matrices, m_meshes[c.chunk]->Get(), c.firstIndex, c.indexCount);
+    const Material& material = c.clip ? *ClipVariant(c.material) : *c.material;
+    ShaderBinder::Draw(device, material, 0, &block, c.matrices, m_meshes[c.chunk]->Get(), c.firstIndex, c.indexCount);
 }
 
 void CanvasBatcher::Replay(IRenderDevice& device) {
@@ -243,7 +244,17 @@ void CanvasBatcher::NoteMainTexture(const Material* material, const Texture* tex
 
 std::shared_ptr<Material> CanvasBatcher::ClipVariant(const std::shared_ptr<Material>& material) {
     auto it = m_clipVariants.find(material.get());
-    if (it != m_clipVariants.end() && it->second.first.lock() == material) return it->second.second;
+    if (it != m_clipVariants.end() && it->second.first.lock() == material) {
+        // The source changed since it was copied (an effect animates its
+        // values): the variant follows, also when a frame is replayed.
+        Material& variant = *it->second.second;
+        const bool gainedKeyword = (variant.keywordMask() | material->keywordMask()) != variant.keywordMask();
+        if (variant.values().version() != material->values().version() || gainedKeyword) {
+            variant.CopyPropertiesFromMaterial(*material);
+            variant.EnableKeyword(UIShader::kClipRectKeyword);
+        }
+        return it->second.second;
+    }
     auto variant = Material::Copy(*material);
     variant->EnableKeyword(UIShader::kClipRectKeyword);
     m_clipVariants[material.get()] = {material, variant};
@@ -375,7 +386,7 @@ void CanvasBatcher::Flush(IRenderDevice& device) {
     for (const Batch& b : m_batches) {
         const Vector4 clipRect = b.clip ? Vector4(b.clipRect.xMin(), b.clipRect.yMin(), b.clipRect.xMax(), b.clipRect.yMax())
                                         : Vector4();
-        Command c{.material = b.clip ? ClipVariant(b.materialRef) : b.materialRef, .texture = b.texture, .clip = b.clip,
+        Command c{.material = b.materialRef, .texture = b.texture, .clip = b.clip,
                   .clipRect = clipRect, .matrices = matrices, .chunk = m_chunk - 1, .firstIndex = b.firstIndex,
                   .indexCount = b.indexCount};
         Draw(device, c, block);
