@@ -217,6 +217,8 @@ protected:
     void CalculateObjXAndWidth(float& pos, float& width, int colSpan, int anchor, int columnIdx) const;
     static void CalculateObjYAndHeight(float& pos, float& length, int anchor, float availableHeight);
     void HideObject(ScrollGridObject* obj);
+    // Parks a shown object off-screen across the scroll axis.
+    void HideRect(Engine::RectTransform* rt) const;
     void UpdateZOrderOfVisibleObjects(int nextZIndex);
     void SetObjectZIndex(int index, int zIndex);
     void TweenScrollToIndexImpl(int objIndex, float alignment, float duration, Engine::Ease ease, int fromObjIndex,

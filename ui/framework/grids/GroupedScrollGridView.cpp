@@ -61,14 +61,7 @@ void GroupedScrollGrid::PositionGroup(ScrollGridGroup* group, int groupMetaIdx) 
                                       m_viewportWidth - crossStart - crossEnd);
 }
 
-void GroupedScrollGrid::HideGroup(ScrollGridGroup* group) {
-    RectTransform* rt = group->rectTransform();
-    if (!rt) return;
-    const Engine::Rect r = rt->rect();
-    using Edge = RectTransform::Edge;
-    rt->SetInsetAndSizeFromParentEdge(m_isHorizontal ? Edge::Top : Edge::Left, HIDDEN_OBJECT_POSITION,
-                                      m_isHorizontal ? r.height : r.width);
-}
+void GroupedScrollGrid::HideGroup(ScrollGridGroup* group) { HideRect(group->rectTransform()); }
 
 int GroupedScrollGrid::PickClosestRowToPosition(int L, int R, float viewportMiddlePos) {
     const int last = m_numRows - 1;
