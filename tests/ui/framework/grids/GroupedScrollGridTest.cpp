@@ -159,6 +159,33 @@ TEST_F(Grouped, AGroupWithoutItemsStillGetsARow) {
     }
 }
 
+TEST_F(Grouped, WithSpringSnapTheFirstItemRowCanBeCentred) {
+    struct Case {
+        float header;
+        float groupStart;
+    };
+    // A 300-high view centres a 50-unit row starting at 125; the group
+    // (and its header) move up to end just before it.
+    for (const Case c : {Case{30, 85}, Case{0, 115}}) {
+        SCOPED_TRACE(c.header);
+        MakeGroupedView({0, 0, 200, 300});
+        grouped->m_springSnap = true;
+        data = {};
+        Groups({2}, MakeGroupTemplate(c.header, 20));
+        StartGrouped();
+        const size_t first = c.header > 0 ? 1 : 0;
+        EXPECT_FLOAT_EQ(grouped->Rows()[first].StartY, 125);
+        EXPECT_FLOAT_EQ(grouped->GroupMetas()[0].StartY, c.groupStart);
+        if (c.header > 0) {
+            EXPECT_FLOAT_EQ(grouped->Rows()[0].EndY, 125);
+        }
+        // After the last item row (ending at 230) as much room as before the first.
+        EXPECT_FLOAT_EQ(grouped->ScrollContentHeight() + 300, 230 + 125);
+        GameObject::Destroy(viewObject);
+        Frames(1);
+    }
+}
+
 TEST_F(Grouped, ItemsAreAddressedByGroupAndIndex) {
     MakeGroupedView({0, 0, 200, 300});
     Groups({3, 2});
