@@ -18,7 +18,7 @@
 
 namespace Engine {
 namespace {
-constexpr int kStride = 15;  // position 3, colour 4, uv0 4, uv1 4
+constexpr int kStride = 18;  // position 3, colour 4, uv0 4, uv1 4, normal 3
 constexpr size_t kMaxChunkVertices = 65535;
 // How far back, and past how many pieces of geometry, a sub-mesh looks for
 // a batch to join: bounds the cost of a frame with many switches.
@@ -52,11 +52,13 @@ const VertexAttribute kAttributes[] = {
     {VertexSlot::Color, 4, 3 * 4},
     {VertexSlot::TexCoord0, 4, 7 * 4},
     {VertexSlot::TexCoord1, 4, 11 * 4},
+    {VertexSlot::Normal, 3, 15 * 4},
 };
 
 // A clip variant is a copy of its material: it takes the material's values
 // and keywords again whenever they changed since (a soft mask rewrites its
-// material's parameters as it moves), also on a replayed frame.
+// material's parameters as it moves, a reveal effect animates its range),
+// also on a replayed frame.
 void KeepClipVariantCurrent(Material& variant, const Material& source) {
     const int index = variant.shader() ? variant.shader()->KeywordIndex(UIShader::kClipRectKeyword) : -1;
     const uint32_t clipBit = index >= 0 ? 1u << index : 0u;
@@ -171,11 +173,11 @@ bool CanvasBatcher::RecordingStillHolds(const IRenderDevice& device, const std::
 void CanvasBatcher::Draw(IRenderDevice& device, const Command& c, PropertyBag& block) {
     static const int kMainTex = Shader::PropertyToID("_MainTex");
     static const int kClipRect = Shader::PropertyToID("_ClipRect");
-    if (c.source) KeepClipVariantCurrent(*c.material, *c.source);
     block.Clear();
     if (c.texture) block.SetTexture(kMainTex, c.texture);
     if (c.clip) block.SetVector(kClipRect, c.clipRect);
-    ShaderBinder::Draw(device, *c.material, 0, &block, c.matrices, m_meshes[c.chunk]->Get(), c.firstIndex, c.indexCount);
+    const Material& material = c.clip ? *ClipVariant(c.material) : *c.material;
+    ShaderBinder::Draw(device, material, 0, &block, c.matrices, m_meshes[c.chunk]->Get(), c.firstIndex, c.indexCount);
 }
 
 void CanvasBatcher::Replay(IRenderDevice& device) {
@@ -256,7 +258,12 @@ void CanvasBatcher::NoteMainTexture(const Material* material, const Texture* tex
 
 std::shared_ptr<Material> CanvasBatcher::ClipVariant(const std::shared_ptr<Material>& material) {
     auto it = m_clipVariants.find(material.get());
-    if (it != m_clipVariants.end() && it->second.first.lock() == material) return it->second.second;
+    if (it != m_clipVariants.end() && it->second.first.lock() == material) {
+        // The source changed since it was copied (an effect animates its
+        // values): the variant follows, also when a frame is replayed.
+        KeepClipVariantCurrent(*it->second.second, *material);
+        return it->second.second;
+    }
     auto variant = Material::Copy(*material);
     variant->EnableKeyword(UIShader::kClipRectKeyword);
     m_clipVariants[material.get()] = {material, variant};
@@ -284,8 +291,12 @@ void CanvasBatcher::Append(IRenderDevice& device, CanvasRenderer& cr, int subMes
     for (const UIVertex& v : mesh.vertices) {
         Vector3 p = toWorld.MultiplyPoint3x4(v.position);
         Color c = Color(v.color) * tint;
+        // Normals go to world space with the positions: effects that move
+        // vertices along them (a glyph grown about its centre) stay right
+        // under any canvas scale or rotation.
+        const Vector3 n = toWorld.MultiplyVector(v.normal);
         const float data[kStride] = {p.x, p.y, p.z, c.r, c.g, c.b, c.a, v.uv0.x, v.uv0.y, v.uv0.z, v.uv0.w,
-                                     v.uv1.x, v.uv1.y, v.uv1.z, v.uv1.w};
+                                     v.uv1.x, v.uv1.y, v.uv1.z, v.uv1.w, n.x, n.y, n.z};
         m_vertices.insert(m_vertices.end(), data, data + kStride);
         minX = first ? p.x : std::min(minX, p.x);
         minY = first ? p.y : std::min(minY, p.y);
@@ -384,8 +395,7 @@ void CanvasBatcher::Flush(IRenderDevice& device) {
     for (const Batch& b : m_batches) {
         const Vector4 clipRect = b.clip ? Vector4(b.clipRect.xMin(), b.clipRect.yMin(), b.clipRect.xMax(), b.clipRect.yMax())
                                         : Vector4();
-        Command c{.material = b.clip ? ClipVariant(b.materialRef) : b.materialRef,
-                  .source = b.clip ? b.materialRef : nullptr, .texture = b.texture, .clip = b.clip,
+        Command c{.material = b.materialRef, .texture = b.texture, .clip = b.clip,
                   .clipRect = clipRect, .matrices = matrices, .chunk = m_chunk - 1, .firstIndex = b.firstIndex,
                   .indexCount = b.indexCount};
         Draw(device, c, block);

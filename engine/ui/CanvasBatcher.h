@@ -71,8 +71,7 @@ private:
     struct Command {
         bool viewport = false;
         int x = 0, y = 0, width = 0, height = 0;  // a viewport
-        std::shared_ptr<Material> material{};      // a draw: material with its clip variant chosen
-        std::shared_ptr<Material> source{};        // the material a clip variant copies
+        std::shared_ptr<Material> material{};      // a draw: its clip variant is chosen at the draw
         std::shared_ptr<Texture> texture{};
         bool clip = false;
         Vector4 clipRect{};

@@ -44,30 +44,34 @@ void main() {
 ShaderPropertyInfo Float(const char* name, float v) { return {name, PropertyKind::Float, {v, 0, 0, 0}}; }
 }  // namespace
 
+ShaderDefinition UIShader::TwinDefinition(std::string name, const char* vertex, const char* fragment) {
+    ShaderDefinition def;
+    def.name = std::move(name);
+    def.properties = {
+        {"_MainTex", PropertyKind::Texture, {}, "white"},
+        {"_Color", PropertyKind::Vector, {1, 1, 1, 1}},
+        {"_ClipRect", PropertyKind::Vector, {-32767, -32767, 32767, 32767}},
+        Float("_StencilComp", 8),
+        Float("_Stencil", 0),
+        Float("_StencilOp", 0),
+        Float("_StencilWriteMask", 255),
+        Float("_StencilReadMask", 255),
+        Float("_ColorMask", 15),
+    };
+    def.tags = {{"Queue", "Transparent"}, {"RenderType", "Transparent"}};
+    def.keywords = {kAlphaClipKeyword, kClipRectKeyword};
+    RenderState state = RenderState::AlphaBlended();
+    state.depthTest = CompareFunction::Disabled;
+    state.depthWrite = false;
+    def.passes = {{"Default", vertex, fragment, state}};
+    def.renderQueue = 3000;
+    return def;
+}
+
 std::shared_ptr<Shader> UIShader::shader() {
     static std::shared_ptr<Shader> s_shader = [] {
         if (auto existing = Shader::Find(kName)) return existing;
-        ShaderDefinition def;
-        def.name = kName;
-        def.properties = {
-            {"_MainTex", PropertyKind::Texture, {}, "white"},
-            {"_Color", PropertyKind::Vector, {1, 1, 1, 1}},
-            {"_ClipRect", PropertyKind::Vector, {-32767, -32767, 32767, 32767}},
-            Float("_StencilComp", 8),
-            Float("_Stencil", 0),
-            Float("_StencilOp", 0),
-            Float("_StencilWriteMask", 255),
-            Float("_StencilReadMask", 255),
-            Float("_ColorMask", 15),
-        };
-        def.tags = {{"Queue", "Transparent"}, {"RenderType", "Transparent"}};
-        def.keywords = {kAlphaClipKeyword, kClipRectKeyword};
-        RenderState state = RenderState::AlphaBlended();
-        state.depthTest = CompareFunction::Disabled;
-        state.depthWrite = false;
-        def.passes = {{"Default", kVertex, kFragment, state}};
-        def.renderQueue = 3000;
-        return Shader::Register(std::move(def));
+        return Shader::Register(TwinDefinition(kName, kVertex, kFragment));
     }();
     return s_shader;
 }

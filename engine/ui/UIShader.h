@@ -6,12 +6,14 @@
 // graphic shows) and UI_CLIP_RECT keeps only pixels inside _ClipRect (world
 // x min, y min, x max, y max).
 #include <memory>
+#include <string>
 
 namespace Engine {
 
 class Material;
 class Shader;
 class Texture2D;
+struct ShaderDefinition;
 
 class UIShader {
 public:
@@ -21,6 +23,11 @@ public:
 
     // Registered on first use.
     static std::shared_ptr<Shader> shader();
+    // The UI shader's properties, keywords, tags and render state under
+    // another name and program: the start of a shader that has to draw
+    // wherever the UI shader does (inside masks and clip rects). Its
+    // programs see the same inputs; vertex positions are in world space.
+    static ShaderDefinition TwinDefinition(std::string name, const char* vertex, const char* fragment);
     // The material every graphic draws with unless it has its own.
     static const std::shared_ptr<Material>& defaultMaterial();
     // A plain white texture for graphics without one.

@@ -385,8 +385,9 @@ void AScrollGridBase::PositionObj(ScrollGridObject* obj, int index) {
     rt->SetInsetAndSizeFromParentEdge(m_isHorizontal ? Edge::Left : Edge::Top, y, h);
 }
 
-void AScrollGridBase::HideObject(ScrollGridObject* obj) {
-    RectTransform* rt = obj->rectTransform();
+void AScrollGridBase::HideObject(ScrollGridObject* obj) { HideRect(obj->rectTransform()); }
+
+void AScrollGridBase::HideRect(RectTransform* rt) const {
     if (!rt) return;
     const Engine::Rect r = rt->rect();
     using Edge = RectTransform::Edge;

@@ -67,7 +67,10 @@ public:
         int X = 0, Y = 0, ColSpan = 1, RowSpan = 1, ItemIndex = 0;
         bool HasAppeared = false;
     };
+    // A jump or tween asked for before the grid was initialised. Grids
+    // that address items otherwise keep their own kind in the same slot.
     struct ScrollOnInit {
+        virtual ~ScrollOnInit() = default;
         int ToIndex = 0;
         int FromIndex = -1;
         float Alignment = 0.5f;
@@ -153,6 +156,8 @@ public:
     int LastIndexOnVisibleMiddleRow();
     int FindVisibleMiddleRowIndex();
     int FindRowIndexAtPosition(float position, int firstRowIndex, int lastRowIndex);
+    // Where the layout puts an object of the given height on its rows.
+    std::pair<float, float> GetObjYPosAndHeight(const ObjMeta& meta, float height, int anchor) const;
     bool IsSnapPending() const { return m_beginSnapToMiddleRow; }
     const Engine::AnimationCurve& SpringSnapCurve() const { return m_springSnapCurve; }
 
@@ -212,12 +217,24 @@ protected:
     void CalculateObjXAndWidth(float& pos, float& width, int colSpan, int anchor, int columnIdx) const;
     static void CalculateObjYAndHeight(float& pos, float& length, int anchor, float availableHeight);
     void HideObject(ScrollGridObject* obj);
+    // Parks a shown object off-screen across the scroll axis.
+    void HideRect(Engine::RectTransform* rt) const;
     void UpdateZOrderOfVisibleObjects(int nextZIndex);
     void SetObjectZIndex(int index, int zIndex);
     void TweenScrollToIndexImpl(int objIndex, float alignment, float duration, Engine::Ease ease, int fromObjIndex,
                                 Direction direction);
     void SpringSnapToMiddleRow();
     void PrepareSpringSnapCurve(float velocity, float targetOffset);
+    // The tween of TweenScrollToIndexImpl over content positions: a jump to
+    // `from` first when jumpFirst, then a tween to `target`.
+    void TweenScrollToPositions(bool jumpFirst, float from, float target, float duration, Engine::Ease ease,
+                                Direction direction);
+    // A content position as a scroll position: clamped to [0, 1] unless
+    // the grid wraps.
+    float NormalisedPositionFor(float absolute) const;
+    // Where an object of the given template starts when aligned in the
+    // viewport (0 at the start, 1 at the end).
+    float AbsolutePositionForObj(int objIndex, ScrollGridObject* tmpl, float alignment) const;
     float RowMiddle(int row) const { return GetRowStartY(row) + (GetRowEndY(row) - GetRowStartY(row)) / 2.0f; }
     int RowOfObj(int objIndex) const { return m_objMetas.at(static_cast<size_t>(objIndex)).Y; }
     bool HasDirty(DirtyState s) const { return (m_dirty & static_cast<int>(s)) != 0; }

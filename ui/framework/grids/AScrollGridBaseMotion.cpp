@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "ui/framework/grids/AScrollGridBase.h"
 #include "ui/framework/grids/LoopingScrollRect.h"
+#include "ui/framework/grids/ScrollGridObject.h"
 
 namespace Corvane::UI {
 
@@ -21,8 +22,7 @@ float AScrollGridBase::ScrollPositionForRow(int rowIdx, float alignment) {
 }
 
 float AScrollGridBase::GetScrollPositionForIndex(int objIndex, float alignment) {
-    const float p = GetAboslutePositionForIndex(objIndex, alignment) / m_scrollContentHeight;
-    return m_infiniteScrolling ? p : std::clamp(p, 0.0f, 1.0f);
+    return NormalisedPositionFor(GetAboslutePositionForIndex(objIndex, alignment));
 }
 
 void AScrollGridBase::MoveToIndex(int objIndex, float alignment) {
@@ -42,19 +42,36 @@ void AScrollGridBase::TweenScrollToIndex(int objIndex, float alignment, float du
         TweenScrollToIndexImpl(objIndex, alignment, duration, ease, fromObjIndex, direction);
         return;
     }
-    m_scrollOnInit = std::make_unique<ScrollOnInit>(ScrollOnInit{objIndex, fromObjIndex, alignment, duration, direction, ease});
+    m_scrollOnInit = std::make_unique<ScrollOnInit>();
+    m_scrollOnInit->ToIndex = objIndex;
+    m_scrollOnInit->FromIndex = fromObjIndex;
+    m_scrollOnInit->Alignment = alignment;
+    m_scrollOnInit->Duration = duration;
+    m_scrollOnInit->Dir = direction;
+    m_scrollOnInit->Ease = ease;
     m_beginSnapToMiddleRow = false;
 }
 
 void AScrollGridBase::TweenScrollToIndexImpl(int objIndex, float alignment, float duration, Engine::Ease ease,
                                              int fromObjIndex, Direction direction) {
-    if (fromObjIndex >= 0) {
-        SetNormalisedScrollPosition(GetScrollPositionForIndex(fromObjIndex, alignment));
+    const float from = fromObjIndex >= 0 ? GetAboslutePositionForIndex(fromObjIndex, alignment) : 0.0f;
+    TweenScrollToPositions(fromObjIndex >= 0, from, GetAboslutePositionForIndex(objIndex, alignment), duration, ease,
+                           direction);
+}
+
+float AScrollGridBase::NormalisedPositionFor(float absolute) const {
+    const float p = absolute / m_scrollContentHeight;
+    return m_infiniteScrolling ? p : std::clamp(p, 0.0f, 1.0f);
+}
+
+void AScrollGridBase::TweenScrollToPositions(bool jumpFirst, float from, float target, float duration, Engine::Ease ease,
+                                             Direction direction) {
+    if (jumpFirst) {
+        SetNormalisedScrollPosition(NormalisedPositionFor(from));
         m_dirty |= static_cast<int>(DirtyState::ScrollOrDataChanged);
     }
     StopTweenScrolling();
     if (m_infiniteScrolling && m_loopingScrollRect) {
-        const float target = GetAboslutePositionForIndex(objIndex, alignment);
         // Up/Left (1, 4) go backward, Down/Right (3, 2) forward along their
         // own axis; the other axis (and None in a horizontal grid) comes out
         // as 0, the shorter way, or forward. The remainder keeps the
@@ -65,13 +82,33 @@ void AScrollGridBase::TweenScrollToIndexImpl(int objIndex, float alignment, floa
         m_currentTween = Engine::Tweens::To<float>([rect] { return rect->GetScrollAbsolutePosition(); },
                                                    [rect](float v) { rect->SetScrollAbsolutePosition(v); }, end, duration);
     } else {
-        const float end = std::clamp(GetAboslutePositionForIndex(objIndex, alignment) / m_scrollContentHeight, 0.0f, 1.0f);
+        const float end = std::clamp(target / m_scrollContentHeight, 0.0f, 1.0f);
         m_currentTween = Engine::Tweens::To<float>([this] { return NormalisedScrollPosition(); },
                                                    [this](float v) { SetNormalisedScrollPosition(v); }, end, duration);
     }
     m_currentTween->SetEase(ease)->SetIgnoreTimeScale(true)->SetTarget(this);
     m_beginSnapToMiddleRow = false;
     if (Engine::ScrollRect* scroll = m_scrollRect.get()) scroll->SetVelocity({0, 0});
+}
+
+float AScrollGridBase::AbsolutePositionForObj(int objIndex, ScrollGridObject* tmpl, float alignment) const {
+    const ObjMeta& meta = m_objMetas.at(static_cast<size_t>(objIndex));
+    float h0 = 0.0f;
+    ScrollGridObject::Anchor anchor = ScrollGridObject::Anchor::AlignStart;
+    if (tmpl) {
+        if (Engine::RectTransform* rt = tmpl->rectTransform()) h0 = m_isHorizontal ? rt->rect().width : rt->rect().height;
+        anchor = tmpl->VerticalAnchor;
+    }
+    const auto [y, h] = GetObjYPosAndHeight(meta, h0, static_cast<int>(anchor));
+    const float s = GetRowSpacing();
+    return y - (s + (m_viewportHeight - h - 2.0f * s) * alignment);
+}
+
+std::pair<float, float> AScrollGridBase::GetObjYPosAndHeight(const ObjMeta& meta, float height, int anchor) const {
+    float y = GetRowStartY(meta.Y);
+    const float available = GetRowEndY(meta.Y + meta.RowSpan - 1) - y;
+    CalculateObjYAndHeight(y, height, anchor, available);
+    return {y, height};
 }
 
 void AScrollGridBase::StopTweenScrolling() {
@@ -171,7 +208,9 @@ int AScrollGridBase::FindRowIndexAtPosition(float position, int firstRowIndex, i
             lo = mid + 1;
         }
     }
-    if (best >= lastRowIndex) return best;
+    // The last row also goes through the pick, so a grid can steer off
+    // rows that must not be chosen.
+    if (best >= lastRowIndex) return PickClosestRowToPosition(best, best, position);
     return PickClosestRowToPosition(best, best + 1, position);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/UIContent.h"
 #include "ui/framework/grids/ChildContentSizeFitter.h"
 #include "ui/framework/grids/ChildContentSizeLayoutElement.h"
+#include "ui/framework/grids/GroupedScrollGrid.h"
 #include "ui/framework/grids/LoopingScrollRect.h"
 #include "ui/framework/grids/MaxSizeLayoutElement.h"
 #include "ui/framework/grids/ScrollGrid.h"
@@ -38,6 +39,49 @@ void RegisterLayoutHelpers() {
         .Field("m_mainLayoutElement", &MaxSizeLayoutElement::m_mainLayoutElement);
 }
 
+// The authored settings every grid shares.
+template <typename TGrid>
+Engine::ContentType<TGrid>& GridFields(Engine::ContentType<TGrid>& type) {
+    return type.Field("m_isHorizontal", &TGrid::m_isHorizontal)
+        .Field("m_columnProfiles", &TGrid::m_columnProfiles)
+        .Field("m_springSnap", &TGrid::m_springSnap)
+        .Field("m_springSnapVelocityBelow", &TGrid::m_springSnapVelocityBelow)
+        .Field("m_springSnapDuration", &TGrid::m_springSnapDuration)
+        .Field("m_cellSpacing", &TGrid::m_cellSpacing)
+        .Field("m_paddingTop", &TGrid::m_paddingTop)
+        .Field("m_paddingBottom", &TGrid::m_paddingBottom)
+        .Field("m_paddingLeft", &TGrid::m_paddingLeft)
+        .Field("m_paddingRight", &TGrid::m_paddingRight)
+        .Field("m_maintainZOrder", &TGrid::m_maintainZOrder)
+        .Field("m_reverseZOrderOfRows", &TGrid::m_reverseZOrderOfRows)
+        .Field("m_scrollRect", &TGrid::m_scrollRect)
+        .Field("m_despawnPooledObjectsOnDestroy", &TGrid::m_despawnPooledObjectsOnDestroy)
+        .Field("m_defaultObjectsOnlyPlaceholders", &TGrid::m_defaultObjectsOnlyPlaceholders)
+        .Field("m_refreshOnLayoutChange", &TGrid::m_refreshOnLayoutChange);
+}
+
+void RegisterGroupedGrid() {
+    using Engine::ContentType;
+    ContentType<FloatRectOffset>("Corvane.UI.FloatRectOffset")
+        .Field("Left", &FloatRectOffset::Left)
+        .Field("Right", &FloatRectOffset::Right)
+        .Field("Top", &FloatRectOffset::Top)
+        .Field("Bottom", &FloatRectOffset::Bottom);
+    ContentType<ScrollGridGroup>("Corvane.UI.ScrollGridGroup")
+        .Field("m_poolScopeID", &ScrollGridGroup::m_poolScopeID)
+        .Field("HeaderHeight", &ScrollGridGroup::HeaderHeight)
+        .Field("FooterHeight", &ScrollGridGroup::FooterHeight);
+    using StaticGroup = GroupedScrollGrid::StaticGroup;
+    ContentType<StaticGroup>("Corvane.UI.GroupedScrollGrid.StaticGroup")
+        .Field("Group", &StaticGroup::Group)
+        .Field("Objects", &StaticGroup::Objects);
+    ContentType<GroupedScrollGrid> grid("Corvane.UI.GroupedScrollGrid");
+    GridFields(grid)
+        .Field("m_defaultGroups", &GroupedScrollGrid::m_defaultGroups)
+        .Field("m_groupSpacing", &GroupedScrollGrid::m_groupSpacing)
+        .Field("m_groupPadding", &GroupedScrollGrid::m_groupPadding);
+}
+
 }  // namespace
 
 void RegisterGridsContentTypes() {
@@ -65,28 +109,13 @@ void RegisterGridsContentTypes() {
         .Field("VerticalAnchor", &ScrollGridObject::VerticalAnchor)
         .Field("m_width", &ScrollGridObject::m_width)
         .Field("m_height", &ScrollGridObject::m_height);
-    ContentType<ScrollGrid>("Corvane.UI.ScrollGrid")
-        .Field("m_isHorizontal", &ScrollGrid::m_isHorizontal)
-        .Field("m_columnProfiles", &ScrollGrid::m_columnProfiles)
-        .Field("m_springSnap", &ScrollGrid::m_springSnap)
-        .Field("m_springSnapVelocityBelow", &ScrollGrid::m_springSnapVelocityBelow)
-        .Field("m_springSnapDuration", &ScrollGrid::m_springSnapDuration)
-        .Field("m_cellSpacing", &ScrollGrid::m_cellSpacing)
-        .Field("m_paddingTop", &ScrollGrid::m_paddingTop)
-        .Field("m_paddingBottom", &ScrollGrid::m_paddingBottom)
-        .Field("m_paddingLeft", &ScrollGrid::m_paddingLeft)
-        .Field("m_paddingRight", &ScrollGrid::m_paddingRight)
-        .Field("m_maintainZOrder", &ScrollGrid::m_maintainZOrder)
-        .Field("m_reverseZOrderOfRows", &ScrollGrid::m_reverseZOrderOfRows)
-        .Field("m_scrollRect", &ScrollGrid::m_scrollRect)
-        .Field("m_despawnPooledObjectsOnDestroy", &ScrollGrid::m_despawnPooledObjectsOnDestroy)
-        .Field("m_defaultObjectsOnlyPlaceholders", &ScrollGrid::m_defaultObjectsOnlyPlaceholders)
-        .Field("m_refreshOnLayoutChange", &ScrollGrid::m_refreshOnLayoutChange)
-        .Field("m_defaultObjects", &ScrollGrid::m_defaultObjects);
+    ContentType<ScrollGrid> grid("Corvane.UI.ScrollGrid");
+    GridFields(grid).Field("m_defaultObjects", &ScrollGrid::m_defaultObjects);
     ContentType<ScrollGridDragListener>("Corvane.UI.ScrollGridDragListener")
         .Field("m_scrollGrid", &ScrollGridDragListener::m_scrollGrid);
     ContentType<ScrollGridTransformChangeListener>("Corvane.UI.ScrollGridTransformChangeListener")
         .Field("m_scrollGrid", &ScrollGridTransformChangeListener::m_scrollGrid);
+    RegisterGroupedGrid();
     RegisterLayoutHelpers();
 }
 

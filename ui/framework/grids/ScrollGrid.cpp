@@ -163,26 +163,9 @@ float ScrollGrid::CreateGrid() {
     return position + (m_isHorizontal ? m_paddingRight : m_paddingBottom);
 }
 
-std::pair<float, float> ScrollGrid::GetObjYPosAndHeight(const ObjMeta& meta, float height, ScrollGridObject::Anchor anchor) const {
-    float y = GetRowStartY(meta.Y);
-    const float available = GetRowEndY(meta.Y + meta.RowSpan - 1) - y;
-    CalculateObjYAndHeight(y, height, static_cast<int>(anchor), available);
-    return {y, height};
-}
-
 float ScrollGrid::GetAboslutePositionForIndex(int objIndex, float alignment) {
-    const ObjMeta& meta = m_objMetas.at(static_cast<size_t>(objIndex));
     const int count = m_provider ? m_provider->ScrollGridItemCount() : 0;
-    ScrollGridObject* tmpl = count > 0 ? m_provider->ScrollGridPrefab(objIndex % count) : nullptr;
-    float h0 = 0.0f;
-    ScrollGridObject::Anchor anchor = ScrollGridObject::Anchor::AlignStart;
-    if (tmpl) {
-        if (Engine::RectTransform* rt = tmpl->rectTransform()) h0 = m_isHorizontal ? rt->rect().width : rt->rect().height;
-        anchor = tmpl->VerticalAnchor;
-    }
-    const auto [y, h] = GetObjYPosAndHeight(meta, h0, anchor);
-    const float s = GetRowSpacing();
-    return y - (s + (m_viewportHeight - h - 2.0f * s) * alignment);
+    return AbsolutePositionForObj(objIndex, count > 0 ? m_provider->ScrollGridPrefab(objIndex % count) : nullptr, alignment);
 }
 
 void ScrollGrid::UpdateVisibleObjects(int firstVisibleIdx, int lastVisibleIdx) {

@@ -38,9 +38,6 @@ public:
     // Runs a populate now (the frame's late update does it when dirty).
     void PopulateGrid() override;
 
-    // Where the layout puts an object of the given height on its rows.
-    std::pair<float, float> GetObjYPosAndHeight(const ObjMeta& meta, float height, ScrollGridObject::Anchor anchor) const;
-
 protected:
     float CreateGrid() override;
     float GetRowStartY(int idx) const override { return m_rowInfo.at(static_cast<size_t>(idx)).StartY; }

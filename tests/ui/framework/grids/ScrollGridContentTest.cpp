@@ -9,6 +9,7 @@
 #include "engine/ui/UIContent.h"
 #include "support/TempContentRoot.h"
 #include "ui/framework/grids/GridsContentTypes.h"
+#include "ui/framework/grids/GroupedScrollGrid.h"
 
 namespace GridTest {
 namespace {
@@ -58,6 +59,39 @@ TEST_F(GridContent, AnAuthoredGridShowsItsDefaultItems) {
     EXPECT_EQ(grid->TrueRowCount(), 3);  // each item spans both columns
     ASSERT_NE(grid->GetVisibleObjectAtIndex(0), nullptr);
     EXPECT_EQ(grid->GetVisibleObjectAtIndex(0)->ColumnSpan, 2);
+}
+
+TEST_F(GridContent, AnAuthoredGroupedListShowsItsGroupsAndItems) {
+    Write("Grid/Grouped.json", R"({"$type": "Template", "root": {"name": "View",
+        "rectTransform": {"$id": 1, "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 0, "y": 0},
+                          "sizeDelta": {"x": 200, "y": 400}},
+        "components": [
+          {"$type": "ScrollRect", "$id": 2, "content": {"$local": 10}, "horizontal": false},
+          {"$type": "Corvane.UI.ScrollGridTransformChangeListener", "m_scrollGrid": {"$local": 30}}],
+        "children": [
+          {"name": "Content", "rectTransform": {"$id": 10}},
+          {"name": "Section", "active": false, "rectTransform": {"sizeDelta": {"x": 200, "y": 100}},
+           "components": [{"$type": "Corvane.UI.ScrollGridGroup", "$id": 21, "HeaderHeight": 30, "FooterHeight": 12}]},
+          {"name": "Entry", "active": false, "rectTransform": {"sizeDelta": {"x": 80, "y": 40}},
+           "components": [{"$type": "Corvane.UI.ScrollGridObject", "$id": 20}]},
+          {"name": "Grid", "components": [{"$type": "Corvane.UI.GroupedScrollGrid", "$id": 30, "m_scrollRect": {"$local": 2},
+            "m_defaultObjectsOnlyPlaceholders": false, "m_groupSpacing": 16,
+            "m_groupPadding": {"Left": 0, "Right": 0, "Top": 4, "Bottom": 6},
+            "m_defaultGroups": [{"Group": {"$local": 21}, "Objects": [{"$local": 20}, {"$local": 20}]},
+                                {"Group": {"$local": 21}, "Objects": [{"$local": 20}]}]}]}]}})");
+    auto view = Engine::Resources::Load<Engine::Template>("Grid/Grouped");
+    ASSERT_NE(view, nullptr);
+    GameObject* instance = view->Instantiate(root());
+    ASSERT_NE(instance, nullptr);
+    Frames(2);
+    auto* grid = instance->GetComponentInChildren<Corvane::UI::GroupedScrollGrid>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->GroupMetas().size(), 2u);
+    // 30 + 4 + 40 + 40 + 6 + 12 = 132, then 16 apart.
+    EXPECT_FLOAT_EQ(grid->GroupMetas()[0].EndY, 132);
+    EXPECT_FLOAT_EQ(grid->GroupMetas()[1].StartY, 148);
+    EXPECT_NE(grid->GetVisibleGroupAtIndex(1), nullptr);
+    EXPECT_NE(grid->GetVisibleObjectAtIndex(2), nullptr);
 }
 
 }  // namespace
