@@ -7,6 +7,7 @@ namespace Vitrel::Gameplay::Bosses {
 // One installer per fight group, each defined in that group's file.
 
 void InstallBossConstructions() {
+    Levels::EntityBehavioursFactory::AddInstaller("electric-avenue", &InstallElectricAvenueConstructions);
 }
 
 }  // namespace Vitrel::Gameplay::Bosses
