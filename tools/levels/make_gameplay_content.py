@@ -32,6 +32,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import boss_snake  # noqa: E402
+import boss_electric_avenue  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 OUT = os.path.join(ROOT, "content", "Resources", "Gameplay")
@@ -223,6 +224,13 @@ def brick_tuning(name, value):
         "GravityMagnitude": GRAVITY.get(name, 0),
         "IsLevelObjective": name in BOSS_TARGETS if boss else name not in INDESTRUCTIBLE,
     }
+
+
+_generic_brick_tuning = brick_tuning
+
+
+def brick_tuning(name, value):
+    return boss_electric_avenue.tune(name, _generic_brick_tuning(name, value))
 
 
 def damage_child(shape, size):
@@ -597,6 +605,7 @@ def boss_level_index(world):
 # bosses stand on the placeholder arena.
 BOSS_AUTHORS = {
     1: boss_snake.snake_level,
+    3: boss_electric_avenue.electric_avenue_level,
 }
 
 
@@ -888,6 +897,8 @@ def write_all(rewrite_templates):
     # Templates of every entity kind.
     for name, value in BRICKS:
         put(f"Templates/Bricks/{name}", brick_template(name, value, brick_tuning(name, value)))
+    for path, asset in boss_electric_avenue.assets(sys.modules[__name__]).items():
+        put(path, asset)
     for name, value in BALLS:
         put(f"Templates/Balls/{name}", ball_template(name, value))
     put("Templates/Bat", bat_template())
