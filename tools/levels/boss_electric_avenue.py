@@ -24,7 +24,10 @@ BODY_START = (0, 0)
 CABLE_LINKS = ((7, -2), (9, -8), (6, -13))
 
 # Sizes of the bodies (x, y).
-SIZES = {BODY: (14, 8), PLUG: (4, 4), LOOSE_PLUG: (4, 4), SOCKET: (7, 3), CABLE: (2, 2), BEAM: (3, 60)}
+SIZES = {BODY: (14, 8), PLUG: (4, 4), LOOSE_PLUG: (4, 4), SOCKET: (7, 3), CABLE: (2, 2), BEAM: (3, 28)}
+# The beam starts just under the body's rim, so it never overlaps the body
+# it hangs from, and stops short of the pit, which would swallow it.
+BEAM_START = 5
 # mass, linear drag, angular drag; no mass: kinematic. The body is heavy:
 # its follow spring and its height hold are strong pulls, and it should
 # drift after the bat rather than snap to it.
@@ -84,10 +87,10 @@ def template(m, name, tuning):
         eye["transform"]["localPosition"] = m.v3(0, -3)
         parts.append(eye)
     if name == BEAM:
-        # The beam leaves the body's centre downwards.
-        collider["offset"] = m.v2(0, -size[1] / 2.0)
+        # The beam leaves the body downwards.
+        collider["offset"] = m.v2(0, -BEAM_START - size[1] / 2.0)
         beam = m.sprite_child("Ray", "SoftGlow", size, m.colour(2, 0.9), order=3)
-        beam["transform"]["localPosition"] = m.v3(0, -size[1] / 2.0)
+        beam["transform"]["localPosition"] = m.v3(0, -BEAM_START - size[1] / 2.0)
         parts = [{"name": "Beam", "children": [beam]}]
     visual = {"name": "Visual", "children": parts}
     made = m.entity_template(name, m.LAYER_BOSSES, collider, visual, rigidbody)
@@ -96,8 +99,8 @@ def template(m, name, tuning):
         visual["children"].append(m.with_layer(m.damage_child("RoundedRect", size), m.LAYER_BOSSES))
         root["components"][-1]["_damageableRenderer"] = {"$local": 41}
     controller = {BODY: "BodyAnimator", BEAM: "BeamAnimator"}.get(name)
-    root["components"].append({"$type": "Animator", "controller": m.ref(
-        "%s/Animation/%s" % (m.BASE, "Brick/BrickAnimator" if controller is None else FOLDER + "/" + controller))})
+    path = "Animation/Brick/BrickAnimator" if controller is None else FOLDER + "/Animation/" + controller
+    root["components"].append({"$type": "Animator", "controller": m.ref("%s/%s" % (m.BASE, path))})
     if name == BODY:
         root["children"].append(m.with_layer({"name": "TargetPlace", "transform": {"localPosition": m.v3(0, 0, -1)},
                                               "components": [{"$type": "Vitrel.Gameplay.TargetVisualPlace"}]},
@@ -110,7 +113,7 @@ def controller(m, name, layers):
     `layers` is [(layer name, {state: clip path})]."""
     return {"$type": "AnimatorController", "layers": [
         {"name": layer, "defaultState": "Idle",
-         "states": [{"name": "Idle"}] + [{"name": s, "motion": m.ref("%s/Animation/%s/%s" % (m.BASE, FOLDER, c))}
+         "states": [{"name": "Idle"}] + [{"name": s, "motion": m.ref("%s/%s/Animation/%s" % (m.BASE, FOLDER, c))}
                                          for s, c in states.items()]}
         for layer, states in layers]}
 

@@ -1,0 +1,365 @@
+// Electric Avenue played in its arena: the game's world-4 boss level with
+// real physics under the simulated clock. A plug or the body is hit by
+// delivering the contact of a real dealer entity to it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/GameObject.h"
+#include "gameplay/bosses/BossConstructions.h"
+#include "gameplay/bosses/EntityBehaviourBeamWeapon.h"
+#include "gameplay/bosses/EntityBehaviourElectricAvenue.h"
+#include "gameplay/bosses/EntityBehaviourElectricAvenueFireBeam.h"
+#include "gameplay/bosses/EntityBehaviourElectricAvenuePlugHit.h"
+#include "gameplay/bosses/EntityBehaviourElectricAvenueVonerable.h"
+#include "gameplay/bosses/EntityBehaviourFollowPlayerElectricAvenue.h"
+#include "gameplay/bosses/EntityBehaviourLookAtPlayer.h"
+#include "gameplay/data/LevelEntityData.h"
+#include "gameplay/entities/Ball.h"
+#include "gameplay/entities/BricksController.h"
+#include "gameplay/entities/PowerupsController.h"
+#include "gameplay/entities/behaviours/EntityBehaviourSnakeMove.h"
+#include "gameplay/levels/EntitiesFactory.h"
+#include "gameplay/levels/EntityBehavioursFactory.h"
+#include "tests/gameplay/levels/WorldFlowFixture.h"
+
+namespace {
+
+using namespace Vitrel::Gameplay;
+using namespace Vitrel::Gameplay::Behaviours;
+using T = EntityBehaviourType;
+
+constexpr int kWorld = 3;
+constexpr int kBossLevel = 7;
+
+class ElectricAvenueFight : public WorldFlowTest::WorldFlow {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(resources);
+        Vitrel::Gameplay::Bosses::InstallBossConstructions();
+        Build(World(kWorld), {.levelIndex = kBossLevel});
+        ASSERT_TRUE(WaitLevelCreated());
+        Progress().StartGameplay();
+        app.RunFrames(1, kFrame);
+        ASSERT_NE(Body(), nullptr);
+    }
+
+    BricksController& Bricks() const { return Level()->LevelEntitiesController()->BricksController(); }
+    // The live brick of that name (a replaced plug stays listed until the
+    // end of the frame it went in).
+    std::shared_ptr<Brick> Named(const std::string& name) const {
+        for (const auto& entity : Bricks().SpawnedReadonly())
+            if (auto brick = std::dynamic_pointer_cast<Brick>(entity);
+                brick && !brick->IsDestroying() && brick->LevelBrickData().Name == name)
+                return brick;
+        return nullptr;
+    }
+    std::shared_ptr<Brick> Body() const { return Named("body"); }
+    std::shared_ptr<EntityBehaviourElectricAvenue> Counter() const {
+        return Body()->GetBehaviour<EntityBehaviourElectricAvenue>();
+    }
+    Levels::EntitiesFactory& Entities() const {
+        auto* factory = dynamic_cast<Levels::EntityBehavioursFactory*>(Body()->BehavioursFactory().get());
+        return *factory->GetServices().entitiesFactory;
+    }
+    Levels::EntityBehavioursFactory& Behaviours() const {
+        return *dynamic_cast<Levels::EntityBehavioursFactory*>(Body()->BehavioursFactory().get());
+    }
+
+    // A dealer of each kind, made far below the rig.
+    std::shared_ptr<GameEntity> MakeBall() {
+        return Entities().CreateEntity(
+            LevelBallData({70, -30, 0}, {}, {1, 1, 1}, BallType::Node_Ball_001, PitType::Node_Pit_001, 0));
+    }
+    std::shared_ptr<GameEntity> MakeShard(bool storm) {
+        return Entities().CreateEntity(LevelShardData({-70, -30, 0}, {}, 1, storm));
+    }
+    // The contact of `dealer` with `brick`, as the brick hears it.
+    static void Touch(const std::shared_ptr<GameEntity>& brick, const std::shared_ptr<GameEntity>& dealer) {
+        brick->Collided.Invoke(CollisionInfo(brick, dealer, brick->WorldPosition(), {0, -1, 0}, true));
+    }
+    void KnockOut(int number) { Touch(Named("plug" + std::to_string(number)), MakeBall()); }
+    void KnockOutAll() {
+        for (int i = 1; i <= 4; ++i) KnockOut(i);
+    }
+    // Runs the clock for `seconds` of game time.
+    void Run(double seconds) { app.RunFrames(static_cast<int>(std::lround(seconds / kFrame)), kFrame); }
+
+    static bool InState(const Brick& brick, int layer, const char* state) {
+        Engine::Animator* animator = brick.AnimatorRef();
+        return animator && animator->GetCurrentAnimatorStateInfo(layer).IsName(state);
+    }
+    int LogLines(const std::string& line) const {
+        int count = 0;
+        const std::string& text = log.Text();
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
+            const size_t end = at + line.size();
+            if (end == text.size() || text[end] == '\n') ++count;
+        }
+        return count;
+    }
+    // Power-ups lying within 2 units of `at` (a plug's own death may drop
+    // one where the plug was).
+    int PowerupsAt(Engine::Vector3 at) const {
+        int count = 0;
+        for (const auto& p : Level()->LevelEntitiesController()->PowerupsController().SpawnedReadonly()) {
+            const Engine::Vector3 d = p->WorldPosition() - at;
+            if (d.x * d.x + d.y * d.y < 4.0f) ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(ElectricAvenueFight, TheLevelBuildsEveryPartOfTheFight) {
+    for (int type = static_cast<int>(T::ElectricAvenueFollowPlayer); type <= static_cast<int>(T::ElectricAvenueFireBeamManual);
+         ++type)
+        EXPECT_TRUE(Behaviours().Builds(static_cast<T>(type))) << ToString(static_cast<T>(type));
+    // The whole rig is built as authored: no part of it is left without a
+    // behaviour it should have.
+    EXPECT_EQ(log.Text().find("Behaviour type ElectricAvenue"), std::string::npos) << log.Text();
+    for (int i = 1; i <= 4; ++i) {
+        const auto plug = Named("plug" + std::to_string(i));
+        ASSERT_NE(plug, nullptr) << i;
+        EXPECT_NE(Named("socket" + std::to_string(i)), nullptr) << i;
+        EXPECT_TRUE(plug->ContainsBehaviour<EntityBehaviourElectricAvenuePlugHit>()) << i;
+        ASSERT_FALSE(plug->JointsFrom().empty()) << "plug " << i << " hangs on no cable";
+        EXPECT_EQ(std::dynamic_pointer_cast<Brick>(plug->JointsFrom().front())->Type(), BrickType::Node_ElectricAvenue_005);
+    }
+    EXPECT_EQ(Counter()->PlugsIn(), 4);
+}
+
+TEST_F(ElectricAvenueFight, OnlyBallsAndShardStormsKnockAPlugOut) {
+    struct Case {
+        const char* dealer;
+        bool knocksOut;
+    };
+    const Case cases[] = {{"ball", true}, {"shard storm", true}, {"shard", false}};
+    int number = 1;
+    for (const Case& c : cases) {
+        const std::string name = "plug" + std::to_string(number);
+        const auto plug = Named(name);
+        const std::string dealer = c.dealer;
+        Touch(plug, dealer == "ball" ? MakeBall() : MakeShard(dealer == "shard storm"));
+        app.RunFrames(1, kFrame);
+        const auto now = Named(name);
+        ASSERT_NE(now, nullptr) << c.dealer;
+        EXPECT_EQ(now->Type(), c.knocksOut ? BrickType::Node_ElectricAvenue_003 : BrickType::Node_ElectricAvenue_002)
+            << c.dealer;
+        if (c.knocksOut) {
+            // The loose plug still hangs on the plug's cable.
+            ASSERT_FALSE(now->JointsFrom().empty()) << c.dealer;
+            const auto cable = std::dynamic_pointer_cast<GameEntity>(now->JointsFrom().front());
+            EXPECT_EQ(cable->JointsTo().front(), now) << c.dealer;
+            auto* hinge = cable->Rigidbody2D()->gameObject()->GetComponent<Engine::HingeJoint2D>();
+            ASSERT_NE(hinge, nullptr);
+            EXPECT_EQ(hinge->connectedBody(), now->Rigidbody2D()) << c.dealer;
+            ++number;
+        }
+    }
+    EXPECT_EQ(Counter()->PlugsIn(), 2);
+}
+
+TEST_F(ElectricAvenueFight, TheFourthPlugOutDropsTheShield) {
+    std::vector<int> counts;
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FALSE(Body()->ContainsBehaviour<EntityBehaviourElectricAvenueVonerable>()) << i;
+        KnockOut(i);
+        counts.push_back(Counter()->PlugsIn());
+    }
+    EXPECT_EQ(counts, (std::vector<int>{3, 2, 1, 0}));
+    const auto body = Body();
+    EXPECT_TRUE(InState(*body, 1, "ShieldDown"));
+    EXPECT_EQ(PowerupsAt(body->WorldPosition()), 1);
+    EXPECT_TRUE(body->ContainsBehaviour<EntityBehaviourElectricAvenueVonerable>());
+    EXPECT_FALSE(body->ContainsBehaviour<EntityBehaviourFollowPlayerElectricAvenue>());
+    EXPECT_FALSE(body->ContainsBehaviour<EntityBehaviourSnakeMove>());
+    EXPECT_FALSE(body->ContainsBehaviour<EntityBehaviourElectricAvenueFireBeam>());
+    EXPECT_EQ(body->DamageModifierBall(), 1.0f);
+    EXPECT_EQ(body->DamageModifierShard(), 1.0f);
+    EXPECT_FLOAT_EQ(body->DamageModifierShardStorm(), 0.1f);
+
+    // Any contact stops the open body.
+    body->Rigidbody2D()->SetVelocity({12, -7});
+    body->Rigidbody2D()->SetAngularVelocity(40);
+    Touch(body, MakeShard(false));
+    EXPECT_EQ(body->Rigidbody2D()->velocity().x, 0.0f);
+    EXPECT_EQ(body->Rigidbody2D()->velocity().y, 0.0f);
+    EXPECT_EQ(body->Rigidbody2D()->angularVelocity(), 0.0f);
+}
+
+TEST_F(ElectricAvenueFight, SixSecondsAfterTheShieldDropsThePlugsHeadBackAndSnapInBelowTheirSockets) {
+    KnockOutAll();
+    Run(5.8);
+    EXPECT_EQ(LogLines("PLUG IN 1"), 0);
+    Run(0.4);
+    EXPECT_EQ(LogLines("PLUG IN 1"), 1);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(LogLines("PLUG IN 1-" + std::to_string(i)), 1) << i;
+
+    ASSERT_TRUE(RunUntil([&] { return Counter()->PlugsIn() == 4; }, 600)) << Counter()->PlugsIn();
+    for (int i = 1; i <= 4; ++i) {
+        const auto plug = Named("plug" + std::to_string(i));
+        ASSERT_NE(plug, nullptr);
+        EXPECT_EQ(plug->Type(), BrickType::Node_ElectricAvenue_002) << i;
+        // Plugged into whichever socket it touched: 8 units under its centre.
+        Engine::HingeJoint2D* hinge = plug->Rigidbody2D()->gameObject()->GetComponent<Engine::HingeJoint2D>();
+        ASSERT_NE(hinge, nullptr) << i;
+        ASSERT_NE(hinge->connectedBody(), nullptr) << i;
+        const Engine::Vector2 socket = hinge->connectedBody()->position();
+        EXPECT_NEAR(plug->WorldPosition().x, socket.x, 0.5f) << i;
+        EXPECT_NEAR(plug->WorldPosition().y, socket.y - 8.0f, 0.5f) << i;
+        EXPECT_TRUE(hinge->useLimits()) << i;
+    }
+    const auto body = Body();
+    EXPECT_FALSE(body->ContainsBehaviour<EntityBehaviourElectricAvenueVonerable>());
+    EXPECT_TRUE(InState(*body, 1, "ShieldUp"));
+    EXPECT_EQ(body->DamageModifierBall(), 0.0f);
+}
+
+TEST_F(ElectricAvenueFight, TheFirstPlugBackStartsTheAttackOfTheHealthBand) {
+    struct Band {
+        float health;
+        bool follows;
+        bool aims;
+        float reload;
+        bool automatic;
+    };
+    const Band bands[] = {{0.8f, true, false, 8.0f, true}, {0.5f, false, true, 5.0f, false}, {0.3f, true, false, 5.0f, true}};
+    for (const Band& band : bands) {
+        SCOPED_TRACE(band.health);
+        KnockOutAll();
+        const auto body = Body();
+        body->SetCurrentHp(body->InitialHp() * band.health);
+        ASSERT_TRUE(RunUntil([&] { return Counter()->PlugsIn() > 0; }, 900));
+        EXPECT_EQ(body->ContainsBehaviour<EntityBehaviourFollowPlayerElectricAvenue>(), band.follows);
+        EXPECT_EQ(body->ContainsBehaviour<EntityBehaviourLookAtPlayer>(), band.aims);
+        const auto beam = body->GetBehaviour<EntityBehaviourElectricAvenueFireBeam>();
+        ASSERT_NE(beam, nullptr);
+        EXPECT_EQ(beam->ReloadTimerFull(), band.reload);
+        EXPECT_EQ(beam->IsAutoShooting(), band.automatic);
+        const auto mover = body->GetBehaviour<EntityBehaviourSnakeMove>();
+        ASSERT_NE(mover, nullptr);
+        // The middle band swings between y -10 and 40; the others hold.
+        EXPECT_EQ(mover->NextBehaviourType().has_value(), band.aims);
+        ASSERT_TRUE(RunUntil([&] { return Counter()->PlugsIn() == 4; }, 600));
+    }
+}
+
+TEST_F(ElectricAvenueFight, TheBeamChargesBurnsAndFades) {
+    const auto spawner = Body()->GetBehaviour<EntityBehaviourElectricAvenueFireBeam>();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return spawner->IsShooting(); }, 600));
+    const auto weapon = spawner->Weapon();
+    const auto beam = weapon->GetBehaviour<EntityBehaviourBeamWeapon>();
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(weapon->Type(), BrickType::Node_ElectricAvenue_006);
+    EXPECT_TRUE(weapon->Rigidbody2D()->isKinematic());
+
+    // Frames of each state, with the beam's collisions in each.
+    int frames[3] = {0, 0, 0};
+    bool collisions[3] = {false, false, false};
+    while (!weapon->IsDestroying() && frames[0] + frames[1] + frames[2] < 600) {
+        const int state = static_cast<int>(beam->State());
+        ++frames[state];
+        if (state != 0) collisions[state] = collisions[state] || weapon->IsCollisionsOn();
+        app.RunFrames(1, kFrame);
+    }
+    EXPECT_NEAR(frames[0] * kFrame, 1.0, 2 * kFrame);
+    EXPECT_NEAR(frames[1] * kFrame, 1.2, 2 * kFrame);
+    EXPECT_NEAR(frames[2] * kFrame, 0.7, 2 * kFrame);
+    EXPECT_TRUE(collisions[1]);
+    EXPECT_FALSE(collisions[2]);
+    EXPECT_FALSE(spawner->IsShooting());
+}
+
+TEST_F(ElectricAvenueFight, AHitPlugEndsTheLiveBeam) {
+    const auto spawner = Body()->GetBehaviour<EntityBehaviourElectricAvenueFireBeam>();
+    ASSERT_TRUE(RunUntil([&] { return spawner->IsShooting(); }, 600));
+    // Still charging: it goes at once.
+    const auto charging = spawner->Weapon();
+    KnockOut(1);
+    EXPECT_TRUE(charging->IsDestroying());
+    EXPECT_FALSE(spawner->IsShooting());
+
+    // Burning: it fades over its 0.7 s.
+    ASSERT_TRUE(RunUntil([&] { return spawner->IsShooting(); }, 600));
+    const auto burning = spawner->Weapon();
+    const auto beam = burning->GetBehaviour<EntityBehaviourBeamWeapon>();
+    ASSERT_TRUE(RunUntil([&] { return beam->State() == BeamWeaponState::Loop; }, 120));
+    KnockOut(2);
+    EXPECT_EQ(beam->State(), BeamWeaponState::Expire);
+    EXPECT_FALSE(burning->IsDestroying());
+    Run(0.75);
+    EXPECT_TRUE(burning->IsDestroying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ElectricAvenueFight, InTheMiddleBandTheBodyFiresOnlyWhenFacingTheBat) {
+    KnockOutAll();
+    const auto body = Body();
+    body->SetCurrentHp(body->InitialHp() * 0.5f);
+    ASSERT_TRUE(RunUntil([&] { return Counter()->PlugsIn() > 0; }, 900));
+    const auto spawner = body->GetBehaviour<EntityBehaviourElectricAvenueFireBeam>();
+    ASSERT_NE(spawner, nullptr);
+    const auto& bat = Level()->LevelEntitiesController()->BatsController().PlayerBats()[0];
+    ASSERT_NE(bat, nullptr);
+    // The manual spawner waits out its 5 s reload, then fires once aimed.
+    ASSERT_TRUE(RunUntil([&] { return spawner->IsShooting(); }, 900));
+    const Engine::Vector3 d = bat->WorldPosition() - body->WorldPosition();
+    const float target = EntityBehaviourLookAtPlayer::TargetAngle(d.x, d.y);
+    const float facing = EntityBehaviourLookAtPlayer::CurrentAngle(body->TransformRef()->localEulerAngles().z);
+    EXPECT_LT(std::abs(target - facing), EntityBehaviourLookAtPlayer::AimTolerance + 1.0f);
+}
+
+TEST_F(ElectricAvenueFight, TheBodysDeathClearsTheRigAndEndsTheLevel) {
+    const float correction = Engine::Physics2D::maxAngularCorrection();
+    KnockOutAll();
+    const auto body = Body();
+    body->Destroy(true);
+    // The death holds the body: it plays "Destroy" at once.
+    EXPECT_FALSE(body->IsDestroying());
+    EXPECT_TRUE(body->IsIndestructible());
+    EXPECT_TRUE(InState(*body, 0, "Destroy"));
+    auto rigLeft = [&] {
+        int count = 0;
+        for (const auto& entity : Bricks().SpawnedReadonly())
+            if (entity != body && !entity->IsDestroying()) ++count;
+        return count;
+    };
+    const int before = rigLeft();
+    EXPECT_GT(before, 0);
+    Run(1.0);
+    EXPECT_GT(rigLeft(), 0) << "the clearing takes 2 s";
+    EXPECT_LT(rigLeft(), before);
+    Run(1.1);
+    EXPECT_EQ(rigLeft(), 0);
+    EXPECT_FALSE(body->IsDestroying());
+    // Exploded after 2 s, destroyed 1.2 s later; the level's goal follows.
+    Run(1.2);
+    EXPECT_TRUE(body->IsDestroying() || !body->gameEntityMono());
+    EXPECT_TRUE(RunUntil([&] {
+        return std::find(journal.begin(), journal.end(), "LevelGoalsReached 7") != journal.end();
+    }, 300));
+    EXPECT_EQ(Engine::Physics2D::maxAngularCorrection(), correction);
+}
+
+TEST_F(ElectricAvenueFight, TheBodyClearedAwayOutOfPlayStartsNoDeath) {
+    const auto body = Body();
+    body->Destroy(false);
+    EXPECT_FALSE(InState(*body, 0, "Destroy"));
+    EXPECT_FALSE(body->IsIndestructible());
+    Run(0.5);
+    EXPECT_EQ(Body(), nullptr);
+}
+
+}  // namespace
