@@ -95,9 +95,11 @@ def template(m, name, tuning):
     visual = {"name": "Visual", "children": parts}
     made = m.entity_template(name, m.LAYER_BOSSES, collider, visual, rigidbody)
     root = made["root"]
-    if name != BEAM:
-        visual["children"].append(m.with_layer(m.damage_child("RoundedRect", size), m.LAYER_BOSSES))
-        root["components"][-1]["_damageableRenderer"] = {"$local": 41}
+    damage = m.with_layer(m.damage_child("RoundedRect", size), m.LAYER_BOSSES)
+    if name == BEAM:
+        damage["transform"]["localPosition"] = m.v3(0, -BEAM_START - size[1] / 2.0)
+    visual["children"].append(damage)
+    root["components"][-1]["_damageableRenderer"] = {"$local": 41}
     controller = {BODY: "BodyAnimator", BEAM: "BeamAnimator"}.get(name)
     path = "Animation/Brick/BrickAnimator" if controller is None else FOLDER + "/Animation/" + controller
     root["components"].append({"$type": "Animator", "controller": m.ref("%s/%s" % (m.BASE, path))})

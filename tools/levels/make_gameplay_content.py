@@ -605,7 +605,7 @@ def boss_level_index(world):
 # bosses stand on the placeholder arena.
 BOSS_AUTHORS = {
     1: boss_snake.snake_level,
-    3: boss_electric_avenue.electric_avenue_level,
+    4: boss_electric_avenue.electric_avenue_level,
 }
 
 

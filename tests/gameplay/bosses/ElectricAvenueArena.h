@@ -1,5 +1,5 @@
 #pragma once
-// Electric Avenue's arena: the game's world-4 boss level built and started
+// Electric Avenue's arena: the game's world-4 boss level (index 4) built and started
 // with real physics under the simulated clock. A plug or the body is hit by
 // delivering the contact of a real dealer entity to it.
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ using namespace Vitrel::Gameplay;
 using namespace Vitrel::Gameplay::Behaviours;
 using T = EntityBehaviourType;
 
-constexpr int kWorld = 3;
+constexpr int kWorld = 4;
 constexpr int kBossLevel = 7;
 
 class ElectricAvenueFight : public WorldFlowTest::WorldFlow {
