@@ -13,7 +13,4 @@ namespace Vitrel::Gameplay::Bosses {
 // more than once.
 void InstallBossConstructions();
 
-// One fight group's constructions each, added by InstallBossConstructions.
-void InstallElectricAvenueConstructions(Levels::EntityBehavioursFactory& factory);
-
 }  // namespace Vitrel::Gameplay::Bosses

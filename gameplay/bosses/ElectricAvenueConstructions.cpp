@@ -3,7 +3,8 @@
 #include <optional>
 
 #include "engine/runtime/Vector3.h"
-#include "gameplay/bosses/BossConstructions.h"
+#include "gameplay/bosses/BossConstructionSupport.h"
+#include "gameplay/bosses/ElectricAvenueConstructions.h"
 #include "gameplay/bosses/EntityBehaviourBeamWeapon.h"
 #include "gameplay/bosses/EntityBehaviourElectricAvenue.h"
 #include "gameplay/bosses/EntityBehaviourElectricAvenueFireBeam.h"
@@ -12,9 +13,11 @@
 #include "gameplay/bosses/EntityBehaviourElectricAvenueVonerable.h"
 #include "gameplay/bosses/EntityBehaviourFollowPlayerElectricAvenue.h"
 #include "gameplay/bosses/EntityBehaviourLookAtPlayer.h"
+#include "gameplay/bosses/EntityBehaviourSnakeHeadAnim.h"
 #include "gameplay/entities/Brick.h"
 #include "gameplay/entities/LevelEntitiesController.h"
 #include "gameplay/entities/behaviours/EntityBehaviourSnakeMove.h"
+#include "gameplay/entities/effects/EffectsController.h"
 #include "gameplay/levels/EntitiesFactory.h"
 #include "gameplay/levels/EntityBehaviourArguments.h"
 #include "gameplay/levels/EntityBehavioursFactory.h"
@@ -41,17 +44,18 @@ constexpr float kPlugBackMinForce = 800000.0f;
 constexpr float kReloadSlow = 8.0f;
 constexpr float kReloadMedium = 6.0f;
 constexpr float kReloadFast = 5.0f;
+constexpr int kAnimsLayer = 0;
+// The remaining bricks are cleared over this, then the body explodes.
+constexpr float kDeathSeconds = 2.0f;
 
 }  // namespace
 
 void InstallElectricAvenueConstructions(Levels::EntityBehavioursFactory& factory) {
     const Levels::EntityBehavioursFactory::Services& s = factory.GetServices();
     LevelEntitiesController* entities = s.entitiesController;
-    // Behaviours that hand over to a next type are given the level's
-    // factory as its entities factory shares it.
-    auto shared = [&s]() -> std::shared_ptr<Gameplay::EntityBehavioursFactory> {
-        return s.entitiesFactory ? s.entitiesFactory->BehavioursFactory() : nullptr;
-    };
+    Levels::EntityBehavioursFactory* f = &factory;
+    // Behaviours that add further types keep the level's factory.
+    auto shared = [f] { return SharedFactory(*f); };
     auto brick = [](const std::shared_ptr<GameEntity>& e, T type) { return EntityAs<Brick>(e, type, "a brick"); };
 
     auto mover = [&s, shared](const std::shared_ptr<GameEntity>& e, Engine::Vector3 target, Engine::Vector3 force,
@@ -114,6 +118,12 @@ void InstallElectricAvenueConstructions(Levels::EntityBehavioursFactory& factory
     beam(T::ElectricAvenueFireBeam2, kReloadMedium, true);
     beam(T::ElectricAvenueFireBeam3, kReloadFast, true);
     beam(T::ElectricAvenueFireBeamManual, kReloadFast, false);
+    factory.SetConstruction(T::ElectricAvenueAnims, [f, &s, brick](const auto& e, const auto&) {
+        return Behaviours{std::make_shared<EntityBehaviourSnakeHeadAnim>(
+            brick(e, T::ElectricAvenueAnims), s.updateProvider, s.effectsController, DeathServicesOf(*f),
+            Audio::AudioEventId::BossesElectricAvenueDeath, kAnimsLayer, kDeathSeconds,
+            Audio::AudioEventId::BossesElectricAvenuePain, Audio::AudioEventId::BossesElectricAvenueInitial)};
+    });
 }
 
 }  // namespace Vitrel::Gameplay::Bosses

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
+#include "gameplay/bosses/BossPartners.h"
 #include "gameplay/bosses/EntityBehaviourElectricAvenue.h"
 #include "gameplay/data/LevelEntityData.h"
 #include "gameplay/entities/Brick.h"
@@ -35,6 +36,7 @@ Engine::HingeJoint2D* HingeHolding(GameEntity& cable, const GameEntity& plug) {
 std::shared_ptr<Brick> FindBody(const BricksController& bricks) {
     for (const auto& entity : bricks.SpawnedReadonly())
         if (entity->ContainsBehaviour<EntityBehaviourElectricAvenue>()) return std::dynamic_pointer_cast<Brick>(entity);
+    Bosses::LogCantFind("the Electric Avenue body");
     return nullptr;
 }
 

@@ -24,7 +24,8 @@ namespace Vitrel::Gameplay::Behaviours::ElectricAvenueRig {
 std::string PlugName(int number);
 std::string SocketName(int number);
 
-// The first spawned brick that carries the plug counter, or null.
+// The first spawned brick that carries the plug counter; null, and logged
+// as missing, when there is none.
 std::shared_ptr<Brick> FindBody(const BricksController& bricks);
 
 // A new brick of `type` under the old plug's name, placed exactly at

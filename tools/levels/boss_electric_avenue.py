@@ -1,9 +1,10 @@
 """Electric Avenue's boss level and bricks: a body hovering over the pit,
 powered by four plugs that sit in four sockets along the top of the arena,
 each plug hanging on a short cable of hinged links from its socket, and the
-beam the body fires at the bat. Imported by make_gameplay_content.py, which
-hands over its own helpers (the namespace `m`), so this module repeats none
-of them.
+beam the body fires at the bat: their tuning, looks and animators, and the
+boss level (world 4 and boss-rush round 5). Imported by
+make_gameplay_content.py, which hands in its own helpers (`h`, and `m`
+for the level, found from the level class).
 
 Plugs and sockets pair by name ("plug1" with "socket1" ...). A plug's
 cable is the first brick whose hinge holds it, so each cable runs from its
@@ -13,7 +14,6 @@ import sys
 
 BODY, PLUG, LOOSE_PLUG, SOCKET, CABLE, BEAM = ("Node_ElectricAvenue_%03d" % i for i in range(1, 7))
 NAMES = (BODY, PLUG, LOOSE_PLUG, SOCKET, CABLE, BEAM)
-FOLDER = "Bosses/ElectricAvenue"
 
 SOCKET_XS = (-60, -20, 20, 60)
 SOCKET_Y = 30
@@ -33,7 +33,7 @@ BEAM_START = 5
 # drift after the bat rather than snap to it.
 BODIES = {BODY: (40.0, 1.0, 5.0), PLUG: (0.5, 1.0, 1.0), LOOSE_PLUG: (0.5, 1.0, 1.0), SOCKET: (0.0, 0.0, 0.0),
           CABLE: (0.2, 1.0, 1.0), BEAM: (0.0, 0.0, 0.0)}
-TINTS = {BODY: 5, PLUG: 1, LOOSE_PLUG: 0, SOCKET: 6, CABLE: 4, BEAM: 2}
+SHIELD_SIZE = (20, 14)
 
 
 def owns(name):
@@ -44,17 +44,15 @@ def module(level_class):
     return sys.modules[level_class.__module__]
 
 
-def tune(name, tuning):
+def tuning(name):
     """The fight's brick data over the generic boss part's. The body is the
     only objective; its shield is its damage modifiers at 0, which the fight
     lifts while every plug is out. Nothing else of the rig can be hurt: a
     hit knocks a plug out, the rest ignores it."""
     if not owns(name):
-        return tuning
+        return {}
     mass, linear, angular = BODIES[name]
-    tuning = dict(tuning)
-    tuning.update({
-        "GameEntityMono": {"$ref": "Gameplay/%s/%s" % (FOLDER, name)},
+    return {
         "Mass": mass, "LinearDrag": linear, "AngularDrag": angular,
         "DamageModifierBall": 0.0, "DamageModifierShard": 0.0, "DamageModifierShardstorm": 0.0,
         "DamageModifierShockwave": 0.0, "DamageModifierPaddle": 0.0,
@@ -64,95 +62,68 @@ def tune(name, tuning):
         "Points": 500 if name == BODY else 0,
         # The beam burns the bat it touches; the rest of the rig does not.
         "DamageAmount": 10 if name in (BODY, BEAM) else 0,
-    })
-    return tuning
+        "ParticlesType": "Node_Particle_007",
+        "VortexModifier": 0.0, "GustModifier": 0.0, "GravityMagnitude": 0,
+    }
 
 
-def template(m, name, tuning):
-    """The placeholder look and body of one brick of the rig."""
-    size = SIZES[name]
-    if tuning["Mass"] <= 0.00001:
-        rigidbody = m.body("Kinematic", 10000.0, tuning["LinearDrag"], tuning["AngularDrag"])
-    else:
-        rigidbody = m.body("Dynamic", tuning["Mass"], tuning["LinearDrag"], tuning["AngularDrag"])
-    tint = m.colour(TINTS[name])
-    collider = {"$type": "BoxCollider2D", "size": m.v2(*size)}
-    parts = [m.sprite_child("Body", "RoundedRect", size, tint)]
+def look(h, name, value):
+    """The placeholder look of one brick of the rig."""
+    if not owns(name):
+        return None
+    made = {"size": SIZES[name], "shape": "RoundedRect", "children": [], "layer": h.LAYER_BOSSES}
     if name == BODY:
-        parts.append(m.sprite_child("Core", "Ring", (4, 4), m.colour(2), order=1))
-        # The shield the plugs power, shrunk away while it is down.
-        parts.append(m.sprite_child("Shield", "Ring", (20, 14), m.colour(4, 0.55), order=2))
+        made["children"] = [
+            h.sprite_child("Core", "Ring", (4, 4), h.colour(2), order=1),
+            # The shield the plugs power, shrunk away while it is down.
+            h.sprite_child("Shield", "Ring", SHIELD_SIZE, h.colour(4, 0.55), order=2),
+        ]
         # The side the beam leaves from (the body faces down at rest).
-        eye = m.sprite_child("Eye", "Circle", (2, 2), m.colour(0), order=2)
-        eye["transform"]["localPosition"] = m.v3(0, -3)
-        parts.append(eye)
+        eye = h.sprite_child("Eye", "Circle", (2, 2), h.colour(0), order=2)
+        eye["transform"]["localPosition"] = h.v3(0, -3)
+        made["children"].append(eye)
+        made["controller"] = "ElectricAvenueBodyAnimator"
     if name == BEAM:
-        # The beam leaves the body downwards.
-        collider["offset"] = m.v2(0, -BEAM_START - size[1] / 2.0)
-        beam = m.sprite_child("Ray", "SoftGlow", size, m.colour(2, 0.9), order=3)
-        beam["transform"]["localPosition"] = m.v3(0, -BEAM_START - size[1] / 2.0)
-        parts = [{"name": "Beam", "children": [beam]}]
-    visual = {"name": "Visual", "children": parts}
-    made = m.entity_template(name, m.LAYER_BOSSES, collider, visual, rigidbody)
-    root = made["root"]
-    damage = m.with_layer(m.damage_child("RoundedRect", size), m.LAYER_BOSSES)
-    if name == BEAM:
-        damage["transform"]["localPosition"] = m.v3(0, -BEAM_START - size[1] / 2.0)
-    visual["children"].append(damage)
-    root["components"][-1]["_damageableRenderer"] = {"$local": 41}
-    controller = {BODY: "BodyAnimator", BEAM: "BeamAnimator"}.get(name)
-    path = "Animation/Brick/BrickAnimator" if controller is None else FOLDER + "/Animation/" + controller
-    root["components"].append({"$type": "Animator", "controller": m.ref("%s/%s" % (m.BASE, path))})
-    if name == BODY:
-        root["children"].append(m.with_layer({"name": "TargetPlace", "transform": {"localPosition": m.v3(0, 0, -1)},
-                                              "components": [{"$type": "Vitrel.Gameplay.TargetVisualPlace"}]},
-                                             m.LAYER_BOSSES))
+        # The beam leaves the body downwards, from just under its rim.
+        made["shape"] = "SoftGlow"
+        made["offset"] = (0, -BEAM_START - SIZES[BEAM][1] / 2.0)
+        made["controller"] = "ElectricAvenueBeamAnimator"
     return made
 
 
-def controller(m, name, layers):
-    """An animator controller of several layers, each resting in "Idle";
-    `layers` is [(layer name, {state: clip path})]."""
-    return {"$type": "AnimatorController", "layers": [
-        {"name": layer, "defaultState": "Idle",
-         "states": [{"name": "Idle"}] + [{"name": s, "motion": m.ref("%s/%s/Animation/%s" % (m.BASE, FOLDER, c))}
-                                         for s, c in states.items()]}
-        for layer, states in layers]}
-
-
-def animations(m):
-    clip, scale = m.clip, m.scale_curves
+def looks(h):
+    """The body's and the beam's animators. The body: the bricks' spawn
+    states, a flinch when hurt and a swell and collapse as it dies on layer
+    0; the shield dropping and coming back on layer 1. The beam: a thin
+    charging line (also its spawn), the full ray, then a fade to nothing."""
+    clip, scale = h.clip, h.scale_curves
+    sx, sy = SHIELD_SIZE
     clips = {
-        # The body: the shared zoom-in, a flinch when hurt, a swell and
-        # collapse as it dies; the shield drops and comes back on its own layer.
-        "BodySpawn": m.brick_clips()["Spawn"],
-        "BodyFastSpawn": m.brick_clips()["FastSpawn"],
-        "Damage": clip(0.3, *scale("Visual/Body", [(0, 1), (0.1, 0.85), (0.3, 1)])),
-        "Destroy": clip(2.0, *scale("Visual/Body", [(0, 1), (1.5, 1.3), (2.0, 0.2)])),
-        "ShieldDown": clip(0.4, *scale("Visual/Shield", [(0, 1), (0.4, 0)])),
-        "ShieldUp": clip(0.4, *scale("Visual/Shield", [(0, 0), (0.3, 1.15), (0.4, 1)])),
-        # The beam: a thin charging line, the full ray, then a fade to nothing.
-        "BeamSpawned": clip(1.0, ("Visual/Beam", "localScale.x", [(0, 0.1), (1.0, 0.35)])),
-        "BeamLoop": clip(0.2, ("Visual/Beam", "localScale.x", [(0, 1), (0.1, 1.2), (0.2, 1)])),
-        "BeamExpire": clip(0.7, ("Visual/Beam", "localScale.x", [(0, 1), (0.7, 0)])),
+        "ElectricAvenueDamage": clip(0.3, *scale("Visual", [(0, 1), (0.1, 0.85), (0.3, 1)])),
+        "ElectricAvenueDestroy": clip(2.0, *scale("Visual", [(0, 1), (1.5, 1.3), (2.0, 0.2)])),
+        "ElectricAvenueShieldDown": clip(0.4, ("Visual/Shield", "localScale.x", [(0, sx), (0.4, 0)]),
+                                         ("Visual/Shield", "localScale.y", [(0, sy), (0.4, 0)])),
+        "ElectricAvenueShieldUp": clip(0.4, ("Visual/Shield", "localScale.x", [(0, 0), (0.3, sx * 1.15), (0.4, sx)]),
+                                       ("Visual/Shield", "localScale.y", [(0, 0), (0.3, sy * 1.15), (0.4, sy)])),
+        "ElectricAvenueBeamSpawned": clip(1.0, ("Visual", "localScale.x", [(0, 0.1), (1.0, 0.35)])),
+        "ElectricAvenueBeamLoop": clip(0.2, ("Visual", "localScale.x", [(0, 1), (0.1, 1.2), (0.2, 1)])),
+        "ElectricAvenueBeamExpire": clip(0.7, ("Visual", "localScale.x", [(0, 1), (0.7, 0)])),
     }
-    files = {"%s/Animation/%s" % (FOLDER, n): c for n, c in clips.items()}
-    files["%s/Animation/BodyAnimator" % FOLDER] = controller(m, "BodyAnimator", [
-        ("Body", {"Spawn": "BodySpawn", "FastSpawn": "BodyFastSpawn", "Damage": "Damage", "Destroy": "Destroy"}),
-        ("Shield", {"ShieldDown": "ShieldDown", "ShieldUp": "ShieldUp"})])
-    # The brick's own spawn shows the charging line too.
-    files["%s/Animation/BeamAnimator" % FOLDER] = controller(m, "BeamAnimator", [
-        ("Beam", {"Spawn": "BeamSpawned", "FastSpawn": "BeamSpawned", "Spawned": "BeamSpawned",
-                  "Loop": "BeamLoop", "Expire": "BeamExpire"})])
-    return files
+    files = {f"Animation/Brick/{n}": c for n, c in clips.items()}
 
+    def states(pairs):
+        return [{"name": "Idle"}] + [{"name": state, "motion": h.ref(f"{h.BASE}/Animation/Brick/{motion}")}
+                                     for state, motion in pairs]
 
-def assets(m):
-    """Every file of the fight: templates of the six kinds and their looks.
-    Written on every run, under a folder of their own."""
-    files = {"%s/%s" % (FOLDER, name): template(m, name, tune(name, m.brick_tuning(name, value)))
-             for name, value in m.BRICKS if owns(name)}
-    files.update(animations(m))
+    files["Animation/Brick/ElectricAvenueBodyAnimator"] = {"$type": "AnimatorController", "layers": [
+        {"name": "Brick", "defaultWeight": 1.0, "defaultState": "Idle", "states": states(
+            [(n, n) for n in h.BRICK_CLIPS] + [("Damage", "ElectricAvenueDamage"), ("Destroy", "ElectricAvenueDestroy")])},
+        {"name": "Shield", "defaultWeight": 1.0, "defaultState": "Idle", "states": states(
+            [("ShieldDown", "ElectricAvenueShieldDown"), ("ShieldUp", "ElectricAvenueShieldUp")])}]}
+    files["Animation/Brick/ElectricAvenueBeamAnimator"] = {"$type": "AnimatorController", "layers": [
+        {"name": "Brick", "defaultWeight": 1.0, "defaultState": "Idle", "states": states(
+            [(n, "ElectricAvenueBeamSpawned") for n in h.BRICK_CLIPS + ("Spawned",)] +
+            [("Loop", "ElectricAvenueBeamLoop"), ("Expire", "ElectricAvenueBeamExpire")])}]}
     return files
 
 

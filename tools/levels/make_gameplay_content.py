@@ -193,7 +193,7 @@ def is_boss_part(name):
 def brick_tuning(name, value):
     boss = is_boss_part(name)
     mass, linear, angular = DYNAMIC.get(name, (0.0, 0.0, 0.0))
-    return {
+    tuning = {
         "_name": name,
         "GameEntityMono": ref(f"{BASE}/Templates/Bricks/{name}"),
         "DamageSound": "IngameBrickHitDamaged",
@@ -224,13 +224,9 @@ def brick_tuning(name, value):
         "GravityMagnitude": GRAVITY.get(name, 0),
         "IsLevelObjective": name in BOSS_TARGETS if boss else name not in INDESTRUCTIBLE,
     }
-
-
-_generic_brick_tuning = brick_tuning
-
-
-def brick_tuning(name, value):
-    return boss_electric_avenue.tune(name, _generic_brick_tuning(name, value))
+    for module in BOSS_MODULES:
+        tuning.update(module.tuning(name))
+    return tuning
 
 
 def damage_child(shape, size):
@@ -254,7 +250,17 @@ def brick_template(name, value, tuning):
         # change it for every brick of the kind at once.
         rigidbody["sharedMaterial"] = ref(f"{BASE}/Physics/JointedBrick")
     tint = colour(value)
-    if is_boss_part(name):
+    look = boss_look(name, value)
+    if look:
+        size, shape = look["size"], look["shape"]
+        collider = {"$type": "BoxCollider2D", "size": v2(*size)}
+        visual = {"name": "Visual", "children": [sprite_child("Body", shape, size, tint)] + look["children"]}
+        layer = look["layer"]
+        if look.get("offset"):
+            # A body off the brick's origin (a beam leaving its boss).
+            collider["offset"] = v2(*look["offset"])
+            visual["children"][0]["transform"]["localPosition"] = v3(*look["offset"])
+    elif is_boss_part(name):
         size = (12, 6) if name in BOSS_TARGETS else (7, 4)
         collider = {"$type": "BoxCollider2D", "size": v2(*size)}
         shape = "RoundedRect"
@@ -282,6 +288,8 @@ def brick_template(name, value, tuning):
     # the rocket and the bubble have their own states beside those.
     controller = {GUSTER_BRICK: "GusterAnimator", "Node_Brick_019": "RocketAnimator",
                   "Node_Brick_002": "BubbleAnimator"}.get(name, "BrickAnimator")
+    if look and look.get("controller"):
+        controller = look["controller"]
     root["components"].append({"$type": "Animator", "controller": ref(f"{BASE}/Animation/Brick/{controller}")})
     if name == "Node_Brick_019":
         # The exhaust behind the rocket (it flies along minus its right
@@ -418,6 +426,8 @@ def looks():
             "Destroying": clip(1.0, *scale_curves("Visual", [(0, 1), (0.7, 1.5), (1, 0)]))}),
         # The retired ball swells and settles as it leaves the field.
         **animator("Ball", {"Win": clip(0.6, *scale_curves("Visual", [(0, 1), (0.2, 1.8), (0.6, 1.2)]))}),
+        # The bosses' own animators.
+        **{path: asset for module in BOSS_MODULES for path, asset in module.looks(HELPERS).items()},
     }
 
 
@@ -598,6 +608,27 @@ def boss_level_index(world):
     """The last world ends with its boss; the others end with a bonus level
     after it."""
     return 8 if world == 9 else 7
+
+
+# -- the bosses' own modules ---------------------------------------------------
+# Each boss module gives its bricks' tuning changes (tuning(name) -> dict),
+# their looks (look(helpers, name, value) -> size, shape, extra visual
+# children, physics layer and animator controller, or None), its animator
+# files (looks(helpers)) and its boss level (BOSS_AUTHORS). `helpers` is
+# this module.
+BOSS_MODULES = [
+    boss_snake,
+    boss_electric_avenue,
+]
+HELPERS = sys.modules[__name__]
+
+
+def boss_look(name, value):
+    for module in BOSS_MODULES:
+        look = module.look(HELPERS, name, value)
+        if look:
+            return look
+    return None
 
 
 # Story worlds whose boss is authored by a module of its own: world index ->
@@ -897,8 +928,6 @@ def write_all(rewrite_templates):
     # Templates of every entity kind.
     for name, value in BRICKS:
         put(f"Templates/Bricks/{name}", brick_template(name, value, brick_tuning(name, value)))
-    for path, asset in boss_electric_avenue.assets(sys.modules[__name__]).items():
-        put(path, asset)
     for name, value in BALLS:
         put(f"Templates/Balls/{name}", ball_template(name, value))
     put("Templates/Bat", bat_template())

@@ -1,7 +1,8 @@
 #pragma once
-// Electric Avenue's arena: the game's world-4 boss level (index 4) built and started
-// with real physics under the simulated clock. A plug or the body is hit by
-// delivering the contact of a real dealer entity to it.
+// Electric Avenue's arena: the boss arena on world 4's boss level, started,
+// with the rig's bricks by name. A plug is knocked out by a ball of player
+// one's fired at it; the dealers a ball cannot stand for (shards, storm
+// parts) deliver their contact to the brick directly.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/GameObject.h"
-#include "gameplay/bosses/BossConstructions.h"
 #include "gameplay/bosses/EntityBehaviourBeamWeapon.h"
 #include "gameplay/bosses/EntityBehaviourElectricAvenue.h"
 #include "gameplay/bosses/EntityBehaviourElectricAvenueFireBeam.h"
@@ -26,11 +26,12 @@
 #include "gameplay/data/LevelEntityData.h"
 #include "gameplay/entities/Ball.h"
 #include "gameplay/entities/BricksController.h"
+#include "gameplay/entities/LivesController.h"
 #include "gameplay/entities/PowerupsController.h"
 #include "gameplay/entities/behaviours/EntityBehaviourSnakeMove.h"
 #include "gameplay/levels/EntitiesFactory.h"
 #include "gameplay/levels/EntityBehavioursFactory.h"
-#include "tests/gameplay/levels/WorldFlowFixture.h"
+#include "tests/gameplay/bosses/BossArena.h"
 
 namespace ElectricAvenueTest {
 
@@ -39,17 +40,13 @@ using namespace Vitrel::Gameplay::Behaviours;
 using T = EntityBehaviourType;
 
 constexpr int kWorld = 4;
-constexpr int kBossLevel = 7;
 
-class ElectricAvenueFight : public WorldFlowTest::WorldFlow {
+class ElectricAvenueFight : public BossArenaTest::BossArena {
 public:
     void SetUp() override {
         ASSERT_TRUE(resources);
-        Vitrel::Gameplay::Bosses::InstallBossConstructions();
-        Build(World(kWorld), {.levelIndex = kBossLevel});
-        ASSERT_TRUE(WaitLevelCreated());
-        Progress().StartGameplay();
-        app.RunFrames(1, kFrame);
+        ASSERT_TRUE(BuildStoryBoss(kWorld));
+        StartFight();
         ASSERT_NE(Body(), nullptr);
     }
 
@@ -67,32 +64,29 @@ public:
     std::shared_ptr<EntityBehaviourElectricAvenue> Counter() const {
         return Body()->GetBehaviour<EntityBehaviourElectricAvenue>();
     }
-    Levels::EntitiesFactory& Entities() const {
-        auto* factory = dynamic_cast<Levels::EntityBehavioursFactory*>(Body()->BehavioursFactory().get());
-        return *factory->GetServices().entitiesFactory;
-    }
-    Levels::EntityBehavioursFactory& Behaviours() const {
-        return *dynamic_cast<Levels::EntityBehavioursFactory*>(Body()->BehavioursFactory().get());
-    }
-
-    // A dealer of each kind, made far below the rig.
-    std::shared_ptr<GameEntity> MakeBall() {
-        return Entities().CreateEntity(
-            LevelBallData({70, -30, 0}, {}, {1, 1, 1}, BallType::Node_Ball_001, PitType::Node_Pit_001, 0));
-    }
+    // A shard or a storm part, made far below the rig.
     std::shared_ptr<GameEntity> MakeShard(bool storm) {
-        return Entities().CreateEntity(LevelShardData({-70, -30, 0}, {}, 1, storm));
+        return EntitiesFactory().CreateEntity(LevelShardData({-70, -30, 0}, {}, 1, storm));
     }
     // The contact of `dealer` with `brick`, as the brick hears it.
     static void Touch(const std::shared_ptr<GameEntity>& brick, const std::shared_ptr<GameEntity>& dealer) {
         brick->Collided.Invoke(CollisionInfo(brick, dealer, brick->WorldPosition(), {0, -1, 0}, true));
     }
-    void KnockOut(int number) { Touch(Named("plug" + std::to_string(number)), MakeBall()); }
+    void KnockOut(int number) {
+        const auto plug = Named("plug" + std::to_string(number));
+        ASSERT_NE(plug, nullptr) << number;
+        ASSERT_TRUE(HitBy(*plug, 0)) << "plug " << number;
+        RefundShot();
+    }
+    // Each ball the arena fires takes a life from the reserve, as a launch
+    // does; the shots of a long fight are given back so the level does not
+    // fail under them.
+    void RefundShot() {
+        if (LivesController* lives = world->LivesController()) lives->ChangeCurrentLives(1);
+    }
     void KnockOutAll() {
         for (int i = 1; i <= 4; ++i) KnockOut(i);
     }
-    // Runs the clock for `seconds` of game time.
-    void Run(double seconds) { app.RunFrames(static_cast<int>(std::lround(seconds / kFrame)), kFrame); }
 
     static bool InState(const Brick& brick, int layer, const char* state) {
         Engine::Animator* animator = brick.AnimatorRef();

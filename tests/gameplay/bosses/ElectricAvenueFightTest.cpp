@@ -15,7 +15,7 @@ namespace {
 TEST_F(ElectricAvenueFight, TheLevelBuildsEveryPartOfTheFight) {
     for (int type = static_cast<int>(T::ElectricAvenueFollowPlayer); type <= static_cast<int>(T::ElectricAvenueFireBeamManual);
          ++type)
-        EXPECT_TRUE(Behaviours().Builds(static_cast<T>(type))) << ToString(static_cast<T>(type));
+        EXPECT_TRUE(BehavioursFactory().Builds(static_cast<T>(type))) << ToString(static_cast<T>(type));
     // The whole rig is built as authored: no part of it is left without a
     // behaviour it should have.
     EXPECT_EQ(log.Text().find("Behaviour type ElectricAvenue"), std::string::npos) << log.Text();
@@ -41,7 +41,8 @@ TEST_F(ElectricAvenueFight, OnlyBallsAndShardStormsKnockAPlugOut) {
         const std::string name = "plug" + std::to_string(number);
         const auto plug = Named(name);
         const std::string dealer = c.dealer;
-        Touch(plug, dealer == "ball" ? MakeBall() : MakeShard(dealer == "shard storm"));
+        if (dealer == "ball") ASSERT_TRUE(HitBy(*plug, 0));
+        else Touch(plug, MakeShard(dealer == "shard storm"));
         app.RunFrames(1, kFrame);
         const auto now = Named(name);
         ASSERT_NE(now, nullptr) << c.dealer;
@@ -91,9 +92,9 @@ TEST_F(ElectricAvenueFight, TheFourthPlugOutDropsTheShield) {
 
 TEST_F(ElectricAvenueFight, SixSecondsAfterTheShieldDropsThePlugsHeadBackAndSnapInBelowTheirSockets) {
     KnockOutAll();
-    Run(5.8);
+    RunSeconds(5.8);
     EXPECT_EQ(LogLines("PLUG IN 1"), 0);
-    Run(0.4);
+    RunSeconds(0.4);
     EXPECT_EQ(LogLines("PLUG IN 1"), 1);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(LogLines("PLUG IN 1-" + std::to_string(i)), 1) << i;
 
@@ -190,7 +191,7 @@ TEST_F(ElectricAvenueFight, AHitPlugEndsTheLiveBeam) {
     KnockOut(2);
     EXPECT_EQ(beam->State(), BeamWeaponState::Expire);
     EXPECT_FALSE(burning->IsDestroying());
-    Run(0.75);
+    RunSeconds(0.75);
     EXPECT_TRUE(burning->IsDestroying());
 }
 
@@ -215,7 +216,12 @@ TEST_F(ElectricAvenueFight, TheBodysDeathClearsTheRigAndEndsTheLevel) {
     const float correction = Engine::Physics2D::maxAngularCorrection();
     KnockOutAll();
     const auto body = Body();
-    body->Destroy(true);
+    // The shield is down: a ball's hit takes the last hit points. The
+    // power-up the body dropped hangs in the ball's way: it is collected.
+    for (const auto& drop : Level()->LevelEntitiesController()->PowerupsController().SpawnedReadonly())
+        drop->Destroy(false);
+    body->SetCurrentHp(1.0f);
+    ASSERT_TRUE(HitBy(*body, 0));
     // The death holds the body: it plays "Destroy" at once.
     EXPECT_FALSE(body->IsDestroying());
     EXPECT_TRUE(body->IsIndestructible());
@@ -228,14 +234,14 @@ TEST_F(ElectricAvenueFight, TheBodysDeathClearsTheRigAndEndsTheLevel) {
     };
     const int before = rigLeft();
     EXPECT_GT(before, 0);
-    Run(1.0);
+    RunSeconds(1.0);
     EXPECT_GT(rigLeft(), 0) << "the clearing takes 2 s";
     EXPECT_LT(rigLeft(), before);
-    Run(1.1);
+    RunSeconds(1.1);
     EXPECT_EQ(rigLeft(), 0);
     EXPECT_FALSE(body->IsDestroying());
     // Exploded after 2 s, destroyed 1.2 s later; the level's goal follows.
-    Run(1.2);
+    RunSeconds(1.2);
     EXPECT_TRUE(body->IsDestroying() || !body->gameEntityMono());
     EXPECT_TRUE(RunUntil([&] {
         return std::find(journal.begin(), journal.end(), "LevelGoalsReached 7") != journal.end();
@@ -248,7 +254,7 @@ TEST_F(ElectricAvenueFight, TheBodyClearedAwayOutOfPlayStartsNoDeath) {
     body->Destroy(false);
     EXPECT_FALSE(InState(*body, 0, "Destroy"));
     EXPECT_FALSE(body->IsIndestructible());
-    Run(0.5);
+    RunSeconds(0.5);
     EXPECT_EQ(Body(), nullptr);
 }
 
