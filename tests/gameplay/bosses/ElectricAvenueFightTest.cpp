@@ -30,6 +30,24 @@ TEST_F(ElectricAvenueFight, TheLevelBuildsEveryPartOfTheFight) {
     EXPECT_EQ(Counter()->PlugsIn(), 4);
 }
 
+TEST_F(ElectricAvenueFight, TheBossRushRoundBuildsTheSameRig) {
+    EndWorld();
+    ASSERT_TRUE(BuildBossRushLevel(kWorld));
+    EXPECT_NE(Body(), nullptr);
+    EXPECT_EQ(log.Text().find("Behaviour type ElectricAvenue"), std::string::npos) << log.Text();
+    for (int i = 1; i <= 4; ++i) EXPECT_NE(Named("plug" + std::to_string(i)), nullptr) << i;
+}
+
+TEST_F(ElectricAvenueFight, APlugKnockedOutWithoutABodyIsStillReplaced) {
+    Body()->RemoveBehaviour<EntityBehaviourElectricAvenue>();
+    KnockOut(1);
+    app.RunFrames(1, kFrame);
+    const auto plug = Named("plug1");
+    ASSERT_NE(plug, nullptr);
+    EXPECT_EQ(plug->Type(), BrickType::Node_ElectricAvenue_003);
+    EXPECT_NE(log.Text().find("Can't find the Electric Avenue body"), std::string::npos);
+}
+
 TEST_F(ElectricAvenueFight, OnlyBallsAndShardStormsKnockAPlugOut) {
     struct Case {
         const char* dealer;
