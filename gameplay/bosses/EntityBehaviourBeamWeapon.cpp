@@ -27,7 +27,14 @@ EntityBehaviourBeamWeapon::EntityBehaviourBeamWeapon(std::shared_ptr<Brick> bric
     Play(_brick, s_spawnedAnim);
     _brick.EnableCollisions(false);
     if (IsBadBat()) _brick.PlaySoundEvent(Audio::AudioEventId::BossesBadBat02LaserPrepare);
-    if (_updateProvider) _updateProvider->SubscribeUpdate(Base::Action(this, &EntityBehaviourBeamWeapon::OnUpdate));
+    if (_updateProvider) {
+        _updateProvider->SubscribeUpdate(Base::Action(this, &EntityBehaviourBeamWeapon::OnUpdate));
+        _updateProvider->SubscribeFixedUpdate(Base::Action(this, &EntityBehaviourBeamWeapon::OnFixedUpdate));
+    }
+}
+
+void EntityBehaviourBeamWeapon::OnFixedUpdate() {
+    if (_beamWeaponState == BeamWeaponState::Spawn && _brick.IsCollisionsOn()) _brick.EnableCollisions(false);
 }
 
 bool EntityBehaviourBeamWeapon::IsBadBat() const { return _brick.Type() == BrickType::Node_BadBat_006; }
@@ -92,7 +99,10 @@ void EntityBehaviourBeamWeapon::Remove() {
 }
 
 void EntityBehaviourBeamWeapon::Destroy() {
-    if (_updateProvider) _updateProvider->UnsubscribeUpdate(Base::Action(this, &EntityBehaviourBeamWeapon::OnUpdate));
+    if (_updateProvider) {
+        _updateProvider->UnsubscribeUpdate(Base::Action(this, &EntityBehaviourBeamWeapon::OnUpdate));
+        _updateProvider->UnsubscribeFixedUpdate(Base::Action(this, &EntityBehaviourBeamWeapon::OnFixedUpdate));
+    }
     EntityBehaviour::Destroy();
 }
 

@@ -2,7 +2,9 @@
 // The life of one beam brick: it charges for a second without touching
 // anything, burns for 1.2 s with its collisions on, then fades for 0.7 s
 // and removes itself. Ending it early lets a burning beam fade and removes
-// a charging or fading one at once.
+// a charging or fading one at once. The brick's own spawn switches its
+// collisions on after its zoom-in; while charging, the beam switches them
+// off again before every physics step, so a charging beam never burns.
 #include <memory>
 
 #include "gameplay/entities/EntityBehaviour.h"
@@ -38,6 +40,7 @@ public:
 
 private:
     void OnUpdate();
+    void OnFixedUpdate();
     void Expire();
     void StopBeamSound();
     void Remove();

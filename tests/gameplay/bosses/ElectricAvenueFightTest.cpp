@@ -178,15 +178,24 @@ TEST_F(ElectricAvenueFight, TheBeamChargesBurnsAndFades) {
     // Frames of each state, with the beam's collisions in each.
     int frames[3] = {0, 0, 0};
     bool collisions[3] = {false, false, false};
+    // Collisions are sampled as each physics step starts its contacts.
+    const Base::Action sample([&] {
+        if (!weapon->IsDestroying())
+            collisions[static_cast<int>(beam->State())] |= weapon->IsCollisionsOn();
+    });
+    hub->SubscribeFixedUpdate(sample);
     while (!weapon->IsDestroying() && frames[0] + frames[1] + frames[2] < 600) {
         const int state = static_cast<int>(beam->State());
         ++frames[state];
-        if (state != 0) collisions[state] = collisions[state] || weapon->IsCollisionsOn();
         app.RunFrames(1, kFrame);
     }
+    hub->UnsubscribeFixedUpdate(sample);
     EXPECT_NEAR(frames[0] * kFrame, 1.0, 2 * kFrame);
     EXPECT_NEAR(frames[1] * kFrame, 1.2, 2 * kFrame);
     EXPECT_NEAR(frames[2] * kFrame, 0.7, 2 * kFrame);
+    // Only the burning beam touches anything: a charging one does not, even
+    // once the brick's own spawn would have switched its collisions on.
+    EXPECT_FALSE(collisions[0]);
     EXPECT_TRUE(collisions[1]);
     EXPECT_FALSE(collisions[2]);
     EXPECT_FALSE(spawner->IsShooting());
