@@ -8,50 +8,32 @@
 #include <memory>
 
 #include "base/Event.h"
-#include "base/Routine.h"
-#include "engine/runtime/Coroutine.h"
-#include "gameplay/bosses/BossDeath.h"
-#include "gameplay/entities/EntityBehaviour.h"
-#include "shell/audio/AudioEventId.h"
+#include "gameplay/bosses/EntityBehaviourBossDeath.h"
 
-namespace Mirel::Common {
-class IUpdateProvider;
-}
 namespace Vitrel::Gameplay {
 class EntityBehavioursFactory;
-class IDamageable;
-class IDamageDealer;
-class IDestroyable;
-}  // namespace Vitrel::Gameplay
+}
 
 namespace Vitrel::Gameplay::Behaviours {
 
 class EntityBehaviourBlowUpInSlowmotion;
 
-class EntityBehaviourSnakeDeathAnim final : public EntityBehaviour {
+class EntityBehaviourSnakeDeathAnim final : public EntityBehaviourBossDeath {
 public:
-    // Any service may be null; its step is then skipped. Without an update
-    // provider no death runs and the head goes at once.
+    // Any service may be null; its step is then skipped. Without a factory
+    // the head goes when it would blow up.
     EntityBehaviourSnakeDeathAnim(std::shared_ptr<Brick> brick, Mirel::Common::IUpdateProvider* updateProvider,
                                   std::shared_ptr<EntityBehavioursFactory> entityBehavioursFactory,
                                   Bosses::DeathServices services, Audio::AudioEventId audioEventId, int layer,
                                   float timer);
     void Destroy() override;
 
-    bool IsDying() const { return static_cast<bool>(m_death); }
-
 private:
-    void OnDamaged(IDamageable* damageable, IDamageDealer* dealer, float amount);
-    void OnPreDestroy(IDestroyable* destroyable, bool isIngame);
-    void Unsubscribe();
-    Base::Routine WaitAndDestroy();
+    void OnDamaged() override;
+    Base::Routine WaitAndDestroy() override;
 
     std::shared_ptr<EntityBehaviourBlowUpInSlowmotion> _slowMotionBehaviour;
-    std::shared_ptr<Brick> _brick;
-    Mirel::Common::IUpdateProvider* _updateProvider;
     std::shared_ptr<EntityBehavioursFactory> _entityBehavioursFactory;
-    Bosses::DeathServices _services;
-    Engine::Coroutine m_death;
     Base::Event<>::Handler m_finish;
     Audio::AudioEventId _audioEventId;
     int _layer;

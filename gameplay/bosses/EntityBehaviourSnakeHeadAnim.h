@@ -9,25 +9,15 @@
 #include <memory>
 #include <optional>
 
-#include "base/Routine.h"
-#include "engine/runtime/Coroutine.h"
-#include "gameplay/bosses/BossDeath.h"
-#include "gameplay/entities/EntityBehaviour.h"
-#include "shell/audio/AudioEventId.h"
+#include "gameplay/bosses/EntityBehaviourBossDeath.h"
 
-namespace Mirel::Common {
-class IUpdateProvider;
-}
 namespace Vitrel::Gameplay {
-class IDamageable;
-class IDamageDealer;
-class IDestroyable;
 class IEntityEffects;
-}  // namespace Vitrel::Gameplay
+}
 
 namespace Vitrel::Gameplay::Behaviours {
 
-class EntityBehaviourSnakeHeadAnim final : public EntityBehaviour {
+class EntityBehaviourSnakeHeadAnim final : public EntityBehaviourBossDeath {
 public:
     // After the timer the body explodes; this much later it goes.
     static constexpr float ExplodedSeconds = 1.2f;
@@ -38,21 +28,13 @@ public:
                                  Audio::AudioEventId deathAudioEventId, int layer, float timer,
                                  std::optional<Audio::AudioEventId> damageAudioEventId,
                                  std::optional<Audio::AudioEventId> initialAudioEventId);
-    void Destroy() override;
-
-    bool IsDying() const { return static_cast<bool>(m_death); }
 
 private:
-    void OnDamaged(IDamageable* damageable, IDamageDealer* dealer, float amount);
-    void OnPreDestroy(IDestroyable* destroyable, bool isIngame);
-    void Unsubscribe();
-    Base::Routine WaitAndDestroy();
+    void OnDamaged() override;
+    Base::Routine WaitAndDestroy() override;
+    void OnDeathStarted() override;
 
-    std::shared_ptr<Brick> _brick;
-    Mirel::Common::IUpdateProvider* _updateProvider;
     IEntityEffects* _effectsController;
-    Bosses::DeathServices _services;
-    Engine::Coroutine m_death;
     Audio::AudioEventId _deathAudioEventId;
     int _layer;
     float _timer;

@@ -9,6 +9,7 @@ respawned segments do (15 units apart, hinged at the midpoint). The head's
 hinge is authored with its connected anchor twice as far out as it should
 end up: the fight halves it once the level is built, drawing the first
 segment in to the head."""
+import sys
 
 HEAD = "Node_Brick_009"
 SEGMENT = "Node_Brick_008"
@@ -27,10 +28,11 @@ def tuning(name):
     # The mover pushes with at least 17500 (its minimum, scaled): the head
     # is heavy enough that this takes a second or two across the field, and
     # the segments light enough that the head drags them along. Only the
-    # head is the level's objective: the chain keeps growing back.
+    # head is the level's objective: the chain keeps growing back. The head
+    # lunges into the bat without hurting itself on it.
     if name == HEAD:
         return {"InitialHp": 200, "Mass": 400.0, "LinearDrag": 1.0, "AngularDrag": 5.0, "FragmentsCount": 5,
-                "Points": 500, "ParticlesType": "Node_Particle_007", "DamageModifierPaddle": 0.5,
+                "Points": 500, "ParticlesType": "Node_Particle_007", "DamageModifierPaddle": 0.0,
                 "DamageModifierShardstorm": 1.0, "VortexModifier": 0.0, "GustModifier": 0.0,
                 "GravityMagnitude": 0, "IsLevelObjective": True}
     if name == SEGMENT:
@@ -88,8 +90,10 @@ def to_editor(x, y):
 
 
 class _SnakeLevel:
-    def __init__(self, level):
-        self.level = level
+    """A level of the generator's with the snake in place of its cells."""
+
+    def __init__(self, level, h):
+        self.level, self.h = level, h
 
     def to_content(self):
         content = self.level.to_content()
@@ -115,7 +119,5 @@ class _SnakeLevel:
 
 
 def snake_level(Level, kinds, wall, pit, **names):
-    import sys
-    snake = _SnakeLevel(Level(["."], kinds, wall, pit, boss=True, **names))
-    snake.h = sys.modules[Level.__module__]
-    return snake
+    # The generator's helpers live in the module that defines its levels.
+    return _SnakeLevel(Level(["."], kinds, wall, pit, boss=True, **names), sys.modules[Level.__module__])

@@ -46,6 +46,12 @@ public:
         Build(World(worldIndex), {.levelIndex = worldIndex == 9 ? 8 : 7});
         return WaitLevelCreated();
     }
+    // The same level played by two players (a co-op mode's level flow), so
+    // player two has a bat whose things can touch the boss.
+    bool BuildStoryBossCoop(int worldIndex) {
+        Build(World(worldIndex), {.levelIndex = worldIndex == 9 ? 8 : 7}, GameMode::TimeAttackCoop);
+        return WaitLevelCreated();
+    }
     // The boss-rush level of that index (world index's fight).
     bool BuildBossRushLevel(int index) {
         Build(resources->Worlds->BossRush(), {.levelIndex = index});
@@ -72,16 +78,8 @@ public:
     }
     std::shared_ptr<Brick> BrickOfType(BrickType type) const { return Entities().BricksController().GetBrickOfType(type); }
 
-    // Player one's bat is the level's; player two's is spawned in the
-    // level's pit on first ask, as a co-op level has it.
-    std::shared_ptr<Bat> PlayerBat(int player) {
-        BatsController& bats = Entities().BatsController();
-        if (!bats.PlayerBat(player) && player == 1) {
-            const LevelBatData second(*Progress().CurrentLevelData()->LevelPit, 1);
-            EntitiesFactory().CreateEntity(second);
-        }
-        return bats.PlayerBat(player);
-    }
+    // The player's bat; player two has one only on a level built for two.
+    std::shared_ptr<Bat> PlayerBat(int player) const { return Entities().BatsController().PlayerBat(player); }
     // A ball of the player's (its bat owns it, as a launched ball is owned)
     // at `at`, flying with `velocity`.
     std::shared_ptr<Ball> BallOf(int player, Engine::Vector3 at, Engine::Vector2 velocity) {
