@@ -32,6 +32,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import boss_snake  # noqa: E402
+import boss_electric_avenue  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 OUT = os.path.join(ROOT, "content", "Resources", "Gameplay")
@@ -255,6 +256,10 @@ def brick_template(name, value, tuning):
         collider = {"$type": "BoxCollider2D", "size": v2(*size)}
         visual = {"name": "Visual", "children": [sprite_child("Body", shape, size, tint)] + look["children"]}
         layer = look["layer"]
+        if look.get("offset"):
+            # A body off the brick's origin (a beam leaving its boss).
+            collider["offset"] = v2(*look["offset"])
+            visual["children"][0]["transform"]["localPosition"] = v3(*look["offset"])
     elif is_boss_part(name):
         size = (12, 6) if name in BOSS_TARGETS else (7, 4)
         collider = {"$type": "BoxCollider2D", "size": v2(*size)}
@@ -613,6 +618,7 @@ def boss_level_index(world):
 # this module.
 BOSS_MODULES = [
     boss_snake,
+    boss_electric_avenue,
 ]
 HELPERS = sys.modules[__name__]
 
@@ -630,6 +636,7 @@ def boss_look(name, value):
 # bosses stand on the placeholder arena.
 BOSS_AUTHORS = {
     1: boss_snake.snake_level,
+    4: boss_electric_avenue.electric_avenue_level,
 }
 
 
