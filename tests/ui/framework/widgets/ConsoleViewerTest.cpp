@@ -28,6 +28,7 @@ protected:
         canvas = GameObject::CreateWith<Engine::RectTransform>("Canvas")->AddComponent<Engine::Canvas>();
         auto made = Engine::Resources::Load<Engine::Template>("UI/ConsoleViewer");
         EXPECT_NE(made, nullptr);
+        EXPECT_EQ(quiet.Count(Engine::LogType::Warning) + quiet.Count(Engine::LogType::Error), 0) << quiet.Text();
         if (made) console = made->Instantiate(canvas->transform())->GetComponent<ConsoleViewer>();
     }
     ~ConsoleViewerTest() override { Engine::Resources::UnloadAll(); }
