@@ -5,6 +5,7 @@
 //   Base::Disposable sub = score.Subscribe([](const int& v) { Show(v); });  // shows 0
 //   score.SetValue(5);   // shows 5
 //   score.SetValue(5);   // same value: nothing
+//   score.SetValueAndForceNotify(5);   // shows 5 again
 //
 // Subscribers are called in subscription order. During a notification a
 // subscriber may dispose itself or others (a disposed one is not called
@@ -46,6 +47,13 @@ public:
 
     void SetValue(T value) {
         if (Same(m_value, value)) return;
+        m_value = std::move(value);
+        Notify();
+    }
+
+    // Stores the value and notifies every subscriber even when it equals the
+    // old one (a text read again after its tables changed).
+    void SetValueAndForceNotify(T value) {
         m_value = std::move(value);
         Notify();
     }

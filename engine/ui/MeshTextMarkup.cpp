@@ -54,12 +54,16 @@ int Hex(char16_t c) {
     return -1;
 }
 
-// "#RRGGBB" or "#RRGGBBAA".
+// "#RRGGBB" or "#RRGGBBAA", or the short "#RGB" and "#RGBA" whose digits
+// each stand for a doubled pair ("#05F" is "#0055FF").
 std::optional<Color32> HexColor(std::u16string_view s) {
-    if ((s.size() != 7 && s.size() != 9) || s[0] != u'#') return std::nullopt;
+    if (s.empty() || s[0] != u'#') return std::nullopt;
+    const size_t digits = s.size() - 1;
+    if (digits != 3 && digits != 4 && digits != 6 && digits != 8) return std::nullopt;
+    const size_t width = digits <= 4 ? 1 : 2;
     uint8_t channels[4] = {0, 0, 0, 255};
-    for (size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
-        const int hi = Hex(s[i]), lo = Hex(s[i + 1]);
+    for (size_t i = 1, k = 0; i < s.size(); i += width, ++k) {
+        const int hi = Hex(s[i]), lo = Hex(s[i + width - 1]);
         if (hi < 0 || lo < 0) return std::nullopt;
         channels[k] = static_cast<uint8_t>(hi * 16 + lo);
     }

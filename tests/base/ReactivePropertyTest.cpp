@@ -25,6 +25,16 @@ TEST(ReactiveProperty, SubscribeGetsCurrentValueAndOnlyChanges) {
     EXPECT_EQ(-1, score.Value());
 }
 
+TEST(ReactiveProperty, AForcedSetNotifiesAnEqualValue) {
+    ReactiveProperty<std::string> text("a");
+    std::string log;
+    Disposable sub = text.Subscribe([&](const std::string& v) { log += v + ","; });
+    text.SetValueAndForceNotify("a");
+    text.SetValueAndForceNotify("b");
+    text.SetValue("b");
+    EXPECT_EQ("a,a,b,", log);
+}
+
 TEST(ReactiveProperty, NaNSetTwiceNotifiesOnce) {
     ReactiveProperty<float> value(1.0f);
     int calls = 0;

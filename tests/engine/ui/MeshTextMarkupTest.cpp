@@ -55,6 +55,12 @@ TEST(MeshTextMarkup, TagsAreTakenOutAndAnythingElseInBracketsStaysText) {
         {u"<mspace=1.2.3>1", "<mspace=1.2.3>1"},
         {u"<mspace=99999>1", "<mspace=99999>1"},
         {u"<color=#12345>x", "<color=#12345>x"},
+        {u"<color=#05F>x", "x"},
+        {u"<color=#05F8>x", "x"},
+        {u"<color=#05>x", "<color=#05>x"},
+        {u"<color=#05F80>x", "<color=#05F80>x"},
+        {u"<color=#0G5>x", "<color=#0G5>x"},
+        {u"<color=#>x", "<color=#>x"},
         {u"<color=#GG0000>x", "<color=#GG0000>x"},
         {u"<color=red>x", "<color=red>x"},
         {u"<b >x", "<b >x"},
@@ -94,6 +100,24 @@ TEST(MeshTextMarkup, BoldAndColourFollowTheirCharacters) {
     EXPECT_EQ(chars[2].color, (Color32{0x10, 0x20, 0x30, 0x40}));
     EXPECT_FALSE(chars[3].hasColor);
     EXPECT_EQ(chars[4].color, (Color32{0xA0, 0xB0, 0xC0, 0xFF}));
+}
+
+TEST(MeshTextMarkup, ShortColoursDoubleEachDigit) {
+    struct Case {
+        const char16_t* text;
+        Color32 colour;
+    };
+    const Case cases[] = {
+        {u"<color=#05F>x", {0x00, 0x55, 0xFF, 0xFF}},
+        {u"<color=#a3c8>x", {0xAA, 0x33, 0xCC, 0x88}},
+        {u"<color=#0055FF>x", {0x00, 0x55, 0xFF, 0xFF}},
+    };
+    for (const Case& c : cases) {
+        const auto chars = Parse(c.text);
+        ASSERT_EQ(chars.size(), 1u) << Base::Utf16ToUtf8(c.text);
+        EXPECT_TRUE(chars[0].hasColor);
+        EXPECT_EQ(chars[0].color, c.colour) << Base::Utf16ToUtf8(c.text);
+    }
 }
 
 TEST(MeshTextMarkup, EachParseStartsFromNoOpenTags) {

@@ -7,7 +7,11 @@
 #include "engine/ui/Button.h"
 #include "ui/framework/widgets/ButtonStateToggleVisual.h"
 #include "ui/framework/widgets/ButtonTypeGraphicTintVisual.h"
+#include "ui/framework/widgets/ConsoleViewer.h"
+#include "ui/framework/widgets/CreditsData.h"
+#include "ui/framework/widgets/FPSCounter.h"
 #include "ui/framework/widgets/InverseTitleSafeArea.h"
+#include "ui/framework/widgets/SpriteAsyncImage.h"
 #include "ui/framework/widgets/SuperButton.h"
 #include "ui/framework/widgets/SuperButtonConfig.h"
 #include "ui/framework/widgets/SuperButtonContentHandlers.h"
@@ -101,6 +105,27 @@ void RegisterButtonHandlers() {
         .Field("m_disabledColour", &ButtonTypeGraphicTintVisual::m_disabledColour);
 }
 
+void RegisterPeriphery() {
+    using Engine::ContentType;
+    ContentType<ConsoleViewer>("Corvane.UI.ConsoleViewer")
+        .Field("m_panel", &ConsoleViewer::m_panel)
+        .Field("m_text", &ConsoleViewer::m_text)
+        .Field("m_maxLogs", &ConsoleViewer::m_maxLogs);
+    ContentType<FPSCounter>("Corvane.UI.FPSCounter").Field("m_updateFrequency", &FPSCounter::m_updateFrequency);
+    using Timing = SpriteAsyncImage::UnloadTiming;
+    Engine::ContentEnum<Timing>("Corvane.UI.AAsyncImage.UnloadTiming",
+                                {{"WhenDisabled", Timing::WhenDisabled}, {"WhenDestroyed", Timing::WhenDestroyed}});
+    ContentType<SpriteAsyncImage>("Corvane.UI.SpriteAsyncImage")
+        .Field("m_unload", &SpriteAsyncImage::m_unload)
+        .Field("m_image", &SpriteAsyncImage::m_image);
+    using Credits::CreditsData;
+    ContentType<CreditsData>("Corvane.UI.Credits.CreditsData")
+        .Field("m_coreTeam", &CreditsData::m_coreTeam)
+        .Field("m_management", &CreditsData::m_management)
+        .Field("m_supportAndPublishing", &CreditsData::m_supportAndPublishing)
+        .Field("m_specialThanks", &CreditsData::m_specialThanks);
+}
+
 }  // namespace
 
 void RegisterWidgetsContentTypes() {
@@ -110,6 +135,7 @@ void RegisterWidgetsContentTypes() {
         RegisterButtonContent();
         RegisterButtons();
         RegisterButtonHandlers();
+        RegisterPeriphery();
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Registers the widget components (buttons, toggles, their visuals and the
-// safe-area roots) with content, once at start-up.
+// Registers the widget components (buttons, toggles, their visuals, the
+// safe-area roots, the async sprite image, the console and frame counter)
+// and the credits data with content, once at start-up.
 namespace Corvane::UI {
 
 void RegisterWidgetsContentTypes();
