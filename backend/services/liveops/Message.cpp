@@ -57,14 +57,13 @@ std::shared_ptr<Message> Message::CreateFromDataTree(IMessageMarkReadService* me
                                                      MessageRecipientType recipientType, int64_t recipientId) {
     try {
         auto message = std::make_shared<Message>();
+        // Initialise throws without data, so the tree is there below.
         message->Initialise(messageService, dataTree, recipientType, recipientId);
-        if (dataTree != nullptr) {
-            message->SetLocalisation(*dataTree);
-            message->ExpireAt = TimestampToDatetime(message->ExpiryTime);
-            if (const Core::JSONValue* starts = dataTree->Find("starts")) {
-                message->StartingTime = Auth::Model::AnswerValue::ToInt64(*starts, "starts");
-                message->StartAt = TimestampToDatetime(message->StartingTime);
-            }
+        message->SetLocalisation(*dataTree);
+        message->ExpireAt = TimestampToDatetime(message->ExpiryTime);
+        if (const Core::JSONValue* starts = dataTree->Find("starts")) {
+            message->StartingTime = Auth::Model::AnswerValue::ToInt64(*starts, "starts");
+            message->StartAt = TimestampToDatetime(message->StartingTime);
         }
         return message;
     } catch (const std::exception& e) {

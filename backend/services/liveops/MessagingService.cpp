@@ -57,7 +57,8 @@ void MessagingService::SetMessages(std::map<RecipientType, MessageList>& message
     const int64_t recipientId = recipientType == RecipientType::User && user ? user->ZephronID : 0;
     MessageList& list = messages[recipientType];
     list.clear();
-    const Core::JSONArray& elements = Auth::Model::AnswerValue::RequiredList(&rawData, RECIPIENT_TYPE.at(recipientType));
+    const Core::JSONArray& elements =
+        Auth::Model::AnswerValue::RequiredList(&rawData, RECIPIENT_TYPE.at(recipientType));
     for (const Core::JSONValue& element : elements) {
         const Core::JSONObject* dataTree = element.IsObject() ? &element.AsObject() : nullptr;
         if (auto message = Message::CreateFromDataTree(*this, dataTree, recipientType, recipientId)) {

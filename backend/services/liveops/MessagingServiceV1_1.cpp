@@ -55,7 +55,8 @@ Base::Task<bool> MessagingService::RefreshMessages() {
 
     const Zephron::User* user = m_userService ? m_userService->CurrentUser() : nullptr;
     const Core::JSONArray* list = nullptr;
-    if (Helpers::TryGetTypedValue(*answer, "app", list)) ProcessMessageList(*list, RecipientType::App, m_appMessages, 0);
+    if (Helpers::TryGetTypedValue(*answer, "app", list))
+        ProcessMessageList(*list, RecipientType::App, m_appMessages, 0);
     if (Helpers::TryGetTypedValue(*answer, "user", list))
         ProcessMessageList(*list, RecipientType::User, m_userMessages, user ? user->ZephronID : 0);
     if (Helpers::TryGetTypedValue(*answer, "alliance", list))
@@ -63,8 +64,9 @@ Base::Task<bool> MessagingService::RefreshMessages() {
     co_return true;
 }
 
-void MessagingService::ProcessMessageList(const Core::JSONArray& messagesNode, Message::MessageRecipientType recipientType,
-                                          MessageList& listToPopulate, int64_t recipientId) {
+void MessagingService::ProcessMessageList(const Core::JSONArray& messagesNode,
+                                          Message::MessageRecipientType recipientType, MessageList& listToPopulate,
+                                          int64_t recipientId) {
     for (const Core::JSONValue& element : messagesNode) {
         const Core::JSONObject* dataTree = element.IsObject() ? &element.AsObject() : nullptr;
         if (auto message = Message::CreateFromDataTree(this, dataTree, recipientType, recipientId))

@@ -36,7 +36,8 @@ Base::Task<PollService::ListPtr> PollService::GetAll() {
     const ListPtr list = m_allPolls;
     list->clear();
     const std::weak_ptr<bool> alive = AliveToken();
-    const ResponsePtr response = co_await PostAsync(std::make_shared<Request>(GetServiceURL("all"), Request::Options::RequireAuth));
+    auto request = std::make_shared<Request>(GetServiceURL("all"), Request::Options::RequireAuth);
+    const ResponsePtr response = co_await PostAsync(std::move(request));
     if (alive.expired() || !IsUsableAnswer(response)) co_return list;
 
     const Core::JSONObject& answer = AnswerObject(response->ResponseData());

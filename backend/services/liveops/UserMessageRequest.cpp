@@ -4,7 +4,8 @@ namespace Corvane::Zephron::Services {
 
 std::shared_ptr<RequestManager::Request> MakeUserMessageRequest(std::string url, const char* expiryKey,
                                                                 const UserMessageSend& send) {
-    auto request = std::make_shared<RequestManager::Request>(std::move(url), RequestManager::Request::Options::RequireAuth);
+    using RequestManager::Request;
+    auto request = std::make_shared<Request>(std::move(url), Request::Options::RequireAuth);
     request->SetArgument("content", send.Content);
     request->SetArgument("type", send.MessageType);
     request->SetArgument("user_id", send.DestinationUserId);
