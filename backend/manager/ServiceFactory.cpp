@@ -5,6 +5,10 @@
 #include "backend/services/RemoteConfigService.h"
 #include "backend/services/UserService.h"
 #include "backend/services/leaderboard/LeaderboardService.h"
+#include "backend/services/liveops/MessagingService.h"
+#include "backend/services/liveops/MessagingServiceV1.h"
+#include "backend/services/liveops/MessagingServiceV1_1.h"
+#include "backend/services/liveops/PollService.h"
 
 namespace Corvane::Zephron {
 
@@ -20,6 +24,10 @@ ServiceFactory::ServiceFactory() {
     m_constructors[{"PrivateUserState", "1.0"}] = [] { return std::make_shared<Services::PrivateUserStateService>(); };
     m_constructors[{"RemoteConfig", "1.0"}] = [] { return std::make_shared<Services::RemoteConfigService>(); };
     m_constructors[{"Leaderboard", "2.0"}] = [] { return std::make_shared<Services::Leaderboard::LeaderboardService>(); };
+    m_constructors[{"Messaging", "1.0"}] = [] { return std::make_shared<Services::Deprecated::V1::MessagingService>(); };
+    m_constructors[{"Messaging", "1.1"}] = [] { return std::make_shared<Services::Deprecated::V1_1::MessagingService>(); };
+    m_constructors[{"Messaging", "1.2"}] = [] { return std::make_shared<Services::MessagingService>(); };
+    m_constructors[{"Poll", "1.2"}] = [] { return std::make_shared<Services::PollService>(); };
 }
 
 std::shared_ptr<OnlineService> ServiceFactory::ConstructService(const ServiceVersion& key) const {
