@@ -36,6 +36,7 @@
 #include "ui/framework/text/UIContentTypes.h"
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
+#include "ui/menus/credits/MenuCreditsContentTypes.h"
 #include "ui/menus/items/MenuItemsContentTypes.h"
 #include "ui/menus/leaderboards/MenuLeaderboardsContentTypes.h"
 #include "ui/menus/mainmenu/MainMenuContentTypes.h"
@@ -103,6 +104,7 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterMenuLeaderboardsContentTypes();
     Vitrel::UI::RegisterModeMenuContentTypes();
     Vitrel::UI::RegisterResultsContentTypes();
+    Vitrel::UI::RegisterMenuCreditsContentTypes();
     Vitrel::Tutorial::RegisterTutorialContentTypes();
     Vitrel::RegisterProfilesContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
