@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "engine/content/ContentType.h"
+#include "ui/menus/credits/ControlsMenu.h"
+#include "ui/menus/credits/CreditsMenu.h"
 #include "ui/menus/credits/CreditsScreen.h"
 
 namespace Vitrel::UI {
@@ -29,6 +31,25 @@ void RegisterMenuCreditsContentTypes() {
             .Field("m_smallImagePrefab", &CreditsScreen::m_smallImagePrefab)
             .Field("m_titlePrefab", &CreditsScreen::m_titlePrefab)
             .Field("m_namePrefab", &CreditsScreen::m_namePrefab);
+        ContentType<CreditsMenu>("Vitrel.UI.CreditsMenu")
+            .Field("_content", &CreditsMenu::_content)
+            .Field("_contentRectTranform", &CreditsMenu::_contentRectTranform)
+            .Field("_scrollViewScrollRect", &CreditsMenu::_scrollViewScrollRect)
+            .Field("_srollViewRectTransform", &CreditsMenu::_srollViewRectTransform)
+            .Field("_hint", &CreditsMenu::_hint)
+            .Field("_label", &CreditsMenu::_label)
+            .Field("_image", &CreditsMenu::_image)
+            .Field("_space", &CreditsMenu::_space)
+            .Field("_scrollingSpeed", &CreditsMenu::_scrollingSpeed);
+        ContentType<ControlsMenu>("Vitrel.UI.ControlsMenu")
+            .Field("_header", &ControlsMenu::_header)
+            .Field("_controlDescriptionGrid", &ControlsMenu::_controlDescriptionGrid)
+            .Field("_iconsGrid", &ControlsMenu::_iconsGrid)
+            .Field("_controlButtonNamesGrid", &ControlsMenu::_controlButtonNamesGrid)
+            .Field("_controlDescTemplate", &ControlsMenu::_controlDescTemplate)
+            .Field("_controlNameTemplate", &ControlsMenu::_controlNameTemplate)
+            .Field("_controlIcon", &ControlsMenu::_controlIcon)
+            .Field("_hint", &ControlsMenu::_hint);
     });
 }
 
