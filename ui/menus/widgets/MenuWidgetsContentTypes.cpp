@@ -7,6 +7,7 @@
 #include "ui/menus/widgets/ControlsConsoleLocales.h"
 #include "ui/menus/widgets/Hint.h"
 #include "ui/menus/widgets/LoopingScrollRect.h"
+#include "ui/menus/widgets/MeshedImage.h"
 #include "ui/menus/widgets/PointerDisabler.h"
 #include "ui/menus/widgets/ProgressBar.h"
 #include "ui/menus/widgets/RestartLoadingScreen.h"
@@ -26,6 +27,9 @@ void RegisterMenuWidgetsContentTypes() {
         using Engine::ContentType;
         ContentType<RestartLoadingScreen>("Vitrel.UI.RestartLoadingScreen")
             .Field("m_canvasGroup", &RestartLoadingScreen::m_canvasGroup);
+        ContentType<MeshedImage>("Vitrel.UI.MeshedImage")
+            .Base<Engine::UI::Image>()
+            .Field("_wSlices", &MeshedImage::_wSlices);
         ContentType<LoopingScrollRect>("Vitrel.UI.LoopingScrollRect")
             .Base<Engine::ScrollRect>()
             .Field("m_constantVelocity", &LoopingScrollRect::m_constantVelocity)
