@@ -2,7 +2,8 @@
 // with the same sprite, simple, sliced and radially filled, one row each:
 // meshed_image.png in the test output folder. The strips must not change
 // what is drawn: each pair matches pixel for pixel, give or take the
-// rasteriser's rounding along the strips' shared edges.
+// rasteriser's rounding along the strips' shared edges. And the sheen's
+// band across a plain image, halfway along its sweep: sheen.png.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +17,8 @@
 #include "engine/ui/Image.h"
 #include "support/ScreenCapture.h"
 #include "ui/menus/widgets/MeshedImage.h"
+#include "ui/menus/widgets/SheenShaders.h"
+#include "ui/menus/widgets/UISheen.h"
 
 namespace Vitrel::UI::Testing {
 namespace {
@@ -108,6 +111,31 @@ TEST_F(MeshedImagePng, FourStripsDrawTheSameSimpleSlicedAndRadialImages) {
         const int y = kHeight - 20 - (row + 1) * kCell - row * 10;
         EXPECT_LT(Differences(shot, 20, 220, y), kCell * 2) << "at most a seam's worth of pixels differ";
     }
+}
+
+TEST_F(MeshedImagePng, TheSheenBandCrossesTheMiddleHalfwayAlongItsSweep) {
+    SheenShaders::Register();
+    auto* object = Engine::GameObject::CreateWith<Engine::RectTransform>("Plate", canvas->transform());
+    static_cast<Engine::RectTransform*>(object->transform())
+        ->SetAnchorsAndOffsets({0, 0}, {0, 0}, {100, 160}, {200, 100}, {0, 0});
+    auto* plate = object->AddComponent<Image>();
+    plate->SetColor({0.2f, 0.3f, 0.7f, 1});
+    object->SetActive(false);
+    auto* sheen = object->AddComponent<UISheen>();
+    sheen->m_shaderFX = Engine::Shader::Find(SheenShaders::kSheen);
+    sheen->m_sheenColour = {1, 0.9f, 0.3f, 1};
+    sheen->m_sheenThickness = 25;
+    object->SetActive(true);
+    sheen->SetSheenValue(0.5f);
+    Engine::Image shot = m_screen->Frame(2, 0.02);
+    Vitrel::Tests::ScreenCapture::Save(shot, "sheen.png");
+    // Rectangle 8 × 4 thicknesses, shear -0.5: the band's axis x - y/2
+    // lies in [2.5, 3.5] at 0.5, so it crosses the middle row (y = 2) at
+    // x = 3.5 to 4.5 thicknesses (87 to 112 units from the left).
+    auto at = [&](int x, int y) { return shot.GetPixel(100 + x, kHeight - 1 - (160 + y)); };
+    EXPECT_GT(at(100, 50).r, 200) << "the band";
+    EXPECT_LT(at(10, 50).r, 100) << "the plate left of it";
+    EXPECT_LT(at(190, 50).r, 100) << "and right of it";
 }
 
 }  // namespace
