@@ -37,6 +37,7 @@
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
 #include "ui/menus/credits/MenuCreditsContentTypes.h"
+#include "ui/menus/debug/DebugContentTypes.h"
 #include "ui/menus/howtoplay/HowToPlayContentTypes.h"
 #include "ui/menus/items/MenuItemsContentTypes.h"
 #include "ui/menus/leaderboards/MenuLeaderboardsContentTypes.h"
@@ -107,6 +108,7 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterResultsContentTypes();
     Vitrel::UI::RegisterMenuCreditsContentTypes();
     Vitrel::UI::RegisterHowToPlayContentTypes();
+    Vitrel::UI::RegisterDebugContentTypes();
     Vitrel::Tutorial::RegisterTutorialContentTypes();
     Vitrel::RegisterProfilesContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();
