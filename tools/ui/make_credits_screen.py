@@ -4,11 +4,8 @@ game, the libraries and fonts it ships, the player's id line), the credits
 screen (a looping list between two blank spans, with logo, picture, title and
 name templates), its content and screen data, the action that opens it, and
 the two placeholder pictures. Run from anywhere."""
-import os
-
-from make_inline_images import write_png
 from menu_parts import FILL, WHITE, colour, text
-from ui_content import ROOT, rect, write
+from ui_content import rect, write, write_sprite
 
 CONTEXT = {"$ref": "UI/ActionsContext"}
 FOLDER = "Screens/Credits/"
@@ -157,13 +154,8 @@ def ball_picture():
 
 
 def write_pictures():
-    folder = os.path.join(ROOT, FOLDER, "Pictures")
-    os.makedirs(folder, exist_ok=True)
     for name, img in (("Bricks", bricks_picture()), ("Ball", ball_picture())):
-        write_png(os.path.join(folder, name + "Texture.png"), img)
-        write(FOLDER + "Pictures/" + name + ".json",
-              {"$type": "Sprite", "texture": {"$ref": "UI/" + FOLDER + "Pictures/" + name + "Texture"},
-               "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100})
+        write_sprite(FOLDER + "Pictures/", name, img)
 
 
 if __name__ == "__main__":

@@ -5,11 +5,8 @@ middle page's description under it, the back button, the pages with their
 touch and controller pictures and descriptions, the content, the screen data
 and the action that opens it, and the placeholder pictures. Run from
 anywhere."""
-import os
-
-from make_inline_images import write_png
-from menu_parts import FILL, WHITE, button, colour, text
-from ui_content import ROOT, rect, write
+from menu_parts import FILL, button, colour, text
+from ui_content import rect, write, write_sprite
 
 CONTEXT = {"$ref": "UI/ActionsContext"}
 FOLDER = "Screens/HowToPlay/"
@@ -141,16 +138,10 @@ def picture(name, controller):
 
 
 def write_pictures():
-    folder = os.path.join(ROOT, FOLDER, "Pictures")
-    os.makedirs(folder, exist_ok=True)
     for name, _, _, controller in PAGES:
         variants = [("Touch", False)] + ([("Controller", True)] if controller else [])
         for suffix, pad in variants:
-            base = name + suffix
-            write_png(os.path.join(folder, base + "Texture.png"), picture(name, pad))
-            write(FOLDER + "Pictures/" + base + ".json",
-                  {"$type": "Sprite", "texture": {"$ref": "UI/" + FOLDER + "Pictures/" + base + "Texture"},
-                   "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100})
+            write_sprite(FOLDER + "Pictures/", name + suffix, picture(name, pad))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "ui/menus/widgets/SheenShaders.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/render/BuiltinShaders.h"
@@ -71,16 +72,7 @@ void main() {
 #ifndef SHEEN_MASKED
     c.a = max(c.a, amount);
 #endif
-#ifdef UI_CLIP_RECT
-    vec2 clip = step(_ClipRect.xy, v_world) * step(v_world, _ClipRect.zw);
-    c.a *= clip.x * clip.y;
-#endif
-#ifdef UI_ALPHA_CLIP
-    if (c.a < 0.001) discard;
-#endif
-    fragColor = c;
-}
-)";
+{CLIP})";
 
 constexpr const char* kTintOverlayFragment = R"(
 in vec4 v_color;
@@ -95,7 +87,10 @@ out vec4 fragColor;
 void main() {
     vec4 c = texture(_MainTex, v_uv) * v_color * _Color;
     c.rgb = mix(c.rgb, _OverlayColour.rgb, _OverlayColour.a);
-#ifdef UI_CLIP_RECT
+{CLIP})";
+
+// The end of both fragment stages: the masks' clip rectangle and alpha clip.
+constexpr const char* kClipTail = R"(#ifdef UI_CLIP_RECT
     vec2 clip = step(_ClipRect.xy, v_world) * step(v_world, _ClipRect.zw);
     c.a *= clip.x * clip.y;
 #endif
@@ -105,6 +100,13 @@ void main() {
     fragColor = c;
 }
 )";
+
+std::string WithClipTail(const char* fragment) {
+    std::string source(fragment);
+    const std::string marker = "{CLIP}";
+    source.replace(source.find(marker), marker.size(), kClipTail);
+    return source;
+}
 
 ShaderPropertyInfo Float(const char* name, float v) { return {name, PropertyKind::Float, {v, 0, 0, 0}}; }
 
@@ -130,7 +132,7 @@ Engine::ShaderDefinition UIDefinition(const char* name, const char* fragment, st
     state.depthTest = Engine::CompareFunction::Disabled;
     state.depthWrite = false;
     return {name,  std::move(properties), {{"Queue", "Transparent"}, {"RenderType", "Transparent"}},
-            std::move(keywords), {{"Default", kVertex, fragment, state}}, 3000, {}};
+            std::move(keywords), {{"Default", kVertex, WithClipTail(fragment), state}}, 3000, {}};
 }
 
 }  // namespace

@@ -21,15 +21,6 @@ using namespace TitleTest;
 using Vitrel::CreditsData;
 using Vitrel::UI::CreditsScreen;
 
-struct StickInput final : Vitrel::IUIInput {
-    bool IsActive() const override { return true; }
-    void SetIsActive(bool) override {}
-    Engine::Vector2 Direction() const override { return direction; }
-    Vitrel::IInputVariant* ActiveInputVariant() const override { return nullptr; }
-    Vitrel::ActiveInputType LastActiveInputType() override { return Vitrel::ActiveInputType::Controller; }
-    Engine::Vector2 direction;
-};
-
 class CreditsScene : public TitleScene {
 protected:
     void SetUp() override {
