@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ResultsFixture.h"
+#include "platform/profiles/MultiProfileManager.h"
+#include "platform/sdk/SdkProvider.h"
 #include "ui/menus/credits/CreditsScreen.h"
 
 namespace ResultsTest {
@@ -13,6 +15,19 @@ using Vitrel::UI::Data::UIIdConverter;
 
 class ToCredits : public ResultsScene {
 protected:
+    // A profile manager and SDK provider an earlier test left behind hold a
+    // platform SDK that has shut down; the main menu would ask it to show
+    // its menu.
+    void SetUp() override {
+        Vitrel::MultiProfileManager::Destroy();
+        Lumora::Games::SdkProvider::ResetForTests();
+        ResultsScene::SetUp();
+    }
+    void TearDown() override {
+        ResultsScene::TearDown();
+        Vitrel::MultiProfileManager::Destroy();
+        Lumora::Games::SdkProvider::ResetForTests();
+    }
     VitrelUIId Current() const { return UIIdConverter::ToEnum(screens->GetCurrentUiId()); }
 };
 
