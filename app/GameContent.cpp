@@ -38,6 +38,9 @@
 #include "ui/framework/masks/MasksContentTypes.h"
 #include "ui/framework/widgets/WidgetsContentTypes.h"
 #include "ui/localisation/LocalisationUIContentTypes.h"
+#include "ui/menus/credits/MenuCreditsContentTypes.h"
+#include "ui/menus/debug/DebugContentTypes.h"
+#include "ui/menus/howtoplay/HowToPlayContentTypes.h"
 #include "ui/menus/items/MenuItemsContentTypes.h"
 #include "ui/menus/leaderboards/MenuLeaderboardsContentTypes.h"
 #include "ui/menus/mainmenu/MainMenuContentTypes.h"
@@ -107,6 +110,9 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterMenuLeaderboardsContentTypes();
     Vitrel::UI::RegisterModeMenuContentTypes();
     Vitrel::UI::RegisterResultsContentTypes();
+    Vitrel::UI::RegisterMenuCreditsContentTypes();
+    Vitrel::UI::RegisterHowToPlayContentTypes();
+    Vitrel::UI::RegisterDebugContentTypes();
     Vitrel::Tutorial::RegisterTutorialContentTypes();
     Vitrel::RegisterProfilesContentTypes();
     Engine::PhysicsLayerTable::LoadIntoPhysicsLayers();

@@ -146,27 +146,7 @@ void Image::GenerateSprite(VertexHelper& vh, bool preserveAspect) {
 }
 
 Vector4 Image::GetAdjustedBorders(Vector4 border, const Rect& adjustedRect) const {
-    Rect original = rectTransform()->rect();
-    float* b = &border.x;
-    for (int axis = 0; axis < 2; ++axis) {
-        float originalSize = axis == 0 ? original.width : original.height;
-        float adjustedSize = axis == 0 ? adjustedRect.width : adjustedRect.height;
-        float& lo = b[axis];
-        float& hi = b[axis + 2];
-        if (originalSize != 0.0f) {
-            float ratio = adjustedSize / originalSize;
-            lo *= ratio;
-            hi *= ratio;
-        }
-        // Borders that would overlap meet in the middle instead.
-        float combined = lo + hi;
-        if (adjustedSize < combined && combined != 0.0f) {
-            float ratio = adjustedSize / combined;
-            lo *= ratio;
-            hi *= ratio;
-        }
-    }
-    return border;
+    return AdjustedBorders(border, rectTransform()->rect(), adjustedRect);
 }
 
 void Image::GenerateSlicedSprite(VertexHelper& vh) {

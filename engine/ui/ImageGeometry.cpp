@@ -56,13 +56,21 @@ void AddQuad(VertexHelper& vh, Vector2 posMin, Vector2 posMax, Color32 color, Ve
 
 void TileArea(VertexHelper& vh, Vector2 min, Vector2 max, Vector2 tile, Vector2 uvMin, Vector2 uvMax, Color32 color,
               bool fill) {
-    if (!fill || max.x <= min.x || max.y <= min.y) return;
+    if (!fill) return;
+    ForEachTile(min, max, tile, uvMin, uvMax, 4, [&vh, color](Vector2 p0, Vector2 p1, Vector2 uv0, Vector2 uv1) {
+        AddQuad(vh, p0, p1, color, uv0, uv1);
+    });
+}
+
+void ForEachTile(Vector2 min, Vector2 max, Vector2 tile, Vector2 uvMin, Vector2 uvMax, long long verticesPerTile,
+                 const QuadSink& quad) {
+    if (max.x <= min.x || max.y <= min.y) return;
     // Tiles far smaller than a unit would make a huge mesh: stretch instead.
     if (tile.x <= 0.0f) tile.x = max.x - min.x;
     if (tile.y <= 0.0f) tile.y = max.y - min.y;
     const long long count = static_cast<long long>(std::ceil((max.x - min.x) / tile.x)) *
                             static_cast<long long>(std::ceil((max.y - min.y) / tile.y));
-    if (count * 4 >= 65000) {
+    if (count * verticesPerTile >= 65000) {
         tile = {max.x - min.x, max.y - min.y};
     }
     for (float y = min.y; y < max.y; y += tile.y) {
@@ -71,9 +79,32 @@ void TileArea(VertexHelper& vh, Vector2 min, Vector2 max, Vector2 tile, Vector2 
         for (float x = min.x; x < max.x; x += tile.x) {
             float x2 = std::min(x + tile.x, max.x);
             float u2 = uvMin.x + (uvMax.x - uvMin.x) * (x2 - x) / tile.x;
-            AddQuad(vh, {x, y}, {x2, y2}, color, uvMin, {u2, v2});
+            quad({x, y}, {x2, y2}, uvMin, {u2, v2});
         }
     }
+}
+
+Vector4 AdjustedBorders(Vector4 border, const Rect& original, const Rect& adjusted) {
+    float* b = &border.x;
+    for (int axis = 0; axis < 2; ++axis) {
+        float originalSize = axis == 0 ? original.width : original.height;
+        float adjustedSize = axis == 0 ? adjusted.width : adjusted.height;
+        float& lo = b[axis];
+        float& hi = b[axis + 2];
+        if (originalSize != 0.0f) {
+            float ratio = adjustedSize / originalSize;
+            lo *= ratio;
+            hi *= ratio;
+        }
+        // Borders that would overlap meet in the middle instead.
+        float combined = lo + hi;
+        if (adjustedSize < combined && combined != 0.0f) {
+            float ratio = adjustedSize / combined;
+            lo *= ratio;
+            hi *= ratio;
+        }
+    }
+    return border;
 }
 
 namespace {

@@ -375,8 +375,9 @@ def actions(*names):
 BUTTON_ACTIONS = {
     "MainMenu": actions("WorldStopToMainMenu"),
     "Continue": actions("CleanUIStackToGameplayMain", "ContinueToNextWorld"),
-    # The outro has played before the last world's results: the story ends.
-    "Credits": actions("WorldStopToMainMenu"),
+    # The outro has played before the last world's results: the story ends,
+    # and the credits roll over the main menu, where Back leaves them.
+    "Credits": actions("WorldStopToMainMenu", "ShowCredits"),
     "RestartMode": actions("CleanUIStackToGameplayMain", "RestartWorld"),
     "RestartWorld": actions("CleanUIStackToGameplayMain", "RestartWorld"),
     "Retry": actions("CleanUIStackToGameplayMain", "RestartLevel"),

@@ -22,3 +22,13 @@ def write(path, value):
     with open(full, "w", encoding="utf-8") as f:
         json.dump(value, f, indent=2)
         f.write("\n")
+
+
+def write_sprite(folder, name, img):
+    """A picture (rows of RGBA tuples, bottom row first) as folder/name +
+    "Texture.png" under content/Resources/UI, with its sprite asset beside it."""
+    from make_inline_images import write_png
+    os.makedirs(os.path.join(ROOT, folder), exist_ok=True)
+    write_png(os.path.join(ROOT, folder, name + "Texture.png"), img)
+    write(folder + name + ".json", {"$type": "Sprite", "texture": {"$ref": "UI/" + folder + name + "Texture"},
+                                    "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100})

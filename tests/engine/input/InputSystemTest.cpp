@@ -257,6 +257,42 @@ private:
     std::string m_path = "<Gamepad>/start";
 };
 
+TEST_F(InputSystemTest, LegacyNamedButtonsReadTheirKeysAndEveryPad) {
+    VirtualPad pad;
+    Frame();
+    struct Case {
+        const char* button;
+        int scancode;  // -1: the pad's button instead
+        SDL_GameControllerButton padButton;
+    } cases[] = {
+        {"Submit", SDL_SCANCODE_RETURN, SDL_CONTROLLER_BUTTON_INVALID},
+        {"Submit", SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_INVALID},
+        {"Submit", -1, SDL_CONTROLLER_BUTTON_A},
+        {"Cancel", SDL_SCANCODE_ESCAPE, SDL_CONTROLLER_BUTTON_INVALID},
+        {"Cancel", -1, SDL_CONTROLLER_BUTTON_B},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.scancode));
+        const char* other = std::string_view(c.button) == "Submit" ? "Cancel" : "Submit";
+        auto press = [&](bool down) {
+            if (c.scancode >= 0) Key(static_cast<SDL_Scancode>(c.scancode), down);
+            else pad.SetButton(c.padButton, down);
+            Frame();
+        };
+        press(true);
+        EXPECT_TRUE(Input::GetButtonDown(c.button));
+        EXPECT_TRUE(Input::GetButton(c.button));
+        EXPECT_FALSE(Input::GetButton(other));
+        Frame();
+        EXPECT_FALSE(Input::GetButtonDown(c.button));
+        EXPECT_TRUE(Input::GetButton(c.button));
+        press(false);
+        EXPECT_TRUE(Input::GetButtonUp(c.button));
+        EXPECT_FALSE(Input::GetButton(c.button));
+    }
+    EXPECT_FALSE(Input::GetButton("Fire1")) << "an unknown name is never pressed";
+}
+
 TEST_F(InputSystemTest, OnScreenControlsFeedAVirtualPad) {
     GameObject* go = GameObject::Create("Touch");
     auto* button = go->AddComponent<TestButton>();

@@ -7,6 +7,9 @@
 #include "ui/menus/widgets/ControlsConsoleLocales.h"
 #include "ui/menus/widgets/Hint.h"
 #include "ui/menus/widgets/LoopingScrollRect.h"
+#include "ui/menus/widgets/MeshedImage.h"
+#include "ui/menus/widgets/SheenShaders.h"
+#include "ui/menus/widgets/UISheen.h"
 #include "ui/menus/widgets/PointerDisabler.h"
 #include "ui/menus/widgets/ProgressBar.h"
 #include "ui/menus/widgets/RestartLoadingScreen.h"
@@ -26,6 +29,31 @@ void RegisterMenuWidgetsContentTypes() {
         using Engine::ContentType;
         ContentType<RestartLoadingScreen>("Vitrel.UI.RestartLoadingScreen")
             .Field("m_canvasGroup", &RestartLoadingScreen::m_canvasGroup);
+        SheenShaders::Register();
+        Engine::ContentEnum<UISheen::BlendMode>("Vitrel.UI.UISheen.BlendMode",
+                                                {{"SheenAlphaBlend", UISheen::BlendMode::SheenAlphaBlend},
+                                                 {"SheenAdditive", UISheen::BlendMode::SheenAdditive},
+                                                 {"SheenOverlay", UISheen::BlendMode::SheenOverlay}});
+        ContentType<UISheen>("Vitrel.UI.UISheen")
+            // The shader by its registered name.
+            .Property(
+                "m_shaderFX",
+                [](const UISheen& s) { return s.m_shaderFX ? s.m_shaderFX->name() : std::string(); },
+                [](UISheen& s, std::string name) { s.m_shaderFX = Engine::Shader::Find(name); })
+            .Field("m_sheenTexture", &UISheen::m_sheenTexture)
+            .Field("m_sheenColour", &UISheen::m_sheenColour)
+            .Field("m_sheenThickness", &UISheen::m_sheenThickness)
+            .Field("m_shear", &UISheen::m_shear)
+            .Property("m_sheenValue", &UISheen::SheenValue, &UISheen::SetSheenValue)
+            .Field("m_sheenMasked", &UISheen::m_sheenMasked)
+            .Field("m_blendMode", &UISheen::m_blendMode)
+            .Field("m_autoAnimate", &UISheen::m_autoAnimate)
+            .Field("m_delay", &UISheen::m_delay)
+            .Field("m_duration", &UISheen::m_duration)
+            .Field("m_ignoreTimeScale", &UISheen::m_ignoreTimeScale);
+        ContentType<MeshedImage>("Vitrel.UI.MeshedImage")
+            .Base<Engine::UI::Image>()
+            .Field("_wSlices", &MeshedImage::_wSlices);
         ContentType<LoopingScrollRect>("Vitrel.UI.LoopingScrollRect")
             .Base<Engine::ScrollRect>()
             .Field("m_constantVelocity", &LoopingScrollRect::m_constantVelocity)

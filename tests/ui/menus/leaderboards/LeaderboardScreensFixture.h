@@ -20,16 +20,6 @@ namespace LeaderboardScreensTest {
 
 using namespace TitleTest;
 
-// Player one's menu input with a stick the test holds.
-struct StickInput final : Vitrel::IUIInput {
-    bool IsActive() const override { return true; }
-    void SetIsActive(bool) override {}
-    Engine::Vector2 Direction() const override { return direction; }
-    Vitrel::IInputVariant* ActiveInputVariant() const override { return nullptr; }
-    Vitrel::ActiveInputType LastActiveInputType() override { return Vitrel::ActiveInputType::Controller; }
-    Engine::Vector2 direction;
-};
-
 class LeaderboardScreens : public TitleScene {
 protected:
     void SetUp() override {

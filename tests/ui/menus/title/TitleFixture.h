@@ -25,6 +25,7 @@
 #include "shell/audio/IAudioController.h"
 #include "shell/platform/AnalyticsUtils.h"
 #include "shell/startup/IInputManager.h"
+#include "shell/startup/IUIInput.h"
 #include "shell/startup/Services.h"
 #include "support/ScreenCapture.h"
 #include "ui/framework/UnicodeDataFixture.h"
@@ -83,6 +84,16 @@ struct SoundRecorder final : Vitrel::Audio::IAudioController {
     std::vector<Played> played;
     // The audio events (UI sounds), in order.
     std::vector<Vitrel::Audio::AudioEventId> events;
+};
+
+// Player one's menu input with a stick the test holds.
+struct StickInput final : Vitrel::IUIInput {
+    bool IsActive() const override { return true; }
+    void SetIsActive(bool) override {}
+    Engine::Vector2 Direction() const override { return direction; }
+    Vitrel::IInputVariant* ActiveInputVariant() const override { return nullptr; }
+    Vitrel::ActiveInputType LastActiveInputType() override { return Vitrel::ActiveInputType::Controller; }
+    Engine::Vector2 direction;
 };
 
 struct Inputs : Vitrel::IInputProvider {
