@@ -33,9 +33,11 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import boss_snake  # noqa: E402
 import boss_electric_avenue  # noqa: E402
+import authoring  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 OUT = os.path.join(ROOT, "content", "Resources", "Gameplay")
+AUTHORING = os.path.join(ROOT, "content", "Authoring")
 BASE = "Gameplay"  # resource path of OUT
 
 # Physics layers of content/Resources/Physics/PhysicsLayers.json. A bat's
@@ -909,6 +911,18 @@ POWERUP_LABELS = {"Node_PUUltimate_001": "Ultimate", "Node_PUExtra_001": "Extra 
 
 # Files written only when missing (see the top of the file).
 SEEDS = ("Templates/", "Resources/Effects", "Resources/GameplaySettings")
+# Files the import tool fills from content/Authoring: written here only when
+# missing, as shells of the fields the level editor's files do not carry
+# (world names, music, visuals, scores sections, brick templates and
+# sounds, the warm-up count). The tool keeps those and replaces the rest.
+IMPORTED = {"Resources/Bricks", "Worlds/EndlessWaves", "Worlds/Fixture"} | {
+    "Worlds/World%02d" % w for w in range(10)} | {"Worlds/" + m[1] for m in MODE_WORLDS}
+BRICK_OWN_FIELDS = ("_name", "GameEntityMono", "DamageSound", "ShardHitSound", "ShardStormHitSound", "SmashSound",
+                    "SmashSoundEvent", "EntranceSound")
+
+
+def world_shell(asset):
+    return {**asset, "_title": "", "_levelDatas": []}
 
 
 def fragment_look(tint):
@@ -980,9 +994,12 @@ def write_all(rewrite_templates):
                                  "colors": dictionary([("_Color", colour(1))])})
 
     # The tables.
+    # The brick table's own fields; the tuning comes from the brick templates
+    # of the multiverse file through the import tool.
     put("Resources/Bricks", {
         "$type": "Vitrel.Gameplay.BricksResources",
-        "_bricks": dictionary([(n, brick_tuning(n, v)) for n, v in BRICKS]),
+        "_bricks": dictionary([(n, {k: v for k, v in brick_tuning(n, v).items() if k in BRICK_OWN_FIELDS})
+                               for n, v in BRICKS]),
         "_guster": ref(f"{BASE}/Templates/Guster"), "_vortex": ref(f"{BASE}/Templates/Vortex"),
         "_targetVisual": ref(f"{BASE}/Templates/TargetVisual")})
     put("Resources/Balls", {
@@ -1023,22 +1040,30 @@ def write_all(rewrite_templates):
         "$type": "Vitrel.Gameplay.GameplaySettings",
         "_typesCapacities": dictionary([(n, CAPACITIES.get(n, 3)) for n, _ in EFFECTS])})
 
-    # Worlds and waves.
-    for world in range(10):
-        put("Worlds/World%02d" % world, story_world(world))
+    # Worlds and waves: the level editor's sources, and the shells the import
+    # tool fills with the titles, levels and waves it reads from them.
+    story = [story_world(world) for world in range(10)]
+    modes = [mode_world(mode, section, world_name, music, title)
+             for _, mode, section, world_name, music, title in MODE_WORLDS]
+    fixture = fixture_world()
+    for world, asset in enumerate(story):
+        put("Worlds/World%02d" % world, world_shell(asset))
     worlds = {"$type": "Vitrel.Gameplay.WorldsData", "_multiverse": None,
               "_worlds": [ref(f"{BASE}/Worlds/World%02d" % w) for w in range(10)], "forceRevalidate": False}
-    for field, mode, section, world_name, music, title in MODE_WORLDS:
-        put("Worlds/" + mode, mode_world(mode, section, world_name, music, title))
+    for (field, mode, *_), asset in zip(MODE_WORLDS, modes):
+        put("Worlds/" + mode, world_shell(asset))
         worlds[field] = ref(f"{BASE}/Worlds/{mode}")
     put("Worlds/WorldsData", worlds)
-    put("Worlds/Fixture", fixture_world())
+    put("Worlds/Fixture", world_shell(fixture))
     put("Worlds/EndlessWaves", {
-        "$type": "Vitrel.Gameplay.EndlessWaves", "_multiverse": None,
-        "_waves": [{"_name": n, "_levelLabel": label, "_waveLength": length,
-                    "_minBricks": minimum, "_timeoutSets": False, "_brickSetIds": sets}
-                   for n, label, length, minimum, sets in WAVES],
+        "$type": "Vitrel.Gameplay.EndlessWaves", "_multiverse": None, "_waves": [],
         "_warmupWaves": WARMUP_WAVES, "_forceRevalidate": False})
+    sources = {}
+    authoring.multiverse(
+        [("World%02d" % i, asset["_title"], asset["_levelDatas"]) for i, asset in enumerate(story)] +
+        [(mode, asset["_title"], asset["_levelDatas"]) for (_, mode, *_), asset in zip(MODE_WORLDS, modes)],
+        [("Fixture", fixture["_title"], fixture["_levelDatas"])],
+        [brick_tuning(n, v) for n, v in BRICKS], dict(VOCAB["PARTICLES"]), WAVES, sources)
 
     put("GameplayResources", {
         "$type": "Vitrel.Gameplay.GameplayResources",
@@ -1054,7 +1079,7 @@ def write_all(rewrite_templates):
     written = kept = 0
     for path, asset in sorted(files.items()):
         full = os.path.join(OUT, path + ".json")
-        if path.startswith(SEEDS) and os.path.exists(full) and not rewrite_templates:
+        if ((path.startswith(SEEDS) and not rewrite_templates) or path in IMPORTED) and os.path.exists(full):
             kept += 1
             continue
         os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -1062,6 +1087,9 @@ def write_all(rewrite_templates):
             f.write(dump(asset) + "\n")
         written += 1
     print("wrote %d files under %s, kept %d seeds" % (written, os.path.relpath(OUT, ROOT), kept))
+    count = authoring.write(AUTHORING, sources)
+    print("wrote %d files under %s; import them with the vitrel_import_content target" % (
+        count, os.path.relpath(AUTHORING, ROOT)))
 
 
 def dump(value, indent=0, width=150):

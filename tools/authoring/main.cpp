@@ -1,0 +1,36 @@
+// Imports content/Authoring into content/Resources.
+//   vitrel_import_content [--check] [resources folder]
+// The folder defaults to the content root's Resources. With --check nothing
+// is written and the exit code says whether every file is current. A fault
+// in any source writes no file at all.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "engine/content/ContentPaths.h"
+#include "engine/runtime/Debug.h"
+#include "tools/authoring/ContentImporter.h"
+
+int main(int argc, char** argv) {
+    bool check = false;
+    std::filesystem::path output = Engine::ContentPaths::Root() / "Resources";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--check") check = true;
+        else output = arg;
+    }
+    try {
+        const Vitrel::Tools::ImportedFiles files = Vitrel::Tools::ImportAuthoredContent();
+        if (check) {
+            const auto changed = Vitrel::Tools::ChangedFiles(files, output);
+            for (const auto& [path, how] : changed) Engine::Debug::LogError(path + " " + how + " from its sources");
+            return changed.empty() ? 0 : 1;
+        }
+        Vitrel::Tools::WriteImportedFiles(files, output);
+        Engine::Debug::Log("Imported " + std::to_string(files.size()) + " files into " + output.string());
+        return 0;
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("Import failed, nothing written: ") + e.what());
+        return 1;
+    }
+}
