@@ -120,6 +120,23 @@ void WriteImportedFiles(const ImportedFiles& files, const std::filesystem::path&
     }
 }
 
+bool ImportInto(const std::filesystem::path& resourcesFolder, std::string& error) {
+    ImportedFiles files;
+    try {
+        files = ImportAuthoredContent();
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    try {
+        WriteImportedFiles(files, resourcesFolder);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
 std::map<std::string, std::string> ChangedFiles(const ImportedFiles& files,
                                                 const std::filesystem::path& resourcesFolder) {
     std::map<std::string, std::string> changed;

@@ -21,6 +21,10 @@ ImportedFiles ImportAuthoredContent();
 // Writes every file under resourcesFolder (missing folders made).
 void WriteImportedFiles(const ImportedFiles& files, const std::filesystem::path& resourcesFolder);
 
+// Imports and writes every file, or on the first fault none at all; false
+// with the cause in `error` then.
+bool ImportInto(const std::filesystem::path& resourcesFolder, std::string& error);
+
 // The resource paths whose text under resourcesFolder differs from the
 // imported one (missing files included).
 std::map<std::string, std::string> ChangedFiles(const ImportedFiles& files,

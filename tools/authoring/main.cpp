@@ -3,7 +3,6 @@
 // The folder defaults to the content root's Resources. With --check nothing
 // is written and the exit code says whether every file is current. A fault
 // in any source writes no file at all.
-#include <cstdio>
 #include <exception>
 #include <string>
 
@@ -19,18 +18,21 @@ int main(int argc, char** argv) {
         if (arg == "--check") check = true;
         else output = arg;
     }
-    try {
-        const Vitrel::Tools::ImportedFiles files = Vitrel::Tools::ImportAuthoredContent();
-        if (check) {
-            const auto changed = Vitrel::Tools::ChangedFiles(files, output);
-            for (const auto& [path, how] : changed) Engine::Debug::LogError(path + " " + how + " from its sources");
-            return changed.empty() ? 0 : 1;
+    if (!check) {
+        std::string error;
+        if (!Vitrel::Tools::ImportInto(output, error)) {
+            Engine::Debug::LogError("Import failed, nothing written: " + error);
+            return 1;
         }
-        Vitrel::Tools::WriteImportedFiles(files, output);
-        Engine::Debug::Log("Imported " + std::to_string(files.size()) + " files into " + output.string());
+        Engine::Debug::Log("Imported content/Authoring into " + output.string());
         return 0;
+    }
+    try {
+        const auto changed = Vitrel::Tools::ChangedFiles(Vitrel::Tools::ImportAuthoredContent(), output);
+        for (const auto& [path, how] : changed) Engine::Debug::LogError(path + " " + how + " from its sources");
+        return changed.empty() ? 0 : 1;
     } catch (const std::exception& e) {
-        Engine::Debug::LogError(std::string("Import failed, nothing written: ") + e.what());
+        Engine::Debug::LogError(std::string("Import failed: ") + e.what());
         return 1;
     }
 }
