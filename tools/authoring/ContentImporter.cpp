@@ -8,6 +8,7 @@
 #include "core/json/JSON.h"
 #include "engine/content/ContentPaths.h"
 #include "gameplay/data/MultiverseParser.h"
+#include "input/RumbleParser.h"
 #include "tools/authoring/RecordJson.h"
 
 namespace Vitrel::Tools {
@@ -21,6 +22,8 @@ using Corvane::Core::JSONValue;
 namespace Multiverse = Gameplay::MultiverseParser;
 
 constexpr const char* kMultiverseFile = "Multiverse.xml";
+constexpr const char* kRumbleFile = "Rumble.xml";
+constexpr const char* kRumbleAsset = "Gameplay/RumbleResources.json";
 constexpr const char* kGameGalaxy = "Vitrel";
 constexpr const char* kFixtureGalaxy = "Fixture";
 // The game galaxy's worlds in file order: the ten story worlds, then the
@@ -97,6 +100,13 @@ void ImportBricks(std::string_view multiverse, ImportedFiles& files) {
     files[kBricksFile] = Text(std::move(shell));
 }
 
+// The strength the controls start at and the asset's other members stay.
+void ImportRumbles(const std::string& rumbleText, ImportedFiles& files) {
+    JSONObject shell = ReadShell(kRumbleAsset);
+    shell.Set("m_rumbles", RecordJson::RumbleTable(Input::RumbleParser::ParseRumbles(rumbleText)));
+    files[kRumbleAsset] = Text(std::move(shell));
+}
+
 }  // namespace
 
 ImportedFiles ImportAuthoredContent() {
@@ -107,6 +117,7 @@ ImportedFiles ImportAuthoredContent() {
     ImportWorlds(multiverse, kFixtureGalaxy, kFixtureWorldFiles, files);
     ImportWaves(multiverse, files);
     ImportBricks(multiverse, files);
+    ImportRumbles(ReadFile(authoring / kRumbleFile), files);
     return files;
 }
 

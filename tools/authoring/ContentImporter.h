@@ -1,7 +1,7 @@
 #pragma once
 // Turns the level editor's sources under content/Authoring into the shipped
 // files under content/Resources: the worlds' titles and levels, the endless
-// waves and the brick tuning. The shipped files are the shells: every field
+// waves, the brick tuning and the rumble table. The shipped files are the shells: every field
 // the sources do not carry (world names, music, visuals, brick templates
 // and sounds, the warm-up count) is kept as it stands.
 #include <filesystem>

@@ -146,4 +146,26 @@ void SetBrickTuning(JSONObject& entry, const Gameplay::BrickData::Tuning& t) {
     entry.Set("IsLevelObjective", t.isLevelObjective);
 }
 
+JSONValue RumbleTable(const Input::Rumbles& rumbles) {
+    auto motor = [](const Input::Actuator& a) {
+        return JSONObject({{"$type", "Vitrel.Input.Actuator"},
+                           {"StartStrength", Number(a.StartStrength)},
+                           {"EndStrength", Number(a.EndStrength)}});
+    };
+    JSONArray keys;
+    JSONArray values;
+    for (const auto& [pattern, rows] : rumbles._rumbles) {
+        keys.emplace_back(Input::RumblePatternName(pattern));
+        JSONArray list;
+        for (const Input::RumblePatternValues& row : rows._values)
+            list.push_back(JSONObject({{"$type", "Vitrel.Input.RumblePatternValues"},
+                                       {"Lenght", Number(row.Lenght)},
+                                       {"m_first", motor(row.m_first)},
+                                       {"m_second", motor(row.m_second)}}));
+        values.push_back(JSONObject({{"$type", "Vitrel.Input.RumblePatternValuesCollection"}, {"_values", std::move(list)}}));
+    }
+    return JSONObject({{"$type", "Vitrel.Input.Rumbles"},
+                       {"_rumbles", JSONObject({{"keys", std::move(keys)}, {"values", std::move(values)}})}});
+}
+
 }  // namespace Vitrel::Tools::RecordJson

@@ -150,3 +150,35 @@ def write(root, files):
         with open(full, "w", encoding="utf-8") as f:
             f.write(text)
     return len(files)
+
+
+# The rumble patterns at medium strength: file name, length in seconds, the
+# low-frequency motor's start and end, the high-frequency motor's. Low and
+# high strength scale the motors by these factors.
+RUMBLES = [
+    ("boss_damage", 0.25, (0.6, 0.0), (0.4, 0.0)),
+    ("bat_brick_collision", 0.2, (0.5, 0.0), (0.3, 0.0)),
+    ("ball_brick_collision", 0.1, (0.2, 0.0), (0.3, 0.0)),
+    ("shard_storm", 3.0, (0.3, 0.5), (0.2, 0.6)),
+    ("ball_lost", 0.5, (0.7, 0.0), (0.2, 0.0)),
+    ("level_complete", 0.8, (0.2, 0.6), (0.4, 0.0)),
+    ("bonus_ball_lost", 0.3, (0.3, 0.0), (0.1, 0.0)),
+    ("bonus_ball_contact", 0.1, (0.1, 0.0), (0.3, 0.0)),
+    ("ball_launch", 0.15, (0.3, 0.0), (0.2, 0.0)),
+    ("bat_pickup_collision", 0.2, (0.2, 0.0), (0.5, 0.0)),
+    ("bat_ball_collision", 0.1, (0.3, 0.0), (0.2, 0.0)),
+    ("settings", 0.5, (0.5, 0.5), (0.5, 0.5)),
+]
+RUMBLE_STRENGTHS = (0.6, 1.0, 1.4)  # rows 1 to 3: low, medium, high
+
+
+def rumble_file(files):
+    lines = ["<rumble>", "<rumble_set><kel_rumble_patterns><entry><patterns>"]
+    for name, length, low, high in RUMBLES:
+        for index, factor in enumerate(RUMBLE_STRENGTHS, start=1):
+            motors = "".join("<entry>" + element("strength", number(start * factor)) +
+                             element("end_strength", number(end * factor)) + "</entry>" for start, end in (low, high))
+            lines.append("  <entry>" + element("rumble_name", name) + element("duration", number(length)) +
+                         element("index", str(index)) + "<actuator>" + motors + "</actuator></entry>")
+    lines += ["</patterns></entry></kel_rumble_patterns></rumble_set>", "</rumble>"]
+    files["Rumble.xml"] = "\n".join(lines) + "\n"

@@ -1064,6 +1064,7 @@ def write_all(rewrite_templates):
         [(mode, asset["_title"], asset["_levelDatas"]) for (_, mode, *_), asset in zip(MODE_WORLDS, modes)],
         [("Fixture", fixture["_title"], fixture["_levelDatas"])],
         [brick_tuning(n, v) for n, v in BRICKS], dict(VOCAB["PARTICLES"]), WAVES, sources)
+    authoring.rumble_file(sources)
 
     put("GameplayResources", {
         "$type": "Vitrel.Gameplay.GameplayResources",

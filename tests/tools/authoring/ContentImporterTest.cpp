@@ -12,6 +12,7 @@
 #include "engine/content/Resources.h"
 #include "gameplay/data/GameplayResources.h"
 #include "gameplay/data/MultiverseParser.h"
+#include "input/RumbleParser.h"
 #include "support/TempContentRoot.h"
 #include "support/TestFolder.h"
 #include "tools/authoring/ContentImporter.h"
@@ -54,7 +55,7 @@ TEST(ContentImporter, RegeneratesTheCommittedFilesUnchanged) {
             << relative << " differs from its sources: build the vitrel_import_content target";
         ++compared;
     }
-    EXPECT_EQ(compared, 19u);  // sixteen game worlds, the fixture world, the waves and the brick table
+    EXPECT_EQ(compared, 20u);  // sixteen game worlds, the fixture world, the waves, the bricks, the rumbles
 }
 
 void ExpectSameVector(Engine::Vector3 a, Engine::Vector3 b) {
@@ -178,6 +179,23 @@ TEST(ContentImporter, ItsRecordsAreTheOnesPlayLoads) {
         EXPECT_EQ(brick.GravityMagnitude, s.GravityMagnitude);
         EXPECT_EQ(brick.IsLevelObjective, s.IsLevelObjective);
     }
+
+    const auto rumbleAsset = Engine::Resources::Load<Input::RumbleResources>("Gameplay/RumbleResources");
+    ASSERT_NE(rumbleAsset, nullptr);
+    const Input::Rumbles rumbles = Input::RumbleParser::ParseRumbles(ReadFile(root / MP::kAuthoringFolder / "Rumble.xml"));
+    EXPECT_EQ(rumbles._rumbles.size(), 12u);
+    ASSERT_EQ(rumbles._rumbles.size(), rumbleAsset->m_rumbles._rumbles.size());
+    for (const auto& [pattern, rows] : rumbles._rumbles) {
+        for (int row = 0; row < Input::RumblePatternValuesCollection::kStrengthRows; ++row) {
+            const Input::RumblePatternValues a = rows.Get(row);
+            const Input::RumblePatternValues b = rumbleAsset->m_rumbles.Get(pattern, row);
+            EXPECT_FLOAT_EQ(a.Lenght, b.Lenght) << Input::RumblePatternName(pattern) << row;
+            EXPECT_FLOAT_EQ(a.m_first.StartStrength, b.m_first.StartStrength);
+            EXPECT_FLOAT_EQ(a.m_first.EndStrength, b.m_first.EndStrength);
+            EXPECT_FLOAT_EQ(a.m_second.StartStrength, b.m_second.StartStrength);
+            EXPECT_FLOAT_EQ(a.m_second.EndStrength, b.m_second.EndStrength);
+        }
+    }
     Engine::Resources::UnloadAll();
 }
 
@@ -206,6 +224,9 @@ TEST_F(BrokenSources, AFaultAnywhereWritesNoFile) {
     }
     WriteAt("Resources/Gameplay/Worlds/EndlessWaves.json", R"({"$type": "Vitrel.Gameplay.EndlessWaves"})");
     WriteAt("Resources/Gameplay/Resources/Bricks.json", R"({"_bricks": {"keys": [], "values": []}})");
+    WriteAt("Resources/Gameplay/RumbleResources.json", R"({"m_strengthIndex": 2})");
+    WriteAt("Authoring/Rumble.xml", "<r><rumble_set><kel_rumble_patterns><entry><patterns/></entry>"
+                                    "</kel_rumble_patterns></rumble_set></r>");
     auto multiverse = [&](const std::string& sets) {
         return "<Multiverse><Universe><Galaxy name=\"Vitrel\">" + galaxy +
                "</Galaxy><Galaxy name=\"Fixture\"><World label=\"F\"/></Galaxy></Universe>"
@@ -214,6 +235,8 @@ TEST_F(BrokenSources, AFaultAnywhereWritesNoFile) {
                "<EndlessWave name=\"B\" level_label=\"E1\" wave_length=\"1\" min_brick_number=\"1\" "
                "time_out_sets=\"false\" brick_sets=\"" + sets + "\"/></Multiverse>";
     };
+    const std::string goodRumbles = "<r><rumble_set><kel_rumble_patterns><entry><patterns/></entry>"
+                                    "</kel_rumble_patterns></rumble_set></r>";
     TempFolder out;
     std::string error;
     WriteAt("Authoring/Multiverse.xml", multiverse("0 1"));
@@ -221,10 +244,28 @@ TEST_F(BrokenSources, AFaultAnywhereWritesNoFile) {
     EXPECT_TRUE(std::filesystem::exists(out.path() / "Gameplay/Worlds/EndlessWaves.json"));
     std::filesystem::remove_all(out.path());
 
-    WriteAt("Authoring/Multiverse.xml", multiverse("0 x"));
-    EXPECT_FALSE(ImportInto(out.path(), error));
-    EXPECT_NE(error.find("brick_sets of B"), std::string::npos) << error;
-    EXPECT_FALSE(std::filesystem::exists(out.path()));
+    struct Row {
+        const char* what;
+        std::string multiverse;
+        std::string rumbles;
+        const char* cause;
+    };
+    const Row rows[] = {
+        {"a bad set list after a good wave", multiverse("0 x"), goodRumbles, "brick_sets of B"},
+        {"a rumble pattern of one motor", multiverse("0 1"),
+         "<r><rumble_set><kel_rumble_patterns><entry><patterns><entry><rumble_name>settings</rumble_name>"
+         "<duration>1</duration><index>1</index><actuator><entry><strength>1</strength><end_strength>0"
+         "</end_strength></entry></actuator></entry></patterns></entry></kel_rumble_patterns></rumble_set></r>",
+         "fewer than two actuators"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        WriteAt("Authoring/Multiverse.xml", row.multiverse);
+        WriteAt("Authoring/Rumble.xml", row.rumbles);
+        EXPECT_FALSE(ImportInto(out.path(), error));
+        EXPECT_NE(error.find(row.cause), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(out.path()));
+    }
 }
 
 }  // namespace
