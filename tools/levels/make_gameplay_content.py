@@ -1,29 +1,39 @@
 #!/usr/bin/env python3
 """Writes the gameplay content under content/Resources/Gameplay: the root
-"Gameplay/GameplayResources" asset and its sub-assets (brick tuning for every
-brick kind, ball, fragment, bat, wall, pit, power-up and effect tables, pool
-capacities), a placeholder template for every entity kind and the looks the
-templates name (a quad mesh, the brick-damage, ball and trail materials, the
-brick and ball animations), the ten story worlds, the six mode worlds, the
-endless waves and the fixture world that tests play.
+"Gameplay/GameplayResources" asset and its sub-assets (brick, ball, fragment,
+bat, wall, pit, power-up and effect tables, pool capacities), a placeholder
+template for every entity kind and the looks the templates name (a quad
+mesh, the brick-damage, ball and trail materials, the brick and ball
+animations), and the level editor's sources under content/Authoring: one
+level file per level of the ten story worlds, the six mode worlds and the
+fixture world that tests play, the multiverse file with those worlds, the
+brick tuning and the endless waves, and the rumble file.
 
 Levels are written from compact layouts: each row of a layout is a line of
 the editor's brick grid, one character a cell, and the script places the
-bricks, converts their editor positions to the playfield as the level
-importer does, numbers them in reading order and ties the marked pairs with
-hinges and links. The entity vocabularies are read from
+bricks in editor coordinates, numbers them in reading order and ties the
+marked pairs with hinges and links. The entity vocabularies are read from
 gameplay/data/EntityTypes.h, so every kind the code knows gets its data and
 its template. Deterministic: the same files every run.
 
-The tables, worlds and waves are rewritten on every run. Templates, the
-effect table and the effect pool capacities are seeds: written only where no
-file exists yet, so what later work adds to them by hand survives a run (the
-content test checks that each brick template's body still matches its
-tuning). --templates rewrites the seeds from this script, dropping such
-additions.
+Where the line falls: this script writes the sources; the import tool
+(tools/authoring, target vitrel_import_content) writes what they hold into
+the shipped worlds (titles and levels), the endless waves, the brick tuning
+and the rumble table. Those shipped files are shells here: written only when
+missing, with the fields the sources do not carry (world names, music,
+visuals, scores sections, brick templates and sounds, the warm-up count),
+which the tool keeps.
 
-Run it after changing a layout, a tuning table or a template shape:
+The other tables are rewritten on every run. Templates, the effect table and
+the effect pool capacities are seeds: written only where no file exists yet,
+so what later work adds to them by hand survives a run (the content test
+checks that each brick template's body still matches its tuning).
+--templates rewrites the seeds from this script, dropping such additions.
+
+Run it after changing a layout, a tuning table or a template shape, then
+import:
     python3 tools/levels/make_gameplay_content.py [--templates]
+    cmake --build <build dir> --target vitrel_import_content
 """
 import json
 import os
