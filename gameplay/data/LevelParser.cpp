@@ -75,7 +75,7 @@ void ReadInstance(LevelData& level, const pugi::xml_node& instance, bool bonusLe
         level.LevelPit = std::make_shared<LevelPitData>(PitTypeNamed(templateName), t.position, t.scale,
                                                         templateName, bonusLevel);
     } else if (StartsWith(templateName, "Node_Wall")) {
-        // The fourth wall is the editor's and never stands in a level.
+        // Node_Wall_004 instances are left out of the level.
         if (templateName == "Node_Wall_004") return;
         level.LevelWall =
             std::make_shared<LevelWallData>(WallTypeNamed(templateName), t.position, Engine::Vector3(), t.scale);

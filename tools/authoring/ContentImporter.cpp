@@ -25,13 +25,11 @@ constexpr const char* kMultiverseFile = "Multiverse.xml";
 constexpr const char* kRumbleFile = "Rumble.xml";
 constexpr const char* kRumbleAsset = "Gameplay/RumbleResources.json";
 constexpr const char* kGameGalaxy = "Vitrel";
-constexpr const char* kFixtureGalaxy = "Fixture";
 // The game galaxy's worlds in file order: the ten story worlds, then the
 // mode worlds.
 const std::vector<std::string> kGameWorldFiles = {
     "World00", "World01", "World02", "World03", "World04", "World05", "World06", "World07",
     "World08", "World09", "Bonus",   "Endless", "EndlessCoop", "TimeAttack", "TimeAttackCoop", "BossRush"};
-const std::vector<std::string> kFixtureWorldFiles = {"Fixture"};
 constexpr const char* kWorldsFolder = "Gameplay/Worlds/";
 constexpr const char* kWavesFile = "Gameplay/Worlds/EndlessWaves.json";
 constexpr const char* kBricksFile = "Gameplay/Resources/Bricks.json";
@@ -114,7 +112,6 @@ ImportedFiles ImportAuthoredContent() {
     const std::string multiverse = ReadFile(authoring / kMultiverseFile);
     ImportedFiles files;
     ImportWorlds(multiverse, kGameGalaxy, kGameWorldFiles, files);
-    ImportWorlds(multiverse, kFixtureGalaxy, kFixtureWorldFiles, files);
     ImportWaves(multiverse, files);
     ImportBricks(multiverse, files);
     ImportRumbles(ReadFile(authoring / kRumbleFile), files);

@@ -1,5 +1,7 @@
 #include "tools/authoring/RecordJson.h"
 
+#include <cmath>
+
 #include "gameplay/data/EntityTypeNames.h"
 
 namespace Vitrel::Tools::RecordJson {
@@ -10,13 +12,14 @@ using Corvane::Core::JSONArray;
 using Corvane::Core::JSONObject;
 using Corvane::Core::JSONValue;
 
-// The float's shortest text; whole numbers as integers, as hand-written
-// content has them.
+// Four decimals at most, whole numbers as integers: hand-written content
+// and the level generator write them so, and a point converted from the
+// editor's grid in single precision (-10.000008) stays the point the
+// designer placed (-10), so a level plays the same after an import.
 JSONValue Number(float value) {
-    JSONValue number(value);
-    const double d = number.AsDouble();
-    if (d == static_cast<double>(static_cast<int64_t>(d)) && d > -1e15 && d < 1e15) return static_cast<int64_t>(d);
-    return number;
+    const double rounded = std::round(static_cast<double>(value) * 10000.0) / 10000.0;
+    if (rounded == std::trunc(rounded) && std::fabs(rounded) < 1e15) return static_cast<int64_t>(rounded);
+    return rounded;
 }
 
 JSONValue Vector(Engine::Vector3 v) { return JSONObject({{"x", Number(v.x)}, {"y", Number(v.y)}, {"z", Number(v.z)}}); }

@@ -1,7 +1,7 @@
 """Writes the level editor's sources under content/Authoring from the
 generator's worlds, waves and brick tuning: one level file per level, the
-multiverse file (a galaxy of the game's worlds, a galaxy of the fixture
-world, the brick templates and the endless waves) and the rumble file.
+multiverse file (a galaxy of the game's worlds, the brick templates and
+the endless waves) and the rumble file.
 The import tool (tools/authoring) turns them into the shipped levels, waves
 and brick tuning; the generator writes nothing of those itself."""
 import os
@@ -10,7 +10,6 @@ from xml.sax.saxutils import quoteattr
 # Story worlds 0 to 9, then the mode worlds in this order: the import tool
 # knows the same order.
 GALAXY = "Vitrel"
-FIXTURE_GALAXY = "Fixture"
 LEVEL_EXTENSION = ".vitrel"
 
 
@@ -128,10 +127,9 @@ def galaxy(name, worlds, files):
     return lines
 
 
-def multiverse(worlds, fixture, tunings, particle_values, waves, files):
+def multiverse(worlds, tunings, particle_values, waves, files):
     lines = ["<Multiverse>", "  <Universe>"]
     lines += galaxy(GALAXY, worlds, files)
-    lines += galaxy(FIXTURE_GALAXY, fixture, files)
     lines += ["  </Universe>", "<Templates>"]
     lines += [brick_template(t, particle_values) for t in tunings]
     lines += ["</Templates>", "<EndlessWaves>"]

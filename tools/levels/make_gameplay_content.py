@@ -5,9 +5,9 @@ bat, wall, pit, power-up and effect tables, pool capacities), a placeholder
 template for every entity kind and the looks the templates name (a quad
 mesh, the brick-damage, ball and trail materials, the brick and ball
 animations), and the level editor's sources under content/Authoring: one
-level file per level of the ten story worlds, the six mode worlds and the
-fixture world that tests play, the multiverse file with those worlds, the
-brick tuning and the endless waves, and the rumble file.
+level file per level of the ten story worlds and the six mode worlds, the
+multiverse file with those worlds, the brick tuning and the endless waves,
+and the rumble file; and the fixture world that tests play.
 
 Levels are written from compact layouts: each row of a layout is a line of
 the editor's brick grid, one character a cell, and the script places the
@@ -925,7 +925,7 @@ SEEDS = ("Templates/", "Resources/Effects", "Resources/GameplaySettings")
 # missing, as shells of the fields the level editor's files do not carry
 # (world names, music, visuals, scores sections, brick templates and
 # sounds, the warm-up count). The tool keeps those and replaces the rest.
-IMPORTED = {"Resources/Bricks", "Worlds/EndlessWaves", "Worlds/Fixture"} | {
+IMPORTED = {"Resources/Bricks", "Worlds/EndlessWaves"} | {
     "Worlds/World%02d" % w for w in range(10)} | {"Worlds/" + m[1] for m in MODE_WORLDS}
 BRICK_OWN_FIELDS = ("_name", "GameEntityMono", "DamageSound", "ShardHitSound", "ShardStormHitSound", "SmashSound",
                     "SmashSoundEvent", "EntranceSound")
@@ -1064,7 +1064,11 @@ def write_all(rewrite_templates):
         put("Worlds/" + mode, world_shell(asset))
         worlds[field] = ref(f"{BASE}/Worlds/{mode}")
     put("Worlds/WorldsData", worlds)
-    put("Worlds/Fixture", world_shell(fixture))
+    # The fixture world is test content, not a world of the game: written
+    # here whole. Its spinning part's hinge starts with the motor off and
+    # its brick switches it on at the level's start, which a level file
+    # cannot say (a file's motor hinge is on from the start).
+    put("Worlds/Fixture", fixture)
     put("Worlds/EndlessWaves", {
         "$type": "Vitrel.Gameplay.EndlessWaves", "_multiverse": None, "_waves": [],
         "_warmupWaves": WARMUP_WAVES, "_forceRevalidate": False})
@@ -1072,7 +1076,6 @@ def write_all(rewrite_templates):
     authoring.multiverse(
         [("World%02d" % i, asset["_title"], asset["_levelDatas"]) for i, asset in enumerate(story)] +
         [(mode, asset["_title"], asset["_levelDatas"]) for (_, mode, *_), asset in zip(MODE_WORLDS, modes)],
-        [("Fixture", fixture["_title"], fixture["_levelDatas"])],
         [brick_tuning(n, v) for n, v in BRICKS], dict(VOCAB["PARTICLES"]), WAVES, sources)
     authoring.rumble_file(sources)
 

@@ -55,13 +55,14 @@ TEST(ContentImporter, RegeneratesTheCommittedFilesUnchanged) {
             << relative << " differs from its sources: build the vitrel_import_content target";
         ++compared;
     }
-    EXPECT_EQ(compared, 20u);  // sixteen game worlds, the fixture world, the waves, the bricks, the rumbles
+    EXPECT_EQ(compared, 19u);  // sixteen worlds, the waves, the bricks and the rumbles
 }
 
+// The files keep four decimals.
 void ExpectSameVector(Engine::Vector3 a, Engine::Vector3 b) {
-    EXPECT_FLOAT_EQ(a.x, b.x);
-    EXPECT_FLOAT_EQ(a.y, b.y);
-    EXPECT_FLOAT_EQ(a.z, b.z);
+    EXPECT_NEAR(a.x, b.x, 1e-4);
+    EXPECT_NEAR(a.y, b.y, 1e-4);
+    EXPECT_NEAR(a.z, b.z, 1e-4);
 }
 
 void ExpectSameEntity(const Gameplay::LevelEntityData& a, const Gameplay::LevelEntityData& b) {
@@ -118,8 +119,8 @@ void ExpectSameLevel(const Gameplay::LevelData& a, const Gameplay::LevelData& b)
         ExpectSameVector(a.DistanceJoints[i]->AnchorPoint1, b.DistanceJoints[i]->AnchorPoint1);
         ExpectSameVector(a.DistanceJoints[i]->AnchorPoint2, b.DistanceJoints[i]->AnchorPoint2);
     }
-    EXPECT_FLOAT_EQ(a.ClearZoneStart.x, b.ClearZoneStart.x);
-    EXPECT_FLOAT_EQ(a.ClearZoneEnd.y, b.ClearZoneEnd.y);
+    ExpectSameVector({a.ClearZoneStart.x, a.ClearZoneStart.y, 0}, {b.ClearZoneStart.x, b.ClearZoneStart.y, 0});
+    ExpectSameVector({a.ClearZoneEnd.x, a.ClearZoneEnd.y, 0}, {b.ClearZoneEnd.x, b.ClearZoneEnd.y, 0});
 }
 
 TEST(ContentImporter, ItsRecordsAreTheOnesPlayLoads) {
@@ -216,11 +217,11 @@ TEST_F(BrokenSources, AFaultAnywhereWritesNoFile) {
     // Every shell is there, so only the sources can fail the import.
     const char* worlds[] = {"World00", "World01", "World02", "World03", "World04", "World05",
                             "World06", "World07", "World08", "World09", "Bonus", "Endless",
-                            "EndlessCoop", "TimeAttack", "TimeAttackCoop", "BossRush", "Fixture"};
+                            "EndlessCoop", "TimeAttack", "TimeAttackCoop", "BossRush"};
     std::string galaxy;
     for (const char* w : worlds) {
         WriteAt(std::string("Resources/Gameplay/Worlds/") + w + ".json", R"({"$type": "Vitrel.Gameplay.WorldData"})");
-        if (std::string(w) != "Fixture") galaxy += "<World label=\"" + std::string(w) + "\"/>";
+        galaxy += "<World label=\"" + std::string(w) + "\"/>";
     }
     WriteAt("Resources/Gameplay/Worlds/EndlessWaves.json", R"({"$type": "Vitrel.Gameplay.EndlessWaves"})");
     WriteAt("Resources/Gameplay/Resources/Bricks.json", R"({"_bricks": {"keys": [], "values": []}})");
@@ -229,7 +230,7 @@ TEST_F(BrokenSources, AFaultAnywhereWritesNoFile) {
                                     "</kel_rumble_patterns></rumble_set></r>");
     auto multiverse = [&](const std::string& sets) {
         return "<Multiverse><Universe><Galaxy name=\"Vitrel\">" + galaxy +
-               "</Galaxy><Galaxy name=\"Fixture\"><World label=\"F\"/></Galaxy></Universe>"
+               "</Galaxy></Universe>"
                "<EndlessWave name=\"A\" level_label=\"E1\" wave_length=\"1\" min_brick_number=\"1\" "
                "time_out_sets=\"false\" brick_sets=\"0 1\"/>"
                "<EndlessWave name=\"B\" level_label=\"E1\" wave_length=\"1\" min_brick_number=\"1\" "
