@@ -13,5 +13,6 @@ std::string ToString(PowerupType type);
 std::string ToString(PitType type);
 std::string ToString(WallType type);
 std::string ToString(EffectsResourceType type);
+std::string ToString(ParticlesType type);
 
 }  // namespace Vitrel::Gameplay

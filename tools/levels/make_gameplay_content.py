@@ -1,29 +1,39 @@
 #!/usr/bin/env python3
 """Writes the gameplay content under content/Resources/Gameplay: the root
-"Gameplay/GameplayResources" asset and its sub-assets (brick tuning for every
-brick kind, ball, fragment, bat, wall, pit, power-up and effect tables, pool
-capacities), a placeholder template for every entity kind and the looks the
-templates name (a quad mesh, the brick-damage, ball and trail materials, the
-brick and ball animations), the ten story worlds, the six mode worlds, the
-endless waves and the fixture world that tests play.
+"Gameplay/GameplayResources" asset and its sub-assets (brick, ball, fragment,
+bat, wall, pit, power-up and effect tables, pool capacities), a placeholder
+template for every entity kind and the looks the templates name (a quad
+mesh, the brick-damage, ball and trail materials, the brick and ball
+animations), and the level editor's sources under content/Authoring: one
+level file per level of the ten story worlds and the six mode worlds, the
+multiverse file with those worlds, the brick tuning and the endless waves,
+and the rumble file; and the fixture world that tests play.
 
 Levels are written from compact layouts: each row of a layout is a line of
 the editor's brick grid, one character a cell, and the script places the
-bricks, converts their editor positions to the playfield as the level
-importer does, numbers them in reading order and ties the marked pairs with
-hinges and links. The entity vocabularies are read from
+bricks in editor coordinates, numbers them in reading order and ties the
+marked pairs with hinges and links. The entity vocabularies are read from
 gameplay/data/EntityTypes.h, so every kind the code knows gets its data and
 its template. Deterministic: the same files every run.
 
-The tables, worlds and waves are rewritten on every run. Templates, the
-effect table and the effect pool capacities are seeds: written only where no
-file exists yet, so what later work adds to them by hand survives a run (the
-content test checks that each brick template's body still matches its
-tuning). --templates rewrites the seeds from this script, dropping such
-additions.
+Where the line falls: this script writes the sources; the import tool
+(tools/authoring, target vitrel_import_content) writes what they hold into
+the shipped worlds (titles and levels), the endless waves, the brick tuning
+and the rumble table. Those shipped files are shells here: written only when
+missing, with the fields the sources do not carry (world names, music,
+visuals, scores sections, brick templates and sounds, the warm-up count),
+which the tool keeps.
 
-Run it after changing a layout, a tuning table or a template shape:
+The other tables are rewritten on every run. Templates, the effect table and
+the effect pool capacities are seeds: written only where no file exists yet,
+so what later work adds to them by hand survives a run (the content test
+checks that each brick template's body still matches its tuning).
+--templates rewrites the seeds from this script, dropping such additions.
+
+Run it after changing a layout, a tuning table or a template shape, then
+import:
     python3 tools/levels/make_gameplay_content.py [--templates]
+    cmake --build <build dir> --target vitrel_import_content
 """
 import json
 import os
@@ -33,9 +43,11 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import boss_snake  # noqa: E402
 import boss_electric_avenue  # noqa: E402
+import authoring  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 OUT = os.path.join(ROOT, "content", "Resources", "Gameplay")
+AUTHORING = os.path.join(ROOT, "content", "Authoring")
 BASE = "Gameplay"  # resource path of OUT
 
 # Physics layers of content/Resources/Physics/PhysicsLayers.json. A bat's
@@ -909,6 +921,18 @@ POWERUP_LABELS = {"Node_PUUltimate_001": "Ultimate", "Node_PUExtra_001": "Extra 
 
 # Files written only when missing (see the top of the file).
 SEEDS = ("Templates/", "Resources/Effects", "Resources/GameplaySettings")
+# Files the import tool fills from content/Authoring: written here only when
+# missing, as shells of the fields the level editor's files do not carry
+# (world names, music, visuals, scores sections, brick templates and
+# sounds, the warm-up count). The tool keeps those and replaces the rest.
+IMPORTED = {"Resources/Bricks", "Worlds/EndlessWaves"} | {
+    "Worlds/World%02d" % w for w in range(10)} | {"Worlds/" + m[1] for m in MODE_WORLDS}
+BRICK_OWN_FIELDS = ("_name", "GameEntityMono", "DamageSound", "ShardHitSound", "ShardStormHitSound", "SmashSound",
+                    "SmashSoundEvent", "EntranceSound")
+
+
+def world_shell(asset):
+    return {**asset, "_title": "", "_levelDatas": []}
 
 
 def fragment_look(tint):
@@ -980,9 +1004,12 @@ def write_all(rewrite_templates):
                                  "colors": dictionary([("_Color", colour(1))])})
 
     # The tables.
+    # The brick table's own fields; the tuning comes from the brick templates
+    # of the multiverse file through the import tool.
     put("Resources/Bricks", {
         "$type": "Vitrel.Gameplay.BricksResources",
-        "_bricks": dictionary([(n, brick_tuning(n, v)) for n, v in BRICKS]),
+        "_bricks": dictionary([(n, {k: v for k, v in brick_tuning(n, v).items() if k in BRICK_OWN_FIELDS})
+                               for n, v in BRICKS]),
         "_guster": ref(f"{BASE}/Templates/Guster"), "_vortex": ref(f"{BASE}/Templates/Vortex"),
         "_targetVisual": ref(f"{BASE}/Templates/TargetVisual")})
     put("Resources/Balls", {
@@ -1023,22 +1050,34 @@ def write_all(rewrite_templates):
         "$type": "Vitrel.Gameplay.GameplaySettings",
         "_typesCapacities": dictionary([(n, CAPACITIES.get(n, 3)) for n, _ in EFFECTS])})
 
-    # Worlds and waves.
-    for world in range(10):
-        put("Worlds/World%02d" % world, story_world(world))
+    # Worlds and waves: the level editor's sources, and the shells the import
+    # tool fills with the titles, levels and waves it reads from them.
+    story = [story_world(world) for world in range(10)]
+    modes = [mode_world(mode, section, world_name, music, title)
+             for _, mode, section, world_name, music, title in MODE_WORLDS]
+    fixture = fixture_world()
+    for world, asset in enumerate(story):
+        put("Worlds/World%02d" % world, world_shell(asset))
     worlds = {"$type": "Vitrel.Gameplay.WorldsData", "_multiverse": None,
               "_worlds": [ref(f"{BASE}/Worlds/World%02d" % w) for w in range(10)], "forceRevalidate": False}
-    for field, mode, section, world_name, music, title in MODE_WORLDS:
-        put("Worlds/" + mode, mode_world(mode, section, world_name, music, title))
+    for (field, mode, *_), asset in zip(MODE_WORLDS, modes):
+        put("Worlds/" + mode, world_shell(asset))
         worlds[field] = ref(f"{BASE}/Worlds/{mode}")
     put("Worlds/WorldsData", worlds)
-    put("Worlds/Fixture", fixture_world())
+    # The fixture world is test content, not a world of the game: written
+    # here whole. Its spinning part's hinge starts with the motor off and
+    # its brick switches it on at the level's start, which a level file
+    # cannot say (a file's motor hinge is on from the start).
+    put("Worlds/Fixture", fixture)
     put("Worlds/EndlessWaves", {
-        "$type": "Vitrel.Gameplay.EndlessWaves", "_multiverse": None,
-        "_waves": [{"_name": n, "_levelLabel": label, "_waveLength": length,
-                    "_minBricks": minimum, "_timeoutSets": False, "_brickSetIds": sets}
-                   for n, label, length, minimum, sets in WAVES],
+        "$type": "Vitrel.Gameplay.EndlessWaves", "_multiverse": None, "_waves": [],
         "_warmupWaves": WARMUP_WAVES, "_forceRevalidate": False})
+    sources = {}
+    authoring.multiverse(
+        [("World%02d" % i, asset["_title"], asset["_levelDatas"]) for i, asset in enumerate(story)] +
+        [(mode, asset["_title"], asset["_levelDatas"]) for (_, mode, *_), asset in zip(MODE_WORLDS, modes)],
+        [brick_tuning(n, v) for n, v in BRICKS], dict(VOCAB["PARTICLES"]), WAVES, sources)
+    authoring.rumble_file(sources)
 
     put("GameplayResources", {
         "$type": "Vitrel.Gameplay.GameplayResources",
@@ -1054,7 +1093,7 @@ def write_all(rewrite_templates):
     written = kept = 0
     for path, asset in sorted(files.items()):
         full = os.path.join(OUT, path + ".json")
-        if path.startswith(SEEDS) and os.path.exists(full) and not rewrite_templates:
+        if ((path.startswith(SEEDS) and not rewrite_templates) or path in IMPORTED) and os.path.exists(full):
             kept += 1
             continue
         os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -1062,6 +1101,9 @@ def write_all(rewrite_templates):
             f.write(dump(asset) + "\n")
         written += 1
     print("wrote %d files under %s, kept %d seeds" % (written, os.path.relpath(OUT, ROOT), kept))
+    count = authoring.write(AUTHORING, sources)
+    print("wrote %d files under %s; import them with the vitrel_import_content target" % (
+        count, os.path.relpath(AUTHORING, ROOT)))
 
 
 def dump(value, indent=0, width=150):
