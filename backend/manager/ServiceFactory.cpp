@@ -11,6 +11,8 @@
 #include "backend/services/liveops/PollService.h"
 #include "backend/services/periphery/ConsentService.h"
 #include "backend/services/periphery/DeviceService.h"
+#include "backend/services/periphery/PublicUserStateService.h"
+#include "backend/services/periphery/PublicUserStorageService.h"
 #include "backend/services/periphery/TimeService.h"
 
 namespace Corvane::Zephron {
@@ -34,6 +36,10 @@ ServiceFactory::ServiceFactory() {
     m_constructors[{"Time", "1.0"}] = [] { return std::make_shared<Services::TimeService>(); };
     m_constructors[{"Device", "1.0"}] = [] { return std::make_shared<Services::DeviceService>(); };
     m_constructors[{"Consent", "1.0"}] = [] { return std::make_shared<Services::ConsentService>(); };
+    m_constructors[{"PublicUserState", "1.0"}] = [] { return std::make_shared<Services::PublicUserStateService>(); };
+    m_constructors[{"PublicUserStorage", "1.0"}] = [] {
+        return std::make_shared<Services::PublicUserStorageService>();
+    };
 }
 
 std::shared_ptr<OnlineService> ServiceFactory::ConstructService(const ServiceVersion& key) const {

@@ -11,6 +11,8 @@
 #include "backend/services/UserService.h"
 #include "backend/services/periphery/ConsentService.h"
 #include "backend/services/periphery/DeviceService.h"
+#include "backend/services/periphery/PublicUserStateService.h"
+#include "backend/services/periphery/PublicUserStorageService.h"
 #include "backend/services/periphery/TimeService.h"
 
 namespace Corvane::Zephron {
@@ -57,6 +59,10 @@ TEST(ServiceFactory, TheGameFactoryBuildsEachBuiltServiceUnderItsCatalogueName) 
         {"Device", [](const OnlineService* s) { return dynamic_cast<const Services::DeviceService*>(s) != nullptr; }},
         {"Consent",
          [](const OnlineService* s) { return dynamic_cast<const Services::ConsentService*>(s) != nullptr; }},
+        {"PublicUserState",
+         [](const OnlineService* s) { return dynamic_cast<const Services::PublicUserStateService*>(s) != nullptr; }},
+        {"PublicUserStorage",
+         [](const OnlineService* s) { return dynamic_cast<const Services::PublicUserStorageService*>(s) != nullptr; }},
     };
     for (const Case& c : cases) {
         const auto service = ServiceFactory::Instance().ConstructService(c.service, "1.0");
