@@ -9,6 +9,8 @@
 #include "backend/services/liveops/MessagingServiceV1.h"
 #include "backend/services/liveops/MessagingServiceV1_1.h"
 #include "backend/services/liveops/PollService.h"
+#include "backend/services/periphery/AWSServicesService.h"
+#include "backend/services/periphery/BlobService.h"
 #include "backend/services/periphery/ConsentService.h"
 #include "backend/services/periphery/DeviceService.h"
 #include "backend/services/periphery/PublicUserStateService.h"
@@ -40,6 +42,8 @@ ServiceFactory::ServiceFactory() {
     m_constructors[{"PublicUserStorage", "1.0"}] = [] {
         return std::make_shared<Services::PublicUserStorageService>();
     };
+    m_constructors[{"Blob", "1.0"}] = [] { return std::make_shared<Services::BlobService>(); };
+    m_constructors[{"AWSServices", "1.0"}] = [] { return std::make_shared<Services::AWSServicesService>(); };
 }
 
 std::shared_ptr<OnlineService> ServiceFactory::ConstructService(const ServiceVersion& key) const {

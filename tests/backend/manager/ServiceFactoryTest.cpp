@@ -9,6 +9,8 @@
 #include "backend/services/PrivateUserStateService.h"
 #include "backend/services/RemoteConfigService.h"
 #include "backend/services/UserService.h"
+#include "backend/services/periphery/AWSServicesService.h"
+#include "backend/services/periphery/BlobService.h"
 #include "backend/services/periphery/ConsentService.h"
 #include "backend/services/periphery/DeviceService.h"
 #include "backend/services/periphery/PublicUserStateService.h"
@@ -63,6 +65,9 @@ TEST(ServiceFactory, TheGameFactoryBuildsEachBuiltServiceUnderItsCatalogueName) 
          [](const OnlineService* s) { return dynamic_cast<const Services::PublicUserStateService*>(s) != nullptr; }},
         {"PublicUserStorage",
          [](const OnlineService* s) { return dynamic_cast<const Services::PublicUserStorageService*>(s) != nullptr; }},
+        {"Blob", [](const OnlineService* s) { return dynamic_cast<const Services::BlobService*>(s) != nullptr; }},
+        {"AWSServices",
+         [](const OnlineService* s) { return dynamic_cast<const Services::AWSServicesService*>(s) != nullptr; }},
     };
     for (const Case& c : cases) {
         const auto service = ServiceFactory::Instance().ConstructService(c.service, "1.0");
