@@ -24,7 +24,8 @@ Core::JSONArray IdArray(const std::vector<int32_t>& ids) {
 std::shared_ptr<BlobDescription> BlobDescription::CreateFromDataTree(const Core::JSONObject* dataTree) {
     if (dataTree == nullptr) return nullptr;
     auto blob = std::make_shared<BlobDescription>();
-    if (Helpers::TryGetTypedValue(*dataTree, "path", blob->Path) && Helpers::TryGetTypedValue(*dataTree, "id", blob->ID))
+    if (Helpers::TryGetTypedValue(*dataTree, "path", blob->Path) &&
+        Helpers::TryGetTypedValue(*dataTree, "id", blob->ID))
         return blob;
     return nullptr;
 }
@@ -36,7 +37,9 @@ void BlobService::Start(RequestManager::ARequestManager<Error>& requestManager, 
     m_userService = serviceManager.GetService<UserService>();
 }
 
-bool BlobService::IsAuthenticated() const { return m_userService != nullptr && m_userService->IsCurrentUserAuthenticated(); }
+bool BlobService::IsAuthenticated() const {
+    return m_userService != nullptr && m_userService->IsCurrentUserAuthenticated();
+}
 
 Base::Task<std::shared_ptr<BlobDescription>> BlobService::GetNewBlob(
     std::string type, std::shared_ptr<AWSServicesService::CognitoAuthDetails> awsAuth) {

@@ -45,8 +45,8 @@ public:
 
     // A new slot for a blob of `type`; `awsAuth` is required
     // (Base::ArgumentNullException). Null without an authenticated user.
-    Base::Task<std::shared_ptr<BlobDescription>> GetNewBlob(std::string type,
-                                                            std::shared_ptr<AWSServicesService::CognitoAuthDetails> awsAuth);
+    Base::Task<std::shared_ptr<BlobDescription>> GetNewBlob(
+        std::string type, std::shared_ptr<AWSServicesService::CognitoAuthDetails> awsAuth);
     // The user's blobs of `type` ("" for every type); null without an
     // authenticated user, a usable answer or a "blobs" list.
     Base::Task<std::shared_ptr<BlobList>> GetBlobs(std::string type);

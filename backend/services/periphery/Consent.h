@@ -42,7 +42,9 @@ public:
     std::string GetKeyedMessage(std::string_view key) const;
     std::string DefaultMessage() const { return GetKeyedMessage(DEFAULT_MESSAGE_KEY); }
     std::string IncentivisedMessage() const { return GetKeyedMessage(INCENTIVISED_MESSAGE_KEY); }
-    void SetKeyedMessage(std::string key, std::string message) { m_keyedLocalisedStrings[std::move(key)] = std::move(message); }
+    void SetKeyedMessage(std::string key, std::string message) {
+        m_keyedLocalisedStrings[std::move(key)] = std::move(message);
+    }
 
     std::string ToString() const;
 

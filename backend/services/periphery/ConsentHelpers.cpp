@@ -30,8 +30,9 @@ std::string ConsentHelpers::ToZephronString(ConsentAction action) {
         case ConsentAction::OptOut: return "opt_out";
         case ConsentAction::None: return "none";
     }
-    throw Base::FormatException(Base::Format(
-        "[ZEPHRON CONSENT SERVICE] Action to string {0} not supported. Update service code.", static_cast<int32_t>(action)));
+    throw Base::FormatException(
+        Base::Format("[ZEPHRON CONSENT SERVICE] Action to string {0} not supported. Update service code.",
+                     static_cast<int32_t>(action)));
 }
 
 const char* ConsentHelpers::ToString(ConsentAction action) {

@@ -13,8 +13,8 @@ void DeviceService::Start(RequestManager::ARequestManager<Error>& requestManager
                           IOnlineServiceManager& serviceManager) {
     OnlineService::Start(requestManager, serviceManager);
     m_userService = serviceManager.GetService<UserService>();
-    if (m_userService != nullptr)
-        m_userService->LoginChanged.Add(Base::Delegate<void(UserService::UserPtr)>(this, &DeviceService::OnLoginChanged));
+    if (m_userService == nullptr) return;
+    m_userService->LoginChanged.Add(Base::Delegate<void(UserService::UserPtr)>(this, &DeviceService::OnLoginChanged));
 }
 
 void DeviceService::OnLoginChanged(std::shared_ptr<User> user) {

@@ -57,7 +57,7 @@ Base::Task<typename PublicUserTextService<Record>::FetchOutcome> PublicUserTextS
     FetchOutcome outcome;
     if (response) {
         outcome.successful = response->IsSuccessful();
-        if (response->Status() != nullptr) outcome.httpStatus = static_cast<int32_t>(response->Status()->HttpStatusCode());
+        if (const auto* status = response->Status()) outcome.httpStatus = static_cast<int32_t>(status->HttpStatusCode());
     }
     if (alive.expired() || !IsUsableAnswer(response)) co_return outcome;
     const Core::JSONObject* body = response->ResponseData();

@@ -87,7 +87,8 @@ void TimeService::OnSyncCompleted(const ResponsePtr& response) {
 }
 
 void TimeService::LowerToDisconnected() {
-    if (m_reliability > Reliability::TimeUnreliableDisconnected) m_reliability = Reliability::TimeUnreliableDisconnected;
+    if (m_reliability > Reliability::TimeUnreliableDisconnected)
+        m_reliability = Reliability::TimeUnreliableDisconnected;
 }
 
 void TimeService::OnApplicationPaused(bool paused) {

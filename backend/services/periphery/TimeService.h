@@ -57,7 +57,9 @@ public:
     Base::DateTime LastServerTime() const;
     int64_t LocalToServerOffsetRaw() const { return m_localToServerOffsetRaw; }
     void SetLocalToServerOffsetRaw(int64_t seconds) { m_localToServerOffsetRaw = seconds; }
-    Base::TimeSpan LocalToServerOffset() const { return Base::TimeSpan::FromSeconds(static_cast<double>(m_localToServerOffsetRaw)); }
+    Base::TimeSpan LocalToServerOffset() const {
+        return Base::TimeSpan::FromSeconds(static_cast<double>(m_localToServerOffsetRaw));
+    }
     Reliability ServerTimeReliability() const { return m_reliability; }
     void SetServerTimeReliability(Reliability reliability) { m_reliability = reliability; }
 

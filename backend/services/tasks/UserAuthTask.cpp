@@ -17,7 +17,8 @@ void UserAuthTask::Start(ServerTaskMachine& runner) {
         m_service = m_targetUser->PrimaryAuthService()->Type.value_or("");
         runner.MachineMetaData[LoginMetaData::Service] = m_service;
     }
-    AppIntegration::AuthServiceHandler* provider = AppIntegration::AuthServiceManager::Instance()->GetAuthService(m_service);
+    AppIntegration::AuthServiceHandler* provider =
+        AppIntegration::AuthServiceManager::Instance()->GetAuthService(m_service);
     if (provider == nullptr) {
         SetState(State::Failure);
         return;
@@ -34,7 +35,10 @@ void UserAuthTask::Start(ServerTaskMachine& runner) {
                 return;
             }
             const auto& primary = m_targetUser ? m_targetUser->PrimaryAuthService() : nullptr;
-            if (primary && primary->Type == AppIntegration::GUIDAuthHandler::TypeName) token = primary->Token.value_or("");
+            // The guid provider only says the type is available: the
+            // anonymous user signs in with its own token.
+            if (primary && primary->Type == AppIntegration::GUIDAuthHandler::TypeName)
+                token = primary->Token.value_or("");
             m_token = std::move(token);
             SetState(m_token.empty() ? State::Failure : State::Success);
         });

@@ -46,7 +46,8 @@ void UserGetUserForAutoLoginTask::Finish(ServerTaskMachine& runner) {
 void UserIsAnonymousUserLoggedIn::Start(ServerTaskMachine& runner) {
     ServerTask::Start(runner);
     const Services::UserService* users = SharedUserService();
-    const bool anonymous = users != nullptr && users->IsCurrentUserAuthenticated() && users->CurrentUser()->IsAnonymous();
+    const bool anonymous =
+        users != nullptr && users->IsCurrentUserAuthenticated() && users->CurrentUser()->IsAnonymous();
     SetState(anonymous ? State::Success : State::Failure);
 }
 

@@ -30,7 +30,8 @@ public:
     void Finish(ServerTaskMachine& runner) override;
 
 protected:
-    virtual Base::Task<Services::UserService::UserOpCompleted> DoLoginAction(std::string service, std::string token) = 0;
+    using UserOpCompleted = Services::UserService::UserOpCompleted;
+    virtual Base::Task<UserOpCompleted> DoLoginAction(std::string service, std::string token) = 0;
     Services::UserService& Users();
 
     Services::UserService::UserPtr m_targetUser;
