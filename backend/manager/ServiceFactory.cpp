@@ -9,6 +9,13 @@
 #include "backend/services/liveops/MessagingServiceV1.h"
 #include "backend/services/liveops/MessagingServiceV1_1.h"
 #include "backend/services/liveops/PollService.h"
+#include "backend/services/periphery/AWSServicesService.h"
+#include "backend/services/periphery/BlobService.h"
+#include "backend/services/periphery/ConsentService.h"
+#include "backend/services/periphery/DeviceService.h"
+#include "backend/services/periphery/PublicUserStateService.h"
+#include "backend/services/periphery/PublicUserStorageService.h"
+#include "backend/services/periphery/TimeService.h"
 
 namespace Corvane::Zephron {
 
@@ -28,6 +35,15 @@ ServiceFactory::ServiceFactory() {
     m_constructors[{"Messaging", "1.1"}] = [] { return std::make_shared<Services::Deprecated::V1_1::MessagingService>(); };
     m_constructors[{"Messaging", "1.2"}] = [] { return std::make_shared<Services::MessagingService>(); };
     m_constructors[{"Poll", "1.2"}] = [] { return std::make_shared<Services::PollService>(); };
+    m_constructors[{"Time", "1.0"}] = [] { return std::make_shared<Services::TimeService>(); };
+    m_constructors[{"Device", "1.0"}] = [] { return std::make_shared<Services::DeviceService>(); };
+    m_constructors[{"Consent", "1.0"}] = [] { return std::make_shared<Services::ConsentService>(); };
+    m_constructors[{"PublicUserState", "1.0"}] = [] { return std::make_shared<Services::PublicUserStateService>(); };
+    m_constructors[{"PublicUserStorage", "1.0"}] = [] {
+        return std::make_shared<Services::PublicUserStorageService>();
+    };
+    m_constructors[{"Blob", "1.0"}] = [] { return std::make_shared<Services::BlobService>(); };
+    m_constructors[{"AWSServices", "1.0"}] = [] { return std::make_shared<Services::AWSServicesService>(); };
 }
 
 std::shared_ptr<OnlineService> ServiceFactory::ConstructService(const ServiceVersion& key) const {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "base/ConcurrentEvent.h"
 #include "base/Task.h"
-#include "platform/sdk/ConcurrentEvent.h"
 #include "platform/sdk/LumoraError.h"
 #include "platform/sdk/PlayerAccessEvent.h"
 
@@ -18,9 +18,9 @@ class IAccessApi {
 public:
     virtual ~IAccessApi() = default;
 
-    ConcurrentEvent<> OnLumoraUIShown;
-    ConcurrentEvent<> OnLumoraUIHidden;
-    ConcurrentEvent<std::shared_ptr<const PlayerAccessEvent>> OnPlayerAccessChanged;
+    Base::ConcurrentEvent<> OnLumoraUIShown;
+    Base::ConcurrentEvent<> OnLumoraUIHidden;
+    Base::ConcurrentEvent<std::shared_ptr<const PlayerAccessEvent>> OnPlayerAccessChanged;
 
     virtual void ShowLumoraAccessButton() = 0;
     virtual void HideLumoraAccessButton() = 0;

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/sdk/ConcurrentEvent.h"
+#include "base/ConcurrentEvent.h"
 
 namespace Lumora::Games {
 
@@ -17,7 +17,7 @@ public:
     virtual ~IPlatformSdk() = default;
 
     // Run on every tick of the SDK pump (SdkProvider), on the main thread.
-    ConcurrentEvent<> OnUpdate;
+    Base::ConcurrentEvent<> OnUpdate;
     // Runs the OnUpdate subscribers once, in subscription order.
     virtual void NotifyUpdate() = 0;
 

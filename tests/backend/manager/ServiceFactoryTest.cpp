@@ -9,6 +9,13 @@
 #include "backend/services/PrivateUserStateService.h"
 #include "backend/services/RemoteConfigService.h"
 #include "backend/services/UserService.h"
+#include "backend/services/periphery/AWSServicesService.h"
+#include "backend/services/periphery/BlobService.h"
+#include "backend/services/periphery/ConsentService.h"
+#include "backend/services/periphery/DeviceService.h"
+#include "backend/services/periphery/PublicUserStateService.h"
+#include "backend/services/periphery/PublicUserStorageService.h"
+#include "backend/services/periphery/TimeService.h"
 
 namespace Corvane::Zephron {
 namespace {
@@ -50,6 +57,17 @@ TEST(ServiceFactory, TheGameFactoryBuildsEachBuiltServiceUnderItsCatalogueName) 
          [](const OnlineService* s) { return dynamic_cast<const Services::PrivateUserStateService*>(s) != nullptr; }},
         {"RemoteConfig",
          [](const OnlineService* s) { return dynamic_cast<const Services::RemoteConfigService*>(s) != nullptr; }},
+        {"Time", [](const OnlineService* s) { return dynamic_cast<const Services::TimeService*>(s) != nullptr; }},
+        {"Device", [](const OnlineService* s) { return dynamic_cast<const Services::DeviceService*>(s) != nullptr; }},
+        {"Consent",
+         [](const OnlineService* s) { return dynamic_cast<const Services::ConsentService*>(s) != nullptr; }},
+        {"PublicUserState",
+         [](const OnlineService* s) { return dynamic_cast<const Services::PublicUserStateService*>(s) != nullptr; }},
+        {"PublicUserStorage",
+         [](const OnlineService* s) { return dynamic_cast<const Services::PublicUserStorageService*>(s) != nullptr; }},
+        {"Blob", [](const OnlineService* s) { return dynamic_cast<const Services::BlobService*>(s) != nullptr; }},
+        {"AWSServices",
+         [](const OnlineService* s) { return dynamic_cast<const Services::AWSServicesService*>(s) != nullptr; }},
     };
     for (const Case& c : cases) {
         const auto service = ServiceFactory::Instance().ConstructService(c.service, "1.0");

@@ -13,7 +13,7 @@
 
 #include "base/Delegate.h"
 
-namespace Lumora::Games {
+namespace Base {
 
 template <typename... Args>
 class ConcurrentEvent {
@@ -80,4 +80,4 @@ private:
     std::shared_ptr<const List> m_list;
 };
 
-}  // namespace Lumora::Games
+}  // namespace Base

@@ -1,4 +1,4 @@
-#include "platform/sdk/ConcurrentEvent.h"
+#include "base/ConcurrentEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace Lumora::Games {
+namespace Base {
 namespace {
 
 // Changes from several threads at once are never lost, and a raise meanwhile
@@ -57,4 +57,4 @@ TEST(ConcurrentEvent, AHandlerAddedDuringARaiseRunsFromTheNextOne) {
 }
 
 }  // namespace
-}  // namespace Lumora::Games
+}  // namespace Base
