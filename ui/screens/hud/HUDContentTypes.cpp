@@ -6,6 +6,8 @@
 #include "ui/screens/hud/GameOverScreen.h"
 #include "ui/screens/hud/HUDLevelLabelUI.h"
 #include "ui/screens/hud/HUDMainCanvas.h"
+#include "ui/screens/hud/HUDMultiplierUI.h"
+#include "ui/screens/hud/HUDScoreUI.h"
 #include "ui/screens/hud/LevelLabel.h"
 #include "ui/screens/hud/LevelLabelDisplayAction.h"
 #include "ui/screens/hud/LocalizedTextLabel.h"
@@ -19,6 +21,8 @@ void RegisterHUDContentTypes() {
     std::call_once(s_once, [] {
         HUDMainCanvas::RegisterContentType();
         HUDLevelLabelUI::RegisterContentType();
+        HUDScoreUI::RegisterContentType();
+        HUDMultiplierUI::RegisterContentType();
         LocalizedTextLabel::RegisterContentType();
         Resources::LevelLabel::RegisterContentType();
         PowerUpPopup::RegisterContentType();

@@ -1,0 +1,35 @@
+#include "ui/screens/hud/HUDElementSupport.h"
+
+#include "engine/tween/Tween.h"
+#include "gameplay/entities/LevelController.h"
+#include "gameplay/levels/WorldController.h"
+#include "gameplay/levels/WorldProgressController.h"
+
+namespace Vitrel::UI::HUDSupport {
+
+Gameplay::Levels::WorldProgressController* Flow(Gameplay::WorldProgressController* progress) {
+    return dynamic_cast<Gameplay::Levels::WorldProgressController*>(progress);
+}
+
+Gameplay::LevelController* Level(Gameplay::WorldProgressController* progress) {
+    return progress ? progress->LevelController() : nullptr;
+}
+
+Gameplay::GameMode LevelMode(Gameplay::WorldProgressController* progress, const Gameplay::WorldController* world) {
+    if (const Gameplay::LevelController* level = Level(progress)) return level->GameMode();
+    return world ? world->GameMode() : Gameplay::GameMode::Classic;
+}
+
+bool IsBossOrBonus(Gameplay::WorldProgressController* progress, const Gameplay::WorldController* world) {
+    if (world && world->GameMode() == Gameplay::GameMode::Bonus) return true;
+    if (const Gameplay::LevelController* level = Level(progress); level && level->ShowBossBar()) return true;
+    const Gameplay::Levels::WorldProgressController* flow = Flow(progress);
+    return flow && flow->CurrentIsBonusLevel();
+}
+
+void Kill(std::shared_ptr<Engine::Tween>& tween, bool complete) {
+    if (tween) tween->Kill(complete);
+    tween.reset();
+}
+
+}  // namespace Vitrel::UI::HUDSupport

@@ -1,0 +1,36 @@
+#pragma once
+// What the play HUD's elements ask of the running world and of their
+// tweens, in one place.
+#include <memory>
+
+#include "gameplay/data/GameMode.h"
+
+namespace Engine {
+class Tween;
+}
+
+namespace Vitrel::Gameplay {
+class LevelController;
+class WorldController;
+class WorldProgressController;
+namespace Levels {
+class WorldProgressController;
+}
+}  // namespace Vitrel::Gameplay
+
+namespace Vitrel::UI::HUDSupport {
+
+// The world flow behind the entity-side progress interface; null if it is
+// another kind.
+Gameplay::Levels::WorldProgressController* Flow(Gameplay::WorldProgressController* progress);
+// The running level; null between levels.
+Gameplay::LevelController* Level(Gameplay::WorldProgressController* progress);
+// The running level's mode; the world's before the first level is built.
+Gameplay::GameMode LevelMode(Gameplay::WorldProgressController* progress, const Gameplay::WorldController* world);
+// The running level is a boss level, a bonus-pit level, or the world plays
+// Bonus mode: levels without a score multiplier.
+bool IsBossOrBonus(Gameplay::WorldProgressController* progress, const Gameplay::WorldController* world);
+// Kills a running tween and forgets it.
+void Kill(std::shared_ptr<Engine::Tween>& tween, bool complete = false);
+
+}  // namespace Vitrel::UI::HUDSupport
