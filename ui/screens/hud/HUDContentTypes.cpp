@@ -4,9 +4,13 @@
 
 #include "ui/screens/hud/ContinueCountScreen.h"
 #include "ui/screens/hud/GameOverScreen.h"
+#include "ui/screens/hud/HUDBallsUI.h"
+#include "ui/screens/hud/HUDBossBarUI.h"
+#include "ui/screens/hud/HUDButtonVisuals.h"
 #include "ui/screens/hud/HUDLevelLabelUI.h"
 #include "ui/screens/hud/HUDMainCanvas.h"
 #include "ui/screens/hud/HUDMultiplierUI.h"
+#include "ui/screens/hud/HUDPauseButtonUI.h"
 #include "ui/screens/hud/HUDScoreUI.h"
 #include "ui/screens/hud/LevelLabel.h"
 #include "ui/screens/hud/LevelLabelDisplayAction.h"
@@ -23,6 +27,10 @@ void RegisterHUDContentTypes() {
         HUDLevelLabelUI::RegisterContentType();
         HUDScoreUI::RegisterContentType();
         HUDMultiplierUI::RegisterContentType();
+        HUDButtonVisuals::RegisterContentType();
+        HUDBallsUI::RegisterContentType();
+        HUDBossBarUI::RegisterContentType();
+        HUDPauseButtonUI::RegisterContentType();
         LocalizedTextLabel::RegisterContentType();
         Resources::LevelLabel::RegisterContentType();
         PowerUpPopup::RegisterContentType();

@@ -1,7 +1,9 @@
 #include "ui/screens/hud/HUDElementSupport.h"
 
 #include "engine/tween/Tween.h"
+#include "gameplay/entities/BallsController.h"
 #include "gameplay/entities/LevelController.h"
+#include "gameplay/entities/LevelEntitiesController.h"
 #include "gameplay/levels/WorldController.h"
 #include "gameplay/levels/WorldProgressController.h"
 
@@ -13,6 +15,12 @@ Gameplay::Levels::WorldProgressController* Flow(Gameplay::WorldProgressControlle
 
 Gameplay::LevelController* Level(Gameplay::WorldProgressController* progress) {
     return progress ? progress->LevelController() : nullptr;
+}
+
+Gameplay::BallsController* Balls(Gameplay::WorldProgressController* progress) {
+    const Gameplay::LevelController* level = Level(progress);
+    Gameplay::LevelEntitiesController* entities = level ? level->LevelEntitiesController() : nullptr;
+    return entities ? &entities->BallsController() : nullptr;
 }
 
 Gameplay::GameMode LevelMode(Gameplay::WorldProgressController* progress, const Gameplay::WorldController* world) {

@@ -10,6 +10,7 @@ class Tween;
 }
 
 namespace Vitrel::Gameplay {
+class BallsController;
 class LevelController;
 class WorldController;
 class WorldProgressController;
@@ -25,6 +26,8 @@ namespace Vitrel::UI::HUDSupport {
 Gameplay::Levels::WorldProgressController* Flow(Gameplay::WorldProgressController* progress);
 // The running level; null between levels.
 Gameplay::LevelController* Level(Gameplay::WorldProgressController* progress);
+// The running level's balls; null between levels.
+Gameplay::BallsController* Balls(Gameplay::WorldProgressController* progress);
 // The running level's mode; the world's before the first level is built.
 Gameplay::GameMode LevelMode(Gameplay::WorldProgressController* progress, const Gameplay::WorldController* world);
 // The running level is a boss level, a bonus-pit level, or the world plays

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/MeshTextLabel.h"
 #include "tests/ui/screens/hud/HUDWorldFixture.h"
 
@@ -14,10 +15,8 @@ class HUDElements : public HUDWorld {
 public:
     // A fresh object under `parent` (the HUD canvas by default).
     Engine::GameObject* Child(const std::string& name, Engine::GameObject* parent = nullptr) {
-        Engine::GameObject* object = Engine::GameObject::Create(name);
         Engine::GameObject* under = parent ? parent : Canvas()->gameObject();
-        object->transform()->SetParent(under->transform(), false);
-        return object;
+        return Engine::GameObject::CreateWith<Engine::RectTransform>(name, under->transform());
     }
     Engine::MeshTextLabel* Text(const std::string& name, Engine::GameObject* parent) {
         return Child(name, parent)->AddComponent<Engine::MeshTextLabel>();
