@@ -11,6 +11,8 @@
 #include "ui/screens/hud/HUDMainCanvas.h"
 #include "ui/screens/hud/HUDMultiplierUI.h"
 #include "ui/screens/hud/HUDPauseButtonUI.h"
+#include "ui/screens/hud/HUDTargetUI.h"
+#include "ui/screens/hud/HUDTimerUI.h"
 #include "ui/screens/hud/HUDScoreUI.h"
 #include "ui/screens/hud/LevelLabel.h"
 #include "ui/screens/hud/LevelLabelDisplayAction.h"
@@ -31,6 +33,8 @@ void RegisterHUDContentTypes() {
         HUDBallsUI::RegisterContentType();
         HUDBossBarUI::RegisterContentType();
         HUDPauseButtonUI::RegisterContentType();
+        HUDTimerUI::RegisterContentType();
+        HUDTargetUI::RegisterContentType();
         LocalizedTextLabel::RegisterContentType();
         Resources::LevelLabel::RegisterContentType();
         PowerUpPopup::RegisterContentType();
