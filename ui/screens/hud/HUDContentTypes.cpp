@@ -11,6 +11,8 @@
 #include "ui/screens/hud/HUDMainCanvas.h"
 #include "ui/screens/hud/HUDMultiplierUI.h"
 #include "ui/screens/hud/HUDPauseButtonUI.h"
+#include "ui/screens/hud/HUDPowerBarUI.h"
+#include "ui/screens/hud/HUDShardStormUI.h"
 #include "ui/screens/hud/HUDTargetUI.h"
 #include "ui/screens/hud/HUDTimerUI.h"
 #include "ui/screens/hud/HUDScoreUI.h"
@@ -35,6 +37,8 @@ void RegisterHUDContentTypes() {
         HUDPauseButtonUI::RegisterContentType();
         HUDTimerUI::RegisterContentType();
         HUDTargetUI::RegisterContentType();
+        HUDPowerBarUI::RegisterContentType();
+        HUDShardStormUI::RegisterContentType();
         LocalizedTextLabel::RegisterContentType();
         Resources::LevelLabel::RegisterContentType();
         PowerUpPopup::RegisterContentType();

@@ -1,6 +1,7 @@
 #include "ui/screens/hud/HUDElementSupport.h"
 
-#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "gameplay/entities/BallsController.h"
 #include "gameplay/entities/LevelController.h"
 #include "gameplay/entities/LevelEntitiesController.h"
@@ -33,6 +34,13 @@ bool IsBossOrBonus(Gameplay::WorldProgressController* progress, const Gameplay::
     if (const Gameplay::LevelController* level = Level(progress); level && level->ShowBossBar()) return true;
     const Gameplay::Levels::WorldProgressController* flow = Flow(progress);
     return flow && flow->CurrentIsBonusLevel();
+}
+
+std::shared_ptr<Engine::Tween> FadeTo(Engine::CanvasGroup* group, float alpha, float seconds) {
+    auto tween = Engine::Tweens::To<float>([group] { return group->alpha(); }, [group](float v) { group->SetAlpha(v); },
+                                           alpha, seconds);
+    tween->SetEase(Engine::Ease::Linear)->SetTarget(group);
+    return tween;
 }
 
 void Kill(std::shared_ptr<Engine::Tween>& tween, bool complete) {

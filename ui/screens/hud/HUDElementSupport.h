@@ -6,8 +6,9 @@
 #include "gameplay/data/GameMode.h"
 
 namespace Engine {
+class CanvasGroup;
 class Tween;
-}
+}  // namespace Engine
 
 namespace Vitrel::Gameplay {
 class BallsController;
@@ -33,6 +34,8 @@ Gameplay::GameMode LevelMode(Gameplay::WorldProgressController* progress, const 
 // The running level is a boss level, a bonus-pit level, or the world plays
 // Bonus mode: levels without a score multiplier.
 bool IsBossOrBonus(Gameplay::WorldProgressController* progress, const Gameplay::WorldController* world);
+// The group's alpha to `alpha`, linearly, bound to the group.
+std::shared_ptr<Engine::Tween> FadeTo(Engine::CanvasGroup* group, float alpha, float seconds);
 // Kills a running tween and forgets it.
 void Kill(std::shared_ptr<Engine::Tween>& tween, bool complete = false);
 
