@@ -12,6 +12,8 @@
 #include "ui/screens/hud/HUDMultiplierUI.h"
 #include "ui/screens/hud/HUDPauseButtonUI.h"
 #include "ui/screens/hud/HUDPowerBarUI.h"
+#include "ui/screens/hud/HUDPowerupTimerUI.h"
+#include "ui/screens/hud/HUDPowerupUI.h"
 #include "ui/screens/hud/HUDShardStormUI.h"
 #include "ui/screens/hud/HUDTargetUI.h"
 #include "ui/screens/hud/HUDTimerUI.h"
@@ -39,6 +41,8 @@ void RegisterHUDContentTypes() {
         HUDTargetUI::RegisterContentType();
         HUDPowerBarUI::RegisterContentType();
         HUDShardStormUI::RegisterContentType();
+        HUDPowerupUI::RegisterContentType();
+        HUDPowerupTimerUI::RegisterContentType();
         LocalizedTextLabel::RegisterContentType();
         Resources::LevelLabel::RegisterContentType();
         PowerUpPopup::RegisterContentType();

@@ -1,5 +1,10 @@
 #include "ui/screens/hud/HUDElementSupport.h"
 
+#include <string>
+
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "gameplay/entities/BallsController.h"
@@ -41,6 +46,14 @@ std::shared_ptr<Engine::Tween> FadeTo(Engine::CanvasGroup* group, float alpha, f
                                            alpha, seconds);
     tween->SetEase(Engine::Ease::Linear)->SetTarget(group);
     return tween;
+}
+
+void RestAtEnd(Engine::Animation* animation, const char* clip) {
+    if (!animation) return;
+    std::string name = clip ? std::string(clip) : animation->clip() ? animation->clip()->name() : std::string();
+    if (name.empty() || !animation->Play(name)) return;
+    if (Engine::AnimationState* state = animation->GetState(name)) state->SetNormalizedTime(1.0f);
+    animation->Sample();
 }
 
 void Kill(std::shared_ptr<Engine::Tween>& tween, bool complete) {

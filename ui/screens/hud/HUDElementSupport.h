@@ -6,6 +6,7 @@
 #include "gameplay/data/GameMode.h"
 
 namespace Engine {
+class Animation;
 class CanvasGroup;
 class Tween;
 }  // namespace Engine
@@ -36,6 +37,9 @@ Gameplay::GameMode LevelMode(Gameplay::WorldProgressController* progress, const 
 bool IsBossOrBonus(Gameplay::WorldProgressController* progress, const Gameplay::WorldController* world);
 // The group's alpha to `alpha`, linearly, bound to the group.
 std::shared_ptr<Engine::Tween> FadeTo(Engine::CanvasGroup* group, float alpha, float seconds);
+// Plays the clip (the default one, or `clip`) and holds it at its end: the
+// pose a shown element rests in.
+void RestAtEnd(Engine::Animation* animation, const char* clip = nullptr);
 // Kills a running tween and forgets it.
 void Kill(std::shared_ptr<Engine::Tween>& tween, bool complete = false);
 

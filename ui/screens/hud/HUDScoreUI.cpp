@@ -1,7 +1,6 @@
 #include "ui/screens/hud/HUDScoreUI.h"
 
 #include "engine/animation/Animation.h"
-#include "engine/animation/AnimationState.h"
 #include "engine/content/ContentType.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
@@ -28,14 +27,6 @@ void ShowObject(Engine::Component* component, bool shown) {
 
 void ResetScale(Engine::Component* component) {
     if (component) component->transform()->SetLocalScale({1, 1, 1});
-}
-
-// The clip played and held at its end, as the score rests once shown.
-void RestAtEnd(Engine::Animation* animation) {
-    if (!animation || !animation->Play()) return;
-    if (const auto& clip = animation->clip())
-        if (Engine::AnimationState* state = animation->GetState(clip->name())) state->SetNormalizedTime(1.0f);
-    animation->Sample();
 }
 
 }  // namespace
@@ -72,7 +63,7 @@ void HUDScoreUI::OnActivateElement() {
     OnScoreViewTypeChanged();
     SetComboValue(m_currentComboScoreTarget > 0 ? m_currentComboScoreTarget : 0);
     ShowObject(m_comboScoreText.get(), m_currentComboScoreTarget > 0);
-    RestAtEnd(m_scoreInAnimation.get());
+    HUDSupport::RestAtEnd(m_scoreInAnimation.get());
 }
 
 void HUDScoreUI::OnDeactivateElement() {
