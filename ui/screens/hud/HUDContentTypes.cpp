@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "ui/framework/images/ImagesContentTypes.h"
 #include "ui/screens/hud/ContinueCountScreen.h"
 #include "ui/screens/hud/GameOverScreen.h"
 #include "ui/screens/hud/HUDBallsUI.h"
@@ -29,6 +30,8 @@ namespace Vitrel::UI {
 void RegisterHUDContentTypes() {
     static std::once_flag s_once;
     std::call_once(s_once, [] {
+        // The bars of the play elements.
+        Corvane::UI::RegisterImagesContentTypes();
         HUDMainCanvas::RegisterContentType();
         HUDLevelLabelUI::RegisterContentType();
         HUDScoreUI::RegisterContentType();

@@ -10,6 +10,7 @@
 #include "gameplay/entities/BallsController.h"
 #include "gameplay/entities/LevelController.h"
 #include "gameplay/entities/LevelEntitiesController.h"
+#include "gameplay/entities/PowerController.h"
 #include "gameplay/levels/WorldController.h"
 #include "gameplay/levels/WorldProgressController.h"
 
@@ -39,6 +40,10 @@ bool IsBossOrBonus(Gameplay::WorldProgressController* progress, const Gameplay::
     if (const Gameplay::LevelController* level = Level(progress); level && level->ShowBossBar()) return true;
     const Gameplay::Levels::WorldProgressController* flow = Flow(progress);
     return flow && flow->CurrentIsBonusLevel();
+}
+
+float PowerOf(const Gameplay::PowerController* power, int player) {
+    return power && player >= 0 && player < power->NumberOfPlayers() ? power->GetPower(player) : 0.0f;
 }
 
 std::shared_ptr<Engine::Tween> FadeTo(Engine::CanvasGroup* group, float alpha, float seconds) {

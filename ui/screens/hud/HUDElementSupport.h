@@ -14,6 +14,7 @@ class Tween;
 namespace Vitrel::Gameplay {
 class BallsController;
 class LevelController;
+class PowerController;
 class WorldController;
 class WorldProgressController;
 namespace Levels {
@@ -35,6 +36,9 @@ Gameplay::GameMode LevelMode(Gameplay::WorldProgressController* progress, const 
 // The running level is a boss level, a bonus-pit level, or the world plays
 // Bonus mode: levels without a score multiplier.
 bool IsBossOrBonus(Gameplay::WorldProgressController* progress, const Gameplay::WorldController* world);
+// A player's power; 0 for a player the world does not have (the second
+// player's bar in a single-player world).
+float PowerOf(const Gameplay::PowerController* power, int player);
 // The group's alpha to `alpha`, linearly, bound to the group.
 std::shared_ptr<Engine::Tween> FadeTo(Engine::CanvasGroup* group, float alpha, float seconds);
 // Plays the clip (the default one, or `clip`) and holds it at its end: the

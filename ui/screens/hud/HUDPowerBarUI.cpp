@@ -83,7 +83,7 @@ void HUDPowerBarUI::OnActivateElement() {
             if (HUDPowerBarUI* bar = self.get()) shielding ? bar->StartShield() : bar->EndShield();
         });
     }
-    m_lastPowerValue = m_powerController ? m_powerController->GetPower(m_playerIndex) : 0;
+    m_lastPowerValue = HUDSupport::PowerOf(m_powerController, m_playerIndex);
     ApplyState(Full(m_lastPowerValue) ? State::Full : State::Filling);
     const float fill = m_lastPowerValue / PowerController::MaxPower;
     if (auto* bar = m_mainProgressBar.get()) bar->SetFillAmount(fill);
@@ -117,7 +117,7 @@ void HUDPowerBarUI::OnLevelStarted() {
     Gameplay::LevelEntitiesController* entities = level ? level->LevelEntitiesController() : nullptr;
     const size_t bats = entities ? entities->BatsController().SpawnedReadonly().size() : 0;
     m_pendingFragmentsFromPlayers.assign(bats, 0);
-    if (m_powerController && m_powerController->GetPower(m_playerIndex) > 0) ShowPowerBar();
+    if (m_powerController && HUDSupport::PowerOf(m_powerController, m_playerIndex) > 0) ShowPowerBar();
 }
 
 void HUDPowerBarUI::ShowPowerBar() { Slide(true); }
@@ -144,7 +144,7 @@ void HUDPowerBarUI::Slide(bool show) {
 }
 
 void HUDPowerBarUI::StartShield() {
-    if (m_isShielded || !m_powerController || m_powerController->GetPower(m_playerIndex) < 1) return;
+    if (m_isShielded || !m_powerController || HUDSupport::PowerOf(m_powerController, m_playerIndex) < 1) return;
     if (const auto* flow = HUDSupport::Flow(m_progressController); flow && flow->CurrentIsBonusLevel()) return;
     if (Engine::ParticleSystem* drain = m_drainEffect.get()) drain->Play();
     m_isShielded = true;

@@ -27,7 +27,7 @@ void HUDShardStormUI::OnActivateElement() {
     m_powerController->PowerChanged.Add({this, &HUDShardStormUI::OnPowerChanged});
     m_powerController->ShardStormStarted.Add({this, &HUDShardStormUI::HideButton});
     m_powerController->ShardStormEnded.Add({this, &HUDShardStormUI::OnShardStormEnded});
-    m_lastPowerValue = m_powerController->GetPower(m_playerIndex);
+    m_lastPowerValue = HUDSupport::PowerOf(m_powerController, m_playerIndex);
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(transform())) rect->SetAnchoredPosition(m_hiddenPosition);
     if (Engine::CanvasGroup* group = m_canvasGroup.get()) group->SetAlpha(0);
     m_shown = false;

@@ -21,10 +21,11 @@ using Gameplay::PowerController;
 class HUDPowerBar : public HUDElements {
 public:
     static Engine::RectTransform* Rect(Engine::GameObject* o) { return dynamic_cast<Engine::RectTransform*>(o->transform()); }
-    void AddBar() {
+    void AddBar(int player = 0) {
         Engine::GameObject* object = Child("PowerBar");
         object->SetActive(false);
         bar = object->AddComponent<HUDPowerBarUI>();
+        bar->m_playerIndex = player;
         Engine::GameObject* container = Child("Container", object);
         bar->m_canvasGroup = container->AddComponent<Engine::CanvasGroup>();
         Engine::GameObject* fills = Child("Fills", container);
@@ -40,6 +41,7 @@ public:
         Engine::GameObject* button = Child("ShardStorm");
         button->SetActive(false);
         storm = button->AddComponent<HUDShardStormUI>();
+        storm->m_playerIndex = player;
         storm->m_canvasGroup = button->AddComponent<Engine::CanvasGroup>();
         button->SetActive(true);
     }
@@ -109,6 +111,17 @@ TEST_F(HUDPowerBar, ShieldingDrainsOnlyWithPower) {
     EXPECT_TRUE(bar->m_drainEffect->isPlaying());
     Power().SetPower(0, 0);
     EXPECT_FALSE(bar->m_drainEffect->isPlaying()) << "nothing left to drain";
+}
+
+TEST_F(HUDPowerBar, TheSecondPlayersBarInASinglePlayerWorldStaysHidden) {
+    Build(WorldAs(0, GameMode::Classic), {.levelIndex = 0});
+    ASSERT_TRUE(WaitLevelCreated());
+    AddBar(1);
+    Progress().StartGameplay();
+    Power().SetPower(0, PowerController::MaxPower);
+    Seconds(0.4);
+    EXPECT_FLOAT_EQ(bar->m_canvasGroup->alpha(), 0.0f);
+    EXPECT_FALSE(storm->Shown());
 }
 
 TEST_F(HUDPowerBar, InputModeSwitchesLeaveOneSubscriptionPerEvent) {

@@ -31,6 +31,8 @@ public:
         return score;
     }
     HUDMultiplierUI* AddMultiplier() {
+        // The template's own multiplier would sound too.
+        if (auto* shipped = Canvas()->GetComponentInChildren<HUDMultiplierUI>()) shipped->gameObject()->SetActive(false);
         Engine::GameObject* object = Child("Multiplier");
         object->SetActive(false);
         multiplier = object->AddComponent<HUDMultiplierUI>();
