@@ -52,15 +52,7 @@ void HUDBossBarUI::OnLevelCreated() {
 }
 
 std::shared_ptr<Engine::Tween> HUDBossBarUI::FillTo(ImageSlicedFilled* bar, float fill, float seconds, Engine::Ease ease) {
-    if (!bar) return nullptr;
-    Engine::Ref<ImageSlicedFilled> ref(bar);
-    auto tween = Engine::Tweens::To<float>([ref] { return ref ? ref->fillAmount() : 0.0f; },
-                                           [ref](float v) {
-                                               if (ref) ref->SetFillAmount(v);
-                                           },
-                                           fill, seconds);
-    tween->SetEase(ease)->SetTarget(bar);
-    return tween;
+    return bar ? HUDSupport::FillTo(bar, fill, seconds, ease) : nullptr;
 }
 
 std::shared_ptr<Engine::Tween> HUDBossBarUI::SlideTo(float y, float seconds, Engine::Ease ease) {

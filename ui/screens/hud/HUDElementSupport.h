@@ -3,12 +3,13 @@
 // tweens, in one place.
 #include <memory>
 
+#include "engine/runtime/Ref.h"
+#include "engine/tween/Tweens.h"
 #include "gameplay/data/GameMode.h"
 
 namespace Engine {
 class Animation;
 class CanvasGroup;
-class Tween;
 }  // namespace Engine
 
 namespace Vitrel::Gameplay {
@@ -44,6 +45,19 @@ std::shared_ptr<Engine::Tween> FadeTo(Engine::CanvasGroup* group, float alpha, f
 // Plays the clip (the default one, or `clip`) and holds it at its end: the
 // pose a shown element rests in.
 void RestAtEnd(Engine::Animation* animation, const char* clip = nullptr);
+// A filled graphic's fill to `fill`, bound to the graphic; the handle
+// checks the graphic before each step.
+template <typename G>
+std::shared_ptr<Engine::Tween> FillTo(G* graphic, float fill, float seconds, Engine::Ease ease) {
+    Engine::Ref<G> ref(graphic);
+    auto tween = Engine::Tweens::To<float>([ref] { return ref ? ref->fillAmount() : 0.0f; },
+                                           [ref](float v) {
+                                               if (ref) ref->SetFillAmount(v);
+                                           },
+                                           fill, seconds);
+    tween->SetEase(ease)->SetTarget(graphic);
+    return tween;
+}
 // Kills a running tween and forgets it.
 void Kill(std::shared_ptr<Engine::Tween>& tween, bool complete = false);
 

@@ -173,13 +173,8 @@ void HUDPowerBarUI::OnPowerChanged(int playerIndex, float power) {
     if (power > m_lastPowerValue) {
         HUDSupport::Kill(m_fillTween);
         if (auto* bar = m_chasingProgressBar.get()) {
-            Engine::Ref<Corvane::UI::ImageSlicedFilled> chase(bar);
-            m_fillTween = Engine::Tweens::To<float>([chase] { return chase ? chase->fillAmount() : 0.0f; },
-                                                    [chase](float v) {
-                                                        if (chase) chase->SetFillAmount(v);
-                                                    },
-                                                    fill, m_fillChaseDuration);
-            m_fillTween->SetEase(m_fillChaseEasingMode)->SetIgnoreTimeScale(true)->SetTarget(bar);
+            m_fillTween = HUDSupport::FillTo(bar, fill, m_fillChaseDuration, m_fillChaseEasingMode);
+            m_fillTween->SetIgnoreTimeScale(true);
         }
         HUDSupport::Kill(m_powerBarTargetTween);
         if (Engine::RectTransform* tip = m_powerBarTipTarget.get()) {

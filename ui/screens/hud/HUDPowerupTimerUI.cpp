@@ -76,14 +76,8 @@ void HUDPowerupTimerUI::OnPowerupTypeChanged(std::optional<Gameplay::PowerupType
     HUDSupport::Kill(m_barTween);
     if (Engine::UI::Image* bar = m_timerBar.get()) {
         bar->SetFillAmount(1);
-        Engine::Ref<Engine::UI::Image> ref(bar);
         // On game time: the bar stops while play is paused.
-        m_barTween = Engine::Tweens::To<float>([ref] { return ref ? ref->fillAmount() : 0.0f; },
-                                               [ref](float v) {
-                                                   if (ref) ref->SetFillAmount(v);
-                                               },
-                                               0.0f, kBarSeconds);
-        m_barTween->SetEase(Engine::Ease::Linear)->SetTarget(bar);
+        m_barTween = HUDSupport::FillTo(bar, 0.0f, kBarSeconds, Engine::Ease::Linear);
     }
     if (animation) animation->Play(m_showAnim);
 }
