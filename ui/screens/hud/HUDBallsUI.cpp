@@ -24,16 +24,8 @@ void HUDBallsUI::OnInitialise(HUDMainCanvas* hudMain) {
 
 void HUDBallsUI::OnActivateElement() {
     if (m_livesController) m_livesController->LivesChanged.Add({this, &HUDBallsUI::UpdateLivesCount});
-    m_bossIsDead = false;
-    if (m_worldProgressController) {
-        m_worldProgressController->LevelCreated.Add({this, &HUDBallsUI::OnLevelCreated});
-        const Gameplay::LevelController* level = HUDSupport::Level(m_worldProgressController);
-        if (level && level->IsBossLevel())
-            m_worldProgressController->LevelObjectivePreDestroy.Add({this, &HUDBallsUI::OnLevelObjectivePreDestroyed});
-    }
-    UpdateLivesCount(m_livesController ? m_livesController->CurrentLivesAmount() : 0);
+    if (m_worldProgressController) m_worldProgressController->LevelCreated.Add({this, &HUDBallsUI::OnLevelCreated});
     OnLevelCreated();
-    UpdateAnimation();
 }
 
 void HUDBallsUI::OnDeactivateElement() {
@@ -55,12 +47,24 @@ void HUDBallsUI::ReleaseBalls() {
     m_ballsController = nullptr;
 }
 
+// Each built level decides afresh: a boss level listens for the boss's
+// death (the element may have activated before the first level existed),
+// and a level built again after its boss died has a living boss.
 void HUDBallsUI::OnLevelCreated() {
+    m_bossIsDead = false;
+    if (m_worldProgressController) {
+        m_worldProgressController->LevelObjectivePreDestroy.Remove({this, &HUDBallsUI::OnLevelObjectivePreDestroyed});
+        const Gameplay::LevelController* level = HUDSupport::Level(m_worldProgressController);
+        if (level && level->IsBossLevel())
+            m_worldProgressController->LevelObjectivePreDestroy.Add({this, &HUDBallsUI::OnLevelObjectivePreDestroyed});
+    }
+    UpdateLivesCount(m_livesController ? m_livesController->CurrentLivesAmount() : 0);
     ReleaseBalls();
     m_ballsController = HUDSupport::Balls(m_worldProgressController);
-    if (!m_ballsController) return;
-    m_ballsController->EntitySpawned.Add({this, &HUDBallsUI::OnBallSpawned});
-    m_ballsController->EntityDestroyed.Add({this, &HUDBallsUI::OnBallDestroyed});
+    if (m_ballsController) {
+        m_ballsController->EntitySpawned.Add({this, &HUDBallsUI::OnBallSpawned});
+        m_ballsController->EntityDestroyed.Add({this, &HUDBallsUI::OnBallDestroyed});
+    }
     UpdateAnimation();
 }
 

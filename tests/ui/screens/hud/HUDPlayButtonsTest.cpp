@@ -147,6 +147,8 @@ TEST_F(HUDPlayButtons, TheBossBarSlidesInFillsFollowsHitsAndSlidesOutAfterTheBos
     EXPECT_FLOAT_EQ(BarY(), 0.0f);
     Seconds(1.0);
     EXPECT_FLOAT_EQ(BarY(), bar->m_hideYOffset);
+    balls->OnLevelCreated();  // the boss level built again
+    EXPECT_EQ(visuals->CurrentState(), State::Default) << "a rebuilt boss level has a living boss";
     DestroyObjectives();
     ASSERT_TRUE(RunUntil([&] { return bar->BossBrick() == nullptr; })) << "the level's end lets the boss go";
 }

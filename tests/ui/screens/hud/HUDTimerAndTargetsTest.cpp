@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "base/Unicode.h"
+#include "engine/animation/AnimationClip.h"
+#include "gameplay/levels/LevelController.h"
+#include "gameplay/levels/LevelEndConditionTime.h"
+#include "gameplay/levels/LevelEndController.h"
 #include "gameplay/entities/GameStatistics.h"
 #include "gameplay/entities/IScoreController.h"
 #include "gameplay/levels/WorldController.h"
@@ -96,6 +100,41 @@ TEST_F(HUDTimer, BossRushSumsTheRecordedLevelTimesAndAddsTheRunningOneFromItsInd
     app.RunFrames(1, kFrame);
     EXPECT_FALSE(Shown());
     EXPECT_FALSE(timer->m_darkenator->activeSelf());
+}
+
+TEST_F(HUDTimer, TimeAttackPulsesInTheLastTenSecondsOnlyInGameMode) {
+    Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>("Elements");
+    Engine::GameObject* object = Child("Timer", root);
+    object->SetActive(false);
+    timer = object->AddComponent<HUDTimerUI>();
+    timer->m_timerText = Text("Value", object);
+    timer->m_darkenator = Child("Back", object);
+    auto* pulse = object->AddComponent<Engine::Animation>();
+    auto clip = std::make_shared<Engine::AnimationClip>("TimerPulse");
+    clip->SetLength(1.0f);
+    pulse->AddClip(clip, "TimerPulse");
+    pulse->SetClip(clip);
+    timer->m_animation = pulse;
+    object->SetActive(true);
+    Build(WorldAs(0, GameMode::TimeAttack), {.levelIndex = 0});
+    ASSERT_TRUE(WaitLevelCreated());
+    auto* goals = Level()->LevelGoalsController();
+    ASSERT_FALSE(goals->GetConditions().empty());
+    auto clock = std::dynamic_pointer_cast<Gameplay::LevelEndConditionTime>(goals->GetConditions()[0]);
+    if (!clock) GTEST_SKIP() << "the game's first level has no time goal in time attack";
+    input.mode = InputMode::Game;
+    clock->CurrentTimer = 12.0f;
+    app.RunFrames(2, kFrame);
+    EXPECT_TRUE(Shown());
+    EXPECT_FALSE(pulse->isPlaying());
+    clock->CurrentTimer = 10.0f;
+    app.RunFrames(1, kFrame);
+    EXPECT_TRUE(pulse->isPlaying()) << "from 10000 ms left";
+    EXPECT_EQ(timer->m_timerText->text(), VitrelFormatter::LongTimeToStringMonoSpaced(10000, 30, false));
+    input.mode = InputMode::UI;
+    app.RunFrames(1, kFrame);
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(pulse->isPlaying()) << "stopped outside Game mode";
 }
 
 TEST_F(HUDTimer, OtherModesShowNoClock) {
