@@ -30,6 +30,7 @@ public:
     void SetPower(int playerIndex, float amount);
     void ResetPowerToAll();
     float GetPower(int playerIndex) const;
+    int NumberOfPlayers() const { return static_cast<int>(_powers.size()); }
     bool IsCharged(int playerIndex) const { return GetPower(playerIndex) >= MaxPower; }
     bool AreAllCharged() const;
 

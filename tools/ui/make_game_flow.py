@@ -135,13 +135,12 @@ def shared_actions():
 # The play screen: input only; the HUD draws play.
 
 def gameplay_main_template():
-    pause = button("PauseButton", "Pause", "HUD_PAUSE", 100, 64)
-    pause["rectTransform"] = rect((1, 1), (1, 1), (1, 1), (-24, -24), (160, 64))
-    pause["components"] = [c for c in pause["components"] if c["$type"] != "LayoutElement"]
+    """The screen over play; its on-screen pause button is the play HUD's
+    (world_hud.py), which raises the UI input's pause that PauseActions
+    answer."""
     return {"$type": "Template", "root": {
         "name": "GameplayMain", "rectTransform": FILL,
-        "components": canvas({"$type": "Vitrel.UI.GenericScreen"}),
-        "children": [pause]}}
+        "components": canvas({"$type": "Vitrel.UI.GenericScreen"})}}
 
 
 def gameplay_main_content():

@@ -143,9 +143,10 @@ struct SoundRecorder final : Vitrel::Audio::IAudioController {
     void StopAllSounds(Vitrel::Audio::AudioType) override {}
     void StopAllLoopingSounds() override {}
     void StopMusic(Vitrel::Audio::AudioPriority, std::function<void()>) override { ++musicStops; }
-    std::shared_ptr<Vitrel::Audio::AudioSpeaker> Play(AudioId id, bool loop, float) override {
+    std::shared_ptr<Vitrel::Audio::AudioSpeaker> Play(AudioId id, bool loop, float pitch) override {
         sounds.push_back(id);
         loops.push_back(loop);
+        pitches.push_back(pitch);
         calls.emplace_back(true, id);
         return nullptr;
     }
@@ -175,6 +176,7 @@ struct SoundRecorder final : Vitrel::Audio::IAudioController {
     std::vector<AudioId> sounds;
     // Whether each of `sounds` was asked to loop.
     std::vector<bool> loops;
+    std::vector<float> pitches;
     int musicStops = 0;
     std::vector<AudioEventId> events;
     std::vector<AudioEventId> stoppedEvents;

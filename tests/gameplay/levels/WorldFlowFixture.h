@@ -84,7 +84,7 @@ struct RecordingInputManager final : Vitrel::IInputManager {
     bool SwitchToSingle(bool) override { return false; }
     InputMode GetPreviousMode() const override { return previous; }
     InputMode GetMode() const override { return mode; }
-    Vitrel::IUIInput* UIInput1() override { return nullptr; }
+    Vitrel::IUIInput* UIInput1() override { return ui1; }
     Vitrel::IUIInput* UIInput2() override { return nullptr; }
     Vitrel::IGameplayInput* GameplayP1() override { return &p1; }
     Vitrel::IGameplayInput* GameplayP2() override { return &p2; }
@@ -92,6 +92,8 @@ struct RecordingInputManager final : Vitrel::IInputManager {
     InputMode mode = InputMode::UI;
     InputMode previous = InputMode::UI;
     BrickTest::ScriptedInput p1, p2;
+    // The first UI input, when a test brings one.
+    Vitrel::IUIInput* ui1 = nullptr;
     std::vector<std::string>* journal = nullptr;
 };
 

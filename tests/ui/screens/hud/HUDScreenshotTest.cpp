@@ -1,9 +1,16 @@
-// The play HUD drawn over a built level in the middle of its start label:
-// the picture is kept as hud_start_label.png in the test's output folder.
+// The play HUD drawn over built levels: in the middle of the start label
+// (hud_start_label.png) and in the middle of a boss level with score,
+// multiplier, lives and power (hud_mid_level.png), in the test's output
+// folder.
 #include <gtest/gtest.h>
 
 #include "app/GameContent.h"
+#include "gameplay/entities/IScoreController.h"
+#include "gameplay/entities/PowerController.h"
+#include "gameplay/levels/WorldController.h"
+#include "input/InputManager.h"
 #include "ui/framework/text/GlobalFontList.h"
+#include "ui/framework/text/MasterColourList.h"
 #include "tests/support/ScreenCapture.h"
 #include "tests/ui/screens/hud/HUDWorldFixture.h"
 
@@ -34,6 +41,48 @@ TEST_F(HUDWorld, TheStartLabelIsDrawnAcrossTheMiddleOfThePlayfield) {
     for (int y = 150; y < 170; ++y)
         for (int x = 0; x < 640; x += 2) lit += brightness(x, y) > 450;
     EXPECT_GT(lit, 5) << "the world name's letters";
+}
+
+TEST_F(HUDWorld, MidLevelTheElementsSitAroundThePlayfield) {
+    RegisterGameContent();
+    auto fonts = Engine::Resources::Load<Corvane::UI::GlobalFontList>("UI/GlobalFontList");
+    ASSERT_NE(fonts, nullptr) << log.Text();
+    Corvane::Core::ConfigManager::s_instance->SetConfig(fonts);
+    Corvane::UI::GlobalFontList::ResetInstance();
+    // The buttons' and bars' colours are palette keys.
+    auto palette = Engine::Resources::Load<Corvane::UI::MasterColourList>("UI/MasterColourList");
+    ASSERT_NE(palette, nullptr) << log.Text();
+    Corvane::Core::ConfigManager::s_instance->SetConfig(palette);
+    Corvane::UI::MasterColourList::ResetInstance();
+    Tests::ScreenCapture screen(640, 360, &app);
+    ASSERT_TRUE(screen.ready()) << screen.error();
+    Build(WorldAs(0, Gameplay::GameMode::Classic), {.levelIndex = 7});
+    ASSERT_TRUE(WaitLevelCreated());
+    Progress().StartGameplay();
+    input.mode = InputMode::Game;
+    Input::InputManager::OnInputModeChanged.Invoke(InputMode::Game);
+    Gameplay::IScoreController& scores = *world->ScoreController();
+    scores.AddBossBrickScore(0, 123450);
+    scores.FinishCombo();
+    scores.AddBossBrickScore(0, 2500);
+    scores.AddToScoreMultiplier(3.0f, 0.0f);
+    world->PowerController()->SetPower(0, 640);
+    Engine::Image shot = screen.Frame(150, kFrame);  // counts, slides and fills have settled
+    Tests::ScreenCapture::Save(shot, "hud_mid_level.png");
+
+    auto lit = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                Engine::Rgba8 c = shot.GetPixel(x, y);
+                n += c.r + c.g + c.b > 450;
+            }
+        return n;
+    };
+    EXPECT_GT(lit(10, 10, 200, 40), 10) << "the score top left";
+    EXPECT_GT(lit(160, 330, 320, 350), 10) << "player one's power bar at the bottom";
+    EXPECT_GT(lit(600, 10, 630, 40), 5) << "the pause button top right";
+    Corvane::UI::MasterColourList::ResetInstance();
 }
 
 }  // namespace
