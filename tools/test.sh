@@ -36,7 +36,13 @@ builds=$!
 # Waits for a background build (tsan or fuzz); a failed one shows its log
 # and fails the run.
 finish_build() {
-  while [ ! -s "$logs/$1.rc" ]; do sleep 2; done
+  while [ ! -s "$logs/$1.rc" ]; do
+    if ! kill -0 "$builds" 2>/dev/null && [ ! -s "$logs/$1.rc" ]; then
+      echo "test.sh: the $1 build stopped before it ended" >&2
+      exit 1
+    fi
+    sleep 2
+  done
   if [ "$(cat "$logs/$1.rc")" != 0 ]; then
     cat "$logs/$1.log" >&2
     echo "test.sh: the $1 build failed (log above)" >&2
