@@ -53,9 +53,10 @@ set(VITREL_TEST_ENV
   "VITREL_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content"
   "VITREL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 
-# Precompiled headers. Most of a compile here is parsing the standard
-# headers (and GoogleTest in the tests): about 40% of a library object's
-# time and 20% of a test object's. Each tree precompiles them once, one
+# Precompiled headers. Much of a compile here is parsing the standard
+# headers (and GoogleTest in the tests): without it a library object
+# compiles in about a quarter to a third less time, a test object in a
+# fifth less. Each tree precompiles them once, one
 # header for the libraries and one for the test programs, and every library
 # and test program reuses it (their compile flags are the same). The list
 # holds only headers that never change, so a change in the code never

@@ -15,7 +15,7 @@ cmake --build build/ci -j "$jobs"
 # The ThreadSanitizer tree (below) and after it the fuzz build are built
 # while the sanitized tests run, at the lowest priority: the tests keep the
 # cores they need and the builds take what the tests leave idle (the long
-# tail of the run, the tests that wait on the simulated clock or on a local
+# tail of the run, the tests that wait on a child process or a local
 # server). The two builds run in a process group of their own, stopped if
 # this script stops early.
 tsan=${VITREL_TSAN_BUILD_DIR:-$(dirname "$PWD")/$(basename "$PWD")-build-tsan}
