@@ -53,6 +53,58 @@ set(VITREL_TEST_ENV
   "VITREL_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content"
   "VITREL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 
+# Precompiled headers. Much of a compile here is parsing the standard
+# headers (and GoogleTest in the tests): without it a library object
+# compiles in about a quarter to a third less time, a test object in a
+# fifth less. Each tree precompiles them once, one
+# header for the libraries and one for the test programs, and every library
+# and test program reuses it (their compile flags are the same). The list
+# holds only headers that never change, so a change in the code never
+# rebuilds a precompiled header, and it covers what most files include
+# anyway. VITREL_PCH=OFF compiles without them.
+option(VITREL_PCH "Precompile the standard headers and GoogleTest once per build tree" ON)
+set(VITREL_PCH_HEADERS
+  <algorithm> <array> <atomic> <cmath> <coroutine> <cstddef> <cstdint> <cstring>
+  <functional> <limits> <map> <memory> <mutex> <optional> <ostream> <span>
+  <stdexcept> <string> <string_view> <tuple> <typeindex> <unordered_map>
+  <utility> <variant> <vector>)
+set(VITREL_TEST_PCH_HEADERS ${VITREL_PCH_HEADERS} <chrono> <filesystem> <sstream> <gtest/gtest.h>)
+# ccache caches compiles that use a precompiled header only when gcc
+# preprocesses with a mark of it and clang leaves the time out of it.
+if(VITREL_PCH AND CCACHE_PROGRAM)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-fpch-preprocess)
+  elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options(-Xclang -fno-pch-timestamp)
+  endif()
+endif()
+
+# vitrel_use_pch(<target> LIBRARY|TEST): <target> reuses the tree's
+# precompiled header of that kind, made by a target of its own on first use.
+function(vitrel_use_pch target kind)
+  if(NOT VITREL_PCH)
+    return()
+  endif()
+  if(kind STREQUAL "TEST")
+    set(holder vitrel_pch_tests)
+    set(headers ${VITREL_TEST_PCH_HEADERS})
+  else()
+    set(holder vitrel_pch_libraries)
+    set(headers ${VITREL_PCH_HEADERS})
+  endif()
+  if(NOT TARGET ${holder})
+    set(source ${CMAKE_BINARY_DIR}/${holder}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// The object that carries ${holder}'s precompiled header.\n")
+    add_library(${holder} OBJECT ${source})
+    target_compile_options(${holder} PRIVATE ${VITREL_WARNINGS})
+    if(kind STREQUAL "TEST")
+      target_link_libraries(${holder} PRIVATE GTest::gtest)
+    endif()
+    target_precompile_headers(${holder} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${holder})
+endfunction()
+
 # Target name for a folder: "core/kvs" -> "vitrel_core_kvs".
 function(vitrel_target_name out dir)
   string(REPLACE "/" "_" name "${dir}")
@@ -72,6 +124,7 @@ function(vitrel_library)
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_compile_options(${target} PRIVATE ${VITREL_WARNINGS})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    vitrel_use_pch(${target} LIBRARY)
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -92,6 +145,7 @@ function(vitrel_test)
   target_compile_options(${target} PRIVATE ${VITREL_WARNINGS})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  vitrel_use_pch(${target} TEST)
   set(labels ${ARG_LABELS})
   if(NOT labels)
     set(labels unit)

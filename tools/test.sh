@@ -11,6 +11,45 @@ cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
   -DVITREL_WERROR=ON -DVITREL_SANITIZE=ON
 cmake --build build/ci -j "$jobs"
+
+# The ThreadSanitizer tree (below) and after it the fuzz build are built
+# while the sanitized tests run, at the lowest priority: the tests keep the
+# cores they need and the builds take what the tests leave idle (the long
+# tail of the run, the tests that wait on a child process or a local
+# server). The two builds run in a process group of their own, stopped if
+# this script stops early.
+tsan=${VITREL_TSAN_BUILD_DIR:-$(dirname "$PWD")/$(basename "$PWD")-build-tsan}
+cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVITREL_TSAN=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DVITREL_BUILD_BENCH=OFF >/dev/null
+logs=$(mktemp -d)
+scratch=""
+builds=""
+cleanup() {
+  if [ -n "$builds" ]; then kill -- "-$builds" 2>/dev/null || true; fi
+  rm -rf "$logs" ${scratch:+"$scratch"}
+}
+trap cleanup EXIT
+setsid bash -c 'nice -n 19 cmake --build "$1" -j "$2" >"$3/tsan.log" 2>&1; echo $? >"$3/tsan.rc"
+  VITREL_FUZZ_JOBS=$2 nice -n 19 tools/fuzz.sh --build-only >"$3/fuzz.log" 2>&1; echo $? >"$3/fuzz.rc"' \
+  _ "$tsan" "$jobs" "$logs" &
+builds=$!
+# Waits for a background build (tsan or fuzz); a failed one shows its log
+# and fails the run.
+finish_build() {
+  while [ ! -s "$logs/$1.rc" ]; do
+    if ! kill -0 "$builds" 2>/dev/null && [ ! -s "$logs/$1.rc" ]; then
+      echo "test.sh: the $1 build stopped before it ended" >&2
+      exit 1
+    fi
+    sleep 2
+  done
+  if [ "$(cat "$logs/$1.rc")" != 0 ]; then
+    cat "$logs/$1.log" >&2
+    echo "test.sh: the $1 build failed (log above)" >&2
+    exit 1
+  fi
+}
+
 # LeakSanitizer's tracking of dynamic TLS misreads the blocks of the GL
 # driver the headless programs load at run time (Mesa's llvmpipe) and its
 # tracer crashes at exit, depending on the binary's layout; the leak check
@@ -23,14 +62,10 @@ ctest --test-dir build/ci --output-on-failure -j "$jobs" --timeout 600
 # and faults that only the optimised layout and timing show. The tree sits
 # outside the checkout, so no test depends on where the build is. Line
 # tables (-g1) are enough for the reports and keep the tree small.
-tsan=${VITREL_TSAN_BUILD_DIR:-$(dirname "$PWD")/$(basename "$PWD")-build-tsan}
-cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVITREL_TSAN=ON \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DVITREL_BUILD_BENCH=OFF >/dev/null
-cmake --build "$tsan" -j "$jobs"
+finish_build tsan
 # A fresh HOME and temporary folder for the run: afterwards the user's data
 # folder must not exist in that HOME and the temporary folder must be empty.
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/home" "$scratch/tmp"
 # Open to all as /tmp is: a test that drops to an unprivileged user makes its folders there.
 chmod 755 "$scratch"
@@ -56,4 +91,5 @@ if [ -n "$(ls -A "$scratch/tmp")" ]; then
   ls -A "$scratch/tmp" >&2
   exit 1
 fi
+finish_build fuzz
 VITREL_FUZZ_JOBS=$jobs tools/fuzz.sh --ci "${VITREL_FUZZ_SECONDS:-5}"  # the fuzz build with clang, each program a few seconds

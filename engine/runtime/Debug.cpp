@@ -134,6 +134,15 @@ ScopedLogCapture::ScopedLogCapture() {
 
 ScopedLogCapture::~ScopedLogCapture() { Debug::SetSink(std::move(m_previous)); }
 
-int ScopedLogCapture::Count(LogType type) const { return m_counts[static_cast<int>(type)]; }
+// The sink runs under SinkMutex(), so reading under it sees whole lines.
+std::string ScopedLogCapture::Text() const {
+    std::lock_guard lock(SinkMutex());
+    return m_text;
+}
+
+int ScopedLogCapture::Count(LogType type) const {
+    std::lock_guard lock(SinkMutex());
+    return m_counts[static_cast<int>(type)];
+}
 
 }  // namespace Engine

@@ -50,7 +50,8 @@ public:
     static void RaiseLogMessage(LogType type, std::string_view text, std::string_view stackTrace = {});
 };
 
-// Captures everything logged while it lives (tests).
+// Captures everything logged while it lives (tests). Lines may come from any
+// thread while a test reads what came so far.
 class ScopedLogCapture {
 public:
     ScopedLogCapture();
@@ -58,7 +59,8 @@ public:
     ScopedLogCapture(const ScopedLogCapture&) = delete;
     ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
 
-    const std::string& Text() const { return m_text; }
+    // A copy taken under the sink's lock: a worker may be logging meanwhile.
+    std::string Text() const;
     int Count(LogType type) const;
 
 private:

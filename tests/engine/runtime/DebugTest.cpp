@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <mutex>
@@ -100,6 +101,32 @@ TEST(Debug, MessagesFromOtherThreadsReachTheEvent) {
     for (auto& t : threads) t.join();
     Debug::RemoveLogMessageHandler(count);
     EXPECT_EQ(seen, 200);
+}
+
+// A test reads what a capture holds while a worker still logs: each read is a
+// whole number of lines, never a line caught halfway through its append.
+TEST(Debug, ACaptureReadWhileAnotherThreadLogsHoldsWholeLines) {
+    Engine::ScopedLogCapture capture;
+    constexpr int kLines = 2000;
+    const std::string line = "worker\n";
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        for (int i = 0; i < kLines; ++i) Debug::LogWarning("worker");
+        done = true;
+    });
+    size_t torn = 0, shrank = 0, last = 0;
+    while (!done) {
+        const std::string text = capture.Text();
+        if (text.size() % line.size() != 0 || (!text.empty() && text.back() != '\n')) ++torn;
+        if (text.size() < last) ++shrank;
+        last = text.size();
+        if (capture.Count(LogType::Warning) * line.size() < last) ++shrank;
+    }
+    worker.join();
+    EXPECT_EQ(torn, 0u);
+    EXPECT_EQ(shrank, 0u);
+    EXPECT_EQ(capture.Count(LogType::Warning), kLines);
+    EXPECT_EQ(capture.Text().size(), kLines * line.size());
 }
 
 }  // namespace

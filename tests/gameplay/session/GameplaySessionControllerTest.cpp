@@ -73,12 +73,13 @@ TEST_F(SessionFlow, EveryModeStartsItsOwnWorldWithItsPlayersAndLives) {
 
 TEST_F(SessionFlow, StartAndEndAreLoggedAndEndingLeavesOnlyTheParams) {
     ASSERT_TRUE(StartAndWait(GameMode::Classic));
-    const std::string& text = log.Text();
+    std::string text = log.Text();
     const size_t started = LineAt(text, "---");
     ASSERT_NE(started, std::string::npos);
     EXPECT_EQ(LineAt(text, "Gameplay started", started), started + 4);
 
     session->EndGameplay(false);
+    text = log.Text();  // the capture grows; a copy holds what came so far
     const size_t ended = LineAt(text, "EndGameplay", started);
     ASSERT_NE(ended, std::string::npos);
     const size_t stopped = LineAt(text, "Gameplay stopped", ended);
