@@ -112,6 +112,8 @@ CLIPS = [
     ("IngameRocketBrickLaunch", "Sound", "audiobundle", noise(0.35, 0.35, 14, 0.8)),
     ("IngameBossExplode", "Sound", "audiobundle", noise(0.7, 0.55, 15, 0.7)),
     ("IngameLevelVitreling", "Sound", "audiobundle", melody([523, 659, 784], 0.1, 0.3)),
+    # The HUD's multiplier rising a whole step (played at a rising pitch).
+    ("IngameMULTIPLIERUP", "Sound", "audiobundle", chirp(660, 990, 0.12, 0.3)),
     # Shards and the shard storm.
     ("IngameShardHitWall", "Effect", "audiobundle", tone(1976, 0.04, 0.2)),
     ("IngameShardStorm", "Sound", "audiobundle", noise(0.5, 0.35, 16, 0.85)),
