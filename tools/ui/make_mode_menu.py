@@ -172,13 +172,15 @@ def view_data():
 
 def deep_link_tree():
     """The screens the deep link walks: title, main menu, then this menu,
-    the story node; the leaderboards open from either of the two."""
+    the story node; the leaderboards open from either of the two, the
+    options list from the main menu."""
     node = lambda ident, view, subs=(): {"UIID": ident, "UIData": {"$ref": view}, "SubStates": list(subs)}
     boards = lambda: node("Leaderboards", "UI/Screens/Leaderboards/LeaderboardsView")
     play = node("Play", "UI/" + FOLDER + "ModeMenuView", [boards()])
+    settings = node("Settings", "UI/Screens/Options/OptionsView")
     return {"$type": "Vitrel.UI.Data.DeepLinkingHandler",
             "m_root": node("Start", "UI/Screens/Title/StartView",
-                           [node("MainMenu", "UI/Screens/MainMenu/MainMenuView", [play, boards()])]),
+                           [node("MainMenu", "UI/Screens/MainMenu/MainMenuView", [play, boards(), settings])]),
             "m_storyNodeID": "Play", "m_storyNodeUIData": {"$ref": "UI/" + FOLDER + "ModeMenuView"}}
 
 

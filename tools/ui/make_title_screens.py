@@ -258,7 +258,8 @@ def start_action():
 def ui_data():
     screens = [("Start", "Title/Start"), ("MainMenu", "MainMenu/MainMenu"), ("TapToSkip", "TapToSkip/TapToSkip"),
                ("UnpauseCountdown", "Countdown/UnpauseCountdown"), ("Play", "ModeMenu/ModeMenu"),
-               ("Leaderboards", "Leaderboards/Leaderboards"), ("Results", "Results/Results")] + make_game_flow.SCREENS
+               ("Leaderboards", "Leaderboards/Leaderboards"), ("Results", "Results/Results"),
+               ("Settings", "Options/Options")] + make_game_flow.SCREENS
     return {"$type": "Vitrel.UI.Data.UIData",
             "_startAction": {"$ref": "UI/Actions/StartGame"},
             **ui_data_fields(),

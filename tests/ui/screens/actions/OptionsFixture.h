@@ -10,6 +10,7 @@
 
 #include "GameFlowFixture.h"
 #include "platform/saving/DataType.h"
+#include "support/MemoryDataKeeper.h"
 #include "platform/saving/SavingTypes.h"
 #include "platform/saving/SerializerJson.h"
 #include "platform/saving/SettingsSaver.h"
@@ -17,21 +18,6 @@
 #include "ui/screens/data/UISelectItemData.h"
 
 namespace Vitrel::UI::Test {
-
-// The documents as last written, by type.
-struct MemoryKeeper final : IDataKeeper {
-    std::optional<std::string> Load(Saving::DataType type) override {
-        auto it = stored.find(type);
-        return it == stored.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    void Save(const std::string& text, Saving::DataType type) override {
-        stored[type] = text;
-        ++writes;
-    }
-    void KeepUnreadable(const std::string&, Saving::DataType) override {}
-    std::map<Saving::DataType, std::string> stored;
-    int writes = 0;
-};
 
 // "strength 3", "stop -1 11", "start -1 11".
 struct RumbleLog final : IRumbleController {
@@ -85,7 +71,7 @@ protected:
         return row;
     }
 
-    MemoryKeeper keeper;
+    Tests::MemoryDataKeeper keeper;
     Gameplay::SerializerJson serializer;
     std::unique_ptr<Saving::SettingsSaver> saver;
     RumbleLog rumbleLog;
