@@ -99,11 +99,14 @@ def slider_row():
                    "children": [{"name": "Handle", "rectTransform": rect((0, 0), (0, 1), (0.5, 0.5), (0, 0), (28, 12))
                                  | {"$id": 721},
                                  "components": [{"$type": "Image", "$id": 722, "color": WHITE,
-                                                 "sprite": {"$ref": "Placeholder/Circle"}}]}]},
-                  {"name": "ThumbDisabled", "$id": 740, "active": False,
-                   "rectTransform": rect((0, 0.5), (0, 0.5), (0.5, 0.5), (0, 0), (28, 28)),
-                   "components": [{"$type": "Image", "raycastTarget": False, "color": colour(0.45, 0.45, 0.5),
-                                   "sprite": {"$ref": "Placeholder/Circle"}}]}]}
+                                                 "sprite": {"$ref": "Placeholder/Circle"}}],
+                                 # Over the thumb, so it sits where the volume is.
+                                 "children": [{"name": "ThumbDisabled", "$id": 740, "active": False,
+                                               "rectTransform": rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0),
+                                                                     (30, 30)),
+                                               "components": [{"$type": "Image", "raycastTarget": False,
+                                                               "color": colour(0.45, 0.45, 0.5),
+                                                               "sprite": {"$ref": "Placeholder/Circle"}}]}]}]}]}
     return row("SliderTemplate", 680, {"$type": "Vitrel.UI.CommonMenuSlider", "$id": 681,
                                        "m_selectedState": {"$local": 682}, "m_muteButton": {"$local": 691},
                                        "m_volumeSlider": {"$local": 700}, "m_sliderThumbDisabled": {"$local": 740},
