@@ -177,7 +177,8 @@ def deep_link_tree():
     node = lambda ident, view, subs=(): {"UIID": ident, "UIData": {"$ref": view}, "SubStates": list(subs)}
     boards = lambda: node("Leaderboards", "UI/Screens/Leaderboards/LeaderboardsView")
     play = node("Play", "UI/" + FOLDER + "ModeMenuView", [boards()])
-    settings = node("Settings", "UI/Screens/Options/OptionsView")
+    settings = node("Settings", "UI/Screens/Options/OptionsView",
+                    [node("Languages", "UI/Screens/Languages/LanguagesView")])
     return {"$type": "Vitrel.UI.Data.DeepLinkingHandler",
             "m_root": node("Start", "UI/Screens/Title/StartView",
                            [node("MainMenu", "UI/Screens/MainMenu/MainMenuView", [play, boards(), settings])]),

@@ -201,6 +201,7 @@ def option_actions():
     # The screens the buttons open by id; each screen brings its own content.
     for screen in PUSHED:
         actions["Show" + screen] = action("ShowDatadScreenAction", _screenUI=screen)
+    actions["ShowLanguages"]["_data"] = {"$ref": "UI/Screens/Languages/LanguagesView"}
     return actions
 
 

@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentType.h"
 #include "ui/menus/options/CommonMenuScreen.h"
+#include "ui/menus/options/LanguagesScreen.h"
 
 namespace Vitrel::UI {
 
@@ -45,6 +46,26 @@ void RegisterOptionsContentTypes() {
             .Field("m_flipInputForRTLLanguage", &CommonMenuScreen::m_flipInputForRTLLanguage)
             .Field("m_headerText", &CommonMenuScreen::m_headerText)
             .Field("m_menuScrollGrid", &CommonMenuScreen::m_menuScrollGrid);
+        ContentType<LanguageItem>("Vitrel.UI.LanguageItem")
+            .Base<Corvane::UI::ScrollGridObject>()
+            .Field("m_toggle", &LanguageItem::m_toggle)
+            .Field("m_buttonAudio", &LanguageItem::m_buttonAudio);
+        ContentType<LanguageFontMap>("Vitrel.UI.LanguageFontMap")
+            .Field("Language", &LanguageFontMap::Language)
+            .Field("Font", &LanguageFontMap::Font);
+        using Grid = LanguageScrollGrid;
+        ContentType<Grid>("Vitrel.UI.LanguageScrollGrid")
+            .Field("m_scrollGrid", &Grid::m_scrollGrid)
+            .Field("m_itemPrefab", &Grid::m_itemPrefab)
+            .Field("m_navigationTweenDuration", &Grid::m_navigationTweenDuration)
+            .Field("m_defaultFont", &Grid::m_defaultFont)
+            .Field("m_fontMap", &Grid::m_fontMap);
+        ContentType<LanguagesScreen>("Vitrel.UI.LanguagesScreen")
+            .Field("m_selectionHandler", &LanguagesScreen::m_selectionHandler)
+            .Field("m_leftHint", &LanguagesScreen::m_leftHint)
+            .Field("m_rightHint", &LanguagesScreen::m_rightHint)
+            .Field("m_flipInputForRTLLanguage", &LanguagesScreen::m_flipInputForRTLLanguage)
+            .Field("m_languageScrollGrid", &LanguagesScreen::m_languageScrollGrid);
     });
 }
 

@@ -12,6 +12,7 @@
 #include "engine/content/Template.h"
 #include "engine/ui/EventSystem.h"
 #include "input/AppFocusListener.h"
+#include "platform/profiles/MultiProfileManager.h"
 #include "platform/saving/SavingTypes.h"
 #include "platform/saving/SerializerJson.h"
 #include "platform/saving/SettingsSaver.h"
@@ -77,24 +78,35 @@ protected:
         Engine::Resources::UnloadAll();
         services->SettingsSaver.reset();
         saver.reset();
+        // The languages screen tells the profile manager the language.
+        Vitrel::MultiProfileManager::Destroy();
         TitleScene::TearDown();
     }
 
-    // Opens the shipped list as the manager opens a screen and lets it lay out.
-    void OpenOptions() {
-        auto shipped = Engine::Resources::Load<Engine::Template>("UI/Screens/Options/Options");
-        data = Engine::Resources::Load<Vitrel::UI::Data::Content::MenuContentData>("UI/Screens/Options/OptionsContent");
-        ASSERT_TRUE(shipped && data) << log->Text();
+    // Opens a shipped screen as the manager opens one and lets it lay out.
+    template <typename Screen, typename Content>
+    Screen* OpenScreen(const std::string& templatePath, const std::string& contentPath,
+                       std::shared_ptr<Content>& content) {
+        auto shipped = Engine::Resources::Load<Engine::Template>(templatePath);
+        content = Engine::Resources::Load<Content>(contentPath);
+        EXPECT_TRUE(shipped && content) << templatePath << ": " << log->Text();
+        if (!shipped || !content) return nullptr;
         root = shipped->Instantiate(canvas->transform());
-        menu = root->GetComponent<CommonMenuScreen>();
+        auto* opened = root->GetComponent<Screen>();
+        EXPECT_NE(opened, nullptr);
+        if (!opened) return nullptr;
+        opened->Init(content);
+        opened->SetContext(context);
+        opened->Activate();
+        opened->Show();
+        Step(10);
+        return opened;
+    }
+    void OpenOptions() {
+        menu = OpenScreen<CommonMenuScreen>("UI/Screens/Options/Options", "UI/Screens/Options/OptionsContent", data);
         ASSERT_NE(menu, nullptr);
-        menu->Init(data);
-        menu->SetContext(context);
-        menu->Activate();
-        menu->Show();
         list = menu->m_menuScrollGrid.get();
         ASSERT_NE(list, nullptr);
-        Step(10);
     }
     void Step(int frames = 1) { app->RunFrames(frames, 0.02); }
     // Focus on row `index`, shown, with the scroll settled.
