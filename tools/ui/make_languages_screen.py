@@ -4,7 +4,8 @@ a header above a grid of toggles, one per supported language, each
 labelled with the language's own name; the toggle's button config (the
 shared background and highlight, an "on" fill and a rich-text label that
 takes the language's font); the fonts of the scripts the default font
-family does not lead with (the shipped Noto Arabic and Thai); the content
+family does not lead with (the shipped Noto Arabic and Thai, under Fonts);
+the content
 and the screen data the options list pushes. Run from anywhere."""
 from menu_parts import FILL, colour, text
 from ui_content import rect, write
@@ -45,10 +46,19 @@ def config():
         {"$ref": "UI/Buttons/ButtonHighlight"}, {"$ref": "UI/" + FOLDER + "LanguageLabel"}]}
 
 
+# The scripts' ranges, as the default font list names them.
+RANGES = {"NotoSansArabic": [["U+0600", "U+06FF"], ["U+0750", "U+077F"], ["U+08A0", "U+08FF"], ["U+FB50", "U+FDFF"],
+                             ["U+FE70", "U+FEFF"]],
+          "NotoSansThai": [["U+0E00", "U+0E7F"], ["U+F700", "U+F71A"]]}
+
+
 def font(family):
+    """Latin first (the list's lead face sets the metrics), then the
+    script's own face for its ranges."""
     return {"$type": "Font", "fontSize": 16, "families": [
-        {"normal": "Fonts/" + family + "-Regular", "bold": "Fonts/" + family + "-Bold"},
-        {"normal": "Fonts/DejaVuSans", "bold": "Fonts/DejaVuSans-Bold"}]}
+        {"normal": "Fonts/DejaVuSans", "bold": "Fonts/DejaVuSans-Bold", "italic": "Fonts/DejaVuSans-Oblique"},
+        {"normal": "Fonts/" + family + "-Regular", "bold": "Fonts/" + family + "-Bold",
+         "preferredRanges": RANGES[family]}]}
 
 
 def item_template():
@@ -58,7 +68,7 @@ def item_template():
                 {"$type": "Image", "color": colour(0, 0, 0, 0)},
                 {"$type": "Vitrel.Audio.ButtonAudioComponent", "$id": 310,
                  "m_audioControllerProvider": {"$ref": "Audio/AudioControllerProvider"}},
-                {"$type": "Vitrel.UI.LanguageItem", "$id": 300, "m_toggle": {"$local": 321},
+                {"$type": "Vitrel.UI.LanguageItem", "$id": 300, "HorizontalAnchor": "ExpandSize", "m_toggle": {"$local": 321},
                  "m_buttonAudio": {"$local": 310}}],
             "children": [{"name": "Toggle", "rectTransform": rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-8, -8)),
                           "components": [
@@ -73,8 +83,8 @@ def template():
               "m_flipInputForRTLLanguage": True, "m_languageScrollGrid": {"$local": 240}}
     grid = {"$type": "Vitrel.UI.LanguageScrollGrid", "$id": 240, "m_scrollGrid": {"$local": 231},
             "m_itemPrefab": {"$local": 300}, "m_defaultFont": {"$ref": "Fonts/DefaultFonts"},
-            "m_fontMap": [{"Language": "arabic", "Font": {"$ref": "UI/" + FOLDER + "ArabicFont"}},
-                          {"Language": "thai", "Font": {"$ref": "UI/" + FOLDER + "ThaiFont"}}]}
+            "m_fontMap": [{"Language": "arabic", "Font": {"$ref": "Fonts/ArabicFont"}},
+                          {"Language": "thai", "Font": {"$ref": "Fonts/ThaiFont"}}]}
     return {"$type": "Template", "root": {
         "name": "Languages", "rectTransform": FILL,
         "components": [{"$type": "Canvas", "renderMode": "ScreenSpaceOverlay"}, {"$type": "GraphicRaycaster"}, screen],
@@ -94,7 +104,10 @@ def template():
                       {"name": "Content", "rectTransform": rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)) | {"$id": 220}},
                       {"name": "Cells", "rectTransform": FILL,
                        "components": [{"$type": "Corvane.UI.ScrollGrid", "$id": 231, "m_scrollRect": {"$local": 211},
-                                       "m_cellSpacing": {"x": 12, "y": 10}}, grid]}]}]},
+                                       "m_cellSpacing": {"x": 12, "y": 10},
+                                       "m_columnProfiles": [{"WidthGreaterThan": 0, "ColumnPreferences":
+                                                             [{"Width": 1}, {"Width": 1}, {"Width": 1}]}]},
+                                      grid]}]}]},
             item_template(),
         ]}}
 
@@ -113,5 +126,6 @@ if __name__ == "__main__":
     write(FOLDER + "LanguageLabel.json", label_visual())
     write(FOLDER + "LanguageToggleOn.json", on_visual())
     write(FOLDER + "LanguageToggleConfig.json", config())
-    write(FOLDER + "ArabicFont.json", font("NotoSansArabic"))
-    write(FOLDER + "ThaiFont.json", font("NotoSansThai"))
+    # Beside the font files, which a font asset names from its own folder.
+    write("../Fonts/ArabicFont.json", font("NotoSansArabic"))
+    write("../Fonts/ThaiFont.json", font("NotoSansThai"))
