@@ -178,7 +178,8 @@ def deep_link_tree():
     boards = lambda: node("Leaderboards", "UI/Screens/Leaderboards/LeaderboardsView")
     play = node("Play", "UI/" + FOLDER + "ModeMenuView", [boards()])
     settings = node("Settings", "UI/Screens/Options/OptionsView",
-                    [node("Languages", "UI/Screens/Languages/LanguagesView")])
+                    [node("Languages", "UI/Screens/Languages/LanguagesView"),
+                     node("PlayerControls", "UI/Screens/Controls/ControlsView")])
     return {"$type": "Vitrel.UI.Data.DeepLinkingHandler",
             "m_root": node("Start", "UI/Screens/Title/StartView",
                            [node("MainMenu", "UI/Screens/MainMenu/MainMenuView", [play, boards(), settings])]),

@@ -202,6 +202,7 @@ def option_actions():
     for screen in PUSHED:
         actions["Show" + screen] = action("ShowDatadScreenAction", _screenUI=screen)
     actions["ShowLanguages"]["_data"] = {"$ref": "UI/Screens/Languages/LanguagesView"}
+    actions["ShowPlayerControls"]["_data"] = {"$ref": "UI/Screens/Controls/ControlsView"}
     return actions
 
 

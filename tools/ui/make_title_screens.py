@@ -259,7 +259,8 @@ def ui_data():
     screens = [("Start", "Title/Start"), ("MainMenu", "MainMenu/MainMenu"), ("TapToSkip", "TapToSkip/TapToSkip"),
                ("UnpauseCountdown", "Countdown/UnpauseCountdown"), ("Play", "ModeMenu/ModeMenu"),
                ("Leaderboards", "Leaderboards/Leaderboards"), ("Results", "Results/Results"),
-               ("Settings", "Options/Options"), ("Languages", "Languages/Languages")] + make_game_flow.SCREENS
+               ("Settings", "Options/Options"), ("Languages", "Languages/Languages"),
+               ("PlayerControls", "Controls/Controls")] + make_game_flow.SCREENS
     return {"$type": "Vitrel.UI.Data.UIData",
             "_startAction": {"$ref": "UI/Actions/StartGame"},
             **ui_data_fields(),

@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentType.h"
 #include "ui/menus/options/CommonMenuScreen.h"
+#include "ui/menus/options/ControlsScreen.h"
 #include "ui/menus/options/LanguagesScreen.h"
 
 namespace Vitrel::UI {
@@ -66,6 +67,17 @@ void RegisterOptionsContentTypes() {
             .Field("m_rightHint", &LanguagesScreen::m_rightHint)
             .Field("m_flipInputForRTLLanguage", &LanguagesScreen::m_flipInputForRTLLanguage)
             .Field("m_languageScrollGrid", &LanguagesScreen::m_languageScrollGrid);
+        ContentType<ControlsScreen>("Vitrel.UI.ControlsScreen")
+            .Field("m_selectionHandler", &ControlsScreen::m_selectionHandler)
+            .Field("m_leftHint", &ControlsScreen::m_leftHint)
+            .Field("m_rightHint", &ControlsScreen::m_rightHint)
+            .Field("m_flipInputForRTLLanguage", &ControlsScreen::m_flipInputForRTLLanguage)
+            .Field("m_slider", &ControlsScreen::m_slider)
+            .Field("m_sliderText", &ControlsScreen::m_sliderText)
+            .Field("m_hideJoysticksToggle", &ControlsScreen::m_hideJoysticksToggle)
+            .Field("m_hideJoysticksMode", &ControlsScreen::m_hideJoysticksMode)
+            .Field("m_showJoysticksMode", &ControlsScreen::m_showJoysticksMode)
+            .Field("m_vibrationOption", &ControlsScreen::m_vibrationOption);
     });
 }
 
