@@ -5,7 +5,7 @@ and the two state labels) and the defaults button, one focus column; the
 content with the "Hide" and "Default" submit names (leaving writes the
 controls document) and the screen data the options list pushes. Run from
 anywhere."""
-from menu_parts import FILL, WHITE, colour, text
+from menu_parts import FILL, WHITE, colour, text, row_backing, selected_frame
 from ui_content import rect, write
 
 CONTEXT = {"$ref": "UI/ActionsContext"}
@@ -16,19 +16,6 @@ VERTICAL = {"Mode": "Vertical"}
 
 def row_rect(i):
     return rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -90 * i), ROW)
-
-
-def frame(ident):
-    return {"name": "SelectedState", "$id": ident, "active": False,
-            "rectTransform": rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (8, 8)),
-            "components": [{"$type": "Image", "raycastTarget": False, "color": colour(1, 0.78, 0.25),
-                            "sprite": {"$ref": "Placeholder/RoundedRect"}}]}
-
-
-def backing():
-    return {"name": "Backing", "rectTransform": FILL,
-            "components": [{"$type": "Image", "raycastTarget": False, "color": colour(0.16, 0.18, 0.3),
-                            "sprite": {"$ref": "Placeholder/RoundedRect"}}]}
 
 
 def speed_row():
@@ -53,7 +40,7 @@ def speed_row():
     return {"name": "Speed", "rectTransform": row_rect(0),
             "components": [{"$type": "Vitrel.UI.SelectableSlider", "$id": 110, "m_navigation": VERTICAL,
                             "m_slider": {"$local": 120}, "m_selectedState": {"$local": 111}}],
-            "children": [frame(111), backing(),
+            "children": [selected_frame(111), row_backing(),
                          text("Label", 150, rect((0, 0), (0.35, 1), (0, 0.5), (20, 0), (-20, 0)), 26, "MiddleLeft",
                               key="SETTINGS_SPEED"),
                          slider,

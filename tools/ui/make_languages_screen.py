@@ -7,7 +7,7 @@ takes the language's font); the fonts of the scripts the default font
 family does not lead with (the shipped Noto Arabic and Thai, under Fonts);
 the content
 and the screen data the options list pushes. Run from anywhere."""
-from menu_parts import FILL, colour, text
+from menu_parts import FILL, colour, text, vertical_scroll_view
 from ui_content import rect, write
 
 CONTEXT = {"$ref": "UI/ActionsContext"}
@@ -93,21 +93,10 @@ def template():
                  key="SETTINGS_LANGUAGE"),
             {"name": "Grid", "rectTransform": rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, -30), (GRID_WIDTH, 560)),
              "children": [
-                 {"name": "View", "rectTransform": FILL,
-                  "components": [
-                      {"$type": "RectMask2D"},
-                      {"$type": "ScrollRect", "$id": 211, "content": {"$local": 220}, "horizontal": False,
-                       "vertical": True, "movementType": "Clamped"},
-                      {"$type": "Corvane.UI.ScrollGridDragListener", "m_scrollGrid": {"$local": 231}},
-                      {"$type": "Corvane.UI.ScrollGridTransformChangeListener", "m_scrollGrid": {"$local": 231}}],
-                  "children": [
-                      {"name": "Content", "rectTransform": rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)) | {"$id": 220}},
-                      {"name": "Cells", "rectTransform": FILL,
-                       "components": [{"$type": "Corvane.UI.ScrollGrid", "$id": 231, "m_scrollRect": {"$local": 211},
-                                       "m_cellSpacing": {"x": 12, "y": 10},
-                                       "m_columnProfiles": [{"WidthGreaterThan": 0, "ColumnPreferences":
-                                                             [{"Width": 1}, {"Width": 1}, {"Width": 1}]}]},
-                                      grid]}]}]},
+                 vertical_scroll_view(211, {"m_cellSpacing": {"x": 12, "y": 10},
+                                            "m_columnProfiles": [{"WidthGreaterThan": 0, "ColumnPreferences":
+                                                                  [{"Width": 1}, {"Width": 1}, {"Width": 1}]}]},
+                                      grid)]},
             item_template(),
         ]}}
 

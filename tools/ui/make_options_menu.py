@@ -7,7 +7,7 @@ buttons to the languages, controls, how-to-play and credits screens), the
 option actions, the screen data the main menu's "Settings" pushes (also its
 node in the deep-link tree) and the action that pushes it. Run from
 anywhere."""
-from menu_parts import FILL, WHITE, colour, text
+from menu_parts import FILL, WHITE, colour, text, vertical_scroll_view, row_backing, selected_frame
 from ui_content import rect, write
 
 CONTEXT = {"$ref": "UI/ActionsContext"}
@@ -18,8 +18,6 @@ ROWS = "UI/" + FOLDER + "Rows/"
 ACTIONS = "UI/" + FOLDER + "Actions/"
 LIST_WIDTH = 760
 ROW_HEIGHT = 72
-ROW_COLOUR = colour(0.16, 0.18, 0.3)
-FRAME_COLOUR = colour(1, 0.78, 0.25)
 
 
 def super_button(name, ident, r, label=None, raycast=True):
@@ -31,20 +29,6 @@ def super_button(name, ident, r, label=None, raycast=True):
                 {"$type": "Corvane.UI.SuperButton", "$id": ident + 1, "targetGraphic": {"$local": ident},
                  "navigation": {"mode": "None"}, "m_config": {"$ref": "UI/SuperButtonConfig"}, "m_type": 0,
                  "m_contents": contents}]}
-
-
-def frame(ident):
-    """The selected-state frame behind a row, hidden until it has the focus."""
-    return {"name": "SelectedState", "$id": ident, "active": False,
-            "rectTransform": rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (8, 8)),
-            "components": [{"$type": "Image", "raycastTarget": False, "color": FRAME_COLOUR,
-                            "sprite": {"$ref": "Placeholder/RoundedRect"}}]}
-
-
-def backing():
-    return {"name": "Backing", "rectTransform": FILL,
-            "components": [{"$type": "Image", "raycastTarget": False, "color": ROW_COLOUR,
-                            "sprite": {"$ref": "Placeholder/RoundedRect"}}]}
 
 
 def row(name, ident, row_component, children):
@@ -68,7 +52,7 @@ def option_row():
                                        "m_selectedState": {"$local": 622}, "m_label": {"$local": 631},
                                        "m_value": {"$local": 641}, "m_leftButton": {"$local": 651},
                                        "m_rightButton": {"$local": 661}},
-               [frame(622), backing(),
+               [selected_frame(622), row_backing(),
                 text("Label", 630, rect((0, 0), (0.5, 1), (0, 0.5), (20, 0), (-20, 0)), 26, "MiddleLeft",
                      binding_id=631),
                 arrow("Left", 650, 0, 0.5, "<"),
@@ -111,7 +95,7 @@ def slider_row():
                                        "m_selectedState": {"$local": 682}, "m_muteButton": {"$local": 691},
                                        "m_volumeSlider": {"$local": 700}, "m_sliderThumbDisabled": {"$local": 740},
                                        "m_sliderFill": {"$local": 712}, "m_fakeSliderFill": {"$local": 730}},
-               [frame(682), backing(),
+               [selected_frame(682), row_backing(),
                 super_button("Mute", 690, rect((0, 0.5), (0, 0.5), (0, 0.5), (12, 0), (56, 56))), slider])
 
 
@@ -126,22 +110,10 @@ def template():
                  binding_id=101),
             {"name": "List", "rectTransform": rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, -30), (LIST_WIDTH, 560)),
              "children": [
-                 {"name": "View", "rectTransform": FILL,
-                  "components": [
-                      {"$type": "RectMask2D"},
-                      {"$type": "ScrollRect", "$id": 501, "content": {"$local": 510}, "horizontal": False,
-                       "vertical": True, "movementType": "Clamped"},
-                      {"$type": "Corvane.UI.ScrollGridDragListener", "m_scrollGrid": {"$local": 521}},
-                      {"$type": "Corvane.UI.ScrollGridTransformChangeListener", "m_scrollGrid": {"$local": 521}}],
-                  "children": [
-                      {"name": "Content", "rectTransform": rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)) | {"$id": 510}},
-                      {"name": "Grid", "rectTransform": FILL,
-                       "components": [
-                           {"$type": "Corvane.UI.ScrollGrid", "$id": 521, "m_scrollRect": {"$local": 501},
-                            "m_cellSpacing": {"x": 0, "y": 8}},
-                           {"$type": "Vitrel.UI.CommonMenuScrollGrid", "$id": 540, "m_scrollGrid": {"$local": 521},
-                            "m_buttonPrefab": {"$local": 601}, "m_sliderPrefab": {"$local": 681},
-                            "m_optionPrefab": {"$local": 621}}]}]}]},
+                 vertical_scroll_view(501, {"m_cellSpacing": {"x": 0, "y": 8}},
+                                      {"$type": "Vitrel.UI.CommonMenuScrollGrid", "$id": 540,
+                                       "m_scrollGrid": {"$local": 521}, "m_buttonPrefab": {"$local": 601},
+                                       "m_sliderPrefab": {"$local": 681}, "m_optionPrefab": {"$local": 621}})]},
             button_row(), option_row(), slider_row(),
         ]}}
 
