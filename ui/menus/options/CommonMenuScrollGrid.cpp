@@ -69,6 +69,7 @@ void CommonMenuScrollGrid::Redraw() {
 
 bool CommonMenuScrollGrid::MoveFocus(int by) {
     m_showSelection = true;
+    if (ScrollGridItemCount() == 0) return true;
     if (!RowAt(m_selectedIndex)) {
         // The focused row is scrolled away: bring it back, focus unchanged.
         ScrollTo(m_selectedIndex);
@@ -85,6 +86,7 @@ bool CommonMenuScrollGrid::MoveFocus(int by) {
 }
 
 bool CommonMenuScrollGrid::Horizontal(bool right) {
+    if (ScrollGridItemCount() == 0) return false;
     ScrollTo(m_selectedIndex);
     ACommonMenuItem* row = RowAt(m_selectedIndex);
     if (m_showSelection) {
@@ -100,7 +102,7 @@ bool CommonMenuScrollGrid::Horizontal(bool right) {
 void CommonMenuScrollGrid::SetSelectionActive(bool active) {
     if (active == m_selectionActive) return;
     m_selectionActive = active;
-    if (active) ScrollTo(m_selectedIndex);
+    if (active && ScrollGridItemCount() > 0) ScrollTo(m_selectedIndex);
     Redraw();
 }
 

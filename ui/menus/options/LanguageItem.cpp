@@ -51,10 +51,11 @@ void LanguageItem::OnValueChanged(bool isOn) {
 
 Base::Task<void> LanguageItem::ChangeLanguage() {
     const Engine::Ref<LanguageItem> self(this);
-    LocalisationManager* localisation = LocalisationManager::Instance();
-    co_await localisation->ChangeLanguage(m_language);
+    co_await LocalisationManager::Instance()->ChangeLanguage(m_language);
+    // The item may have gone with its screen while the sets loaded.
     LanguageItem* item = self.get();
     if (!item) co_return;
+    LocalisationManager* localisation = LocalisationManager::Instance();
     localisation->SaveLanguageSetting();
     // A change that did not take falls back to the language before: the
     // profile hears the language actually loaded, as the saved setting does.
