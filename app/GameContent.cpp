@@ -47,6 +47,7 @@
 #include "ui/menus/pause/PauseContentTypes.h"
 #include "ui/menus/popups/PopupsContentTypes.h"
 #include "ui/menus/modemenu/ModeMenuContentTypes.h"
+#include "ui/menus/options/OptionsContentTypes.h"
 #include "ui/menus/results/ResultsContentTypes.h"
 #include "ui/menus/title/TitleContentTypes.h"
 #include "platform/profiles/ProfilesContentTypes.h"
@@ -109,6 +110,7 @@ void RegisterGameContent() {
     Vitrel::UI::RegisterPopupsContentTypes();
     Vitrel::UI::RegisterMenuLeaderboardsContentTypes();
     Vitrel::UI::RegisterModeMenuContentTypes();
+    Vitrel::UI::RegisterOptionsContentTypes();
     Vitrel::UI::RegisterResultsContentTypes();
     Vitrel::UI::RegisterMenuCreditsContentTypes();
     Vitrel::UI::RegisterHowToPlayContentTypes();

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the base string tables and their manifest under
 content/Resources/BaseLocalisation from english.txt (every key) and
-translations.txt (the main-road keys of main_road_keys.txt per language).
+translations.txt (the main-road keys of main_road_keys.txt per language) and
+menu_translations.txt (further menu keys, language by language).
 Languages without a text for a key leave it out; lookups then fall back to
 the "#KEY" form, and the content test reports which keys are missing."""
 import json
@@ -46,6 +47,14 @@ def main():
         if len(texts) != len(keys):
             raise SystemExit(f"{language}: {len(texts)} texts for {len(keys)} keys")
         tables[language] = list(zip(keys, texts))
+    english_keys = {k for k, _ in english}
+    for line in lines("menu_translations.txt"):
+        language, key, text = line.split("|", 2)
+        if key not in english_keys:
+            raise SystemExit(f"{language}: {key} is not an English key")
+        if language not in tables:
+            raise SystemExit(f"{language}: menu texts for a language without road texts")
+        tables[language].append((key, text))
     missing = set(LANGUAGES) - set(tables)
     if missing:
         raise SystemExit(f"no texts for {sorted(missing)}")

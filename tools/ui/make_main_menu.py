@@ -102,7 +102,7 @@ def content():
     # the screen's own.
     return {"$type": "Vitrel.UI.Data.Content.GenericContentData", "_uiContext": CONTEXT,
             "m_buttonActionSets": [{"Name": "Play", "Actions": [{"$ref": "UI/Actions/ShowModeMenu"}]},
-                                   {"Name": "Settings", "Actions": []},
+                                   {"Name": "Settings", "Actions": [{"$ref": "UI/Actions/ShowOptions"}]},
                                    {"Name": "Leaderboard", "Actions": [{"$ref": "UI/Actions/ShowLeaderboards"}]}]}
 
 

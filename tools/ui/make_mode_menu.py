@@ -173,15 +173,19 @@ def view_data():
 def deep_link_tree():
     """The screens the deep link walks: title, main menu, then this menu,
     the story node; the leaderboards open from either of the two, the
-    credits and the how-to-play pages from the main menu."""
+    credits, the how-to-play pages and the options list from the main menu."""
     node = lambda ident, view, subs=(): {"UIID": ident, "UIData": {"$ref": view}, "SubStates": list(subs)}
     boards = lambda: node("Leaderboards", "UI/Screens/Leaderboards/LeaderboardsView")
     play = node("Play", "UI/" + FOLDER + "ModeMenuView", [boards()])
     credits = node("Credits", "UI/Screens/Credits/CreditsView")
     how_to_play = node("HowToPlay", "UI/Screens/HowToPlay/HowToPlayView")
+    settings = node("Settings", "UI/Screens/Options/OptionsView",
+                    [node("Languages", "UI/Screens/Languages/LanguagesView"),
+                     node("PlayerControls", "UI/Screens/Controls/ControlsView")])
     return {"$type": "Vitrel.UI.Data.DeepLinkingHandler",
             "m_root": node("Start", "UI/Screens/Title/StartView",
-                           [node("MainMenu", "UI/Screens/MainMenu/MainMenuView", [play, boards(), credits, how_to_play])]),
+                           [node("MainMenu", "UI/Screens/MainMenu/MainMenuView",
+                                 [play, boards(), credits, how_to_play, settings])]),
             "m_storyNodeID": "Play", "m_storyNodeUIData": {"$ref": "UI/" + FOLDER + "ModeMenuView"}}
 
 

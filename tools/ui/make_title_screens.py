@@ -259,7 +259,9 @@ def ui_data():
     screens = [("Start", "Title/Start"), ("MainMenu", "MainMenu/MainMenu"), ("TapToSkip", "TapToSkip/TapToSkip"),
                ("UnpauseCountdown", "Countdown/UnpauseCountdown"), ("Play", "ModeMenu/ModeMenu"),
                ("Leaderboards", "Leaderboards/Leaderboards"), ("Results", "Results/Results"),
-               ("Credits", "Credits/Credits"), ("HowToPlay", "HowToPlay/HowToPlay")] + make_game_flow.SCREENS
+               ("Credits", "Credits/Credits"), ("HowToPlay", "HowToPlay/HowToPlay"),
+               ("Settings", "Options/Options"), ("Languages", "Languages/Languages"),
+               ("PlayerControls", "Controls/Controls")] + make_game_flow.SCREENS
     return {"$type": "Vitrel.UI.Data.UIData",
             "_startAction": {"$ref": "UI/Actions/StartGame"},
             **ui_data_fields(),

@@ -49,3 +49,37 @@ def button(name, submit, label, r, first_id):
 
 def colour_set(backing, rank, name, score):
     return {"Backing": backing, "Rank": rank, "Name": name, "Score": score}
+
+
+
+def vertical_scroll_view(first_id, grid_fields, handler):
+    """A masked vertical scroll view holding a scroll grid (ids first_id:
+    scroll rect, +10 content, +20 grid) and the grid's focus handler."""
+    scroll, content, grid = first_id, first_id + 10, first_id + 20
+    return {"name": "View", "rectTransform": FILL,
+            "components": [
+                {"$type": "RectMask2D"},
+                {"$type": "ScrollRect", "$id": scroll, "content": {"$local": content}, "horizontal": False,
+                 "vertical": True, "movementType": "Clamped"},
+                {"$type": "Corvane.UI.ScrollGridDragListener", "m_scrollGrid": {"$local": grid}},
+                {"$type": "Corvane.UI.ScrollGridTransformChangeListener", "m_scrollGrid": {"$local": grid}}],
+            "children": [
+                {"name": "Content", "rectTransform": rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)) | {"$id": content}},
+                {"name": "Grid", "rectTransform": FILL,
+                 "components": [{"$type": "Corvane.UI.ScrollGrid", "$id": grid, "m_scrollRect": {"$local": scroll},
+                                 **grid_fields}, handler]}]}
+
+
+
+def selected_frame(ident, frame_colour=None):
+    """The gold frame behind a focusable row, hidden until it has the focus."""
+    return {"name": "SelectedState", "$id": ident, "active": False,
+            "rectTransform": rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (8, 8)),
+            "components": [{"$type": "Image", "raycastTarget": False, "color": frame_colour or colour(1, 0.78, 0.25),
+                            "sprite": {"$ref": "Placeholder/RoundedRect"}}]}
+
+
+def row_backing():
+    return {"name": "Backing", "rectTransform": FILL,
+            "components": [{"$type": "Image", "raycastTarget": False, "color": colour(0.16, 0.18, 0.3),
+                            "sprite": {"$ref": "Placeholder/RoundedRect"}}]}

@@ -1,3 +1,6 @@
+#include "ui/menus/widgets/CanvasDPI.h"
+#include "ui/menus/widgets/DPICanvasScaler.h"
+#include "ui/menus/widgets/InchBox.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
 
 #include <mutex>
@@ -27,6 +30,13 @@ void RegisterMenuWidgetsContentTypes() {
     static std::once_flag s_once;
     std::call_once(s_once, [] {
         using Engine::ContentType;
+        // The DPI helpers; the scaler keeps no namespace in content.
+        ContentType<DPICanvasScaler>("DPICanvasScaler")
+            .Base<Engine::CanvasScaler>()
+            .Field("m_minPhysicalHeight", &DPICanvasScaler::m_minPhysicalHeight)
+            .Field("m_consoleAndPCFixedDPI", &DPICanvasScaler::m_consoleAndPCFixedDPI);
+        ContentType<CanvasDPI>("Vitrel.UI.CanvasDPI").Field("m_canvas", &CanvasDPI::m_canvas);
+        ContentType<InchBox>("Vitrel.UI.InchBox").Field("m_image", &InchBox::m_image);
         ContentType<RestartLoadingScreen>("Vitrel.UI.RestartLoadingScreen")
             .Field("m_canvasGroup", &RestartLoadingScreen::m_canvasGroup);
         SheenShaders::Register();

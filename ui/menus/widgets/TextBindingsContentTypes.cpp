@@ -9,6 +9,7 @@
 #include "ui/menus/widgets/MasterColourField.h"
 #include "ui/menus/widgets/MirrorLayoutGroupForRTL.h"
 #include "ui/menus/widgets/SuperButtonIconText.h"
+#include "ui/menus/widgets/SuperButtonTextFontContent.h"
 #include "ui/menus/widgets/VitrelLocaliseAssetBundleImage.h"
 #include "ui/menus/widgets/VitrelLocaliseImage.h"
 #include "ui/menus/widgets/VitrelLocalisePlatformTextBase.h"
@@ -42,6 +43,11 @@ void RegisterTextBindings() {
     ContentType<SuperButtonIconTextHandler>("Vitrel.UI.SuperButtonIconTextHandler")
         .Field("m_icon", &SuperButtonIconTextHandler::m_icon)
         .Field("m_smartText", &SuperButtonIconTextHandler::m_smartText);
+    ContentType<SuperButtonTextFontContent>("Vitrel.UI.SuperButtonTextFontContent")
+        .Field("GlobalFont", &SuperButtonTextFontContent::GlobalFont)
+        .Field("Font", &SuperButtonTextFontContent::Font);
+    ContentType<SuperButtonTextFontHandler>("Vitrel.UI.SuperButtonTextFontHandler")
+        .Field("m_text", &SuperButtonTextFontHandler::m_text);
 }
 
 void RegisterImageBindings() {

@@ -4,7 +4,17 @@
 
 #include "engine/content/ContentType.h"
 #include "gameplay/data/VitrelHintId.h"
+#include "input/RumbleResources.h"
+#include "localisation/Language.h"
 
+#include "ui/screens/actions/AudioActions.h"
+#include "ui/screens/actions/ConditionActions.h"
+#include "ui/screens/actions/LanguageActions.h"
+#include "ui/screens/actions/LogActions.h"
+#include "ui/screens/actions/QualityActions.h"
+#include "ui/screens/actions/RumbleActions.h"
+#include "ui/screens/actions/ScoreModeActions.h"
+#include "ui/screens/actions/SettingsSaveActions.h"
 #include "ui/screens/actions/BackScreenAction.h"
 #include "ui/screens/actions/CleanStackUiWithMultipleTargetAction.h"
 #include "ui/screens/actions/CleanUIStackToTargetAction.h"
@@ -77,6 +87,45 @@ void RegisterGameFlowActions() {
     HideDarkenatorAction::RegisterContentType();
 }
 
+// The branches, sounds and log lines of the authored lists, and the
+// options' settings actions.
+void RegisterListAndSettingsActions() {
+    using Mirel::Localization::Language;
+    Engine::ContentEnum<Language>("Mirel.Localization.Language",
+                                  {{"Undefined", Language::Undefined}, {"En", Language::En}, {"Ru", Language::Ru},
+                                   {"Fr", Language::Fr}, {"Ge", Language::Ge}, {"It", Language::It},
+                                   {"Sp", Language::Sp}});
+    using Strength = Input::RumbleResources::RumbleStrength;
+    Engine::ContentEnum<Strength>("Vitrel.Input.RumbleResources.RumbleStrength",
+                                  {{"Off", Strength::Off}, {"Low", Strength::Low}, {"Medium", Strength::Medium},
+                                   {"High", Strength::High}});
+    IfFirstBootAction::RegisterContentType();
+    IfDuringGameplay::RegisterContentType();
+    ReconnectCoopAction::RegisterContentType();
+    ReconnectCoopControllersAction::RegisterContentType();
+    OnControllerDisconnectLaunchPopupAction::RegisterContentType();
+    PlayAudioAction::RegisterContentType();
+    PlayAudioLoopAction::RegisterContentType();
+    PlayAudioEventAction::RegisterContentType();
+    LogAction::RegisterContentType();
+    ErrorAction::RegisterContentType();
+    ChangeLanguageAction::RegisterContentType();
+    InitializeLanguageAction::RegisterContentType();
+    SetSavedLanguageAction::RegisterContentType();
+    ChangeVolumeAction::RegisterContentType();
+    InitializeVolumeAction::RegisterContentType();
+    InitializeQualityAction::RegisterContentType();
+    SetQualityAction::RegisterContentType();
+    InitializeRumbleAction::RegisterContentType();
+    SetVibrationAction::RegisterContentType();
+    SetSavedRumbleSettingsAction::RegisterContentType();
+    SaveSettingsAction::RegisterContentType();
+    SaveControlsAction::RegisterContentType();
+    ToggleInputModeAction::RegisterContentType();
+    InitialiseScoreModeAction::RegisterContentType();
+    ToggleScoreModeAction::RegisterContentType();
+}
+
 }  // namespace
 
 void RegisterActionsContentTypes() {
@@ -96,6 +145,7 @@ void RegisterActionsContentTypes() {
         FlashScreenAction::RegisterContentType();
         ShowUnlockingInfoAction::RegisterContentType();
         RegisterGameFlowActions();
+        RegisterListAndSettingsActions();
     });
 }
 

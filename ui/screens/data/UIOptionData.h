@@ -22,6 +22,7 @@ public:
     // Runs the actions in order without item data; an empty entry is
     // skipped with a warning.
     void OnSet() override;
+    const ActionList& Actions() const { return _actions; }
 
     static void RegisterContentType();
 
