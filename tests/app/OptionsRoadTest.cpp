@@ -83,5 +83,32 @@ TEST_F(OptionsRoad, GermanChosenInTheLanguagesScreenReachesTheOptionsAndTheMainM
     EXPECT_EQ(TextUnder("SettingsButton"), "Einstellungen");
 }
 
+// The options list's last two buttons open screens of their own (with the
+// view data those screens need); Back from each returns to the options.
+TEST_F(OptionsRoad, TheHowToPlayAndCreditsButtonsOpenTheirScreensAndBackReturns) {
+    struct Case {
+        int downs;  // from the first row: music, sound, vibration, quality, language, controls, ...
+        UIId screen;
+    };
+    ASSERT_TRUE(ReachMainMenu()) << log.Text();
+    Press("downArrow");
+    Press("enter");
+    ASSERT_TRUE(RunUntil([&] { return Current() == UIId::Settings; })) << log.Text();
+    Frames(30);
+    for (const Case& c : {Case{6, UIId::HowToPlay}, Case{7, UIId::Credits}}) {
+        SCOPED_TRACE(static_cast<int>(c.screen));
+        for (int i = 0; i < c.downs; ++i) Press("downArrow");
+        Press("enter");
+        ASSERT_TRUE(RunUntil([&] { return Current() == c.screen; })) << log.Text();
+        Frames(30);
+        EXPECT_EQ(log.Text().find("Initialize ui first!"), std::string::npos) << log.Text();
+        Press("escape");
+        ASSERT_TRUE(RunUntil([&] { return Current() == UIId::Settings; })) << log.Text();
+        Frames(30);
+        // Back on the options list, its focus is on the first row again.
+        for (int i = 0; i < 10; ++i) Press("upArrow");
+    }
+}
+
 }  // namespace
 }  // namespace Vitrel::Tests

@@ -133,7 +133,10 @@ def item(kind, label, **fields):
 
 
 VIBRATION = [("Off", "SETTINGS_OFF"), ("Low", "SETTINGS_LOW"), ("Medium", "SETTINGS_MEDIUM"), ("High", "SETTINGS_HIGH")]
-PUSHED = ["Languages", "PlayerControls", "HowToPlay", "Credits"]
+PUSHED = ["Languages", "PlayerControls"]
+# The how-to-play pages and the credits open through their own screens'
+# actions, which carry the view data those screens are shown with.
+OWN_ACTIONS = {"HowToPlay": "UI/Actions/ShowHowToPlay", "Credits": "UI/Actions/ShowCredits"}
 QUALITY = [("Low", "SETTINGS_LOW"), ("Medium", "SETTINGS_MEDIUM"), ("High", "SETTINGS_HIGH")]
 
 
@@ -142,7 +145,8 @@ def rows():
         "UIVolumeItemData", label, m_audioProvider=AUDIO, m_audioType=kind,
         m_muteSprite={"$ref": muted}, m_unmuteSprite={"$ref": unmuted},
         Actions=[{"$ref": "UI/Actions/SaveSettings"}])
-    push = lambda label, screen: item("UIItemData", label, Actions=[{"$ref": ACTIONS + "Show" + screen}])
+    push = lambda label, screen: item("UIItemData", label,
+                                      Actions=[{"$ref": OWN_ACTIONS.get(screen, ACTIONS + "Show" + screen)}])
     return {
         "Music": volume("SETTINGS_MUSIC", "Music", "Placeholder/Ring", "Placeholder/Circle"),
         "Sound": volume("SETTINGS_SOUND", "Effect", "Placeholder/Ring", "Placeholder/Circle"),
