@@ -28,6 +28,23 @@ using Engine::Vector3;
 
 float Distance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// Tells when the head has another mover than at the last look. The last one
+// is held weakly: an optimised build's allocator puts the next mover where
+// the freed one was, so comparing addresses alone missed the handover.
+class MoverWatch {
+public:
+    bool Changed(const std::shared_ptr<EntityBehaviourSnakeMove>& now) {
+        const bool changed = now ? (m_last.expired() || now != m_last.lock()) : m_hadOne;
+        m_last = now;
+        m_hadOne = now != nullptr;
+        return changed;
+    }
+
+private:
+    std::weak_ptr<EntityBehaviourSnakeMove> m_last;
+    bool m_hadOne = false;
+};
+
 class SnakeFight : public BossArena {
 protected:
     void SetUp() override {
@@ -83,14 +100,14 @@ TEST_F(SnakeFight, TheHeadSwimsBetweenTheTopAndTheBottomAndHandsOverWithinFiveUn
     StartFight();
     // Each handover: where the head was, against the target of the move it ended.
     std::vector<std::pair<T, Vector3>> handovers;
-    EntityBehaviour* last = Mover().get();
+    MoverWatch watch;
+    watch.Changed(Mover());
     T lastNext = Mover()->NextBehaviourType().value();
     RunUntilWithin([&] {
-        EntityBehaviour* now = Mover().get();
-        if (now != last && now) {
+        const auto now = Mover();
+        if (watch.Changed(now) && now) {
             handovers.emplace_back(lastNext, head->WorldPosition());
-            last = now;
-            lastNext = Mover()->NextBehaviourType().value();
+            lastNext = now->NextBehaviourType().value();
         }
         return handovers.size() >= 3;
     }, 9.0f);
@@ -110,22 +127,22 @@ TEST_F(SnakeFight, TheHeadWindsUpEveryNinePointThreeSecondsAndThenLunges) {
     std::vector<double> windUps;
     Vector3 arrival;
     bool lunged = false;
-    EntityBehaviour* last = Mover().get();
+    MoverWatch watch;
+    watch.Changed(Mover());
     int pains = 0;
     double t = 0;
     RunUntilWithin([&] {
         t += kFrame;
-        EntityBehaviour* now = Mover().get();
+        const bool changed = watch.Changed(Mover());
         // A lunge knocked back by the ball resting on the bat winds up too,
         // with a cry of pain; the timer's wind-ups come without one.
         const int painsNow = Heard(AudioEventId::BossesSnakePain);
-        if (now != last && Moving(T::SnakeAttack) && painsNow == pains) windUps.push_back(t);
+        if (changed && Moving(T::SnakeAttack) && painsNow == pains) windUps.push_back(t);
         pains = painsNow;
-        if (now != last && Lunging() && !lunged) {
+        if (changed && Lunging() && !lunged) {
             lunged = true;
             arrival = head->WorldPosition();
         }
-        last = now;
         return windUps.size() >= 2;
     }, 20.0f);
     ASSERT_EQ(windUps.size(), 2u);
