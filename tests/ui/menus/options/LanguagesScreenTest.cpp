@@ -1,10 +1,15 @@
 // The shipped languages grid: the focus starts on the current language,
 // the current toggle cannot be turned off, a change moves the "on" state
 // from the old language to the new one without toggle events, and each
-// name has a font that can show it.
+// name has a font that can show it; the platform profile hears the
+// language that actually loaded.
 #include <gtest/gtest.h>
 
 #include "OptionsFixture.h"
+#include "platform/sdk/IProfilesApi.h"
+#include "platform/sdk/LumoraGamesSdk.h"
+#include "platform/sdk/SdkProvider.h"
+#include "platform/sdk/WorkerPool.h"
 #include "ui/menus/options/LanguagesScreen.h"
 
 using namespace OptionsTest;
@@ -16,6 +21,17 @@ namespace {
 
 class Languages : public Options {
 protected:
+    // Each test starts on the platform's placeholder profile, whatever an
+    // earlier test told it.
+    void SetUp() override {
+        Vitrel::MultiProfileManager::Destroy();
+        Lumora::Games::SdkProvider::ResetForTests();
+        Options::SetUp();
+    }
+    void TearDown() override {
+        Options::TearDown();
+        Lumora::Games::SdkProvider::ResetForTests();
+    }
     void OpenLanguages() {
         screen = OpenScreen<LanguagesScreen>("UI/Screens/Languages/Languages", "UI/Screens/Languages/LanguagesContent",
                                              languagesData);
@@ -33,6 +49,15 @@ protected:
         grid->SetSelectedIndex(IndexOf(language));
         Step(20);
         return grid->ItemAt(IndexOf(language));
+    }
+
+    // The profile's preferred language once the platform's workers answered.
+    static std::string ProfileLanguage() {
+        EXPECT_TRUE(Lumora::Games::WorkerPool::Shared().WaitUntilIdle());
+        auto* profiles = Lumora::Games::LumoraGamesSdk::Instance().ProfilesApi();
+        if (!profiles) return "no profiles";
+        auto current = profiles->GetCurrentProfile();
+        return current.Data ? current.Data->PreferredLanguage : "no profile";
     }
 
     std::shared_ptr<Vitrel::UI::Data::Content::GenericContentData> languagesData;
@@ -76,6 +101,30 @@ TEST_F(Languages, AChangeMovesTheOnStateWithoutToggleEvents) {
     EXPECT_TRUE(french->Toggle()->IsOn());
     EXPECT_FALSE(english->Toggle()->IsOn());
     EXPECT_EQ(events, 1) << "the redraw moves the state silently";
+}
+
+TEST_F(Languages, TheProfileHearsTheLanguageThatLoadedNotTheOneAsked) {
+    ASSERT_NO_FATAL_FAILURE(OpenLanguages());
+    LanguageItem* item = Show("english");
+    ASSERT_NE(item, nullptr);
+    auto change = [&](const char* language) {
+        item->Populate(language, false, grid->m_defaultFont);
+        Base::Task<void> task = item->ChangeLanguage();
+        for (int i = 0; i < 200 && !task.IsCompleted(); ++i) Step();
+        EXPECT_TRUE(task.IsCompleted()) << language;
+    };
+    change("french");
+    EXPECT_EQ(manager->CurrentLanguage(), "french");
+    EXPECT_EQ(ProfileLanguage(), "fr-FR");
+
+    // The profile is told something else meanwhile; then a change no table
+    // can load falls back to French, and the profile hears French again,
+    // not the unknown name (which it would take for English).
+    (void)Lumora::Games::LumoraGamesSdk::Instance().ProfilesApi()->SetPreferredLanguage("de");
+    ASSERT_EQ(ProfileLanguage(), "de");
+    change("klingon");
+    EXPECT_EQ(manager->CurrentLanguage(), "french");
+    EXPECT_EQ(ProfileLanguage(), "fr-FR");
 }
 
 TEST_F(Languages, ArabicAndThaiHaveTheirOwnFontsAndTheRestTheDefault) {
