@@ -17,7 +17,7 @@ import sys
 FACE, HOUR, MINUTE, ATTACK = ("Node_ClockBoss_%03d" % i for i in range(1, 5))
 NAMES = (FACE, HOUR, MINUTE, ATTACK)
 
-FACE_AT = (0, 8)
+FACE_AT = (0, 0)
 FACE_DIAMETER = 18
 # (collider length, width, the collider's outer end from the pivot); the
 # hour hand points along +x, the minute hand along -x.
