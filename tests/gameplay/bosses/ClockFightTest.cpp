@@ -64,11 +64,20 @@ TEST_F(ClockFight, AWholeCycleRunsItsStatesForTheirTimesAndLaysShieldsAndFiresTh
         return n;
     };
     snapshot();
+    // The shake moves the face about its start and puts it back on leaving.
+    const Engine::Vector2 start = face->Rigidbody2D()->position();
+    auto off = [&] {
+        const Engine::Vector2 at = face->Rigidbody2D()->position();
+        return std::hypot(at.x - start.x, at.y - start.y);
+    };
+    float furthest = 0.0f, offAfterShake = 0.0f;
     for (int frame = 0; frame < 2000 && !(seen.size() > 10 && seen.back().first == State::Defensive1); ++frame) {
         const State before = boss->CurrentState();
         const int takenBefore = TakenSlots();
         app.RunFrames(1, kExactFrame);
         const State now = boss->CurrentState();
+        if (now == State::Shake) furthest = std::max(furthest, off());
+        if (before == State::Shake && now == State::Wait) offAfterShake = std::max(offAfterShake, off());
         if (before == State::Offensive1 && now == State::Offensive1 && TakenSlots() < takenBefore) {
             const int minute = EntityBehaviourClockBoss::GetSlotInRange(boss->MinuteHand()->Slot, kSlots);
             const int hour = EntityBehaviourClockBoss::GetSlotInRange(boss->HourHand()->Slot, kSlots);
@@ -101,6 +110,9 @@ TEST_F(ClockFight, AWholeCycleRunsItsStatesForTheirTimesAndLaysShieldsAndFiresTh
     // Leaving the shake drops every shield before the last bricks are fired.
     EXPECT_EQ(shieldedAfterShake, 0);
     EXPECT_EQ(Heard(AudioEventId::BossesClockAttack), 2);
+    EXPECT_GT(furthest, 0.05f);
+    EXPECT_LE(furthest, 1.0f + 1e-3f);
+    EXPECT_LT(offAfterShake, 1e-3f);
     EXPECT_GE(Heard(AudioEventId::BossesClockWinding), 4);
     EXPECT_EQ(TakenSlots(), kSlots) << "the next defensive has laid its ring";
     EXPECT_FLOAT_EQ(boss->HourHand()->Speed, 8.0f);
