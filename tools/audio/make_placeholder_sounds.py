@@ -188,6 +188,18 @@ CLIPS = [
     ("BossesElectricAvenue_SHIELDHIT_02", "Bosses", "audiobundle", tone(350, 0.12, 0.4, (1.0, 0.7, 0.4))),
     ("BossesElectricAvenue_SHIELDPOWERDOWN", "Bosses", "audiobundle", chirp(800, 100, 0.6, 0.4)),
     ("BossesElectricAvenue_SHIELDPOWERUP", "Bosses", "audiobundle", chirp(100, 800, 0.6, 0.4)),
+    # The clock: its hands' tick and tock, the winding of a full turn, the
+    # shake, its cries, and a shielded attack brick's clank.
+    ("BossesClockCLOCKTICK", "Bosses", "audiobundle", tone(1568, 0.04, 0.35, (1.0, 0.5))),
+    ("BossesClockCLOCKTOCK", "Bosses", "audiobundle", tone(1175, 0.04, 0.35, (1.0, 0.5))),
+    ("BossesClockCLOCKWINDING", "Bosses", "audiobundle", noise(0.4, 0.25, 25, 0.7)),
+    ("BossesClockStateATTACK01", "Bosses", "audiobundle", chirp(180, 540, 0.4, 0.4)),
+    ("BossesClockStateATTACK02", "Bosses", "audiobundle", chirp(200, 600, 0.4, 0.4)),
+    ("BossesClockStateDEATH", "Bosses", "audiobundle", chirp(700, 70, 0.9, 0.45)),
+    ("BossesClockStateINITIAL", "Bosses", "audiobundle", melody([523, 659, 784, 1047], 0.1, 0.35)),
+    ("BossesClockStatePAIN01", "Bosses", "audiobundle", chirp(800, 300, 0.2, 0.4)),
+    ("BossesClockStatePAIN02", "Bosses", "audiobundle", chirp(860, 320, 0.2, 0.4)),
+    ("IngameBrickHIT_INDESTRUCTIBLE", "Effect", "audiobundle", tone(440, 0.08, 0.4, (1.0, 0.8, 0.6))),
 ] + [
     # Music of the bonus levels and the boss fights.
     (name, "Music", "audiobundle", melody(notes, 0.2))
@@ -244,6 +256,13 @@ EVENTS = [
     ("BossesElectricAvenueShieldHit", ["BossesElectricAvenue_SHIELDHIT_01", "BossesElectricAvenue_SHIELDHIT_02"], 0),
     ("BossesElectricAvenueShieldPowerDown", ["BossesElectricAvenue_SHIELDPOWERDOWN"], 0),
     ("BossesElectricAvenueShieldPowerUp", ["BossesElectricAvenue_SHIELDPOWERUP"], 0),
+    ("BossesClockTick", ["BossesClockCLOCKTICK"], 0),
+    ("BossesClockTock", ["BossesClockCLOCKTOCK"], 0),
+    ("BossesClockWinding", ["BossesClockCLOCKWINDING"], 0),
+    ("BossesClockAttack", ["BossesClockStateATTACK01", "BossesClockStateATTACK02"], 0),
+    ("BossesClockDeath", ["BossesClockStateDEATH"], 0),
+    ("BossesClockInitial", ["BossesClockStateINITIAL"], 0),
+    ("BossesClockPain", ["BossesClockStatePAIN01", "BossesClockStatePAIN02"], 0),
 ]
 
 

@@ -43,6 +43,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import boss_snake  # noqa: E402
 import boss_electric_avenue  # noqa: E402
+import boss_clock  # noqa: E402
 import authoring  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -266,6 +267,8 @@ def brick_template(name, value, tuning):
     if look:
         size, shape = look["size"], look["shape"]
         collider = {"$type": "BoxCollider2D", "size": v2(*size)}
+        if look.get("round"):
+            collider = {"$type": "CircleCollider2D", "radius": size[0] / 2.0}
         visual = {"name": "Visual", "children": [sprite_child("Body", shape, size, tint)] + look["children"]}
         layer = look["layer"]
         if look.get("offset"):
@@ -631,6 +634,7 @@ def boss_level_index(world):
 BOSS_MODULES = [
     boss_snake,
     boss_electric_avenue,
+    boss_clock,
 ]
 HELPERS = sys.modules[__name__]
 
@@ -649,6 +653,7 @@ def boss_look(name, value):
 BOSS_AUTHORS = {
     1: boss_snake.snake_level,
     4: boss_electric_avenue.electric_avenue_level,
+    8: boss_clock.clock_level,
 }
 
 
