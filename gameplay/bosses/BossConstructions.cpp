@@ -2,6 +2,7 @@
 
 #include "gameplay/bosses/ElectricAvenueConstructions.h"
 #include "gameplay/bosses/SnakeConstructions.h"
+#include "gameplay/bosses/XenonConstructions.h"
 #include "gameplay/levels/EntityBehavioursFactory.h"
 
 namespace Vitrel::Gameplay::Bosses {
@@ -11,6 +12,7 @@ namespace Vitrel::Gameplay::Bosses {
 void InstallBossConstructions() {
     Levels::EntityBehavioursFactory::AddInstaller("snake", &InstallSnakeConstructions);
     Levels::EntityBehavioursFactory::AddInstaller("electric-avenue", &InstallElectricAvenueConstructions);
+    Levels::EntityBehavioursFactory::AddInstaller("xenon", &InstallXenonConstructions);
 }
 
 }  // namespace Vitrel::Gameplay::Bosses
