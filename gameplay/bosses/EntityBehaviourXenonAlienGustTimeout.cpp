@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Mathf.h"
 #include "gameplay/bosses/EntityBehaviourLaserAttack.h"
 #include "gameplay/bosses/EntityBehaviourXenonFaceController.h"
 #include "gameplay/entities/Brick.h"
@@ -51,7 +52,10 @@ Base::Routine EntityBehaviourXenonAlienGustTimeout::Gust() {
     Exit();
 }
 
-void EntityBehaviourXenonAlienGustTimeout::OnDamaged(IDamageable*, IDamageDealer*, float) { Exit(); }
+void EntityBehaviourXenonAlienGustTimeout::OnDamaged(IDamageable*, IDamageDealer*, float amount) {
+    // A touch that does no damage (a shockwave the face shrugs off) is no hit.
+    if (!Engine::Mathf::Approximately(amount, 0.0f)) Exit();
+}
 
 void EntityBehaviourXenonAlienGustTimeout::AbortBehaviour() {
     if (m_routine && _updateProvider) _updateProvider->StopCoroutineObj(m_routine);

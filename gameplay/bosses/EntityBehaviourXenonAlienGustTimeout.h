@@ -2,7 +2,7 @@
 // The window in which the mothership's face is open: it blows its gust for
 // 2.5 s (the gust particles play), rests 5.5 s, and then the next cycle
 // starts, unless a laser attack runs, which starts it itself when it ends.
-// The first hit on the face ends the window at once.
+// The first hit on the face that does damage ends the window at once.
 #include <memory>
 
 #include "base/Routine.h"

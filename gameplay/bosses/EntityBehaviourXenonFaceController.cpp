@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/runtime/Mathf.h"
 #include "gameplay/bosses/BossDeath.h"
 #include "gameplay/bosses/XenonMothership.h"
 #include "gameplay/entities/Brick.h"
@@ -39,7 +40,9 @@ void EntityBehaviourXenonFaceController::AlienPhaseChange() { _phase = PhaseOf(_
 
 void EntityBehaviourXenonFaceController::RemoveObjectiveTarget() { _face->RemoveBehaviour<EntityBehaviourSetTargetVisual>(); }
 
-void EntityBehaviourXenonFaceController::OnFaceDamaged(IDamageable*, IDamageDealer*, float) {
+void EntityBehaviourXenonFaceController::OnFaceDamaged(IDamageable*, IDamageDealer*, float amount) {
+    // A touch that does no damage (a shockwave the face shrugs off) is no hit.
+    if (Engine::Mathf::Approximately(amount, 0.0f)) return;
     Bosses::PlayState(*_face, "Damaged", XenonMothership::StatesLayer);
     _face->PlaySoundEvent(Audio::AudioEventId::BossesXenonPain);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The mothership's alien face: it keeps the fight's phase (0 at full health
 // up to 10 below a tenth of it, set at each cycle start) and whether the
-// face is open to hits, flinches and cries out at every hit, and turns a
+// face is open to hits, flinches and cries out at every hit that does damage, and turns a
 // destruction in play into the mothership's death. A destruction by the
 // level's clean-up goes through: it starts no death.
 #include <memory>

@@ -124,6 +124,9 @@ def look(h, name, value):
         made["shape"] = "SoftGlow"
         made["offset"] = (0, -LASER_START - SIZES[LASER][1] / 2.0)
     elif name == HULL:
+        # The movers push the hull at its centre and the levers' motors turn
+        # against it: it carries the ship without turning.
+        made["freeze_rotation"] = True
         made["children"].append(h.sprite_child("Rib", "Solid", (1, 26), h.colour(6, 0.7), order=1))
     return made
 
