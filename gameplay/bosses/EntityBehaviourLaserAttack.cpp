@@ -7,7 +7,6 @@
 #include "gameplay/data/LevelEntityData.h"
 #include "gameplay/entities/Brick.h"
 #include "gameplay/entities/EntityBehavioursFactory.h"
-#include "gameplay/entities/GameEntityMono.h"
 #include "gameplay/levels/EntitiesFactory.h"
 #include "shell/audio/IAudioController.h"
 #include "shell/frame/IUpdateProvider.h"
@@ -56,9 +55,8 @@ Base::Routine EntityBehaviourLaserAttack::LaserRoutine() {
     _face->PlaySoundEvent(Audio::AudioEventId::BossesXenonLaserPrepare);
     co_yield Base::WaitForSeconds(SpawnAnimTime);
     _face->PlaySoundEvent(Audio::AudioEventId::BossesXenonLaserStart);
-    if (GameEntityMono* mono = _face->gameEntityMono())
-        if (Audio::IAudioController* audio = mono->AudioController())
-            audio->PlayEvent(Audio::AudioEventId::BossesXenonLaserAttack, true, 1.0f);
+    if (Audio::IAudioController* audio = XenonMothership::AudioOf(*_face))
+        audio->PlayEvent(Audio::AudioEventId::BossesXenonLaserAttack, true, 1.0f);
     m_burning = true;
     co_yield Base::WaitForSeconds(LaserAttackTime);
     if (const std::shared_ptr<Brick> laser = m_laser.lock())
@@ -77,9 +75,8 @@ Base::Routine EntityBehaviourLaserAttack::LaserRoutine() {
 }
 
 void EntityBehaviourLaserAttack::StopLaserSound() const {
-    if (GameEntityMono* mono = _face->gameEntityMono())
-        if (Audio::IAudioController* audio = mono->AudioController())
-            audio->StopEvent(Audio::AudioEventId::BossesXenonLaserAttack, 0.0f);
+    if (Audio::IAudioController* audio = XenonMothership::AudioOf(*_face))
+        audio->StopEvent(Audio::AudioEventId::BossesXenonLaserAttack, 0.0f);
 }
 
 void EntityBehaviourLaserAttack::RemoveLaser() {

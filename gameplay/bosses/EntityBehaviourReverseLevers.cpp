@@ -9,7 +9,6 @@
 #include "gameplay/bosses/XenonMothership.h"
 #include "gameplay/entities/Brick.h"
 #include "gameplay/entities/BricksController.h"
-#include "gameplay/entities/GameEntityMono.h"
 #include "shell/audio/IAudioController.h"
 #include "shell/frame/IUpdateProvider.h"
 
@@ -20,11 +19,6 @@ namespace {
 Engine::HingeJoint2D* HingeOf(const Brick& brick) {
     Engine::Rigidbody2D* body = brick.Rigidbody2D();
     return body ? body->gameObject()->GetComponent<Engine::HingeJoint2D>() : nullptr;
-}
-
-Audio::IAudioController* AudioOf(const Brick& brick) {
-    GameEntityMono* mono = brick.gameEntityMono();
-    return mono ? mono->AudioController() : nullptr;
 }
 
 }  // namespace
@@ -54,7 +48,7 @@ Base::Routine EntityBehaviourReverseLevers::Reverse() {
             motor.motorSpeed = -motor.motorSpeed;
             hinge->SetMotor(motor);
         }
-    if (Audio::IAudioController* audio = AudioOf(*_brick)) audio->PlayEvent(Audio::AudioEventId::BossesXenonBodyOpen, true, 1.0f);
+    if (Audio::IAudioController* audio = XenonMothership::AudioOf(*_brick)) audio->PlayEvent(Audio::AudioEventId::BossesXenonBodyOpen, true, 1.0f);
     // The watched lever is held weakly: the level's clean-up may take it.
     const std::weak_ptr<Brick> watched = levers.empty() ? nullptr : levers.front();
     if (levers.empty() || !HingeOf(*levers.front())) Bosses::LogCantFind("the first lever's hinge joint");
@@ -70,7 +64,7 @@ Base::Routine EntityBehaviourReverseLevers::Reverse() {
 }
 
 void EntityBehaviourReverseLevers::Destroy() {
-    if (Audio::IAudioController* audio = AudioOf(*_brick)) audio->StopEvent(Audio::AudioEventId::BossesXenonBodyOpen, SoundFade);
+    if (Audio::IAudioController* audio = XenonMothership::AudioOf(*_brick)) audio->StopEvent(Audio::AudioEventId::BossesXenonBodyOpen, SoundFade);
     if (m_routine && _updateProvider) _updateProvider->StopCoroutineObj(m_routine);
     m_routine = {};
     EntityBehaviour::Destroy();

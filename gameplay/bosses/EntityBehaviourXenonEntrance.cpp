@@ -1,8 +1,8 @@
 #include "gameplay/bosses/EntityBehaviourXenonEntrance.h"
 
+#include "gameplay/bosses/XenonMothership.h"
 #include "gameplay/entities/Brick.h"
 #include "gameplay/entities/EntityBehavioursFactory.h"
-#include "gameplay/entities/GameEntityMono.h"
 #include "gameplay/entities/WorldProgressController.h"
 #include "gameplay/entities/behaviours/EntityBehaviourApplyGustVisualEffect.h"
 #include "gameplay/entities/behaviours/EntityBehaviourGuster.h"
@@ -39,9 +39,8 @@ Base::Routine EntityBehaviourXenonEntrance::Entrance() {
 
 void EntityBehaviourXenonEntrance::EntranceAudio() {
     Unsubscribe();
-    if (GameEntityMono* mono = _face->gameEntityMono())
-        if (Audio::IAudioController* audio = mono->AudioController())
-            audio->PlayEvent(Audio::AudioEventId::BossesXenonInitial, false, 1.0f);
+    if (Audio::IAudioController* audio = XenonMothership::AudioOf(*_face))
+        audio->PlayEvent(Audio::AudioEventId::BossesXenonInitial, false, 1.0f);
 }
 
 void EntityBehaviourXenonEntrance::Unsubscribe() {

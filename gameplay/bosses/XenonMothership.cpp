@@ -3,6 +3,7 @@
 #include "gameplay/bosses/BossPartners.h"
 #include "gameplay/entities/Brick.h"
 #include "gameplay/entities/BricksController.h"
+#include "gameplay/entities/GameEntityMono.h"
 
 namespace Vitrel::Gameplay::Behaviours::XenonMothership {
 
@@ -25,5 +26,10 @@ std::vector<std::shared_ptr<Brick>> Cannons(const BricksController& bricks) {
 std::shared_ptr<Brick> FindFace(const BricksController& bricks) { return Bosses::FindBrickOfType(bricks, Face); }
 
 std::shared_ptr<Brick> FindHull(const BricksController& bricks) { return Bosses::FindBrickOfType(bricks, Hull); }
+
+Audio::IAudioController* AudioOf(const Brick& part) {
+    GameEntityMono* mono = part.gameEntityMono();
+    return mono ? mono->AudioController() : nullptr;
+}
 
 }  // namespace Vitrel::Gameplay::Behaviours::XenonMothership

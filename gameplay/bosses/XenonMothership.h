@@ -8,6 +8,9 @@
 
 #include "gameplay/data/EntityTypes.h"
 
+namespace Vitrel::Audio {
+class IAudioController;
+}
 namespace Vitrel::Gameplay {
 class Brick;
 class BricksController;
@@ -33,5 +36,9 @@ std::vector<std::shared_ptr<Brick>> Cannons(const BricksController& bricks);
 // The face and the hull; null, and logged as missing, without one.
 std::shared_ptr<Brick> FindFace(const BricksController& bricks);
 std::shared_ptr<Brick> FindHull(const BricksController& bricks);
+
+// The part's own audio controller (looped and stopped sounds go through
+// it); null without one.
+Audio::IAudioController* AudioOf(const Brick& part);
 
 }  // namespace Vitrel::Gameplay::Behaviours::XenonMothership

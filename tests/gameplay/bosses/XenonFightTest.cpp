@@ -97,6 +97,11 @@ TEST_F(XenonFight, ThePhaseIsReadFromTheFacesHealthAtACycleStart) {
     const Case cases[] = {{1.0f, 0, T::XenonMoveState1}, {0.95f, 1, T::XenonMoveState1},
                           {0.5f, 5, T::XenonMoveState1},  {0.0999f, 10, T::XenonMoveState1},
                           {0.65f, 4, T::XenonMoveState4}, {0.25f, 8, T::XenonMoveState4}};
+    // Kept within 0 to 10: a face healed past its start, or one authored
+    // without health, reads as at full health.
+    EXPECT_EQ(EntityBehaviourXenonFaceController::PhaseOf(300.0f, 200.0f), 0);
+    EXPECT_EQ(EntityBehaviourXenonFaceController::PhaseOf(10.0f, 0.0f), 0);
+    EXPECT_EQ(EntityBehaviourXenonFaceController::PhaseOf(0.0f, 200.0f), 10);
     ReachFirstCycle();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.health);
@@ -343,27 +348,22 @@ TEST_F(XenonFight, ACannonOutsideTheWallHoldsItsFire) {
     ReachFirstCycle();
     // The ship parked far below the playfield, its patrol stopped.
     Hull()->RemoveAllBehaviours();
-    const Engine::Vector2 down(0, -200);
-    for (const auto& part : Entities().BricksController().GetBricksOfTypes(
-             {BrickType::Node_XenonMother_001, BrickType::Node_XenonMother_002, BrickType::Node_XenonMother_003,
-              BrickType::Node_XenonMother_004, BrickType::Node_XenonMother_005, BrickType::Node_XenonMother_006,
-              BrickType::Node_XenonMother_007})) {
-        Engine::Rigidbody2D* body = part->Rigidbody2D();
-        body->SetPosition(body->position() + down);
-        body->SetVelocity({0, 0});
-    }
+    auto moveShip = [&](Engine::Vector2 by) {
+        for (const auto& part : Entities().BricksController().GetBricksOfTypes(
+                 {BrickType::Node_XenonMother_001, BrickType::Node_XenonMother_002, BrickType::Node_XenonMother_003,
+                  BrickType::Node_XenonMother_004, BrickType::Node_XenonMother_005, BrickType::Node_XenonMother_006,
+                  BrickType::Node_XenonMother_007})) {
+            Engine::Rigidbody2D* body = part->Rigidbody2D();
+            body->SetPosition(body->position() + by);
+            body->SetVelocity({0, 0});
+        }
+    };
+    moveShip({0, -200});
     for (const auto& cannon : Cannons()) ControllerOf(cannon)->SetEnabled(true);
     const int before = Planetoids();
     RunSeconds(6.0f);
     EXPECT_EQ(Planetoids(), before);
-    for (const auto& part : Entities().BricksController().GetBricksOfTypes(
-             {BrickType::Node_XenonMother_001, BrickType::Node_XenonMother_002, BrickType::Node_XenonMother_003,
-              BrickType::Node_XenonMother_004, BrickType::Node_XenonMother_005, BrickType::Node_XenonMother_006,
-              BrickType::Node_XenonMother_007})) {
-        Engine::Rigidbody2D* body = part->Rigidbody2D();
-        body->SetPosition(body->position() - down);
-        body->SetVelocity({0, 0});
-    }
+    moveShip({0, 200});
     // Back inside: the period runs on and the cannons fire again.
     RunSeconds(3.0f);
     EXPECT_GT(Planetoids(), before);
