@@ -258,16 +258,15 @@ def brick_template(name, value, tuning):
         rigidbody = body("Kinematic", 10000.0, tuning["LinearDrag"], tuning["AngularDrag"])
     else:
         rigidbody = body("Dynamic", tuning["Mass"], tuning["LinearDrag"], tuning["AngularDrag"])
-    look = boss_look(name, value)
-    if look and look.get("freeze_rotation"):
-        # A boss part that carries its rig and must not turn under it.
-        rigidbody["freezeRotation"] = True
     if name in JOINTED_MATERIAL:
         # One material for all of them: the jointed bricks' per-level tweaks
         # change it for every brick of the kind at once.
         rigidbody["sharedMaterial"] = ref(f"{BASE}/Physics/JointedBrick")
     tint = colour(value)
     look = boss_look(name, value)
+    if look and look.get("freeze_rotation"):
+        # A boss part that carries its rig and must not turn under it.
+        rigidbody["freezeRotation"] = True
     if look:
         size, shape = look["size"], look["shape"]
         collider = {"$type": "BoxCollider2D", "size": v2(*size)}
