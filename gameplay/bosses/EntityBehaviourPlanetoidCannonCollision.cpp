@@ -51,7 +51,7 @@ void EntityBehaviourPlanetoidCannonCollision::OnCollided(const CollisionInfo& co
 
     const std::vector<std::shared_ptr<Brick>> cannons = XenonMothership::Cannons(*_bricksController);
     for (const auto& each : cannons)
-        if (auto other = each->GetBehaviour<EntityBehaviourXenonCannonController>(); other && other->Enabled()) return;
+        if (auto armed = each->GetBehaviour<EntityBehaviourXenonCannonController>(); armed && armed->Enabled()) return;
     if (face) OpenFace(*face, cannons);
     cannon->PlaySoundEvent(Audio::AudioEventId::BossesXenonGunsDestroyed);
 }

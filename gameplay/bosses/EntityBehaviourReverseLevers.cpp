@@ -48,7 +48,8 @@ Base::Routine EntityBehaviourReverseLevers::Reverse() {
             motor.motorSpeed = -motor.motorSpeed;
             hinge->SetMotor(motor);
         }
-    if (Audio::IAudioController* audio = XenonMothership::AudioOf(*_brick)) audio->PlayEvent(Audio::AudioEventId::BossesXenonBodyOpen, true, 1.0f);
+    if (Audio::IAudioController* audio = XenonMothership::AudioOf(*_brick))
+        audio->PlayEvent(Audio::AudioEventId::BossesXenonBodyOpen, true, 1.0f);
     // The watched lever is held weakly: the level's clean-up may take it.
     const std::weak_ptr<Brick> watched = levers.empty() ? nullptr : levers.front();
     if (levers.empty() || !HingeOf(*levers.front())) Bosses::LogCantFind("the first lever's hinge joint");
@@ -64,7 +65,9 @@ Base::Routine EntityBehaviourReverseLevers::Reverse() {
 }
 
 void EntityBehaviourReverseLevers::Destroy() {
-    if (Audio::IAudioController* audio = XenonMothership::AudioOf(*_brick)) audio->StopEvent(Audio::AudioEventId::BossesXenonBodyOpen, SoundFade);
+    if (IsDestroyed()) return;
+    if (Audio::IAudioController* audio = XenonMothership::AudioOf(*_brick))
+        audio->StopEvent(Audio::AudioEventId::BossesXenonBodyOpen, SoundFade);
     if (m_routine && _updateProvider) _updateProvider->StopCoroutineObj(m_routine);
     m_routine = {};
     EntityBehaviour::Destroy();
