@@ -57,6 +57,16 @@ TEST_F(XenonFight, TheLevelBuildsEveryPartOfTheFight) {
     EXPECT_EQ(Heard(AudioEventId::BossesXenonInitial), 1);
 }
 
+TEST_F(XenonFight, TheBossRushRoundBuildsTheSameShip) {
+    EndWorld();
+    ASSERT_TRUE(BuildBossRushLevel(kWorld));
+    EXPECT_EQ(log.Text().find("Behaviour type Xenon"), std::string::npos) << log.Text();
+    EXPECT_NE(Hull(), nullptr);
+    EXPECT_NE(FaceController(), nullptr);
+    EXPECT_EQ(Cannons().size(), 2u);
+    EXPECT_EQ(Levers().size(), 4u);
+}
+
 TEST_F(XenonFight, TheEntranceBlowsTheGustThenTheFirstCycleClosesTheFace) {
     EXPECT_TRUE(Face()->ContainsBehaviour<EntityBehaviourGuster>());
     EXPECT_FALSE(ControllerOf(Cannons()[0])->Enabled());
