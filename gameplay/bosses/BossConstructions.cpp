@@ -3,6 +3,7 @@
 #include "gameplay/bosses/ClockConstructions.h"
 #include "gameplay/bosses/ElectricAvenueConstructions.h"
 #include "gameplay/bosses/SnakeConstructions.h"
+#include "gameplay/bosses/XenonConstructions.h"
 #include "gameplay/levels/EntityBehavioursFactory.h"
 
 namespace Vitrel::Gameplay::Bosses {
@@ -13,6 +14,7 @@ void InstallBossConstructions() {
     Levels::EntityBehavioursFactory::AddInstaller("snake", &InstallSnakeConstructions);
     Levels::EntityBehavioursFactory::AddInstaller("electric-avenue", &InstallElectricAvenueConstructions);
     Levels::EntityBehavioursFactory::AddInstaller("clock", &InstallClockConstructions);
+    Levels::EntityBehavioursFactory::AddInstaller("xenon", &InstallXenonConstructions);
 }
 
 }  // namespace Vitrel::Gameplay::Bosses

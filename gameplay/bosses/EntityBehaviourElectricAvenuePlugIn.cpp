@@ -8,6 +8,7 @@
 #include "gameplay/bosses/EntityBehaviourElectricAvenue.h"
 #include "gameplay/bosses/EntityBehaviourElectricAvenueFireBeam.h"
 #include "gameplay/bosses/EntityBehaviourElectricAvenueVonerable.h"
+#include "gameplay/bosses/EntityBehaviourFollowPlayer.h"
 #include "gameplay/bosses/EntityBehaviourLookAtPlayer.h"
 #include "gameplay/entities/AnimatorExtensions.h"
 #include "gameplay/entities/Brick.h"
@@ -61,6 +62,7 @@ void EntityBehaviourElectricAvenuePlugIn::OnCollided(const CollisionInfo& collis
 void EntityBehaviourElectricAvenuePlugIn::PlugInto(Brick& socket) {
     _brick.RemoveBehaviour<EntityBehaviourSnakeMove>();
     _brick.RemoveBehaviour<EntityBehaviourElectricAvenueFireBeam>();
+    _brick.RemoveBehaviour<EntityBehaviourFollowPlayer>();
     _brick.RemoveBehaviour<EntityBehaviourLookAtPlayer>();
 
     const Engine::Vector3 s = socket.WorldPosition();

@@ -200,6 +200,26 @@ CLIPS = [
     ("BossesClockStatePAIN01", "Bosses", "audiobundle", chirp(800, 300, 0.2, 0.4)),
     ("BossesClockStatePAIN02", "Bosses", "audiobundle", chirp(860, 320, 0.2, 0.4)),
     ("IngameBrickHIT_INDESTRUCTIBLE", "Effect", "audiobundle", tone(440, 0.08, 0.4, (1.0, 0.8, 0.6))),
+    # The Xenon mothership: its face, hull, cannons and laser.
+    ("BossesXenonState_INITIAL", "Bosses", "audiobundle", melody([147, 196, 247], 0.12, 0.35)),
+    ("BossesXenonState_PAIN_01", "Bosses", "audiobundle", chirp(650, 220, 0.25, 0.4)),
+    ("BossesXenonState_PAIN_02", "Bosses", "audiobundle", chirp(690, 240, 0.25, 0.4)),
+    ("BossesXenonState_PAIN_03", "Bosses", "audiobundle", chirp(730, 260, 0.25, 0.4)),
+    ("BossesXenonState_PREPAREATTACK", "Bosses", "audiobundle", chirp(180, 1000, 0.5, 0.3)),
+    ("BossesXenonState_DEATH", "Bosses", "audiobundle", chirp(850, 50, 1.0, 0.45)),
+    ("BossesXenon_BODYOPEN", "Bosses", "audiobundle", noise(0.6, 0.25, 31, 0.7)),
+    ("BossesXenon_GUNSDESTROYED_01", "Bosses", "audiobundle", noise(0.4, 0.45, 32, 0.4)),
+    ("BossesXenon_GUNSDESTROYED_02", "Bosses", "audiobundle", noise(0.4, 0.45, 33, 0.4)),
+    ("BossesXenon_GUNTURRETHIT", "Bosses", "audiobundle", tone(520, 0.15, 0.4, (1.0, 0.6, 0.3))),
+    ("BossesXenon_GLASSHIT_01", "Bosses", "audiobundle", tone(1500, 0.06, 0.3, (1.0, 0.4))),
+    ("BossesXenon_GLASSHIT_02", "Bosses", "audiobundle", tone(1650, 0.06, 0.3, (1.0, 0.4))),
+    ("BossesXenon_SPAWNBIRTH_01", "Bosses", "audiobundle", chirp(300, 120, 0.2, 0.35)),
+    ("BossesXenon_SPAWNBIRTH_02", "Bosses", "audiobundle", chirp(320, 130, 0.2, 0.35)),
+    ("BossesXenon_LASERSTART_01", "Bosses", "audiobundle", chirp(700, 1500, 0.15, 0.35)),
+    ("BossesXenon_LASERSTART_02", "Bosses", "audiobundle", chirp(750, 1600, 0.15, 0.35)),
+    ("BossesXenon_LASERATTACK", "Bosses", "audiobundle", noise(0.5, 0.3, 34, 0.85)),
+    ("BossesXenon_LASERATTACK_02", "Bosses", "audiobundle", noise(0.5, 0.3, 35, 0.85)),
+    ("BossesXenon_LASEREND", "Bosses", "audiobundle", chirp(1500, 350, 0.25, 0.3)),
 ] + [
     # Music of the bonus levels and the boss fights.
     (name, "Music", "audiobundle", melody(notes, 0.2))
@@ -263,6 +283,18 @@ EVENTS = [
     ("BossesClockDeath", ["BossesClockStateDEATH"], 0),
     ("BossesClockInitial", ["BossesClockStateINITIAL"], 0),
     ("BossesClockPain", ["BossesClockStatePAIN01", "BossesClockStatePAIN02"], 0),
+    ("BossesXenonInitial", ["BossesXenonState_INITIAL"], 0),
+    ("BossesXenonPain", ["BossesXenonState_PAIN_01", "BossesXenonState_PAIN_02", "BossesXenonState_PAIN_03"], 0),
+    ("BossesXenonLaserPrepare", ["BossesXenonState_PREPAREATTACK"], 0),
+    ("BossesXenonDeath", ["BossesXenonState_DEATH"], 0),
+    ("BossesXenonBodyOpen", ["BossesXenon_BODYOPEN"], 0),
+    ("BossesXenonGunsDestroyed", ["BossesXenon_GUNSDESTROYED_01", "BossesXenon_GUNSDESTROYED_02"], 0),
+    ("BossesXenonGunTurretHit", ["BossesXenon_GUNTURRETHIT"], 0),
+    ("BossesXenonGlassHit", ["BossesXenon_GLASSHIT_01", "BossesXenon_GLASSHIT_02"], 0),
+    ("BossesXenonSpawnBirth", ["BossesXenon_SPAWNBIRTH_01", "BossesXenon_SPAWNBIRTH_02"], 0),
+    ("BossesXenonLaserStart", ["BossesXenon_LASERSTART_01", "BossesXenon_LASERSTART_02"], 0),
+    ("BossesXenonLaserAttack", ["BossesXenon_LASERATTACK", "BossesXenon_LASERATTACK_02"], 0),
+    ("BossesXenonLaserEnd", ["BossesXenon_LASEREND"], 0),
 ]
 
 

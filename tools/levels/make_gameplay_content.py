@@ -44,6 +44,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import boss_snake  # noqa: E402
 import boss_electric_avenue  # noqa: E402
 import boss_clock  # noqa: E402
+import boss_xenon  # noqa: E402
 import authoring  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -264,6 +265,9 @@ def brick_template(name, value, tuning):
         rigidbody["sharedMaterial"] = ref(f"{BASE}/Physics/JointedBrick")
     tint = colour(value)
     look = boss_look(name, value)
+    if look and look.get("freeze_rotation"):
+        # A boss part that carries its rig and must not turn under it.
+        rigidbody["freezeRotation"] = True
     if look:
         size, shape = look["size"], look["shape"]
         collider = {"$type": "BoxCollider2D", "size": v2(*size)}
@@ -635,6 +639,7 @@ BOSS_MODULES = [
     boss_snake,
     boss_electric_avenue,
     boss_clock,
+    boss_xenon,
 ]
 HELPERS = sys.modules[__name__]
 
@@ -654,6 +659,7 @@ BOSS_AUTHORS = {
     1: boss_snake.snake_level,
     4: boss_electric_avenue.electric_avenue_level,
     8: boss_clock.clock_level,
+    3: boss_xenon.xenon_level,
 }
 
 

@@ -7,6 +7,7 @@
 
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
+#include "gameplay/bosses/EntityBehaviourFollowPlayer.h"
 #include "tests/gameplay/bosses/ElectricAvenueArena.h"
 
 namespace ElectricAvenueTest {
@@ -283,6 +284,36 @@ TEST_F(ElectricAvenueFight, TheBodyClearedAwayOutOfPlayStartsNoDeath) {
     EXPECT_FALSE(body->IsIndestructible());
     RunSeconds(0.5);
     EXPECT_EQ(Body(), nullptr);
+}
+
+TEST_F(ElectricAvenueFight, APlugGoingInDropsTheMothershipsFollowToo) {
+    KnockOut(1);
+    app.RunFrames(1, kFrame);
+    const auto loose = Named("plug1");
+    ASSERT_NE(loose, nullptr);
+    ASSERT_EQ(loose->Type(), BrickType::Node_ElectricAvenue_003);
+    BehavioursFactory().AddBehaviour(loose, T::XenonFollowPlayer, {});
+    const auto follow = loose->GetBehaviour<EntityBehaviourFollowPlayer>();
+    ASSERT_NE(follow, nullptr);
+    // Taken off by the plugging in itself, before the loose plug goes.
+    struct Seen {
+        bool removed = false;
+        bool plugAlive = false;
+    };
+    const auto seen = std::make_shared<Seen>();
+    const std::weak_ptr<Brick> weakLoose = loose;
+    follow->Destroyed.Add(EntityBehaviour::DestroyedHandler([seen, weakLoose](EntityBehaviour*) {
+        seen->removed = true;
+        const auto plug = weakLoose.lock();
+        seen->plugAlive = plug && !plug->IsDestroying();
+    }));
+    const auto socket = Named("socket1");
+    ASSERT_NE(socket, nullptr);
+    BehavioursFactory().AddBehaviour(loose, T::ElectricAvenuePlugBackIn, {socket->WorldPosition()});
+    Touch(loose, socket);
+    EXPECT_TRUE(loose->IsDestroying());
+    EXPECT_TRUE(seen->removed);
+    EXPECT_TRUE(seen->plugAlive);
 }
 
 }  // namespace
