@@ -42,6 +42,12 @@ public:
         if (FSM* fsm = Machine())
             fsm->StateChanged.Add(Base::Delegate<void(S)>([this](S s) { changes.emplace_back(s, Engine::Time::time()); }));
     }
+    // The balls of the level are kept out of the simulation (and out of
+    // the way of the machine: a ball that touches the shield stops it dead).
+    void ParkBalls() {
+        for (const auto& ball : Entities().BallsController().SpawnedReadonly())
+            if (Engine::Rigidbody2D* body = ball->Rigidbody2D()) body->SetSimulated(false);
+    }
     // Runs until the machine is in `state`; false when it did not get there.
     bool RunUntilState(S state, float seconds) {
         return RunUntilWithin([&] { return Machine() && Machine()->CurrentState() == state; }, seconds);

@@ -29,11 +29,10 @@ protected:
     bool Playing(const Brick& brick, const char* state, int layer = 0) const {
         return brick.AnimatorRef() && brick.AnimatorRef()->GetCurrentAnimatorStateInfo(layer).IsName(state);
     }
-    // Play from the first phase on, the entrance over. The ball waiting on
-    // the bat is taken away: its shockwaves could reach the boiler.
+    // Play from the first phase on, the entrance over, the balls parked.
     void StartInFirstPhase() {
         StartRecording();
-        for (const auto& ball : Entities().BallsController().SpawnedReadonly()) ball->Destroy(false);
+        ParkBalls();
         ASSERT_TRUE(RunUntilState(S::FirstPhase, 2.0f)) << log.Text();
     }
 };
