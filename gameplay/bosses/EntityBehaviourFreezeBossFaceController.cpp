@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "gameplay/bosses/FreezeBossPartBodies.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/bosses/EntityBehaviourFreezeBossFreakOut.h"
 #include "gameplay/entities/Brick.h"
@@ -109,9 +110,20 @@ Base::Routine EntityBehaviourFreezeBossFaceController::Slam() {
 
 Base::Routine EntityBehaviourFreezeBossFaceController::FlyOff() {
     const Engine::Vector3 target(Base::Random::Range(-FlyOffSpreadX, FlyOffSpreadX), FlyOffHeight, 0.0f);
+    // The target lies beyond the playfield's top: a machine the wall holds
+    // back would push against it for ever, so a flight that stops gaining
+    // ground ends where it was stopped.
+    float nearest = Engine::Vector3::Distance(_brick->WorldPosition(), target);
+    float stalled = 0.0f;
     for (;;) {
         const float d = Engine::Vector3::Distance(_brick->WorldPosition(), target);
         if (d <= FlyOffReached) break;
+        if (d < nearest - FlyOffHeadway) {
+            nearest = d;
+            stalled = 0.0f;
+        } else if ((stalled += Engine::Time::fixedDeltaTime()) >= FlyOffStallSeconds) {
+            break;
+        }
         _brick->AccelerateToPoint(_ramForce * d, target, _minForce);
         co_yield Base::WaitForFixedUpdate();
     }

@@ -44,6 +44,10 @@ public:
     static constexpr float FlyOffSpreadX = 20.0f;
     static constexpr float FlyOffReached = 10.0f;
     static constexpr float FlyOffWaitSeconds = 1.5f;
+    // A flight that gains less than this over the stall time has been
+    // stopped (by the playfield's top wall).
+    static constexpr float FlyOffHeadway = 0.5f;
+    static constexpr float FlyOffStallSeconds = 1.0f;
 
     EntityBehaviourFreezeBossFaceController(std::shared_ptr<Brick> brick, Mirel::Common::IUpdateProvider* updateProvider,
                                             std::shared_ptr<EntityBehavioursFactory> entityBehavioursFactory,
