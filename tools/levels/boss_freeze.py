@@ -120,23 +120,35 @@ def looks(h):
     clip, scale = h.clip, h.scale_curves
     files = {}
 
+    # A state played on the base layer first rewinds the one it replaces,
+    # the bricks' zoom-in among them, which starts from nothing: every base
+    # state therefore holds the visual at its full size unless it scales it.
+    def base(length, *curves):
+        held = [curve for curve in scale("Visual", [(0, 1), (length, 1)])
+                if not any(c[0] == "Visual" and c[1] == curve[1] for c in curves)]
+        return clip(length, *(list(curves) + held))
+
     def shudder():
-        return clip(1.0, ("Visual", "localEulerAngles.z",
+        return base(1.0, ("Visual", "localEulerAngles.z",
                           [(i * 0.1, 0 if i in (0, 10) else 6 if i % 2 else -6) for i in range(11)]))
 
+    lock_on = ("Visual/Lock", "localScale.y", [(0, 0), (0.2, 3.2)])
+    lock_off = ("Visual/Lock", "localScale.y", [(0, 3.2), (0.2, 0)])
     clips = {
         "FreezeBossDeath": shudder(),
-        "FreezeBossExplode": clip(0.4, *scale("Visual", [(0, 1), (0.4, 1.6)])),
-        "FreezeBossDamaged": clip(0.3, *scale("Visual", [(0, 1), (0.1, 0.85), (0.3, 1)])),
-        "FreezeBossPowerUp": clip(0.4, *scale("Visual/Core", [(0, 5), (0.4, 7)])),
-        "FreezeBossPowerDown": clip(0.4, *scale("Visual/Core", [(0, 7), (0.4, 5)])),
-        "FreezeBossFlashLeft": clip(0.2, ("Visual", "localEulerAngles.z", [(0, 0), (0.1, 4), (0.2, 0)])),
-        "FreezeBossFlashRight": clip(0.2, ("Visual", "localEulerAngles.z", [(0, 0), (0.1, -4), (0.2, 0)])),
+        "FreezeBossExplode": base(0.4, *scale("Visual", [(0, 1), (0.4, 1.6)])),
+        "FreezeBossDamaged": base(0.3, *scale("Visual", [(0, 1), (0.1, 0.85), (0.3, 1)])),
+        "FreezeBossPowerUp": base(0.4, *scale("Visual/Core", [(0, 5), (0.4, 7)])),
+        "FreezeBossPowerDown": base(0.4, *scale("Visual/Core", [(0, 7), (0.4, 5)])),
+        "FreezeBossFlashLeft": base(0.2, ("Visual", "localEulerAngles.z", [(0, 0), (0.1, 4), (0.2, 0)])),
+        "FreezeBossFlashRight": base(0.2, ("Visual", "localEulerAngles.z", [(0, 0), (0.1, -4), (0.2, 0)])),
+        "FreezeBossBaseLocked": base(0.2, lock_on),
+        "FreezeBossBaseUnLocked": base(0.2, lock_off),
         "FreezeBossGlowUp": clip(0.3, ("Visual/Glow", "localScale.y", [(0, 0), (0.3, 5)])),
         "FreezeBossGlowLoop": clip(0.6, ("Visual/Glow", "localScale.y", [(0, 5), (0.3, 6), (0.6, 5)])),
         "FreezeBossGlowDown": clip(0.3, ("Visual/Glow", "localScale.y", [(0, 5), (0.3, 0)])),
-        "FreezeBossLocked": clip(0.2, ("Visual/Lock", "localScale.y", [(0, 0), (0.2, 3.2)])),
-        "FreezeBossUnLocked": clip(0.2, ("Visual/Lock", "localScale.y", [(0, 3.2), (0.2, 0)])),
+        "FreezeBossLocked": clip(0.2, lock_on),
+        "FreezeBossUnLocked": clip(0.2, lock_off),
     }
     clips["FreezeBossGlowLoop"]["loop"] = True
     files.update({"Animation/Brick/%s" % n: c for n, c in clips.items()})
@@ -154,7 +166,8 @@ def looks(h):
         state(n, n) for n in ("Damaged", "PowerUp", "PowerDown")]}]
     shield = [
         {"name": "Brick", "defaultWeight": 1.0, "defaultState": "Idle", "states": spawn + dying + [
-            state(n, n) for n in ("FlashLeft", "FlashRight", "Locked", "UnLocked")]},
+            state(n, n) for n in ("FlashLeft", "FlashRight")] + [
+            state(n, "Base" + n) for n in ("Locked", "UnLocked")]},
         {"name": "Glow", "defaultWeight": 1.0, "defaultState": "Idle", "states": [
             {"name": "Idle"},
             state("GlowUp", "GlowUp", transitions=[{"destinationState": "GlowLoop", "hasExitTime": True,
