@@ -40,6 +40,20 @@ TEST_F(SteamFight, TheMachineIsTheSteamOneWithItsOwnSoundsAndVortexShield) {
     EXPECT_FLOAT_EQ(weight->GustModifier(), 0.0f);
 }
 
+TEST_F(SteamFight, TheAttackVolleyFiresFiveBricks) {
+    int fired = 0;
+    const Base::Delegate<void(const std::shared_ptr<GameEntity>&)> watch([&](const std::shared_ptr<GameEntity>& e) {
+        if (auto* made = dynamic_cast<Brick*>(e.get()); made && made->Type() == BrickType::Node_Brick_026) ++fired;
+    });
+    Entities().BricksController().EntitySpawned.Add(watch);
+    HitBoiler();
+    ASSERT_TRUE(RunUntilState(S::FirstAttack, 1.5f));
+    // Five bricks at most 1.5 s apart, each followed by its interval.
+    RunSeconds(7.6f);
+    Entities().BricksController().EntitySpawned.Remove(watch);
+    EXPECT_EQ(fired, 5);
+}
+
 // A hit in the third phase: 1.25 s, the flight off the top, 1.5 s, the
 // warning volley, 1 s, the slam, and the third phase again; the countdown
 // of the shield locked open before the hit is cancelled by it.
