@@ -2,6 +2,7 @@
 
 #include "gameplay/bosses/ClockConstructions.h"
 #include "gameplay/bosses/ElectricAvenueConstructions.h"
+#include "gameplay/bosses/FreezeConstructions.h"
 #include "gameplay/bosses/SnakeConstructions.h"
 #include "gameplay/bosses/XenonConstructions.h"
 #include "gameplay/levels/EntityBehavioursFactory.h"
@@ -15,6 +16,7 @@ void InstallBossConstructions() {
     Levels::EntityBehavioursFactory::AddInstaller("electric-avenue", &InstallElectricAvenueConstructions);
     Levels::EntityBehavioursFactory::AddInstaller("clock", &InstallClockConstructions);
     Levels::EntityBehavioursFactory::AddInstaller("xenon", &InstallXenonConstructions);
+    Levels::EntityBehavioursFactory::AddInstaller("freeze-steam", &InstallFreezeConstructions);
 }
 
 }  // namespace Vitrel::Gameplay::Bosses

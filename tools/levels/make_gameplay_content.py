@@ -45,6 +45,7 @@ import boss_snake  # noqa: E402
 import boss_electric_avenue  # noqa: E402
 import boss_clock  # noqa: E402
 import boss_xenon  # noqa: E402
+import boss_freeze  # noqa: E402
 import authoring  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -640,6 +641,7 @@ BOSS_MODULES = [
     boss_electric_avenue,
     boss_clock,
     boss_xenon,
+    boss_freeze,
 ]
 HELPERS = sys.modules[__name__]
 
@@ -660,6 +662,8 @@ BOSS_AUTHORS = {
     4: boss_electric_avenue.electric_avenue_level,
     8: boss_clock.clock_level,
     3: boss_xenon.xenon_level,
+    6: boss_freeze.freeze_level,
+    7: boss_freeze.steam_level,
 }
 
 
