@@ -1,6 +1,11 @@
 #include "gameplay/bosses/BadBatConstructions.h"
 
 #include "gameplay/bosses/BossConstructionSupport.h"
+#include "gameplay/bosses/EntityBehaviourBadBat2BackingDeath.h"
+#include "gameplay/bosses/EntityBehaviourBadBatPitCollision.h"
+#include "gameplay/bosses/EntityBehaviourBadBatSpawnAttack.h"
+#include "gameplay/bosses/EntityBehaviourCollisionBadBatVisualTargetBall.h"
+#include "gameplay/bosses/EntityBehaviourElectricAvenueFireBeam.h"
 #include "gameplay/bosses/EntityBehaviourBadBatIdle.h"
 #include "gameplay/bosses/EntityBehaviourBadPitState.h"
 #include "gameplay/bosses/EntityBehaviourCollisionBadBatBall.h"
@@ -13,7 +18,9 @@
 #include "gameplay/entities/Brick.h"
 #include "gameplay/entities/LevelController.h"
 #include "gameplay/entities/LevelEntitiesController.h"
+#include "gameplay/data/EntityResources.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBlowUpInSlowmotion.h"
+#include "gameplay/entities/behaviours/EntityBehaviourSetTargetVisual.h"
 #include "gameplay/entities/effects/EffectsController.h"
 #include "gameplay/levels/EntityBehaviourArguments.h"
 
@@ -33,6 +40,61 @@ constexpr float kForceMulti = 200.0f;
 constexpr float kGusterDelay = 2.0f;
 constexpr int kFragments = 4;
 const Engine::Vector3 kBlowUpOffset(0.0f, 70.0f, 0.0f);
+// The second guards the left side; its constructor brings the gain to 200.
+constexpr float kSecondHalfRange = 30.0f;
+constexpr float kSecondLine = -60.0f;
+constexpr float kSecondForceMulti = 400.0f;
+constexpr float kAttackDelay = 5.5f;
+constexpr int kBadBricks = 5;
+
+}  // namespace
+
+namespace {
+
+void InstallSecondBadBatConstructions(Levels::EntityBehavioursFactory& factory) {
+    Levels::EntityBehavioursFactory* f = &factory;
+    const Levels::EntityBehavioursFactory::Services& s = factory.GetServices();
+    auto brick = [](const std::shared_ptr<GameEntity>& e, T type) { return EntityAs<Brick>(e, type, "a brick"); };
+
+    factory.SetConstruction(T::BadBat2Idle, [&s](const auto& e, const auto&) {
+        return Made{std::make_shared<EntityBehaviourBadBatIdle>(
+            e, false, kSecondHalfRange, kSecondLine, kSecondForceMulti, s.entitiesController,
+            s.worldProgressController, s.updateProvider, Audio::AudioEventId::BossesBadBat02Initial)};
+    });
+    factory.SetConstruction(T::BadBatFireBeam, [&s, brick](const auto& e, const auto&) {
+        return Made{std::make_shared<EntityBehaviourElectricAvenueFireBeam>(
+            brick(e, T::BadBatFireBeam), s.entitiesFactory, s.updateProvider, BrickType::Node_BadBat_006, 0.0f, false)};
+    });
+    factory.SetConstruction(T::BadBatSpawnAttack, [f, &s, brick](const auto& e, const auto&) {
+        return Made{std::make_shared<EntityBehaviourBadBatSpawnAttack>(brick(e, T::BadBatSpawnAttack), kAttackDelay,
+                                                                       kBadBricks, s.updateProvider, s.levelController,
+                                                                       s.entitiesFactory, SharedFactory(*f))};
+    });
+    factory.SetConstruction(T::BadBatVisualTarget, [&s](const auto& e, const auto&) {
+        auto bricks = s.entitiesResources ? s.entitiesResources->BricksResources : nullptr;
+        return Made{std::make_shared<EntityBehaviourSetTargetVisual>(e, std::move(bricks), true)};
+    });
+    factory.SetConstruction(T::BadBatPitCollision, [f, &s, brick](const auto& e, const auto&) {
+        return Made{std::make_shared<EntityBehaviourBadBatPitCollision>(
+            brick(e, T::BadBatPitCollision), s.levelController, &EntitiesOf(*f).BricksController(), s.effectsController)};
+    });
+    factory.SetConstruction(T::CollisionBadBat2OpenBall, [&s, brick](const auto& e, const auto&) {
+        return Made{std::make_shared<EntityBehaviourCollisionBadBatOpenBall>(
+            brick(e, T::CollisionBadBat2OpenBall), kFragments, true, s.levelController, s.entitiesFactory)};
+    });
+    factory.SetConstruction(T::BadBatVisualTargetCollision, [f, &s, brick](const auto& e, const auto&) {
+        LevelEntitiesController& entities = EntitiesOf(*f);
+        return Made{std::make_shared<EntityBehaviourCollisionBadBatVisualTargetBall>(
+            brick(e, T::BadBatVisualTargetCollision), s.worldMono, s.worldProgressController, s.movableCameras,
+            s.levelController, SharedFactory(*f), s.updateProvider, &entities.BatsController(),
+            &entities.BallsController(), &entities.BricksController(), &entities.FragmentsController(),
+            s.effectsController, s.audioController)};
+    });
+    factory.SetConstruction(T::BadBat2BackingDeath, [&s, brick](const auto& e, const auto&) {
+        return Made{std::make_shared<EntityBehaviourBadBat2BackingDeath>(brick(e, T::BadBat2BackingDeath),
+                                                                         s.updateProvider)};
+    });
+}
 
 }  // namespace
 
@@ -86,6 +148,7 @@ void InstallBadBatConstructions(Levels::EntityBehavioursFactory& factory) {
             brick(e, T::BadBatBlowUpWithSlowMo), s.effectsController, s.timeController, s.updateProvider,
             s.audioEffectsController, kBlowUpOffset)};
     });
+    InstallSecondBadBatConstructions(factory);
 }
 
 }  // namespace Vitrel::Gameplay::Bosses

@@ -20,7 +20,10 @@ ENEMY_BAT = "Node_BadBatFirst_001"
 PIT = "Node_BadBat_005"
 TARGET = "Node_Brick_015"
 BAD_BALL = "Node_BadBat_004"
-NAMES = (ENEMY_BAT, PIT)
+# The second bad bat: its body, the backing brick behind it (its goal), the
+# weak point on the backing, and the beam it fires late in the fight.
+BODY, BACKING, WEAK_POINT, BEAM = "Node_BadBat_001", "Node_BadBat_002", "Node_BadBat_003", "Node_BadBat_006"
+NAMES = (ENEMY_BAT, PIT, BODY, BACKING, WEAK_POINT, BEAM)
 
 BAT_SIZE = (3, 16)
 PIT_SIZE = (60, 3)
@@ -31,6 +34,16 @@ PIT_AT = (0, 54)
 TARGETS = ((-45, 12), (-15, 18), (15, 18), (45, 12))
 # A ball hit on a target takes 10 from the pit brick: nine hits end the fight.
 PIT_HP = 90
+# The second guards the left side (held at x = -60), its backing against
+# the left wall, the weak point in front of the backing.
+BODY_AT = (-60, 0)
+BACKING_AT, BACKING_SIZE = (-86, 0), (4, 90)
+WEAK_POINT_AT, WEAK_POINT_SIZE = (-81, 0), (3, 12)
+# Six open ball hits: every ten points raise its state.
+WEAK_POINT_HP = 60
+# The beam leaves the body along its local -y (the spawner turns it a
+# quarter off the body), from just off its face.
+BEAM_SIZE, BEAM_START = (3, 100), 4
 
 
 def owns(name):
@@ -51,6 +64,21 @@ def tuning(name):
                 "DamageModifierShardstorm": 0.0, "DamageModifierShockwave": 0.0, "DamageModifierPaddle": 0.0,
                 "VortexModifier": 0.0, "GustModifier": 0.0, "GravityMagnitude": 0, "IsLevelObjective": True,
                 "ParticlesType": "Node_Particle_007"}
+    closed = {"DamageModifierBall": 0.0, "DamageModifierShard": 0.0, "DamageModifierShardstorm": 0.0,
+              "DamageModifierShockwave": 0.0, "DamageModifierPaddle": 0.0, "VortexModifier": 0.0,
+              "GustModifier": 0.0, "GravityMagnitude": 0, "ParticlesType": "Node_Particle_007"}
+    if name == BODY:
+        return {**closed, "Mass": 4.0, "LinearDrag": 6.0, "AngularDrag": 5.0, "InitialHp": 200, "FragmentsCount": 0,
+                "Points": 0, "IsLevelObjective": False}
+    if name == BACKING:
+        return {**closed, "Mass": 0.0, "InitialHp": 200, "FragmentsCount": 0, "Points": 0, "IsLevelObjective": False}
+    if name == WEAK_POINT:
+        # Closed until an attack opens it; shards hurt it at all times.
+        return {**closed, "Mass": 0.0, "InitialHp": WEAK_POINT_HP, "FragmentsCount": 5, "Points": 500,
+                "DamageModifierShard": 1.0, "IsLevelObjective": True}
+    if name == BEAM:
+        return {**closed, "Mass": 0.0, "InitialHp": 10, "FragmentsCount": 0, "Points": 0, "DamageAmount": 10,
+                "IsLevelObjective": False}
     if name == PIT:
         return {"Mass": 0.0, "InitialHp": PIT_HP, "FragmentsCount": 5, "Points": 500,
                 "DamageModifierBall": 1.0, "DamageModifierShard": 1.0, "DamageModifierShardstorm": 1.0,
@@ -80,15 +108,23 @@ def gust_child(h, layer):
 
 
 def look(h, name, value):
-    if name == ENEMY_BAT:
+    if name in (ENEMY_BAT, BODY):
         # A dark paddle with a red eye on its face; the eye opens to attack.
         eye = h.sprite_child("Eye", "Circle", (1.5, 1.5), h.colour(0), order=2)
         eye["transform"]["localPosition"] = h.v3(-1, 0)
         return {"size": BAT_SIZE, "shape": "RoundedRect", "layer": h.LAYER_BOSSES,
                 "children": [eye, gust_child(h, h.LAYER_BOSSES)], "controller": "BadBatAnimator"}
-    if name == PIT:
-        return {"size": PIT_SIZE, "shape": "RoundedRect", "layer": h.LAYER_BOSSES, "children": [],
+    if name in (PIT, BACKING):
+        size = PIT_SIZE if name == PIT else BACKING_SIZE
+        return {"size": size, "shape": "RoundedRect", "layer": h.LAYER_BOSSES, "children": [],
                 "controller": "BadBatPitAnimator"}
+    if name == WEAK_POINT:
+        return {"size": WEAK_POINT_SIZE, "shape": "RoundedRect", "layer": h.LAYER_BOSSES,
+                "children": [h.sprite_child("Core", "Ring", (2, 2), h.colour(0), order=1)],
+                "controller": "BadBatPitAnimator"}
+    if name == BEAM:
+        return {"size": BEAM_SIZE, "shape": "SoftGlow", "layer": h.LAYER_BOSSES, "children": [],
+                "offset": (0, -BEAM_START - BEAM_SIZE[1] / 2.0), "controller": "ElectricAvenueBeamAnimator"}
     return None
 
 
@@ -157,4 +193,9 @@ def placed_level(Level, kinds, wall, pit, bricks, **names):
 
 def bad_bat_level(Level, kinds, wall, pit, **names):
     bricks = [(ENEMY_BAT,) + BAT_AT, (PIT,) + PIT_AT] + [(TARGET, x, y) for x, y in TARGETS]
+    return placed_level(Level, kinds, wall, pit, bricks, **names)
+
+
+def second_bad_bat_level(Level, kinds, wall, pit, **names):
+    bricks = [(BODY,) + BODY_AT, (BACKING,) + BACKING_AT, (WEAK_POINT,) + WEAK_POINT_AT]
     return placed_level(Level, kinds, wall, pit, bricks, **names)

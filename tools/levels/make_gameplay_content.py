@@ -652,6 +652,7 @@ BOSS_AUTHORS = {
     1: boss_snake.snake_level,
     4: boss_electric_avenue.electric_avenue_level,
     0: boss_bad_bat.bad_bat_level,
+    9: boss_bad_bat.second_bad_bat_level,
 }
 
 

@@ -90,8 +90,7 @@ TEST_F(BadBatFight, TheBatHoldsItsLineNearTheTopFacingDown) {
     StartFight();
     // A ball far out to the side draws it to its end of travel, not beyond.
     const auto ball = Flying({85, -20, 0}, {0, 20});
-    RunSeconds(2.0f);
-    const Vector3 at = bat->WorldPosition();
+    const Vector3 at = HeldAfter(*bat, 2.0f);
     EXPECT_NEAR(at.y, 35.0f, 0.01f);
     EXPECT_LE(std::fabs(at.x), 50.0f + 0.01f);
     EXPECT_GT(at.x, 40.0f) << "the bat did not chase the ball";
