@@ -74,7 +74,7 @@ void EntityBehaviourCollisionBadBatVisualTargetBall::OnLevelStarted() {
         const auto attack = Bosses::FindBehaviour<EntityBehaviourBadBatSpawnAttack>(*body, "EntityBehaviourBadBatSpawnAttack");
         if (attack) {
             _badBatSpawnAttack = attack;
-            attack->AssignVisualTarget(std::dynamic_pointer_cast<Self>(_brick->GetBehaviour<Self>()));
+            attack->AssignVisualTarget(_brick->GetBehaviour<Self>());
             attack->AttackStarted.Add(Base::Action(this, &Self::OnAttackStarted));
             attack->AttackStopped.Add(Base::Action(this, &Self::OnAttackStopped));
             attack->AttackFreezed.Add(Base::Action(this, &Self::OnAttackFreezed));
