@@ -21,6 +21,7 @@
 #include "gameplay/entities/FragmentsController.h"
 #include "gameplay/entities/IBatShield.h"
 #include "gameplay/entities/PowerupsController.h"
+#include "gameplay/entities/Shard.h"
 #include "gameplay/entities/behaviours/EntityBehaviourGuster.h"
 #include "gameplay/entities/effects/DerirazizaGustFX.h"
 #include "gameplay/levels/WorldController.h"
@@ -242,17 +243,42 @@ TEST_F(BadBatFight, OnlyABadBallLostInGameIsReplaced) {
     }
 }
 
-TEST_F(BadBatFight, ABallOnATargetFreesAPowerUpAndEightFragments) {
+// A ball on a target frees a power-up and knocks out 8 fragments, a shard
+// only 1; either way the pit brick adds its own 4 where the hitter is, and
+// the hitter drops straight down.
+TEST_F(BadBatFight, ATargetHitFreesFragmentsAndForABallAPowerUp) {
     StartFight();
     auto& fragments = Entities().FragmentsController();
     auto& powerups = Entities().PowerupsController();
-    const int fragmentsBefore = fragments.SpawnedCount();
-    const int powerupsBefore = powerups.SpawnedCount();
-    ASSERT_TRUE(HitBy(*targets[0], 0));
-    // The pit brick's own 4 fragments come at the ball's position too.
-    EXPECT_EQ(fragments.SpawnedCount() - fragmentsBefore,
-              EntityBehaviourCollisionBadBrickAny::BallFragments + 4);
-    EXPECT_EQ(powerups.SpawnedCount() - powerupsBefore, 1);
+    const auto target = targets[0];
+    struct Case {
+        bool shard;
+        int fragments;
+        int powerups;
+    };
+    for (const Case& c : {Case{false, 8 + 4, 1}, Case{true, 1 + 4, 0}}) {
+        const int fragmentsBefore = fragments.SpawnedCount();
+        const int powerupsBefore = powerups.SpawnedCount();
+        const float hpBefore = pit->CurrentHp();
+        if (c.shard) {
+            auto shard = EntitiesFactory().CreateEntity<Shard>(
+                LevelShardData(target->WorldPosition() - Vector3(0, 2.5f, 0), {}, 10, false));
+            ASSERT_NE(shard, nullptr);
+            shard->Rigidbody2D()->SetVelocity({0, 100});
+            bool touched = false;
+            const Base::Delegate<void(const CollisionInfo&)> watch([&](const CollisionInfo& info) {
+                touched |= info.Right.get() == shard.get();
+            });
+            target->Collided.Add(watch);
+            ASSERT_TRUE(RunUntilWithin([&] { return touched; }, 1.0f));
+            target->Collided.Remove(watch);
+        } else {
+            ASSERT_TRUE(HitBy(*target, 0));
+        }
+        EXPECT_EQ(fragments.SpawnedCount() - fragmentsBefore, c.fragments) << (c.shard ? "shard" : "ball");
+        EXPECT_EQ(powerups.SpawnedCount() - powerupsBefore, c.powerups) << (c.shard ? "shard" : "ball");
+        EXPECT_LT(pit->CurrentHp(), hpBefore) << (c.shard ? "shard" : "ball");
+    }
 }
 
 TEST_F(BadBatFight, AShieldedOrFrozenBatIgnoresABadBall) {
