@@ -2,11 +2,11 @@
 // regular death, and in the classic story mode the game's outro, which
 // moves the boss and the player's bat into the background scene, seen
 // through a camera of its own while the world camera flies its "Outro".
+#include "core/TransformUtils.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
-#include "core/TransformUtils.h"
 #include "gameplay/bosses/BossDeath.h"
 #include "gameplay/bosses/EntityBehaviourBadBat2BackingDeath.h"
 #include "gameplay/bosses/EntityBehaviourBadBatIdle.h"

@@ -2,23 +2,23 @@
 
 #include "gameplay/bosses/BossConstructionSupport.h"
 #include "gameplay/bosses/EntityBehaviourBadBat2BackingDeath.h"
+#include "gameplay/bosses/EntityBehaviourBadBatIdle.h"
 #include "gameplay/bosses/EntityBehaviourBadBatPitCollision.h"
 #include "gameplay/bosses/EntityBehaviourBadBatSpawnAttack.h"
-#include "gameplay/bosses/EntityBehaviourCollisionBadBatVisualTargetBall.h"
-#include "gameplay/bosses/EntityBehaviourElectricAvenueFireBeam.h"
-#include "gameplay/bosses/EntityBehaviourBadBatIdle.h"
 #include "gameplay/bosses/EntityBehaviourBadPitState.h"
 #include "gameplay/bosses/EntityBehaviourCollisionBadBatBall.h"
 #include "gameplay/bosses/EntityBehaviourCollisionBadBatOpenBall.h"
+#include "gameplay/bosses/EntityBehaviourCollisionBadBatVisualTargetBall.h"
 #include "gameplay/bosses/EntityBehaviourCollisionBadBrickAny.h"
 #include "gameplay/bosses/EntityBehaviourCollisionBatBadBall.h"
+#include "gameplay/bosses/EntityBehaviourElectricAvenueFireBeam.h"
 #include "gameplay/bosses/EntityBehaviourLaunchBadBall.h"
 #include "gameplay/bosses/EntityBehaviourLaunchBadBallDelay.h"
+#include "gameplay/data/EntityResources.h"
 #include "gameplay/entities/Bat.h"
 #include "gameplay/entities/Brick.h"
 #include "gameplay/entities/LevelController.h"
 #include "gameplay/entities/LevelEntitiesController.h"
-#include "gameplay/data/EntityResources.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBlowUpInSlowmotion.h"
 #include "gameplay/entities/behaviours/EntityBehaviourSetTargetVisual.h"
 #include "gameplay/entities/effects/EffectsController.h"
@@ -46,10 +46,6 @@ constexpr float kSecondLine = -60.0f;
 constexpr float kSecondForceMulti = 400.0f;
 constexpr float kAttackDelay = 5.5f;
 constexpr int kBadBricks = 5;
-
-}  // namespace
-
-namespace {
 
 void InstallSecondBadBatConstructions(Levels::EntityBehavioursFactory& factory) {
     Levels::EntityBehavioursFactory* f = &factory;
