@@ -1,6 +1,7 @@
 #include "gameplay/bosses/BossConstructions.h"
 
 #include "gameplay/bosses/ClockConstructions.h"
+#include "gameplay/bosses/BadBatConstructions.h"
 #include "gameplay/bosses/ElectricAvenueConstructions.h"
 #include "gameplay/bosses/FreezeConstructions.h"
 #include "gameplay/bosses/SnakeConstructions.h"
@@ -17,6 +18,7 @@ void InstallBossConstructions() {
     Levels::EntityBehavioursFactory::AddInstaller("clock", &InstallClockConstructions);
     Levels::EntityBehavioursFactory::AddInstaller("xenon", &InstallXenonConstructions);
     Levels::EntityBehavioursFactory::AddInstaller("freeze-steam", &InstallFreezeConstructions);
+    Levels::EntityBehavioursFactory::AddInstaller("bad-bat", &InstallBadBatConstructions);
 }
 
 }  // namespace Vitrel::Gameplay::Bosses

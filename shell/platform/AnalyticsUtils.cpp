@@ -18,6 +18,7 @@ AnalyticsUtils::FunnelSender& Sender() {
 }  // namespace
 
 const FunnelEvent AnalyticsUtils::IntroCutScene{3, "Intro cut sceen"};
+const FunnelEvent AnalyticsUtils::OutroCutScene{106, "End cut scene started"};
 const FunnelEvent AnalyticsUtils::ResultsShown{23, "Results shown"};
 const FunnelEvent AnalyticsUtils::ResultsComplete{24, "Results complete"};
 

@@ -21,6 +21,8 @@ class AnalyticsUtils {
 public:
     static constexpr int32_t FUNNEL_VERSION = 1;
     static const FunnelEvent IntroCutScene;
+    // The last boss's death in the story mode: the game's closing scene.
+    static const FunnelEvent OutroCutScene;
     static const FunnelEvent ResultsShown;
     static const FunnelEvent ResultsComplete;
 

@@ -46,6 +46,7 @@ import boss_electric_avenue  # noqa: E402
 import boss_clock  # noqa: E402
 import boss_xenon  # noqa: E402
 import boss_freeze  # noqa: E402
+import boss_bad_bat  # noqa: E402
 import authoring  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -642,6 +643,7 @@ BOSS_MODULES = [
     boss_clock,
     boss_xenon,
     boss_freeze,
+    boss_bad_bat,
 ]
 HELPERS = sys.modules[__name__]
 
@@ -664,6 +666,8 @@ BOSS_AUTHORS = {
     3: boss_xenon.xenon_level,
     6: boss_freeze.freeze_level,
     7: boss_freeze.steam_level,
+    0: boss_bad_bat.bad_bat_level,
+    9: boss_bad_bat.second_bad_bat_level,
 }
 
 

@@ -13,7 +13,7 @@
 namespace Vitrel::Gameplay::Behaviours {
 
 namespace {
-float BatRotation(const Bat& bat) {
+float BatRotation(const GameEntity& bat) {
     if (Engine::Rigidbody2D* body = bat.Rigidbody2D()) return body->rotation();
     Engine::Transform* physical = bat.Physical();
     return physical ? physical->eulerAngles().z : 0.0f;
@@ -30,11 +30,11 @@ EntityBehaviourCollisionBatBall::EntityBehaviourCollisionBatBall(std::shared_ptr
       m_scoreController(score), m_powerController(power), m_rumbleController(rumble), m_effectsController(effects),
       m_isCoopMode(levelController && GameModeExtensions::IsCoop(levelController->GameMode())) {}
 
-Engine::Vector3 EntityBehaviourCollisionBatBall::GetBatDeflectionOrigin(const Bat& bat) {
+Engine::Vector3 EntityBehaviourCollisionBatBall::GetBatDeflectionOrigin(const GameEntity& bat) {
     return bat.WorldPosition() + Rz(BatRotation(bat), Engine::Vector3(20.0f, 0.0f, 0.0f));
 }
 
-void EntityBehaviourCollisionBatBall::BounceObjectOffBatShape(const Bat& bat, GameEntity& obj) {
+void EntityBehaviourCollisionBatBall::BounceObjectOffBatShape(const GameEntity& bat, GameEntity& obj) {
     Engine::Rigidbody2D* body = obj.Rigidbody2D();
     if (!body) return;
     const float rotation = BatRotation(bat);

@@ -35,10 +35,11 @@ public:
 
     // Turns `obj`'s velocity, keeping its speed, away from a point behind the
     // bat's face: the sideways part grows with the square of the offset from
-    // the bat's centre line. Shards and boss bats bounce this way too.
-    static void BounceObjectOffBatShape(const Bat& bat, GameEntity& obj);
+    // the bat's centre line. Shards and boss bats bounce this way too (an
+    // enemy bat is a brick: any entity with a body serves as the bat).
+    static void BounceObjectOffBatShape(const GameEntity& bat, GameEntity& obj);
     // The bat's position plus 20 along its right axis, behind its face.
-    static Engine::Vector3 GetBatDeflectionOrigin(const Bat& bat);
+    static Engine::Vector3 GetBatDeflectionOrigin(const GameEntity& bat);
 
 protected:
     void OnCollision(const std::shared_ptr<Bat>& bat, const std::shared_ptr<Ball>& ball, Engine::Vector3 position,

@@ -111,6 +111,20 @@ public:
         return hit;
     }
 
+    // Where `entity`'s body stands after `seconds`, read on the frame
+    // channel after the entity's own frame handlers (a physics step may
+    // carry it on before the next frame's handlers run).
+    Engine::Vector3 HeldAfter(const GameEntity& entity, float seconds) {
+        Engine::Vector2 at;
+        const Base::Action read([&] {
+            if (const Engine::Rigidbody2D* body = entity.Rigidbody2D()) at = body->position();
+        });
+        hub->SubscribeUpdate(read);
+        RunSeconds(seconds);
+        hub->UnsubscribeUpdate(read);
+        return {at.x, at.y, 0.0f};
+    }
+
     // The log lines of play so far that contain `text`.
     int LogLinesWith(const std::string& text) const {
         int count = 0;
