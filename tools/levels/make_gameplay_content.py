@@ -43,6 +43,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import boss_snake  # noqa: E402
 import boss_electric_avenue  # noqa: E402
+import boss_octopus  # noqa: E402
 import authoring  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -631,6 +632,7 @@ def boss_level_index(world):
 BOSS_MODULES = [
     boss_snake,
     boss_electric_avenue,
+    boss_octopus,
 ]
 HELPERS = sys.modules[__name__]
 
@@ -649,6 +651,7 @@ def boss_look(name, value):
 BOSS_AUTHORS = {
     1: boss_snake.snake_level,
     4: boss_electric_avenue.electric_avenue_level,
+    2: boss_octopus.octopus_level,
 }
 
 
