@@ -26,13 +26,13 @@ NAMES = (SEGMENT, ROOT, BODY_A, BODY_B, HEAD, FACE)
 # along x.
 ARENA_X = -30
 HEAD_AT = (-45, 8)
-SIZES = {SEGMENT: (5, 3), ROOT: (4, 4), BODY_A: (10, 9), BODY_B: (9, 8), HEAD: (16, 14), FACE: (12, 6)}
+SIZES = {SEGMENT: (4.5, 3), ROOT: (4, 4), BODY_A: (10, 9), BODY_B: (9, 8), HEAD: (16, 14), FACE: (12, 6)}
 FACE_OFFSET = (1, -10)
 BODY_OFFSETS = {BODY_A: (-9, 5), BODY_B: (-5, 12)}
 # The tentacles leave the head's rim at these angles (degrees from +x).
-TENTACLE_ANGLES = (50, 20, -10, -40)
+TENTACLE_ANGLES = (65, 40, 15, -10)
 RIM = 10
-SPACING = 5
+SPACING = 4.5
 SEGMENTS_PER_TENTACLE = 9  # and the root: ten bricks
 LIMIT = 0.5  # radians
 MOTOR_SPEED = 60  # degrees per second, reversed every 2 s by the fight

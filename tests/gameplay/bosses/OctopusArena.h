@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -18,6 +19,8 @@
 #include "engine/runtime/Transform.h"
 #include "gameplay/bosses/EntityBehaviourOctopusTenticlesController.h"
 #include "gameplay/bosses/EntityBehaviourTenticlesRespawner.h"
+#include "engine/content/Template.h"
+#include "gameplay/data/GameplayResources.h"
 #include "gameplay/entities/BallDefault.h"
 #include "gameplay/entities/FragmentsController.h"
 #include "gameplay/entities/behaviours/EntityBehaviourSnakeMove.h"
@@ -48,6 +51,13 @@ public:
         face = BrickOfType(BrickType::Node_Octopus_006);
         head = BrickOfType(BrickType::Node_Octopus_005);
         return face && head;
+    }
+
+    // The fight started with the ball already in play held still, so that
+    // only a test's own hits touch the octopus.
+    void StartQuietFight() {
+        StartFight();
+        for (const auto& ball : Entities().BallsController().SpawnedReadonly()) ball->EnableCollisions(false);
     }
 
     std::vector<std::shared_ptr<Tentacle>> Tentacles() const {
@@ -90,19 +100,30 @@ public:
         return static_cast<int>(std::count(sound.events.begin(), sound.events.end(), id));
     }
 
-    // Where the effects of one template showed up since the watch began:
-    // each time one of its instances was made active, or moved while active.
+    // Where the effects of one kind showed up since the watch began: each
+    // time one of its instances was made active, or moved while active.
+    // Pooled instances carry no name of their kind; each kind's particles
+    // have a seed of their own, which the instances keep.
     class EffectWatch {
     public:
-        explicit EffectWatch(std::string name) : m_name(std::move(name)) { Sample(); m_seen.clear(); }
+        EffectWatch(const GameplayResources& resources, EffectsResourceType type) {
+            const auto& templates = resources.ParticlesResources->ResourceDictionary;
+            const auto found = templates.find(type);
+            EXPECT_NE(found, templates.end()) << static_cast<int>(type);
+            if (found != templates.end())
+                if (auto* system = found->second->root()->GetComponent<Engine::ParticleSystem>())
+                    m_seed = system->randomSeed();
+            Sample();
+            m_seen.clear();
+        }
         void Sample() {
             std::vector<std::pair<const Engine::GameObject*, Vector3>> now;
-            for (Engine::Transform* t : Engine::FindObjectsOfType<Engine::Transform>()) {
-                Engine::GameObject* go = t->gameObject();
-                if (!go->activeInHierarchy() || go->name().find(m_name) != 0 || t->parent() == nullptr) continue;
-                if (go->transform()->parent() && go->transform()->parent()->gameObject()->name().find(m_name) == 0)
-                    continue;  // a child of the effect
-                const Vector3 at = t->position();
+            for (Engine::ParticleSystem* p : Engine::FindObjectsOfType<Engine::ParticleSystem>()) {
+                Engine::GameObject* go = p->gameObject();
+                if (!go->activeInHierarchy() || go->GetComponent<Engine::ParticleSystem>() != p ||
+                    p->randomSeed() != m_seed)
+                    continue;
+                const Vector3 at = go->transform()->position();
                 const bool known = std::any_of(m_active.begin(), m_active.end(), [&](const auto& entry) {
                     return entry.first == go && Distance(entry.second, at) < 0.01f;
                 });
@@ -117,10 +138,11 @@ public:
         }
 
     private:
-        std::string m_name;
+        uint32_t m_seed = 0;
         std::vector<std::pair<const Engine::GameObject*, Vector3>> m_active;
         std::vector<Vector3> m_seen;
     };
+    EffectWatch Watch(EffectsResourceType type) const { return EffectWatch(*resources, type); }
 
     // Runs `seconds` of frames, sampling the watches after each.
     void RunWatching(float seconds, std::vector<EffectWatch*> watches) {

@@ -32,7 +32,7 @@ public:
 };
 
 TEST_F(OctopusArenaImage, TheOctopusWithItsTentacles) {
-    StartFight();
+    StartQuietFight();
     RunSeconds(3.0f);
     CutTo(*Tentacles().at(1), 6);
     RunSeconds(2.5f);

@@ -39,7 +39,7 @@ TEST_F(OctopusFight, TheFaceGreetsOnceAndFindsItsHead) {
 // aggression (the timer and a camera shake stay), strikes at (0, -10) and
 // starts over with stiff tentacles for a step.
 TEST_F(OctopusFight, TheHeadDriftsThenStrikesNinePointThreeSecondsAfterPreparing) {
-    StartFight();
+    StartQuietFight();
     double t = 0;
     double aggression = -1;
     Vector3 struckAt;
@@ -101,7 +101,7 @@ TEST_F(OctopusFight, PlayerOnesBallMakesTheHeadFleeAndPlayerTwosDoesNot) {
     for (const Case c : {Case{0, true}, Case{1, false}}) {
         SCOPED_TRACE(c.player);
         ASSERT_TRUE(Build(true));
-        StartFight();
+        StartQuietFight();
         RunSeconds(0.3f);
         ASSERT_NE(PlayerBat(c.player), nullptr);
         sound.events.clear();
@@ -117,7 +117,7 @@ TEST_F(OctopusFight, PlayerOnesBallMakesTheHeadFleeAndPlayerTwosDoesNot) {
 // Fleeing ends at (-110, 0), inside this level's arena, and the head
 // prepares again.
 TEST_F(OctopusFight, TheFleeingHeadReachesItsPointAndPreparesAgain) {
-    StartFight();
+    StartQuietFight();
     BehavioursFactory().AddBehaviour(head, T::OctopusRun, {});
     ASSERT_TRUE(RunUntilWithin([&] { return Moving(T::OctopusMoveState2); }, 10.0f));
     EXPECT_TRUE(head->ContainsBehaviour<EntityBehaviourPeriodic>());
@@ -128,7 +128,7 @@ TEST_F(OctopusFight, TheFleeingHeadReachesItsPointAndPreparesAgain) {
 // up, the boss parts play "Death", then "Explode" and the blow-up, whose end
 // destroys the face and ends the level through its goal.
 TEST_F(OctopusFight, TheFacesDeathBreaksTheTentaclesUpThenExplodesAndEndsTheLevel) {
-    StartFight();
+    StartQuietFight();
     RunSeconds(1.0f);
     const auto tentacles = Tentacles();
     ASSERT_EQ(tentacles.size(), 4u);
@@ -166,7 +166,7 @@ TEST_F(OctopusFight, ATeardownStartsNoDeathAndLeavesNothingRunning) {
         if (!face) {
             ASSERT_TRUE(Build());
         }
-        StartFight();
+        StartQuietFight();
         RunSeconds(0.5f);
         if (dying >= 0) {
             face->Destroy(true);

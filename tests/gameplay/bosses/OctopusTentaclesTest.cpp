@@ -52,7 +52,7 @@ TEST_F(OctopusTentacles, EachRootRecordsItsTenBricksRootFirstWithTheRootsMotorSp
 // Every 2 s the beat reverses; only the five hinges nearest the tip are
 // driven. The head's limits reach every hinge, in degrees.
 TEST_F(OctopusTentacles, TheWritheDrivesTheFiveHingesNearestTheTipAndTheLimitsReachEveryHinge) {
-    StartFight();
+    StartQuietFight();
     const auto tentacle = Tentacles().front();
     RunSeconds(2.05f);
     EXPECT_FLOAT_EQ(tentacle->CurrentMotorSpeed(), -60.0f);
@@ -95,7 +95,7 @@ TEST_F(OctopusTentacles, AHitOnTheThirdSegmentDamagesTheTipInstead) {
         bool tipDies;
     };
     const Case cases[] = {{"the tip dies", 1, true}, {"the tip lives", 100, false}};
-    StartFight();
+    StartQuietFight();
     auto tentacles = Tentacles();
     for (size_t n = 0; n < 2; ++n) {
         const Case& c = cases[n];
@@ -109,7 +109,7 @@ TEST_F(OctopusTentacles, AHitOnTheThirdSegmentDamagesTheTipInstead) {
         const Base::Delegate<void(const std::shared_ptr<GameEntity>&)> spawned(
             [&](const std::shared_ptr<GameEntity>& f) { fragmentsAt.push_back(f->WorldPosition()); });
         Entities().FragmentsController().EntitySpawned.Add(spawned);
-        EffectWatch blasts("Node_Particle_004");
+        EffectWatch blasts = Watch(EffectsResourceType::Node_Particle_004);
         const Vector3 thirdAt = third->WorldPosition();
         const Vector3 tipAt = tip->WorldPosition();
         const std::shared_ptr<BallDefault> ball = Dealer();
@@ -145,7 +145,7 @@ TEST_F(OctopusTentacles, AHitOnTheThirdSegmentDamagesTheTipInstead) {
 }
 
 TEST_F(OctopusTentacles, AShockwaveDoesNothingToATentacle) {
-    StartFight();
+    StartQuietFight();
     const auto tentacle = Tentacles().front();
     const std::shared_ptr<BallDefault> ball = Dealer();
     const auto made = BehavioursFactory().AddBehaviour(ball, T::CollisionBallCreateShockwave, {});
@@ -165,7 +165,7 @@ TEST_F(OctopusTentacles, AShockwaveDoesNothingToATentacle) {
 // Two tips lost within 2 s grow back together, 2 s after the first loss; a
 // full tentacle takes no part, and a pass that grows nothing ends it.
 TEST_F(OctopusTentacles, TwoTipsLostWithinTwoSecondsRegrowInOnePassTwoSecondsAfterTheFirst) {
-    StartFight();
+    StartQuietFight();
     const auto tentacles = Tentacles();
     const auto respawner = face->GetBehaviour<EntityBehaviourTenticlesRespawner>();
     ASSERT_NE(respawner, nullptr);
@@ -208,13 +208,13 @@ TEST_F(OctopusTentacles, TwoTipsLostWithinTwoSecondsRegrowInOnePassTwoSecondsAft
 // A tentacle never grows past what it was built with: cut short, it regains
 // one brick every 2 s until it is whole.
 TEST_F(OctopusTentacles, AShortTentacleRegainsOneBrickEveryTwoSecondsUpToItsTen) {
-    StartFight();
+    StartQuietFight();
     const auto tentacle = Tentacles().front();
     CutTo(*tentacle, 7);
     for (int expected : {7, 8, 9, 10, 10}) {
         RunSeconds(expected == 7 ? 1.9f : 2.0f);
         EXPECT_EQ(tentacle->TenticleLenght(), expected);
-        EXPECT_EQ(BricksOfType(BrickType::Node_Octopus_001).size(), 36u - (10u - static_cast<size_t>(expected)));
+        for (int i = 0; i < expected; ++i) EXPECT_FALSE(Segment(*tentacle, i)->IsDestroying()) << i;
     }
 }
 
@@ -226,7 +226,7 @@ TEST_F(OctopusTentacles, ATentacleWhoseControllerGoesBreaksUpAndEndsWithABombAtI
     struct Case {
         int length;
     };
-    StartFight();
+    StartQuietFight();
     const auto tentacles = Tentacles();
     for (const Case c : {Case{2}, Case{1}}) {
         SCOPED_TRACE(c.length);
@@ -236,7 +236,7 @@ TEST_F(OctopusTentacles, ATentacleWhoseControllerGoesBreaksUpAndEndsWithABombAtI
         const std::shared_ptr<Brick> tip = Tip(*tentacle);
         const Vector3 tipAt = tip->WorldPosition();
         const Vector3 rootAt = root->WorldPosition();
-        EffectWatch bombs("BombExplosion");
+        EffectWatch bombs = Watch(EffectsResourceType::BombExplosion);
         root->RemoveBehaviour<Tentacle>();
         bombs.Sample();
         EXPECT_TRUE(tentacle->IsDestroyed());
@@ -264,8 +264,8 @@ TEST_F(OctopusTentacles, ATentacleWhoseControllerGoesBreaksUpAndEndsWithABombAtI
 // The level torn down while tentacles break up: the chain reactions stop
 // with their roots, and nothing of them runs on.
 TEST_F(OctopusTentacles, ATeardownStopsTheChainReactions) {
-    StartFight();
-    const auto tentacles = Tentacles();
+    StartQuietFight();
+    auto tentacles = Tentacles();
     std::vector<std::weak_ptr<Brick>> segments;
     for (const auto& tentacle : tentacles) {
         for (int i = 1; i < 10; ++i) segments.push_back(Segment(*tentacle, i));
@@ -275,10 +275,31 @@ TEST_F(OctopusTentacles, ATeardownStopsTheChainReactions) {
     RunSeconds(0.3f);
     EndWorld();
     for (const auto& tentacle : tentacles) EXPECT_FALSE(tentacle->IsChainReactionRunning());
+    tentacles.clear();
     app.RunFrames(120, kFrame);
     EXPECT_EQ(LogLinesWith("World already destroyed!"), 0);
     EXPECT_EQ(Heard(AudioEventId::BossesOctopusDeath), 0);
     for (const auto& weak : segments) EXPECT_TRUE(weak.expired());
+}
+
+}  // namespace
+}  // namespace OctopusTest
+
+namespace OctopusTest {
+namespace {
+
+// A segment is taken apart the moment it dies and leaves the level's lists
+// at once; killed in the frame its level is torn down, its end-of-frame
+// destruction comes after the level is gone and must not reach it (the
+// address sanitizer build catches the touch).
+TEST_F(OctopusTentacles, ASegmentKilledInTheFrameOfTheTeardownEndsWithoutTheLevel) {
+    StartQuietFight();
+    const auto tentacle = Tentacles().front();
+    const std::weak_ptr<Brick> tip = Tip(*tentacle);
+    CutTo(*tentacle, 9);
+    EndWorld();
+    app.RunFrames(2, kFrame);
+    EXPECT_TRUE(tip.lock() == nullptr || tip.lock()->IsDestroying());
 }
 
 }  // namespace
