@@ -12,25 +12,21 @@ joint on the brick nearer the head; the joints are limited to +-0.5 rad and
 carry motors the fight switches on to make the tentacles writhe.
 
 The fight moves the head between fixed points: it drifts between (-40, -20)
-and (-50, 20), strikes at (0, -10) and flees to (-110, 0). The playfield is
-180 x 100 units around its wall, so this level's wall and pit sit 30 units
-left of the usual place: the flee point then lies inside the arena, and
-the strike point is in the bat's reach."""
+and (-50, 20) and strikes at (0, -10), in the bat's reach. It flees toward
+(-110, 0), which lies beyond the arena's left wall (the playfield is 180 x
+100 units about the origin): the head is stopped against that wall."""
 import math
 import sys
 
 SEGMENT, ROOT, BODY_A, BODY_B, HEAD, FACE = ("Node_Octopus_%03d" % i for i in range(1, 7))
 NAMES = (SEGMENT, ROOT, BODY_A, BODY_B, HEAD, FACE)
 
-# The arena's shift (playfield units): the wall and pit are placed this far
-# along x.
-ARENA_X = -30
-HEAD_AT = (-45, 8)
+HEAD_AT = (-45, 0)
 SIZES = {SEGMENT: (4.5, 3), ROOT: (4, 4), BODY_A: (10, 9), BODY_B: (9, 8), HEAD: (16, 14), FACE: (12, 6)}
 FACE_OFFSET = (1, -10)
 BODY_OFFSETS = {BODY_A: (-9, 5), BODY_B: (-5, 12)}
 # The tentacles leave the head's rim at these angles (degrees from +x).
-TENTACLE_ANGLES = (65, 40, 15, -10)
+TENTACLE_ANGLES = (55, 30, 5, -20)
 RIM = 10
 SPACING = 4.5
 SEGMENTS_PER_TENTACLE = 9  # and the root: ten bricks
@@ -175,10 +171,6 @@ def octopus_level(Level, kinds, wall, pit, **names):
                                                  motor_speed=MOTOR_SPEED if motor else None))
             content["RevoluteJoints"] = joints
             content["DistanceJoints"] = []
-            content["LevelWall"]["position"] = m.v3(ARENA_X, 0)
-            for key in ("position", "_position"):
-                p = content["LevelPit"][key]
-                content["LevelPit"][key] = m.v3(p["x"] + ARENA_X, p["y"])
             ex = [to_editor(x, y) for _, _, x, y, _ in bricks]
             content["ClearZoneStart"] = m.v2(min(p[0] for p in ex) - 60, min(p[1] for p in ex) - 40)
             content["ClearZoneEnd"] = m.v2(max(p[0] for p in ex) + 60, max(p[1] for p in ex) + 40)

@@ -114,14 +114,17 @@ TEST_F(OctopusFight, PlayerOnesBallMakesTheHeadFleeAndPlayerTwosDoesNot) {
     }
 }
 
-// Fleeing ends at (-110, 0), inside this level's arena, and the head
-// prepares again.
-TEST_F(OctopusFight, TheFleeingHeadReachesItsPointAndPreparesAgain) {
+// Fleeing pulls the head hard toward (-110, 0), past the arena's left wall,
+// with every other head behaviour gone.
+TEST_F(OctopusFight, TheFleeingHeadIsPulledToTheLeftWall) {
     StartQuietFight();
+    const float startX = head->WorldPosition().x;
     BehavioursFactory().AddBehaviour(head, T::OctopusRun, {});
-    ASSERT_TRUE(RunUntilWithin([&] { return Moving(T::OctopusMoveState2); }, 10.0f));
-    EXPECT_TRUE(head->ContainsBehaviour<EntityBehaviourPeriodic>());
-    EXPECT_LE(Distance(head->WorldPosition(), Vector3(-110, 0, 0)), 5.5f);
+    ASSERT_EQ(head->Behaviours().size(), 1u);
+    RunSeconds(2.0f);
+    EXPECT_TRUE(Moving(T::OctopusPrepareAttack));
+    EXPECT_LT(head->WorldPosition().x, startX - 20.0f);
+    EXPECT_LT(head->WorldPosition().x, -70.0f);
 }
 
 // The face destroyed in play: it survives the request, the tentacles break
