@@ -56,23 +56,12 @@ Base::Routine EntityBehaviourOctopusDeathAnim::WaitAndDestroy() {
     co_yield Base::WaitForSeconds(DeathTime);
     for (const auto& part : animated) Bosses::PlayState(*part, "Explode", FightLayer);
     EndRoutine();
-    // The blow-up's construction takes every behaviour off the face, this
-    // one included: what the rest of the step needs is held here, and the
-    // handler that ends the fight holds the face, not this behaviour.
-    const std::shared_ptr<Brick> face = _brick;
-    const std::shared_ptr<EntityBehavioursFactory> factory = _behavioursFactory;
+    // The blow-up takes this behaviour off the face: it keeps itself alive
+    // to the end of the step.
     std::shared_ptr<EntityBehaviour> self;
-    for (const auto& behaviour : face->Behaviours())
+    for (const auto& behaviour : _brick->Behaviours())
         if (behaviour.get() == this) self = behaviour;
-    const auto made = factory ? factory->AddBehaviour(face, EntityBehaviourType::BlowupInSlowmo, {})
-                              : EntityBehavioursFactory::Behaviours{};
-    auto blowUp = made.empty() ? nullptr : std::dynamic_pointer_cast<EntityBehaviourBlowUpInSlowmotion>(made[0]);
-    if (!blowUp) {
-        Bosses::DestroyBossPart(*face);
-        co_return;
-    }
-    _slowMotionBehaviour = blowUp;
-    m_finish = Bosses::DestroyWhenSlowmoEnds(*blowUp, {face});
+    _slowMotionBehaviour = Bosses::BlowUpThenDestroy(_behavioursFactory.get(), _brick, m_finish);
 }
 
 void EntityBehaviourOctopusDeathAnim::Destroy() {

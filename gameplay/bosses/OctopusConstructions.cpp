@@ -1,7 +1,5 @@
 #include "gameplay/bosses/OctopusConstructions.h"
 
-#include <optional>
-
 #include "gameplay/bosses/BossConstructionSupport.h"
 #include "gameplay/bosses/EntityBehaviourOctopusDeathAnim.h"
 #include "gameplay/bosses/EntityBehaviourOctopusEntrance.h"
@@ -55,10 +53,8 @@ constexpr float kStiffLimit = 0.05f;
 void InstallOctopusConstructions(Levels::EntityBehavioursFactory& factory) {
     Levels::EntityBehavioursFactory* f = &factory;
     const Levels::EntityBehavioursFactory::Services& s = factory.GetServices();
-    auto mover = [f, &s](const std::shared_ptr<GameEntity>& e, Vector3 target, Vector3 force, float minForce,
-                         T next) {
-        return std::make_shared<EntityBehaviourSnakeMove>(e, target, s.updateProvider, force, minForce,
-                                                          SharedFactory(*f), std::optional<T>(next));
+    auto mover = [f](const std::shared_ptr<GameEntity>& e, Vector3 target, Vector3 force, float minForce, T next) {
+        return MakeMover(*f, e, target, force, minForce, next);
     };
     auto limits = [](const std::shared_ptr<GameEntity>& e, float limit) {
         return std::make_shared<EntityBehaviourTenticleSetLimits>(e, -limit, limit);

@@ -4,6 +4,7 @@
 // and the death.
 #include <gtest/gtest.h>
 
+#include "base/Exceptions.h"
 #include "engine/animation/Animator.h"
 #include "engine/runtime/Time.h"
 #include "gameplay/bosses/EntityBehaviourOctopusDeathAnim.h"
@@ -33,6 +34,26 @@ TEST_F(OctopusFight, TheFaceGreetsOnceAndFindsItsHead) {
     RunSeconds(0.25f);
     EXPECT_EQ(hit->Head(), head);
     EXPECT_EQ(LogLinesWith("Face can't find head"), 0);
+}
+
+// A face with no head on its first joint says so and takes its hit rule
+// off; the fight's correction is lowered with it. A timer without a period
+// is refused.
+TEST_F(OctopusFight, AFaceWithoutAHeadSaysSoAndTakesItsHitRuleOff) {
+    const LevelBrickData record(Vector3(40, 30, 0), {}, Vector3::one(), BrickType::Node_Octopus_006, -1, 0.0f, "",
+                                false);
+    const auto lone = EntitiesFactory().CreateEntity<Brick>(record);
+    ASSERT_NE(lone, nullptr);
+    ASSERT_TRUE(lone->ContainsBehaviour<EntityBehaviourOctopusFaceHit>());
+    RunSeconds(0.25f);
+    EXPECT_EQ(LogLinesWith("Face can't find head"), 1);
+    EXPECT_FALSE(lone->ContainsBehaviour<EntityBehaviourOctopusFaceHit>());
+    EXPECT_TRUE(lone->ContainsBehaviour<EntityBehaviourOctopusDeathAnim>()) << "the rest of the fight is unaffected";
+    EXPECT_FLOAT_EQ(Engine::Physics2D::maxAngularCorrection(), EntityBehaviourOctopusFaceHit::AngularCorrectionAfter);
+    EXPECT_EQ(face->GetBehaviour<EntityBehaviourOctopusFaceHit>()->Head(), head);
+    EXPECT_THROW(EntityBehaviourPeriodic(head, 0.0f, T::OctopusShowAggression, nullptr, nullptr),
+                 Base::ArgumentOutOfRangeException);
+    lone->Destroy(false);
 }
 
 // The head drifts between its two points, then every 9.3 s it shows
