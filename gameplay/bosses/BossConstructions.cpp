@@ -4,6 +4,7 @@
 #include "gameplay/bosses/BadBatConstructions.h"
 #include "gameplay/bosses/ElectricAvenueConstructions.h"
 #include "gameplay/bosses/FreezeConstructions.h"
+#include "gameplay/bosses/OctopusConstructions.h"
 #include "gameplay/bosses/SnakeConstructions.h"
 #include "gameplay/bosses/XenonConstructions.h"
 #include "gameplay/levels/EntityBehavioursFactory.h"
@@ -19,6 +20,7 @@ void InstallBossConstructions() {
     Levels::EntityBehavioursFactory::AddInstaller("xenon", &InstallXenonConstructions);
     Levels::EntityBehavioursFactory::AddInstaller("freeze-steam", &InstallFreezeConstructions);
     Levels::EntityBehavioursFactory::AddInstaller("bad-bat", &InstallBadBatConstructions);
+    Levels::EntityBehavioursFactory::AddInstaller("octopus", &InstallOctopusConstructions);
 }
 
 }  // namespace Vitrel::Gameplay::Bosses

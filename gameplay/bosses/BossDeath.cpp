@@ -7,6 +7,7 @@
 #include "gameplay/entities/BatsController.h"
 #include "gameplay/entities/Brick.h"
 #include "gameplay/entities/BricksController.h"
+#include "gameplay/entities/EntityBehavioursFactory.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBlowUpInSlowmotion.h"
 
 namespace Vitrel::Gameplay::Bosses {
@@ -39,6 +40,21 @@ Base::Event<>::Handler DestroyWhenSlowmoEnds(Behaviours::EntityBehaviourBlowUpIn
     });
     blowUp.SlowmoEnded.Add(handler);
     return handler;
+}
+
+std::shared_ptr<Behaviours::EntityBehaviourBlowUpInSlowmotion> BlowUpThenDestroy(
+    EntityBehavioursFactory* factory, const std::shared_ptr<Brick>& boss, Base::Event<>::Handler& finish) {
+    // Held here: the call may end the last holder's interest in the boss.
+    const std::shared_ptr<Brick> held = boss;
+    const auto made = factory ? factory->AddBehaviour(held, EntityBehaviourType::BlowupInSlowmo, {})
+                              : EntityBehavioursFactory::Behaviours{};
+    auto blowUp = made.empty() ? nullptr : std::dynamic_pointer_cast<Behaviours::EntityBehaviourBlowUpInSlowmotion>(made[0]);
+    if (!blowUp) {
+        DestroyBossPart(*held);
+        return nullptr;
+    }
+    finish = DestroyWhenSlowmoEnds(*blowUp, {held});
+    return blowUp;
 }
 
 }  // namespace Vitrel::Gameplay::Bosses

@@ -20,6 +20,9 @@ class Brick;
 class BricksController;
 class GameEntity;
 }  // namespace Vitrel::Gameplay
+namespace Vitrel::Gameplay {
+class EntityBehavioursFactory;
+}
 namespace Vitrel::Gameplay::Behaviours {
 class EntityBehaviourBlowUpInSlowmotion;
 }
@@ -57,5 +60,14 @@ void DestroyBossPart(Brick& part);
 // Returns the handler, for a caller that must take it off again.
 Base::Event<>::Handler DestroyWhenSlowmoEnds(Behaviours::EntityBehaviourBlowUpInSlowmotion& blowUp,
                            std::vector<std::weak_ptr<Brick>> parts);
+
+// The last step of a death: the slow-motion blow-up on `boss`, whose end
+// destroys it (DestroyWhenSlowmoEnds); without a factory or a blow-up the
+// boss is destroyed at once. The blow-up's construction takes every
+// behaviour off the boss: a calling behaviour keeps itself alive across
+// the call. `finish` receives the handler; the blow-up is returned (null
+// without one).
+std::shared_ptr<Behaviours::EntityBehaviourBlowUpInSlowmotion> BlowUpThenDestroy(
+    EntityBehavioursFactory* factory, const std::shared_ptr<Brick>& boss, Base::Event<>::Handler& finish);
 
 }  // namespace Vitrel::Gameplay::Bosses

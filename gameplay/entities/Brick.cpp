@@ -66,6 +66,7 @@ Brick::Brick(const Gameplay::LevelBrickData& levelBrickData, const BricksResourc
     m_vortexModifier = m_brickData.VortexModifier;
     m_gustModifier = m_brickData.GustModifier;
     SetIsLevelObjective(m_brickData.IsLevelObjective);
+    if (levelController) m_levelAlive = levelController->LifetimeToken();
 }
 
 void Brick::OnInitialised() {
@@ -293,7 +294,11 @@ void Brick::Destroy(bool isIngame) {
     // Stopped mid-way, the routine leaves the animator held or sped up: the
     // pooled object goes back with its own speed.
     RestoreSpawnAnimatorSpeed();
-    if (_rumbleController && !(_levelController && _levelController->IsLevelEnded()))
+    // A brick taken apart at once leaves its controller's list, so a level
+    // torn down in the frame it died never reaches it: its end-of-frame
+    // destruction then comes after the level, which it must not touch.
+    const bool levelGone = _levelController && m_levelAlive.expired();
+    if (_rumbleController && !levelGone && !(_levelController && _levelController->IsLevelEnded()))
         _rumbleController->StartRumble(-1, RumblePattern::BallBrickCollision);
     GameEntity::Destroy(isIngame);
 }

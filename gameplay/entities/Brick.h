@@ -133,6 +133,8 @@ private:
     IScoreController* _scoreController;
     Mirel::Common::ICoroutineProvider* m_coroutineProvider;
     LevelController* _levelController;
+    // Expires with the level controller.
+    std::weak_ptr<const void> m_levelAlive;
     IRumbleController* _rumbleController;
     const BricksController* m_bricksController;
     Engine::Coroutine _animateSpawnRoutine;

@@ -8,6 +8,7 @@
 #include "base/Format.h"
 #include "gameplay/entities/GameEntity.h"
 #include "gameplay/entities/behaviours/EntityBehaviourSnakeMove.h"
+#include "gameplay/entities/behaviours/EntityBehaviourTenticleSetLimits.h"
 
 namespace Vitrel::Gameplay::Levels {
 
@@ -100,9 +101,10 @@ void EntityBehavioursFactory::RemoveReplacedBehaviours(GameEntity& entity, Entit
             entity.RemoveAllBehaviours();
             break;
         case EntityBehaviourType::OctopusShowAggression:
-            // The head stops its own movement; the tentacles' angle limits
-            // go with the octopus fight's behaviours when they come.
+            // The head stops its own movement and its tentacle limits; the
+            // rest (the attack timer) stays.
             entity.RemoveBehaviour<Vitrel::Gameplay::Behaviours::EntityBehaviourSnakeMove>();
+            entity.RemoveBehaviour<Vitrel::Gameplay::Behaviours::EntityBehaviourTenticleSetLimits>();
             break;
         default:
             break;

@@ -283,6 +283,19 @@ CLIPS = [
     ("BossesSteam_GLASSHIT_03", "Bosses", "audiobundle", tone(1140, 0.08, 0.35, (1.0, 0.5))),
     ("BossesFreezeSteam_SHIELDLOCK", "Bosses", "audiobundle", tone(375, 0.15, 0.4, (1.0, 0.7, 0.3))),
     ("BossesFreezeSteam_SHIELDMOVE", "Bosses", "audiobundle", noise(0.6, 0.2, 48, 0.9)),
+    # The octopus: its segments breaking, its head hit, its states.
+    ("BossesOctopus_BODYSMASH01", "Bosses", "audiobundle", noise(0.2, 0.4, 25, 0.5)),
+    ("BossesOctopus_BODYSMASH02", "Bosses", "audiobundle", noise(0.2, 0.4, 26, 0.5)),
+    ("BossesOctopus_BODYSMASH03", "Bosses", "audiobundle", noise(0.2, 0.4, 27, 0.5)),
+    ("BossesOctopus_HEADHIT01", "Bosses", "audiobundle", tone(180, 0.12, 0.4, (1.0, 0.6))),
+    ("BossesOctopus_HEADHIT02", "Bosses", "audiobundle", tone(200, 0.12, 0.4, (1.0, 0.6))),
+    ("BossesOctopus_HEADHIT03", "Bosses", "audiobundle", tone(220, 0.12, 0.4, (1.0, 0.6))),
+    ("BossesOctopusState_DEATH", "Bosses", "audiobundle", chirp(400, 50, 1.0, 0.45)),
+    ("BossesOctopusState_INITIAL", "Bosses", "audiobundle", melody([110, 147, 131], 0.15, 0.35)),
+    ("BossesOctopusState_PAIN01", "Bosses", "audiobundle", chirp(500, 160, 0.25, 0.4)),
+    ("BossesOctopusState_PAIN02", "Bosses", "audiobundle", chirp(550, 175, 0.25, 0.4)),
+    ("BossesOctopusState_PAIN03", "Bosses", "audiobundle", chirp(600, 190, 0.25, 0.4)),
+    ("BossesOctopusState_PREPAREATTACK", "Bosses", "audiobundle", chirp(90, 300, 0.5, 0.35)),
 ] + [
     # Music of the bonus levels and the boss fights.
     (name, "Music", "audiobundle", melody(notes, 0.2))
@@ -390,6 +403,13 @@ EVENTS = [
     ("BossesSteamShieldLock", ["BossesFreezeSteam_SHIELDLOCK"], 0),
     ("BossesSteamGlassHit", ["BossesSteam_GLASSHIT_01", "BossesSteam_GLASSHIT_02", "BossesSteam_GLASSHIT_03"], 0),
     ("BossesSteamDeath", ["BossesSteamState_DEATH"], 0),
+    ("BossesOctopusBodySmash", ["BossesOctopus_BODYSMASH01", "BossesOctopus_BODYSMASH02",
+                                "BossesOctopus_BODYSMASH03"], 0),
+    ("BossesOctopusHeadHit", ["BossesOctopus_HEADHIT01", "BossesOctopus_HEADHIT02", "BossesOctopus_HEADHIT03"], 0),
+    ("BossesOctopusDeath", ["BossesOctopusState_DEATH"], 0),
+    ("BossesOctopusInitial", ["BossesOctopusState_INITIAL"], 0),
+    ("BossesOctopusPain", ["BossesOctopusState_PAIN01", "BossesOctopusState_PAIN02", "BossesOctopusState_PAIN03"], 0),
+    ("BossesOctopusPrepareAttack", ["BossesOctopusState_PREPAREATTACK"], 0),
 ]
 
 

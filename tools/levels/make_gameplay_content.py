@@ -47,6 +47,7 @@ import boss_clock  # noqa: E402
 import boss_xenon  # noqa: E402
 import boss_freeze  # noqa: E402
 import boss_bad_bat  # noqa: E402
+import boss_octopus  # noqa: E402
 import authoring  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -644,6 +645,7 @@ BOSS_MODULES = [
     boss_xenon,
     boss_freeze,
     boss_bad_bat,
+    boss_octopus,
 ]
 HELPERS = sys.modules[__name__]
 
@@ -668,6 +670,7 @@ BOSS_AUTHORS = {
     7: boss_freeze.steam_level,
     0: boss_bad_bat.bad_bat_level,
     9: boss_bad_bat.second_bad_bat_level,
+    2: boss_octopus.octopus_level,
 }
 
 

@@ -51,6 +51,7 @@ struct CountingTentacles final : EntityBehaviourTenticlesController {
     explicit CountingTentacles(std::shared_ptr<GameEntity> entity)
         : EntityBehaviourTenticlesController(std::move(entity)) {}
     void ReverseTenticleMotors() override { ++reversals; }
+    void SetJointsLimits(float, float) override {}
     int reversals = 0;
 };
 
