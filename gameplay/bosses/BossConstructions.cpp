@@ -1,6 +1,7 @@
 #include "gameplay/bosses/BossConstructions.h"
 
 #include "gameplay/bosses/ElectricAvenueConstructions.h"
+#include "gameplay/bosses/FlowerConstructions.h"
 #include "gameplay/bosses/SnakeConstructions.h"
 #include "gameplay/levels/EntityBehavioursFactory.h"
 
@@ -11,6 +12,7 @@ namespace Vitrel::Gameplay::Bosses {
 void InstallBossConstructions() {
     Levels::EntityBehavioursFactory::AddInstaller("snake", &InstallSnakeConstructions);
     Levels::EntityBehavioursFactory::AddInstaller("electric-avenue", &InstallElectricAvenueConstructions);
+    Levels::EntityBehavioursFactory::AddInstaller("flower", &InstallFlowerConstructions);
 }
 
 }  // namespace Vitrel::Gameplay::Bosses

@@ -38,9 +38,9 @@ def transform(position, rotation=0.0, scale=1.0):
             element("rotation", number(rotation)) + element("scale", number(scale)) + "</transform>")
 
 
-def instance(template, ident, name, position):
+def instance(template, ident, name, position, rotation=0.0):
     return '  <Instance template=%s id="%d" name=%s>%s</Instance>' % (
-        quoteattr(template), ident, quoteattr(name), transform(position))
+        quoteattr(template), ident, quoteattr(name), transform(position, rotation))
 
 
 def point(p):
@@ -58,7 +58,8 @@ def level_file(content):
     lines.append(instance(content["LevelPit"]["_type"], 0, "Pit", content["LevelPit"]["position"]))
     motors = set()
     for brick in content["Bricks"]:
-        lines.append(instance(brick["BrickType"], brick["Id"], brick["Name"], brick["position"]))
+        lines.append(instance(brick["BrickType"], brick["Id"], brick["Name"], brick["position"],
+                              brick.get("rotation", 0.0)))
         if brick.get("UseJointMotor"):
             motors.add(brick["Id"])
     for i, ball in enumerate(content["Balls"]):

@@ -43,6 +43,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import boss_snake  # noqa: E402
 import boss_electric_avenue  # noqa: E402
+import boss_flower  # noqa: E402
 import authoring  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -272,6 +273,11 @@ def brick_template(name, value, tuning):
             # A body off the brick's origin (a beam leaving its boss).
             collider["offset"] = v2(*look["offset"])
             visual["children"][0]["transform"]["localPosition"] = v3(*look["offset"])
+        if look.get("trigger"):
+            # Scenery that balls pass through (the flower's stems).
+            collider["isTrigger"] = True
+        if look.get("freezeRotation"):
+            rigidbody["freezeRotation"] = True
     elif is_boss_part(name):
         size = (12, 6) if name in BOSS_TARGETS else (7, 4)
         collider = {"$type": "BoxCollider2D", "size": v2(*size)}
@@ -631,6 +637,7 @@ def boss_level_index(world):
 BOSS_MODULES = [
     boss_snake,
     boss_electric_avenue,
+    boss_flower,
 ]
 HELPERS = sys.modules[__name__]
 
@@ -649,6 +656,7 @@ def boss_look(name, value):
 BOSS_AUTHORS = {
     1: boss_snake.snake_level,
     4: boss_electric_avenue.electric_avenue_level,
+    5: boss_flower.flower_level,
 }
 
 
