@@ -422,6 +422,10 @@ def looks():
                                        "textures": dictionary([("_MainTex", ref("Placeholder/Circle"))])},
         "Materials/BallTrail": {"$type": "Material", "shader": "Vitrel/Gameplay/Trail",
                                 "colors": dictionary([("_TintColor", {"r": 0.75, "g": 0.9, "b": 1, "a": 0.85})])},
+        # Depth-tested as every sprite is (less or equal) until a fight changes it.
+        "Materials/TargetVisual": {"$type": "Material", "shader": "Vitrel/Sprite",
+                                   "colors": dictionary([("_Color", {"r": 1, "g": 1, "b": 1, "a": 1})]),
+                                   "floats": dictionary([("_ZTest", 4)])},
         "Materials/Ball": {"$type": "Material", "shader": "Vitrel/Sprite",
                            "colors": dictionary([("_Color", {"r": 1, "g": 1, "b": 1, "a": 1})])},
         # Light tints, so the ball keeps its own colour under them.
@@ -996,7 +1000,13 @@ def write_all(rewrite_templates):
         sprite_child("Dot", "Circle", (0.6, 0.6), {"r": 1, "g": 1, "b": 1, "a": 0.7}, order=3)]))
     put("Templates/Guster", plain_template("Guster", children=[sprite_child("Cone", "SoftGlow", (8, 8), colour(4, 0.5))]))
     put("Templates/Vortex", plain_template("Vortex", children=[sprite_child("Ring", "Ring", (8, 8), colour(6, 0.5))]))
-    put("Templates/TargetVisual", plain_template("TargetVisual", children=[sprite_child("Ring", "Ring", (6, 6), colour(0), order=4)]))
+    # The marker's material is its own, so a fight may change how it is
+    # drawn (the flower sets its depth test) through the changer.
+    marker_ring = sprite_child("Ring", "Ring", (6, 6), colour(0), order=4)
+    marker_ring["components"][0]["sharedMaterial"] = ref(f"{BASE}/Materials/TargetVisual")
+    put("Templates/TargetVisual", plain_template("TargetVisual", [
+        {"$type": "Vitrel.MaterialsPropertiesChanger", "_materials": [ref(f"{BASE}/Materials/TargetVisual")]}],
+        children=[marker_ring]))
     put("Templates/ShardImpact", plain_template("ShardImpact", burst(colour(4), 6, (0.2, 0.5))))
     put("Templates/ShardStormImpact", plain_template("ShardStormImpact", burst(colour(5), 10, (0.3, 0.8))))
     for name, value in EFFECTS:

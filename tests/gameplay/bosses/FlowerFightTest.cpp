@@ -9,7 +9,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/runtime/Transform.h"
 #include "gameplay/bosses/EntityBehaviourFlowerDeath.h"
+#include "gameplay/entities/behaviours/EntityBehaviourSetTargetVisual.h"
 #include "shell/visuals/FlowerBossSpawnHelper.h"
+#include "shell/visuals/MaterialsPropertiesChanger.h"
 #include "tests/gameplay/bosses/FlowerArena.h"
 
 namespace FlowerTest {
@@ -45,6 +47,16 @@ TEST_F(FlowerFight, TheFightStartsInTheFirstDefenceWithTheLevelsRingAndItsStems)
     }
     EXPECT_EQ(BricksOfType(BrickType::Node_Flower_006).size(), 4u);
     EXPECT_FLOAT_EQ(head->Rigidbody2D()->mass(), 100.0f);
+    // The head's target marker is drawn with the depth test the fight sets.
+    const auto marker = head->GetBehaviour<EntityBehaviourSetTargetVisual>();
+    ASSERT_NE(marker, nullptr);
+    ASSERT_NE(marker->Spawned(), nullptr);
+    auto* changer = marker->Spawned()->GetComponent<Vitrel::MaterialsPropertiesChanger>();
+    ASSERT_NE(changer, nullptr);
+    ASSERT_TRUE(changer->_changedProperties.has_value());
+    EXPECT_TRUE(changer->_changedProperties->at(0).contains("_ZTest"));
+    EXPECT_FLOAT_EQ(changer->_materials[0]->GetFloat("_ZTest"), 4.0f);
+    EXPECT_EQ(LogLinesWith("Can't find"), 0) << log.Text();
     // The entrance helper has handed the head back to the level and gone.
     EXPECT_EQ(head->gameEntityMono()->gameObject()->GetComponentInChildren<Vitrel::FlowerBossSpawnHelper>(true),
               nullptr);
@@ -252,6 +264,21 @@ TEST_F(FlowerFight, TheGuillotineSlidesAtTheBatHoldsTheRingAndComesBack) {
             EXPECT_NEAR(petal->Joint()->connectedAnchor().y, guillotine->Origin(), 0.01f);
         }
     }
+}
+
+// A state chosen after the guillotine only relabels the fight: the ring
+// and its guillotine rhythm stay, and the next offensive is the new
+// label's.
+TEST_F(FlowerFight, HealthLostDuringAGuillotineRelabelsTheDefenceAndKeepsTheRing) {
+    const auto ring = LivePetals();
+    ASSERT_TRUE(RunUntilState(State::FireGuillotine, boss->NextGuillotineTime() + 4.0f));
+    SetHealth(0.5f);
+    ASSERT_TRUE(RunUntilState(State::Defensive2, 3.0f));
+    EXPECT_EQ(LivePetals(), ring);
+    EXPECT_EQ(BricksOfType(BrickType::Node_Flower_003).size(), 0u);
+    EXPECT_FLOAT_EQ(boss->MinGuillotineTime(), 7.0f);
+    EXPECT_FLOAT_EQ(boss->MaxGuillotineTime(), 9.0f);
+    ASSERT_TRUE(OpenOffensive(State::Offensive2));
 }
 
 // Destroyed in game the head survives the request and dies; destroyed by
