@@ -7,6 +7,7 @@
 #include "gameplay/entities/BatsController.h"
 #include "gameplay/entities/Brick.h"
 #include "gameplay/entities/BricksController.h"
+#include "gameplay/entities/EntityBehavioursFactory.h"
 #include "gameplay/entities/behaviours/EntityBehaviourBlowUpInSlowmotion.h"
 
 namespace Vitrel::Gameplay::Bosses {
@@ -39,6 +40,14 @@ Base::Event<>::Handler DestroyWhenSlowmoEnds(Behaviours::EntityBehaviourBlowUpIn
     });
     blowUp.SlowmoEnded.Add(handler);
     return handler;
+}
+
+void BlowUpThenDestroy(const std::shared_ptr<Brick>& part, EntityBehavioursFactory* factory) {
+    const auto made = factory ? factory->AddBehaviour(part, EntityBehaviourType::BlowupInSlowmo, {})
+                              : EntityBehavioursFactory::Behaviours{};
+    auto blowUp = made.empty() ? nullptr : std::dynamic_pointer_cast<Behaviours::EntityBehaviourBlowUpInSlowmotion>(made[0]);
+    if (blowUp) DestroyWhenSlowmoEnds(*blowUp, {part});
+    else DestroyBossPart(*part);
 }
 
 }  // namespace Vitrel::Gameplay::Bosses

@@ -14,6 +14,7 @@
 #include "shell/audio/AudioEventId.h"
 
 namespace Vitrel::Gameplay {
+class EntityBehavioursFactory;
 class BallsController;
 class BatsController;
 class Brick;
@@ -57,5 +58,11 @@ void DestroyBossPart(Brick& part);
 // Returns the handler, for a caller that must take it off again.
 Base::Event<>::Handler DestroyWhenSlowmoEnds(Behaviours::EntityBehaviourBlowUpInSlowmotion& blowUp,
                            std::vector<std::weak_ptr<Brick>> parts);
+
+// The slow-motion blow-up added to `part`, which is destroyed with
+// DestroyBossPart when it ends; without a factory, or when the blow-up is
+// not made, the part goes at once. The blow-up first takes every behaviour
+// off the part: a caller that is one of them holds itself meanwhile.
+void BlowUpThenDestroy(const std::shared_ptr<Brick>& part, EntityBehavioursFactory* factory);
 
 }  // namespace Vitrel::Gameplay::Bosses

@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "gameplay/entities/Brick.h"
 #include "gameplay/entities/EntityBehavioursFactory.h"
-#include "gameplay/entities/behaviours/EntityBehaviourBlowUpInSlowmotion.h"
 #include "shell/frame/IUpdateProvider.h"
 
 namespace Vitrel::Gameplay::Behaviours {
@@ -42,20 +41,10 @@ Base::Routine EntityBehaviourFlowerDeath::Death() {
     Bosses::PlayState(*_head, "Explode", kDeathLayer);
     m_death = {};
     // The blow-up takes every behaviour off the head, this one included.
-    const std::shared_ptr<Brick> head = _head;
-    const std::shared_ptr<EntityBehavioursFactory> factory = _behavioursFactory;
     std::shared_ptr<EntityBehaviour> self;
-    for (const auto& behaviour : head->Behaviours())
+    for (const auto& behaviour : _head->Behaviours())
         if (behaviour.get() == this) self = behaviour;
-    const auto made = factory ? factory->AddBehaviour(head, EntityBehaviourType::BlowupInSlowmo, {})
-                              : EntityBehavioursFactory::Behaviours{};
-    auto blowUp = made.empty() ? nullptr : std::dynamic_pointer_cast<EntityBehaviourBlowUpInSlowmotion>(made[0]);
-    if (!blowUp) {
-        Bosses::DestroyBossPart(*head);
-        co_return;
-    }
-    // The handler holds the head, not this behaviour, which is gone by now.
-    Bosses::DestroyWhenSlowmoEnds(*blowUp, {head});
+    Bosses::BlowUpThenDestroy(_head, _behavioursFactory.get());
 }
 
 void EntityBehaviourFlowerDeath::Destroy() {
