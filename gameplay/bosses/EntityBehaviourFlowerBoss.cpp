@@ -120,7 +120,15 @@ Base::Routine EntityBehaviourFlowerBoss::Init() {
     }
     if (helper) {
         const Engine::Ref<Engine::GameObject> showing(helper->gameObject());
+        const Engine::Ref<Engine::GameObject> headObject(mono->gameObject());
         helper->PlayAnim();
+        // Hidden, the head and its ring lost the zoom-in they had begun:
+        // shown again, they grow in afresh.
+        auto revealed = [headObject] { return !headObject || headObject->activeSelf(); };
+        co_yield Base::WaitUntil{revealed};
+        if (_head->gameEntityMono()) Bosses::PlayState(*_head, "Spawn", 0);
+        for (const auto& petal : firstRing)
+            if (petal->gameEntityMono()) Bosses::PlayState(*petal, "Spawn", 0);
         auto shown = [showing] { return !showing; };
         co_yield Base::WaitUntil{shown};
     }

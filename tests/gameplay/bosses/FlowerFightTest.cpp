@@ -47,6 +47,12 @@ TEST_F(FlowerFight, TheFightStartsInTheFirstDefenceWithTheLevelsRingAndItsStems)
     }
     EXPECT_EQ(BricksOfType(BrickType::Node_Flower_006).size(), 4u);
     EXPECT_FLOAT_EQ(head->Rigidbody2D()->mass(), 100.0f);
+    // Hidden by the entrance, the head and its ring have grown in again
+    // once shown: their looks are whole, not stuck where the hiding froze
+    // their zoom-in.
+    RunSeconds(1.0f);
+    for (const Brick* brick : {head.get(), ring[0].get(), ring[1].get(), ring[2].get(), ring[3].get()})
+        EXPECT_NEAR(brick->TransformRef()->GetChild(1)->localScale().x, 1.0f, 0.01f) << static_cast<int>(brick->Type());
     // The head's target marker is drawn with the depth test the fight sets.
     const auto marker = head->GetBehaviour<EntityBehaviourSetTargetVisual>();
     ASSERT_NE(marker, nullptr);
