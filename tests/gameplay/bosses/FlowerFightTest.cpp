@@ -180,16 +180,19 @@ TEST_F(FlowerFight, AFiredAttackPetalStopsDeadAtAWallAndFiringItAgainLeavesItThe
 }
 
 // A ball flying at the head turns the petal nearest to it toward its
-// bearing; a ball flying away moves nothing.
+// bearing; a ball flying away moves nothing; of two balls nearest the same
+// petal the later one in the balls list has the motor.
 TEST_F(FlowerFight, ThePetalNearestABallFlyingAtTheHeadTurnsTowardIt) {
     struct Case {
         const char* what;
-        float side;       // of the bottom petal, seen from the head
-        float velocityY;  // up: toward the head
+        std::vector<float> sides;  // of the bottom petal, seen from the head, in spawn order
+        float velocityY;           // up: toward the head
         int motorSign;
     };
-    const Case cases[] = {{"right, coming", 8.0f, 60.0f, 1}, {"left, coming", -8.0f, 60.0f, -1},
-                          {"right, leaving", 8.0f, -60.0f, 0}};
+    const Case cases[] = {{"right, coming", {8.0f}, 60.0f, 1},
+                          {"left, coming", {-8.0f}, 60.0f, -1},
+                          {"right, leaving", {8.0f}, -60.0f, 0},
+                          {"right then left, coming", {8.0f, -8.0f}, 60.0f, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::shared_ptr<EntityBehaviourFlowerPetal> bottom;
@@ -197,8 +200,11 @@ TEST_F(FlowerFight, ThePetalNearestABallFlyingAtTheHeadTurnsTowardIt) {
             if (!bottom || petal->PetalBrick().WorldPosition().y < bottom->PetalBrick().WorldPosition().y) bottom = petal;
         ASSERT_NE(bottom, nullptr);
         const Vector3 below = bottom->PetalBrick().WorldPosition();
-        const auto ball = BallOf(0, {below.x + c.side, below.y - 12.0f, 0}, {0, c.velocityY});
-        ASSERT_NE(ball, nullptr);
+        std::vector<std::shared_ptr<Ball>> balls;
+        for (float side : c.sides) {
+            balls.push_back(BallOf(0, {below.x + side, below.y - 12.0f, 0}, {0, c.velocityY}));
+            ASSERT_NE(balls.back(), nullptr);
+        }
         app.RunFrames(6, kFrame);
         const float speed = bottom->Joint()->motor().motorSpeed;
         if (c.motorSign == 0) {
@@ -211,7 +217,7 @@ TEST_F(FlowerFight, ThePetalNearestABallFlyingAtTheHeadTurnsTowardIt) {
                 EXPECT_FLOAT_EQ(petal->Joint()->motor().motorSpeed, 0.0f);
             }
         }
-        ball->Destroy(false);
+        for (const auto& ball : balls) ball->Destroy(false);
         app.RunFrames(1, kFrame);
     }
 }
