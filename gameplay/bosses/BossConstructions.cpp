@@ -5,6 +5,7 @@
 #include "gameplay/bosses/ElectricAvenueConstructions.h"
 #include "gameplay/bosses/FreezeConstructions.h"
 #include "gameplay/bosses/OctopusConstructions.h"
+#include "gameplay/bosses/FlowerConstructions.h"
 #include "gameplay/bosses/SnakeConstructions.h"
 #include "gameplay/bosses/XenonConstructions.h"
 #include "gameplay/levels/EntityBehavioursFactory.h"
@@ -21,6 +22,7 @@ void InstallBossConstructions() {
     Levels::EntityBehavioursFactory::AddInstaller("freeze-steam", &InstallFreezeConstructions);
     Levels::EntityBehavioursFactory::AddInstaller("bad-bat", &InstallBadBatConstructions);
     Levels::EntityBehavioursFactory::AddInstaller("octopus", &InstallOctopusConstructions);
+    Levels::EntityBehavioursFactory::AddInstaller("flower", &InstallFlowerConstructions);
 }
 
 }  // namespace Vitrel::Gameplay::Bosses

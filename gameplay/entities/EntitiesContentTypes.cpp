@@ -21,6 +21,7 @@
 #include "gameplay/entities/WallMeshContainer.h"
 #include "shell/audio/IAudioController.h"
 #include "shell/visuals/MaterialHelpersContentTypes.h"
+#include "shell/visuals/TimingContentTypes.h"
 
 namespace Vitrel::Gameplay {
 
@@ -32,6 +33,8 @@ void RegisterEntitiesContentTypes() {
         // carry the player material changer.
         EntityShaders::Register();
         Vitrel::RegisterMaterialHelpersContentTypes();
+        // The flower head's template carries its entrance helper.
+        Vitrel::RegisterTimingContentTypes();
         ContentType<GameEntityMono>("Vitrel.Gameplay.GameEntityMono")
             .Field("_rigidbody", &GameEntityMono::_rigidbody)
             .Field("_audioProvider", &GameEntityMono::_audioProvider)

@@ -296,6 +296,26 @@ CLIPS = [
     ("BossesOctopusState_PAIN02", "Bosses", "audiobundle", chirp(550, 175, 0.25, 0.4)),
     ("BossesOctopusState_PAIN03", "Bosses", "audiobundle", chirp(600, 190, 0.25, 0.4)),
     ("BossesOctopusState_PREPAREATTACK", "Bosses", "audiobundle", chirp(90, 300, 0.5, 0.35)),
+    # The flower: its states, its petals of glass and the shield's sweep.
+    ("BossesFlowerStateINTIAL", "Bosses", "audiobundle", melody([262, 330, 392, 523], 0.1, 0.3)),
+    ("BossesFlowerStatePAIN_01", "Bosses", "audiobundle", chirp(880, 330, 0.25, 0.35)),
+    ("BossesFlowerStatePAIN_02", "Bosses", "audiobundle", chirp(940, 350, 0.25, 0.35)),
+    ("BossesFlowerStatePAIN_03", "Bosses", "audiobundle", chirp(1000, 370, 0.25, 0.35)),
+    ("BossesFlowerStateATTACK_01", "Bosses", "audiobundle", chirp(330, 990, 0.3, 0.35)),
+    ("BossesFlowerStateATTACK_02", "Bosses", "audiobundle", chirp(350, 1050, 0.3, 0.35)),
+    ("BossesFlowerStateATTACK_03", "Bosses", "audiobundle", chirp(370, 1110, 0.3, 0.35)),
+    ("BossesFlowerStatePREPAREATTACK", "Bosses", "audiobundle", chirp(200, 1200, 0.6, 0.3)),
+    ("BossesFlowerStateDEATH", "Bosses", "audiobundle", chirp(1200, 90, 1.0, 0.45)),
+    ("BossesFlower_GLASS_HIT_01", "Bosses", "audiobundle", tone(2100, 0.08, 0.3, (1.0, 0.5, 0.3))),
+    ("BossesFlower_GLASS_HIT_02", "Bosses", "audiobundle", tone(2300, 0.08, 0.3, (1.0, 0.5, 0.3))),
+    ("BossesFlower_GLASS_HIT_03", "Bosses", "audiobundle", tone(2500, 0.08, 0.3, (1.0, 0.5, 0.3))),
+    ("BossesFlower_BRICKSMASH_01", "Bosses", "audiobundle", noise(0.3, 0.4, 25, 0.2)),
+    ("BossesFlower_BRICKSMASH_02", "Bosses", "audiobundle", noise(0.3, 0.4, 26, 0.2)),
+    ("BossesFlower_BRICKSMASH_03", "Bosses", "audiobundle", noise(0.3, 0.4, 27, 0.2)),
+    ("BossesFlower_CRYSTALBRICK_SPAWN", "Bosses", "audiobundle", chirp(600, 1800, 0.3, 0.3)),
+    ("BossesFlower_CRYSTALBRICK_FIRE", "Bosses", "audiobundle", chirp(1800, 700, 0.15, 0.3)),
+    ("BossesFlower_CRYSTALBRICK_HITWALL", "Bosses", "audiobundle", tone(1600, 0.1, 0.35, (1.0, 0.7))),
+    ("BossesFlower_SHIELDMOVE", "Bosses", "audiobundle", noise(0.6, 0.2, 28, 0.8)),
 ] + [
     # Music of the bonus levels and the boss fights.
     (name, "Music", "audiobundle", melody(notes, 0.2))
@@ -410,6 +430,20 @@ EVENTS = [
     ("BossesOctopusInitial", ["BossesOctopusState_INITIAL"], 0),
     ("BossesOctopusPain", ["BossesOctopusState_PAIN01", "BossesOctopusState_PAIN02", "BossesOctopusState_PAIN03"], 0),
     ("BossesOctopusPrepareAttack", ["BossesOctopusState_PREPAREATTACK"], 0),
+    ("BossesFlowerInitial", ["BossesFlowerStateINTIAL"], 0),
+    ("BossesFlowerPain", ["BossesFlowerStatePAIN_01", "BossesFlowerStatePAIN_02", "BossesFlowerStatePAIN_03"], 0),
+    ("BossesFlowerAttack", ["BossesFlowerStateATTACK_01", "BossesFlowerStateATTACK_02",
+                            "BossesFlowerStateATTACK_03"], 0),
+    ("BossesFlowerPrepAttack", ["BossesFlowerStatePREPAREATTACK"], 0),
+    ("BossesFlowerDeath", ["BossesFlowerStateDEATH"], 0),
+    ("BossesFlowerGlassHit", ["BossesFlower_GLASS_HIT_01", "BossesFlower_GLASS_HIT_02", "BossesFlower_GLASS_HIT_03"], 2),
+    ("BossesFlowerBrickSmash", ["BossesFlower_BRICKSMASH_01", "BossesFlower_BRICKSMASH_02",
+                                "BossesFlower_BRICKSMASH_03"], 2),
+    ("BossesFlowerBrickSpawn", ["BossesFlower_CRYSTALBRICK_SPAWN"], 0),
+    # A whole ring is fired in one step: a few at a time are enough.
+    ("BossesFlowerBrickFire", ["BossesFlower_CRYSTALBRICK_FIRE"], 3),
+    ("BossesFlowerBrickHitWall", ["BossesFlower_CRYSTALBRICK_HITWALL"], 3),
+    ("BossesFlowerShieldMove", ["BossesFlower_SHIELDMOVE"], 0),
 ]
 
 

@@ -48,6 +48,7 @@ import boss_xenon  # noqa: E402
 import boss_freeze  # noqa: E402
 import boss_bad_bat  # noqa: E402
 import boss_octopus  # noqa: E402
+import boss_flower  # noqa: E402
 import authoring  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -282,6 +283,9 @@ def brick_template(name, value, tuning):
             # A body off the brick's origin (a beam leaving its boss).
             collider["offset"] = v2(*look["offset"])
             visual["children"][0]["transform"]["localPosition"] = v3(*look["offset"])
+        if look.get("trigger"):
+            # Scenery that balls pass through (the flower's stems).
+            collider["isTrigger"] = True
     elif is_boss_part(name):
         size = (12, 6) if name in BOSS_TARGETS else (7, 4)
         collider = {"$type": "BoxCollider2D", "size": v2(*size)}
@@ -426,6 +430,10 @@ def looks():
                                        "textures": dictionary([("_MainTex", ref("Placeholder/Circle"))])},
         "Materials/BallTrail": {"$type": "Material", "shader": "Vitrel/Gameplay/Trail",
                                 "colors": dictionary([("_TintColor", {"r": 0.75, "g": 0.9, "b": 1, "a": 0.85})])},
+        # Depth-tested as every sprite is (less or equal) until a fight changes it.
+        "Materials/TargetVisual": {"$type": "Material", "shader": "Vitrel/Sprite",
+                                   "colors": dictionary([("_Color", {"r": 1, "g": 1, "b": 1, "a": 1})]),
+                                   "floats": dictionary([("_ZTest", 4)])},
         "Materials/Ball": {"$type": "Material", "shader": "Vitrel/Sprite",
                            "colors": dictionary([("_Color", {"r": 1, "g": 1, "b": 1, "a": 1})])},
         # Light tints, so the ball keeps its own colour under them.
@@ -646,6 +654,7 @@ BOSS_MODULES = [
     boss_freeze,
     boss_bad_bat,
     boss_octopus,
+    boss_flower,
 ]
 HELPERS = sys.modules[__name__]
 
@@ -671,6 +680,7 @@ BOSS_AUTHORS = {
     0: boss_bad_bat.bad_bat_level,
     9: boss_bad_bat.second_bad_bat_level,
     2: boss_octopus.octopus_level,
+    5: boss_flower.flower_level,
 }
 
 
@@ -1010,7 +1020,13 @@ def write_all(rewrite_templates):
         sprite_child("Dot", "Circle", (0.6, 0.6), {"r": 1, "g": 1, "b": 1, "a": 0.7}, order=3)]))
     put("Templates/Guster", plain_template("Guster", children=[sprite_child("Cone", "SoftGlow", (8, 8), colour(4, 0.5))]))
     put("Templates/Vortex", plain_template("Vortex", children=[sprite_child("Ring", "Ring", (8, 8), colour(6, 0.5))]))
-    put("Templates/TargetVisual", plain_template("TargetVisual", children=[sprite_child("Ring", "Ring", (6, 6), colour(0), order=4)]))
+    # The marker's material is its own, so a fight may change how it is
+    # drawn (the flower sets its depth test) through the changer.
+    marker_ring = sprite_child("Ring", "Ring", (6, 6), colour(0), order=4)
+    marker_ring["components"][0]["sharedMaterial"] = ref(f"{BASE}/Materials/TargetVisual")
+    put("Templates/TargetVisual", plain_template("TargetVisual", [
+        {"$type": "Vitrel.MaterialsPropertiesChanger", "_materials": [ref(f"{BASE}/Materials/TargetVisual")]}],
+        children=[marker_ring]))
     put("Templates/ShardImpact", plain_template("ShardImpact", burst(colour(4), 6, (0.2, 0.5))))
     put("Templates/ShardStormImpact", plain_template("ShardStormImpact", burst(colour(5), 10, (0.3, 0.8))))
     for name, value in EFFECTS:
