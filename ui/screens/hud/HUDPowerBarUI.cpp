@@ -2,6 +2,10 @@
 
 #include "engine/content/ContentType.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Quaternion.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,12 +16,15 @@
 #include "gameplay/entities/LevelEntitiesController.h"
 #include "gameplay/entities/PowerController.h"
 #include "gameplay/entities/WorldProgressController.h"
+#include "gameplay/levels/WorldController.h"
+#include "gameplay/levels/WorldMono.h"
 #include "gameplay/levels/WorldProgressController.h"
 #include "shell/startup/IGameplayInput.h"
 #include "shell/startup/IInputManager.h"
 #include "ui/framework/images/ImageSlicedFilled.h"
 #include "ui/screens/hud/HUDElementSupport.h"
 #include "ui/screens/hud/HUDMainCanvas.h"
+#include "ui/screens/hud/PowerBarParticleFX.h"
 
 namespace Vitrel::UI {
 
@@ -45,6 +52,7 @@ HUDPowerBarUI::HUDPowerBarUI(const HUDPowerBarUI& other)
       m_showEasingMode(other.m_showEasingMode),
       m_hideEasingMode(other.m_hideEasingMode),
       m_showHideDuration(other.m_showHideDuration),
+      m_powerBarParticleFX(other.m_powerBarParticleFX),
       m_powerBarTipTarget(other.m_powerBarTipTarget),
       m_shieldButtonCanvasGroup(other.m_shieldButtonCanvasGroup) {}
 
@@ -61,6 +69,7 @@ Engine::GameObject* HUDPowerBarUI::ShieldContainer() const {
 }
 
 void HUDPowerBarUI::OnInitialise(HUDMainCanvas* hudMain) {
+    m_worldController = hudMain->WorldController();
     m_progressController = hudMain->WorldProgressController();
     m_powerController = hudMain->PowerController();
     IInputManager* input = hudMain->InputManager();
@@ -115,8 +124,13 @@ void HUDPowerBarUI::OnDeactivateElement() {
 void HUDPowerBarUI::OnLevelStarted() {
     const Gameplay::LevelController* level = HUDSupport::Level(m_progressController);
     Gameplay::LevelEntitiesController* entities = level ? level->LevelEntitiesController() : nullptr;
-    const size_t bats = entities ? entities->BatsController().SpawnedReadonly().size() : 0;
-    m_pendingFragmentsFromPlayers.assign(bats, 0);
+    m_playerBats.clear();
+    if (entities)
+        for (const std::shared_ptr<Gameplay::GameEntity>& bat : entities->BatsController().SpawnedReadonly())
+            m_playerBats.push_back(bat);
+    m_pendingFragmentsFromPlayers.assign(m_playerBats.size(), 0);
+    const Gameplay::WorldMono* mono = m_worldController ? m_worldController->WorldMono() : nullptr;
+    m_gameplayCamera = mono ? mono->GameplayCamera() : nullptr;
     if (m_powerController && HUDSupport::PowerOf(m_powerController, m_playerIndex) > 0) ShowPowerBar();
 }
 
@@ -160,6 +174,28 @@ void HUDPowerBarUI::OnFragmentCollected(int playerIndex, int count, bool shared)
     if (Full(m_lastPowerValue) || (!shared && playerIndex != m_playerIndex)) return;
     if (playerIndex < 0 || static_cast<size_t>(playerIndex) >= m_pendingFragmentsFromPlayers.size()) return;
     m_pendingFragmentsFromPlayers[static_cast<size_t>(playerIndex)] += count;
+}
+
+void HUDPowerBarUI::Update() { LaunchPendingFragments(); }
+
+void HUDPowerBarUI::LaunchPendingFragments() {
+    PowerBarParticleFX* fx = m_powerBarParticleFX.get();
+    const Engine::Camera* camera = m_gameplayCamera.get();
+    Engine::RectTransform* plane = fx ? fx->ParentRectTransform() : nullptr;
+    if (!plane || !camera) return;
+    for (size_t i = 0; i < m_pendingFragmentsFromPlayers.size() && i < m_playerBats.size(); ++i) {
+        int& pending = m_pendingFragmentsFromPlayers[i];
+        const std::shared_ptr<Gameplay::GameEntity> bat = m_playerBats[i].lock();
+        if (pending <= 0 || !bat) continue;
+        // The HUD is a screen-space overlay: its plane is met without a camera.
+        const Engine::Vector2 screen = Engine::RectTransformUtility::WorldToScreenPoint(camera, bat->WorldPosition());
+        Engine::Vector3 point;
+        if (!Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(plane, screen, nullptr, point)) continue;
+        const Engine::Rigidbody2D* body = bat->Rigidbody2D();
+        const Engine::Vector3 d = Engine::Quaternion::Euler(0, 0, body ? body->rotation() : 0.0f) * BAT_BACK;
+        fx->SpawnParticles(pending, point, {-d.x, d.y});
+        pending = 0;
+    }
 }
 
 void HUDPowerBarUI::SetTipX(float x) {
@@ -241,6 +277,7 @@ void HUDPowerBarUI::RegisterContentType() {
         .Field("m_showEasingMode", &HUDPowerBarUI::m_showEasingMode)
         .Field("m_hideEasingMode", &HUDPowerBarUI::m_hideEasingMode)
         .Field("m_showHideDuration", &HUDPowerBarUI::m_showHideDuration)
+        .Field("m_powerBarParticleFX", &HUDPowerBarUI::m_powerBarParticleFX)
         .Field("m_powerBarTipTarget", &HUDPowerBarUI::m_powerBarTipTarget)
         .Field("m_shieldButtonCanvasGroup", &HUDPowerBarUI::m_shieldButtonCanvasGroup);
 }

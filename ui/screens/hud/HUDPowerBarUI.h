@@ -4,7 +4,8 @@
 // turns the bar's colours and plays the full effect, and shielding with
 // power plays the drain effect. The bar slides in once the player has power
 // and out when the level ends. Collected fragments wait per bat for the
-// flight to the tip while the bar is not full.
+// flight to the tip while the bar is not full; each frame the waiting ones
+// fly off from their bat's point on the canvas (PowerBarParticleFX).
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "ui/screens/hud/AHUDElement.h"
 
 namespace Engine {
+class Camera;
 class CanvasGroup;
 class GameObject;
 class Graphic;
@@ -35,15 +37,21 @@ class IGameplayInput;
 }
 
 namespace Vitrel::Gameplay {
+class GameEntity;
 class PowerController;
+class WorldController;
 class WorldProgressController;
 }  // namespace Vitrel::Gameplay
 
 namespace Vitrel::UI {
 
+class PowerBarParticleFX;
+
 class HUDPowerBarUI final : public Engine::Cloneable<HUDPowerBarUI, AHUDElement> {
 public:
     enum class State : int { Filling = 0, Full = 1 };
+    // The bat-local direction fragments leave in, before the mirror in x.
+    static constexpr Engine::Vector3 BAT_BACK{1, 0, 0};
 
     struct GraphicColourState {
         Engine::Ref<Engine::Graphic> Target;
@@ -64,6 +72,8 @@ public:
     void EndShield();
     void ApplyState(State state);
     void TweenToState(State state);
+    // Sends the waiting fragments off from their bats (each frame).
+    void LaunchPendingFragments();
 
     State CurrentState() const { return m_state; }
     bool IsShielded() const { return m_isShielded; }
@@ -91,8 +101,11 @@ public:
     Engine::Ease m_showEasingMode = Engine::Ease::OutBack;
     Engine::Ease m_hideEasingMode = Engine::Ease::InBack;
     float m_showHideDuration = 0.25f;
+    Engine::Ref<PowerBarParticleFX> m_powerBarParticleFX;
     Engine::Ref<Engine::RectTransform> m_powerBarTipTarget;
     Engine::Ref<Engine::CanvasGroup> m_shieldButtonCanvasGroup;
+
+    void Update() override;
 
 protected:
     void OnInitialise(HUDMainCanvas* hudMain) override;
@@ -108,6 +121,7 @@ private:
     Engine::GameObject* BarContainer() const;
     Engine::GameObject* ShieldContainer() const;
 
+    Gameplay::WorldController* m_worldController = nullptr;
     Gameplay::WorldProgressController* m_progressController = nullptr;
     Gameplay::PowerController* m_powerController = nullptr;
     IGameplayInput* m_input = nullptr;
@@ -120,6 +134,9 @@ private:
     std::shared_ptr<Engine::Tween> m_fillTween;
     std::shared_ptr<Engine::Tween> m_powerBarTargetTween;
     std::shared_ptr<Engine::Tween> m_punchTween;
+    Engine::Ref<Engine::Camera> m_gameplayCamera;
+    // The level's player bats, index = player; weak: the level frees them.
+    std::vector<std::weak_ptr<Gameplay::GameEntity>> m_playerBats;
     std::vector<int> m_pendingFragmentsFromPlayers;
     Engine::Rect m_progressBarRect{};
 };
