@@ -30,6 +30,8 @@ CANVAS, HUD, LABEL, ANIMATION, CONTAINER, LINE1, LINE2, SUB = 600, 601, 602, 603
 POWER_BARS = [tuple(range(650 + 10 * p, 660 + 10 * p)) for p in (0, 1)]
 # Per player: the full-power burst, the shield drain, and the fragments' system and effect.
 POWER_BAR_EFFECTS = [tuple(range(670 + 4 * p, 674 + 4 * p)) for p in (0, 1)]
+# Per player: the shard-storm and shield controller-button hints.
+POWER_BAR_HINTS = [tuple(range(680 + 2 * p, 682 + 2 * p)) for p in (0, 1)]
 
 BALLS_IDLE, BALLS_CTA = "BallsIdle", "BallsCTA"
 TIMER_PULSE, POWERUP_MESSAGE = "TimerPulse", "PowerupMessage"
@@ -312,6 +314,7 @@ def power_bar_effects(player, tip):
 def power_bar(player):
     bar, group, main, chase, tip, shield, storm, storm_group, bar_object, storm_object = POWER_BARS[player]
     full, drain, _, fragments_fx = POWER_BAR_EFFECTS[player]
+    storm_hint, shield_hint = POWER_BAR_HINTS[player]
     x = -230 if player == 0 else 230
     sprite = "UI/Bars/PowerBarSprite"
     colours = [{"Target": {"$local": main}, "FillingColour": {"ColourKey": "Shield", "Alpha": 1},
@@ -322,13 +325,19 @@ def power_bar(player):
          "m_chasingProgressBar": {"$local": chase}, "m_powerBarTipTarget": {"$local": tip},
          "m_fullEffect": {"$local": full}, "m_drainEffect": {"$local": drain},
          "m_powerBarParticleFX": {"$local": fragments_fx},
+         "m_shardstormControllerGlyph": {"$local": storm_hint}, "m_shieldControllerGlyph": {"$local": shield_hint},
          "m_shieldButtonCanvasGroup": {"$local": shield}}], [
         node("Container", FILL, [{"$type": "CanvasGroup", "$id": group, "alpha": 0}], [
             node("Track", FILL, [image(PANEL, "UI/Bars/BarTrackSprite")]),
             node("Chase", FILL, [filled(chase, {"r": 1, "g": 1, "b": 1, "a": 0.6}, sprite)]),
             node("Main", FILL, [filled(main, WHITE, sprite)]),
             node("Tip", dict(rect((0.5, 0.5), (0.5, 0.5), (0, 0), (6, 48)), **{"$id": tip}), [image(GOLD)])]),
-        node("Shield", corner(BOTTOM, (0, 48), (120, 30)), [{"$type": "CanvasGroup", "$id": shield, "alpha": 0}])]
+        node("Shield", corner(BOTTOM, (0, 48), (120, 30)), [{"$type": "CanvasGroup", "$id": shield, "alpha": 0}], [
+            node("ShieldHint", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (26, 26)),
+                 [image({"r": 0.5, "g": 0.8, "b": 1, "a": 1}, "Placeholder/Circle")], obj_id=shield_hint)]),
+        # The shard storm's hint at the bar's far end, shown at full power.
+        node("StormHint", rect((1, 0.5), (1, 0.5), (24, 0), (30, 30)), [image(GOLD, "Placeholder/Circle")],
+             obj_id=storm_hint)]
         + power_bar_effects(player, tip), obj_id=bar_object)
     button = node("ShardStorm%d" % (player + 1), corner(BOTTOM, (x, 84), (140, 44)), [
         {"$type": "CanvasGroup", "$id": storm_group, "alpha": 0}, image(GOLD),

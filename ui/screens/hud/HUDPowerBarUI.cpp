@@ -19,6 +19,7 @@
 #include "gameplay/levels/WorldController.h"
 #include "gameplay/levels/WorldMono.h"
 #include "gameplay/levels/WorldProgressController.h"
+#include "input/TouchInputLayout.h"
 #include "shell/startup/IGameplayInput.h"
 #include "shell/startup/IInputManager.h"
 #include "ui/framework/images/ImageSlicedFilled.h"
@@ -29,6 +30,18 @@
 namespace Vitrel::UI {
 
 using Gameplay::PowerController;
+using Input::InputControls;
+using Input::TouchInputLayout;
+
+namespace {
+
+// Without a touch layout nothing restricts the controls.
+bool LayoutAllows(InputControls controls) {
+    const TouchInputLayout* layout = TouchInputLayout::Instance();
+    return !layout || layout->EvaluateActiveState(controls);
+}
+
+}  // namespace
 
 // A copy is a new bar: it binds and subscribes on its own.
 HUDPowerBarUI::HUDPowerBarUI(const HUDPowerBarUI& other)
@@ -42,6 +55,9 @@ HUDPowerBarUI::HUDPowerBarUI(const HUDPowerBarUI& other)
       m_chasingProgressBar(other.m_chasingProgressBar),
       m_fullEffect(other.m_fullEffect),
       m_drainEffect(other.m_drainEffect),
+      m_shardstormControllerGlyph(other.m_shardstormControllerGlyph),
+      m_shieldControllerGlyph(other.m_shieldControllerGlyph),
+      m_hideShieldGlyphWhenBarFull(other.m_hideShieldGlyphWhenBarFull),
       m_fillChaseEasingMode(other.m_fillChaseEasingMode),
       m_fillChaseDuration(other.m_fillChaseDuration),
       m_fillPunch(other.m_fillPunch),
@@ -106,6 +122,9 @@ void HUDPowerBarUI::OnActivateElement() {
     if (Engine::GameObject* shield = ShieldContainer())
         shield->transform()->SetLocalPosition({m_shieldLocalPosition.x, m_hideYOffset, 0});
     if (Engine::CanvasGroup* group = m_shieldButtonCanvasGroup.get()) group->SetAlpha(0);
+    const bool touch = TouchInputLayout::ShowTouchInput();
+    SetHints(Full(m_lastPowerValue) && !touch && LayoutAllows(InputControls::ShardStormButton),
+             !touch && LayoutAllows(InputControls::ShieldButton));
     OnLevelStarted();
 }
 
@@ -119,6 +138,11 @@ void HUDPowerBarUI::OnDeactivateElement() {
         m_powerController->FragmentCollected.Remove({this, &HUDPowerBarUI::OnFragmentCollected});
     }
     m_shieldSubscriber.Dispose();
+}
+
+void HUDPowerBarUI::SetHints(bool shardStorm, bool shield) {
+    if (Engine::GameObject* hint = m_shardstormControllerGlyph.get()) hint->SetActive(shardStorm);
+    if (Engine::GameObject* hint = m_shieldControllerGlyph.get()) hint->SetActive(shield);
 }
 
 void HUDPowerBarUI::OnLevelStarted() {
@@ -206,6 +230,7 @@ void HUDPowerBarUI::OnPowerChanged(int playerIndex, float power) {
     if (playerIndex != m_playerIndex || power == m_lastPowerValue) return;
     const float fill = power / PowerController::MaxPower;
     if (auto* bar = m_mainProgressBar.get()) bar->SetFillAmount(fill);
+    const bool touch = TouchInputLayout::ShowTouchInput();
     if (power > m_lastPowerValue) {
         HUDSupport::Kill(m_fillTween);
         if (auto* bar = m_chasingProgressBar.get()) {
@@ -229,8 +254,12 @@ void HUDPowerBarUI::OnPowerChanged(int playerIndex, float power) {
         if (Full(power)) {
             TweenToState(State::Full);
             if (Engine::ParticleSystem* effect = m_fullEffect.get()) effect->Play();
+            SetHints((LayoutAllows(InputControls::ShardStormButton) || LayoutAllows(InputControls::CoopPowerbars)) &&
+                         !touch,
+                     !touch && !m_hideShieldGlyphWhenBarFull && LayoutAllows(InputControls::ShieldButton));
         }
     } else {
+        SetHints(false, !touch && LayoutAllows(InputControls::ShieldButton));
         HUDSupport::Kill(m_fillTween);
         if (auto* bar = m_chasingProgressBar.get()) bar->SetFillAmount(fill);
         HUDSupport::Kill(m_powerBarTargetTween);
@@ -267,6 +296,9 @@ void HUDPowerBarUI::RegisterContentType() {
         .Field("m_chasingProgressBar", &HUDPowerBarUI::m_chasingProgressBar)
         .Field("m_fullEffect", &HUDPowerBarUI::m_fullEffect)
         .Field("m_drainEffect", &HUDPowerBarUI::m_drainEffect)
+        .Field("m_shardstormControllerGlyph", &HUDPowerBarUI::m_shardstormControllerGlyph)
+        .Field("m_shieldControllerGlyph", &HUDPowerBarUI::m_shieldControllerGlyph)
+        .Field("m_hideShieldGlyphWhenBarFull", &HUDPowerBarUI::m_hideShieldGlyphWhenBarFull)
         .Field("m_fillChaseEasingMode", &HUDPowerBarUI::m_fillChaseEasingMode)
         .Field("m_fillChaseDuration", &HUDPowerBarUI::m_fillChaseDuration)
         .Field("m_fillPunch", &HUDPowerBarUI::m_fillPunch)

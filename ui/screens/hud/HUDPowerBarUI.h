@@ -2,7 +2,9 @@
 // One player's power bar: the main fill jumps to the new power, a chasing
 // fill and the tip marker follow it, every gain punches the bar, full power
 // turns the bar's colours and plays the full effect, and shielding with
-// power plays the drain effect. The bar slides in once the player has power
+// power plays the drain effect. Controller players see button hints for
+// the shield and, at full power, the shard storm, where the touch layout
+// lets those controls exist. The bar slides in once the player has power
 // and out when the level ends. Collected fragments wait per bat for the
 // flight to the tip while the bar is not full; each frame the waiting ones
 // fly off from their bat's point on the canvas (PowerBarParticleFX).
@@ -91,6 +93,10 @@ public:
     Engine::Ref<Corvane::UI::ImageSlicedFilled> m_chasingProgressBar;
     Engine::Ref<Engine::ParticleSystem> m_fullEffect;
     Engine::Ref<Engine::ParticleSystem> m_drainEffect;
+    // Controller-button hints; either may be absent.
+    Engine::Ref<Engine::GameObject> m_shardstormControllerGlyph;
+    Engine::Ref<Engine::GameObject> m_shieldControllerGlyph;
+    bool m_hideShieldGlyphWhenBarFull = true;
     Engine::Ease m_fillChaseEasingMode = Engine::Ease::OutSine;
     float m_fillChaseDuration = 0.25f;
     Engine::Vector3 m_fillPunch{1, 0, 0};
@@ -120,6 +126,8 @@ private:
     bool Full(float power) const;
     Engine::GameObject* BarContainer() const;
     Engine::GameObject* ShieldContainer() const;
+    // Shows or hides the two hints; a hint object not authored is skipped.
+    void SetHints(bool shardStorm, bool shield);
 
     Gameplay::WorldController* m_worldController = nullptr;
     Gameplay::WorldProgressController* m_progressController = nullptr;
