@@ -184,8 +184,8 @@ void BM_HUDFrameCountingWith200Fragments(benchmark::State& state) {
 }
 BENCHMARK(BM_HUDFrameCountingWith200Fragments)->Unit(benchmark::kMillisecond);
 
-// The fragments' job alone over 200 particles in flight, in the batches the
-// effect schedules.
+// The fragments' job alone over 200 particles in flight: in batches of 64
+// spread over the worker pool, and as the one batch the effect schedules.
 void BM_FragmentJob200(benchmark::State& state) {
     Vitrel::UI::UpdateParticlesJob job;
     job.Target = {300, 40, 0};
@@ -212,11 +212,11 @@ void BM_FragmentJob200(benchmark::State& state) {
     data.customData1 = emitted;
     data.customData2 = launch;
     for (auto _ : state) {
-        RunParticleJob(data, Vitrel::UI::PowerBarParticleFX::kBatchSize, job);
+        RunParticleJob(data, static_cast<int>(state.range(0)), job);
         benchmark::DoNotOptimize(positions.data());
     }
 }
-BENCHMARK(BM_FragmentJob200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FragmentJob200)->Arg(64)->Arg(Vitrel::UI::PowerBarParticleFX::kBatchSize)->Unit(benchmark::kMicrosecond);
 
 void BM_HUDFrameAtRest(benchmark::State& state) {
     Scene& s = TheScene();

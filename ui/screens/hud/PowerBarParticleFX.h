@@ -31,8 +31,10 @@ class PowerBarParticleFX final : public Engine::Cloneable<PowerBarParticleFX>,
                                  public Engine::IParticleUpdateJobScheduler {
 public:
     static constexpr float IDEAL_DPI_CANVAS_HEIGHT = 71.24335f;
-    // Particles per job batch.
-    static constexpr int kBatchSize = 64;
+    // Particles per job batch. A flight of a few hundred runs as one batch:
+    // spread over the worker pool, 200 particles took 17 us against 1 us in
+    // one batch (bench_ui_hud_frame, BM_FragmentJob200).
+    static constexpr int kBatchSize = 256;
 
     PowerBarParticleFX() = default;
     PowerBarParticleFX(const PowerBarParticleFX& other);
