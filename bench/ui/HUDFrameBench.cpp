@@ -3,9 +3,11 @@
 // step), the multiplier text punched, and the boss and power bars' four
 // sliced fills tweened, all on one canvas drawn on Mesa's software GL
 // offscreen (waiting for the GL work). Beside it the same canvas at rest
-// and switched off, and the cost of starting one burst of tweens. The
-// engine canvas benchmark (bench_ui) is the scale of a larger static
-// canvas.
+// and switched off, the cost of starting one burst of tweens, the counting
+// frame with 200 power-bar fragments in flight (emitted, moved by their
+// particle job and drawn by the canvas), and that job alone over 200
+// particles. The engine canvas benchmark (bench_ui) is the scale of a
+// larger static canvas.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,6 +15,9 @@
 #include <vector>
 
 #include "bench/support/OffscreenGL.h"
+#include "engine/particles/ParticleJobs.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -23,6 +28,7 @@
 #include "engine/ui/MeshTextLabel.h"
 #include "ui/framework/images/ImageSlicedFilled.h"
 #include "ui/screens/hud/HUDScoreUI.h"
+#include "ui/screens/hud/PowerBarParticleFX.h"
 
 namespace {
 
@@ -37,6 +43,10 @@ struct Scene : Vitrel::Bench::OffscreenGL {
     Vitrel::UI::HUDScoreUI* score = nullptr;
     MeshTextLabel* multiplier = nullptr;
     std::vector<ImageSlicedFilled*> bars;
+    // Off unless a benchmark flies fragments.
+    GameObject* fragmentsObject = nullptr;
+    Vitrel::UI::PowerBarParticleFX* fragments = nullptr;
+    ParticleSystem* fragmentSystem = nullptr;
     int64_t total = 0;
     int step = 0;
 
@@ -76,8 +86,31 @@ struct Scene : Vitrel::Bench::OffscreenGL {
             bar->SetSprite(sprite);
             bars.push_back(bar);
         }
+        // The fragments fly from below the bars to the first bar's tip.
+        GameObject* tip = Child("Tip", bars[0]->gameObject(), {200, 0}, {6, 30});
+        fragmentsObject = Child("Fragments", canvasObject, {0, 0}, {0, 0});
+        fragmentsObject->SetActive(false);
+        fragmentSystem = fragmentsObject->AddComponent<ParticleSystem>();
+        fragmentSystem->main().simulationSpace = ParticleSystemSimulationSpace::World;
+        fragmentSystem->main().startLifetime = 0.6f;
+        fragmentSystem->main().loop = false;
+        fragmentSystem->main().playOnAwake = false;
+        fragmentSystem->main().maxParticles = 256;
+        fragmentSystem->main().SetStartSize(6);
+        fragmentSystem->shape().shapeType = ParticleSystemShapeType::Circle;
+        fragmentSystem->shape().radius = 6;
+        fragmentsObject->AddComponent<ParticleSystemRenderer>();
+        fragments = fragmentsObject->AddComponent<Vitrel::UI::PowerBarParticleFX>();
+        fragments->m_particleSystem = fragmentSystem;
+        fragments->m_target = tip->transform();
         app->RunFrames(2, 1.0 / 60.0);
         return true;
+    }
+
+    // Tops the fragments in flight up to `count`, from a bat's point.
+    void KeepFragmentsFlying(int count) {
+        const int missing = count - fragmentSystem->particleCount();
+        if (missing > 0) fragments->SpawnParticles(missing, {kWidth * 0.5f, 60, 0}, {0, -1});
     }
 
     // What the world's events start in a busy frame: a new total and combo
@@ -133,6 +166,57 @@ void BM_HUDFrameCounting(benchmark::State& state) {
     state.counters["tweens"] = static_cast<double>(TweenManager::ActiveCount());
 }
 BENCHMARK(BM_HUDFrameCounting)->Unit(benchmark::kMillisecond);
+
+// The counting frame with 200 fragments flying to a bar's tip all the while.
+void BM_HUDFrameCountingWith200Fragments(benchmark::State& state) {
+    Scene& s = TheScene();
+    REQUIRE_GL(s);
+    s.fragmentsObject->SetActive(true);
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 15 == 0) s.Animate();
+        s.KeepFragmentsFlying(200);
+        s.Frame();
+    }
+    state.counters["particles"] = static_cast<double>(s.fragmentSystem->particleCount());
+    s.fragmentSystem->Clear();
+    s.fragmentsObject->SetActive(false);
+}
+BENCHMARK(BM_HUDFrameCountingWith200Fragments)->Unit(benchmark::kMillisecond);
+
+// The fragments' job alone over 200 particles in flight: in batches of 64
+// spread over the worker pool, and as the one batch the effect schedules.
+void BM_FragmentJob200(benchmark::State& state) {
+    Vitrel::UI::UpdateParticlesJob job;
+    job.Target = {300, 40, 0};
+    job.MinParabolaHeight = 150;
+    job.MaxParabolaHeight = 380;
+    constexpr int kCount = 200;
+    std::vector<Vector3> positions(kCount), velocities(kCount, Vector3(0, -1, 0));
+    std::vector<float> alive(kCount), inverse(kCount, 1.0f / 0.6f);
+    std::vector<uint32_t> seeds(kCount);
+    std::vector<Vector4> emitted(kCount), launch(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        alive[static_cast<size_t>(i)] = static_cast<float>(i) * 0.5f;
+        seeds[static_cast<size_t>(i)] = static_cast<uint32_t>(i) * 2654435761u;
+        emitted[static_cast<size_t>(i)] = {480, 60, 0, 1};
+        launch[static_cast<size_t>(i)] = {0, -1, 0, 0};
+    }
+    ParticleSystemJobData data;
+    data.count = kCount;
+    data.positions = positions;
+    data.velocities = velocities;
+    data.aliveTimePercent = alive;
+    data.inverseStartLifetimes = inverse;
+    data.randomSeeds = seeds;
+    data.customData1 = emitted;
+    data.customData2 = launch;
+    for (auto _ : state) {
+        RunParticleJob(data, static_cast<int>(state.range(0)), job);
+        benchmark::DoNotOptimize(positions.data());
+    }
+}
+BENCHMARK(BM_FragmentJob200)->Arg(64)->Arg(Vitrel::UI::PowerBarParticleFX::kBatchSize)->Unit(benchmark::kMicrosecond);
 
 void BM_HUDFrameAtRest(benchmark::State& state) {
     Scene& s = TheScene();

@@ -22,8 +22,10 @@ struct ParticleSystemJobData {
     // 1 / start lifetime (0 for an infinite lifetime).
     std::span<const float> inverseStartLifetimes;
     std::span<const uint32_t> randomSeeds;
-    // Custom data stream 1 (zero until written; empty when the stream is off).
+    // Custom data streams 1 and 2 (zero until written; empty when the
+    // stream is off).
     std::span<Vector4> customData1;
+    std::span<Vector4> customData2;
 };
 
 // Runs `job(data, start, count)` over [0, data.count) in batches of

@@ -12,6 +12,9 @@ namespace Engine {
 namespace {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
+// A particle's own 0..1 draw for two-constant modes, from its seed.
+float SeedFraction(uint32_t seed) { return static_cast<float>(seed) * 0x1p-32f; }
+
 uint32_t AutoSeed() {
     static std::atomic<uint32_t> s_counter{0x9E3779B9u};
     return s_counter.fetch_add(0x6D2B79F5u);
@@ -23,9 +26,10 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       m_main(other.m_main),
       m_emission(other.m_emission),
       m_shape(other.m_shape),
+      m_sizeOverLifetime(other.m_sizeOverLifetime),
       m_seed(other.m_seed),
       m_autoSeed(other.m_autoSeed),
-      m_custom1Enabled(other.m_custom1Enabled) {}
+      m_customEnabled{other.m_customEnabled[0], other.m_customEnabled[1]} {}
 
 template <typename F>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& fn) {
@@ -80,10 +84,11 @@ void ParticleSystem::Clear(bool withChildren) {
         ps.m_remaining.clear();
         ps.m_alivePercent.clear();
         ps.m_inverseLifetimes.clear();
+        ps.m_startSizes.clear();
         ps.m_sizes.clear();
         ps.m_colors.clear();
         ps.m_seeds.clear();
-        ps.m_custom1.clear();
+        for (std::vector<Vector4>& stream : ps.m_custom) stream.clear();
         ps.m_bounds = Bounds(ps.transform() ? ps.transform()->position() : Vector3(), {});
     });
 }
@@ -93,7 +98,12 @@ void ParticleSystem::Emit(int count) {
     UpdateBounds();
 }
 
-void ParticleSystem::EmitOne() {
+void ParticleSystem::Emit(const ParticleEmitParams& params, int count) {
+    for (int i = 0; i < count && particleCount() < m_main.maxParticles; ++i) EmitOne(&params);
+    UpdateBounds();
+}
+
+void ParticleSystem::EmitOne(const ParticleEmitParams* params) {
     ParticleRandom& r = m_random;
     Vector3 pos, dir{0, 0, 1};
     if (m_shape.enabled) {
@@ -137,22 +147,35 @@ void ParticleSystem::EmitOne() {
         pos = rot * Vector3::Scale(pos, m_shape.scale) + m_shape.position;
         dir = rot * dir;
     }
-    if (m_main.simulationSpace == ParticleSystemSimulationSpace::World && transform()) {
+    const bool world = m_main.simulationSpace == ParticleSystemSimulationSpace::World && transform();
+    if (params && params->position) {
+        // The given point, spread by the shape (in the system's scale and
+        // turn) when asked.
+        const Vector3 spread = !params->applyShapeToPosition ? Vector3() : world ? transform()->TransformVector(pos) : pos;
+        pos = *params->position + spread;
+        if (world) dir = transform()->TransformDirection(dir);
+    } else if (world) {
         pos = transform()->TransformPoint(pos);
         dir = transform()->TransformDirection(dir);
     }
     const float speed = r.Range(m_main.startSpeedMin, m_main.startSpeedMax);
     const float life = m_main.startLifetime > 0 ? m_main.startLifetime : kInfinity;
+    const float duration = std::max(m_main.duration, 1e-6f);
+    const float startSize = m_main.startSize.Evaluate(m_time / duration, r.Value());
+    const uint32_t seed = r.Next();
     m_positions.push_back(pos);
-    m_velocities.push_back(dir * speed);
+    m_velocities.push_back(params && params->velocity ? *params->velocity : dir * speed);
     m_startLifetimes.push_back(life);
     m_remaining.push_back(life);
     m_alivePercent.push_back(0.0f);
     m_inverseLifetimes.push_back(std::isinf(life) ? 0.0f : 1.0f / life);
-    m_sizes.push_back(r.Range(m_main.startSizeMin, m_main.startSizeMax));
+    m_startSizes.push_back(startSize);
+    m_sizes.push_back(m_sizeOverLifetime.enabled ? startSize * m_sizeOverLifetime.size.Evaluate(0.0f, SeedFraction(seed))
+                                                 : startSize);
     m_colors.push_back(m_main.startColor);
-    m_seeds.push_back(r.Next());
-    if (m_custom1Enabled) m_custom1.push_back({});
+    m_seeds.push_back(seed);
+    for (int k = 0; k < 2; ++k)
+        if (m_customEnabled[k]) m_custom[k].push_back({});
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -179,10 +202,12 @@ void ParticleSystem::Step(float dt) {
             m_startLifetimes[w] = m_startLifetimes[i];
             m_remaining[w] = m_remaining[i];
             m_inverseLifetimes[w] = m_inverseLifetimes[i];
+            m_startSizes[w] = m_startSizes[i];
             m_sizes[w] = m_sizes[i];
             m_colors[w] = m_colors[i];
             m_seeds[w] = m_seeds[i];
-            if (m_custom1Enabled) m_custom1[w] = m_custom1[i];
+            for (int k = 0; k < 2; ++k)
+                if (m_customEnabled[k]) m_custom[k][w] = m_custom[k][i];
         }
         m_velocities[w] += gravity * dt;
         m_positions[w] += m_velocities[w] * dt;
@@ -194,10 +219,11 @@ void ParticleSystem::Step(float dt) {
     shrink(m_startLifetimes);
     shrink(m_remaining);
     shrink(m_inverseLifetimes);
+    shrink(m_startSizes);
     shrink(m_sizes);
     shrink(m_colors);
     shrink(m_seeds);
-    if (m_custom1Enabled) shrink(m_custom1);
+    for (std::vector<Vector4>& stream : m_custom) shrink(stream);
 
     if (m_playing && m_emitting) {
         m_time += dt;
@@ -227,9 +253,20 @@ void ParticleSystem::Step(float dt) {
         m_alivePercent[i] = std::isinf(m_startLifetimes[i])
                                 ? 0.0f
                                 : 100.0f * (1.0f - m_remaining[i] / m_startLifetimes[i]);
+    UpdateSizes();
     RunJobHooks();
     UpdateBounds();
     CheckStopped();
+}
+
+void ParticleSystem::UpdateSizes() {
+    if (!m_sizeOverLifetime.enabled) {
+        std::copy(m_startSizes.begin(), m_startSizes.end(), m_sizes.begin());
+        return;
+    }
+    const ParticleMinMaxCurve& curve = m_sizeOverLifetime.size;
+    for (size_t i = 0; i < m_sizes.size(); ++i)
+        m_sizes[i] = m_startSizes[i] * curve.Evaluate(m_alivePercent[i] * 0.01f, SeedFraction(m_seeds[i]));
 }
 
 void ParticleSystem::RunJobHooks() {
@@ -259,7 +296,8 @@ void ParticleSystem::ScheduleUpdateJob(std::function<void(const ParticleSystemJo
     data.aliveTimePercent = m_alivePercent;
     data.inverseStartLifetimes = m_inverseLifetimes;
     data.randomSeeds = m_seeds;
-    if (m_custom1Enabled) data.customData1 = m_custom1;
+    if (m_customEnabled[0]) data.customData1 = m_custom[0];
+    if (m_customEnabled[1]) data.customData2 = m_custom[1];
     RunParticleJob(data, batchSize, job);
 }
 
@@ -302,30 +340,33 @@ void ParticleSystem::CheckStopped() {
 }
 
 void ParticleSystem::EnableCustomData(ParticleSystemCustomData stream, bool enabled) {
-    if (stream != ParticleSystemCustomData::Custom1) return;
-    m_custom1Enabled = enabled;
-    m_custom1.assign(enabled ? m_positions.size() : 0, Vector4());
+    const auto k = static_cast<size_t>(stream);
+    if (k > 1) return;
+    m_customEnabled[k] = enabled;
+    m_custom[k].assign(enabled ? m_positions.size() : 0, Vector4());
 }
 
 bool ParticleSystem::customDataEnabled(ParticleSystemCustomData stream) const {
-    return stream == ParticleSystemCustomData::Custom1 && m_custom1Enabled;
+    const auto k = static_cast<size_t>(stream);
+    return k <= 1 && m_customEnabled[k];
 }
 
 std::vector<Vector4> ParticleSystem::GetCustomParticleData(ParticleSystemCustomData stream) const {
-    return customDataEnabled(stream) ? m_custom1 : std::vector<Vector4>(m_positions.size());
+    return customDataEnabled(stream) ? m_custom[static_cast<size_t>(stream)] : std::vector<Vector4>(m_positions.size());
 }
 
 void ParticleSystem::SetCustomParticleData(const std::vector<Vector4>& data, ParticleSystemCustomData stream) {
-    if (stream != ParticleSystemCustomData::Custom1) return;
-    if (!m_custom1Enabled) EnableCustomData(stream);
-    for (size_t i = 0; i < m_custom1.size() && i < data.size(); ++i) m_custom1[i] = data[i];
+    const auto k = static_cast<size_t>(stream);
+    if (k > 1) return;
+    if (!m_customEnabled[k]) EnableCustomData(stream);
+    for (size_t i = 0; i < m_custom[k].size() && i < data.size(); ++i) m_custom[k][i] = data[i];
 }
 
 std::vector<Particle> ParticleSystem::GetParticles() const {
     std::vector<Particle> out(m_positions.size());
     for (size_t i = 0; i < out.size(); ++i)
         out[i] = {m_positions[i], m_velocities[i], m_startLifetimes[i], m_remaining[i],
-                  m_sizes[i],     m_colors[i],     m_seeds[i]};
+                  m_startSizes[i], m_colors[i],    m_seeds[i]};
     return out;
 }
 
@@ -339,10 +380,12 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& particles) {
         m_remaining.push_back(p.remainingLifetime);
         m_inverseLifetimes.push_back(std::isinf(p.startLifetime) || p.startLifetime <= 0 ? 0.0f : 1.0f / p.startLifetime);
         m_alivePercent.push_back(0.0f);
+        m_startSizes.push_back(p.startSize);
         m_sizes.push_back(p.startSize);
         m_colors.push_back(p.startColor);
         m_seeds.push_back(p.randomSeed);
-        if (m_custom1Enabled) m_custom1.push_back({});
+        for (int k = 0; k < 2; ++k)
+            if (m_customEnabled[k]) m_custom[k].push_back({});
     }
     UpdateBounds();
 }

@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/particles/ParticleJobs.h"
+#include "engine/particles/ParticleMinMaxCurve.h"
 #include "engine/particles/ParticleRandom.h"
 #include "engine/render/RenderMath.h"
 #include "engine/runtime/Color.h"
@@ -52,7 +54,8 @@ struct ParticleMainModule {
     // Seconds; infinity keeps particles until cleared.
     float startLifetime = 5.0f;
     float startSpeedMin = 5.0f, startSpeedMax = 5.0f;
-    float startSizeMin = 1.0f, startSizeMax = 1.0f;
+    // A constant, two constants or a curve over the system's duration.
+    ParticleMinMaxCurve startSize;
     Color startColor = Color::white();
     float gravityModifier = 0.0f;
     int maxParticles = 1000;
@@ -62,7 +65,7 @@ struct ParticleMainModule {
     ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
 
     void SetStartSpeed(float v) { startSpeedMin = startSpeedMax = v; }
-    void SetStartSize(float v) { startSizeMin = startSizeMax = v; }
+    void SetStartSize(float v) { startSize = ParticleMinMaxCurve::Constant(v); }
 };
 
 struct ParticleBurst {
@@ -85,6 +88,23 @@ struct ParticleShapeModule {
     Vector3 position;
     Vector3 rotation;  // Euler degrees
     Vector3 scale = Vector3::one();
+};
+
+// A particle's size over its lifetime: its start size times the curve at
+// the share of its life it has lived.
+struct ParticleSizeOverLifetimeModule {
+    bool enabled = false;
+    ParticleMinMaxCurve size = ParticleMinMaxCurve::Constant(1.0f);
+};
+
+// What Emit(params, count) sets instead of the system's own choice. The
+// position is in the simulation space (world for World, the system's local
+// space for Local); with applyShapeToPosition the shape's spread is added
+// to it, else every particle starts exactly there.
+struct ParticleEmitParams {
+    std::optional<Vector3> position;
+    std::optional<Vector3> velocity;
+    bool applyShapeToPosition = false;
 };
 
 // A copy of one particle, for reading and writing the whole set.
@@ -112,6 +132,8 @@ public:
     const ParticleEmissionModule& emission() const { return m_emission; }
     ParticleShapeModule& shape() { return m_shape; }
     const ParticleShapeModule& shape() const { return m_shape; }
+    ParticleSizeOverLifetimeModule& sizeOverLifetime() { return m_sizeOverLifetime; }
+    const ParticleSizeOverLifetimeModule& sizeOverLifetime() const { return m_sizeOverLifetime; }
 
     // Seed used at each Play from the start; with useAutoRandomSeed a new
     // one is drawn every time.
@@ -127,6 +149,8 @@ public:
     void Clear(bool withChildren = true);
     // Emits `count` particles now (also while stopped), up to the maximum.
     void Emit(int count);
+    // The same with the position and velocity given (see ParticleEmitParams).
+    void Emit(const ParticleEmitParams& params, int count);
     // Advances the simulation by `seconds` now (as if that much time passed).
     void Simulate(float seconds);
 
@@ -137,7 +161,7 @@ public:
     int particleCount() const { return static_cast<int>(m_positions.size()); }
     float time() const { return m_time; }
 
-    // Custom data stream 1 on (Vector4 per particle, zero for new ones).
+    // Custom data streams 1 and 2 (Vector4 per particle, zero for new ones).
     void EnableCustomData(ParticleSystemCustomData stream, bool enabled = true);
     bool customDataEnabled(ParticleSystemCustomData stream) const;
     std::vector<Vector4> GetCustomParticleData(ParticleSystemCustomData stream) const;
@@ -164,7 +188,8 @@ private:
     template <typename F>
     void ForSelfAndChildren(bool withChildren, F&& fn);
     void Step(float dt);
-    void EmitOne();
+    void EmitOne(const ParticleEmitParams* params = nullptr);
+    void UpdateSizes();
     void RemoveAt(size_t i);
     void UpdateBounds();
     void RunJobHooks();
@@ -173,6 +198,7 @@ private:
     ParticleMainModule m_main;
     ParticleEmissionModule m_emission;
     ParticleShapeModule m_shape;
+    ParticleSizeOverLifetimeModule m_sizeOverLifetime;
     uint32_t m_seed = 0;
     bool m_autoSeed = true;
     ParticleRandom m_random;
@@ -191,11 +217,15 @@ private:
     std::vector<float> m_remaining;
     std::vector<float> m_alivePercent;
     std::vector<float> m_inverseLifetimes;
+    // Each particle's start size, and its size now (start size times the
+    // size over lifetime).
+    std::vector<float> m_startSizes;
     std::vector<float> m_sizes;
     std::vector<Color> m_colors;
     std::vector<uint32_t> m_seeds;
-    std::vector<Vector4> m_custom1;
-    bool m_custom1Enabled = false;
+    // Custom data streams 1 and 2 (by ParticleSystemCustomData).
+    std::vector<Vector4> m_custom[2];
+    bool m_customEnabled[2] = {false, false};
     Bounds m_bounds;
     // The object's job hooks, looked up again only when some object's
     // component list changed: most systems have none, and a busy scene

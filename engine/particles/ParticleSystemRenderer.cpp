@@ -25,6 +25,11 @@ Bounds ParticleSystemRenderer::bounds() const {
     return ps ? ps->bounds() : Bounds(transform()->position(), {});
 }
 
+bool ParticleSystemRenderer::drawnByCanvas() const {
+    const GameObject* go = gameObject();
+    return go && InScreenSpaceCanvas(*go);
+}
+
 void ParticleSystemRenderer::Render(IRenderDevice& device, const CameraRenderState& camera) {
     auto* ps = GetComponent<ParticleSystem>();
     if (!ps || ps->particleCount() == 0) return;
@@ -69,7 +74,15 @@ void ParticleSystemRenderer::Render(IRenderDevice& device, const CameraRenderSta
     m_mesh->SetColors(m_colors);
     m_mesh->SetUVs(0, m_uvs);
     m_mesh->SetIndices(std::span<const uint16_t>(m_indices.data(), n * 6), 0, false);
-    DrawMesh(device, camera, *m_mesh, Matrix4x4::identity(), block());
+    if (!camera.canvas) {
+        DrawMesh(device, camera, *m_mesh, Matrix4x4::identity(), block());
+        return;
+    }
+    // Over what the cameras drew, whatever depth they left.
+    static const int kZTest = Shader::PropertyToID("_ZTest");
+    m_canvasBlock = block() ? *block() : PropertyBag();
+    m_canvasBlock.SetFloat(kZTest, static_cast<float>(CompareFunction::Disabled));
+    DrawMesh(device, camera, *m_mesh, Matrix4x4::identity(), &m_canvasBlock);
 }
 
 }  // namespace Engine

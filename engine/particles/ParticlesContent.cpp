@@ -21,6 +21,25 @@ void RegisterParticlesContent() {
                                                                      {"Circle", ParticleSystemShapeType::Circle},
                                                                      {"Edge", ParticleSystemShapeType::Edge}});
 
+    ContentEnum<ParticleSystemCurveMode>("ParticleSystemCurveMode",
+                                         {{"Constant", ParticleSystemCurveMode::Constant},
+                                          {"Curve", ParticleSystemCurveMode::Curve},
+                                          {"TwoConstants", ParticleSystemCurveMode::TwoConstants}});
+    ContentType<ParticleCurveKey>("ParticleCurveKey")
+        .Field("time", &ParticleCurveKey::time)
+        .Field("value", &ParticleCurveKey::value);
+    ContentType<ParticleMinMaxCurve>("ParticleMinMaxCurve")
+        .Field("mode", &ParticleMinMaxCurve::mode)
+        .Field("constantMin", &ParticleMinMaxCurve::constantMin)
+        .Field("constantMax", &ParticleMinMaxCurve::constantMax)
+        .Field("curveMultiplier", &ParticleMinMaxCurve::curveMultiplier)
+        .Field("curve", &ParticleMinMaxCurve::curve);
+    ContentType<ParticleSizeOverLifetimeModule>("ParticleSizeOverLifetimeModule")
+        .Field("enabled", &ParticleSizeOverLifetimeModule::enabled)
+        .Field("size", &ParticleSizeOverLifetimeModule::size);
+
+    // Two plain sizes (startSizeMin, startSizeMax) are the two-constant
+    // start size most effects author; startSize takes any form.
     ContentType<ParticleMainModule>("ParticleMainModule")
         .Field("duration", &ParticleMainModule::duration)
         .Field("loop", &ParticleMainModule::loop)
@@ -28,8 +47,19 @@ void RegisterParticlesContent() {
         .Field("startLifetime", &ParticleMainModule::startLifetime)
         .Field("startSpeedMin", &ParticleMainModule::startSpeedMin)
         .Field("startSpeedMax", &ParticleMainModule::startSpeedMax)
-        .Field("startSizeMin", &ParticleMainModule::startSizeMin)
-        .Field("startSizeMax", &ParticleMainModule::startSizeMax)
+        .Property(
+            "startSizeMin", [](const ParticleMainModule& m) { return m.startSize.constantMin; },
+            [](ParticleMainModule& m, float v) {
+                m.startSize.mode = ParticleSystemCurveMode::TwoConstants;
+                m.startSize.constantMin = v;
+            })
+        .Property(
+            "startSizeMax", [](const ParticleMainModule& m) { return m.startSize.constantMax; },
+            [](ParticleMainModule& m, float v) {
+                m.startSize.mode = ParticleSystemCurveMode::TwoConstants;
+                m.startSize.constantMax = v;
+            })
+        .Field("startSize", &ParticleMainModule::startSize)
         .Field("startColor", &ParticleMainModule::startColor)
         .Field("gravityModifier", &ParticleMainModule::gravityModifier)
         .Field("maxParticles", &ParticleMainModule::maxParticles)
@@ -64,6 +94,9 @@ void RegisterParticlesContent() {
         .Property(
             "shape", [](const ParticleSystem& p) { return p.shape(); },
             [](ParticleSystem& p, ParticleShapeModule m) { p.shape() = std::move(m); })
+        .Property(
+            "sizeOverLifetime", [](const ParticleSystem& p) { return p.sizeOverLifetime(); },
+            [](ParticleSystem& p, ParticleSizeOverLifetimeModule m) { p.sizeOverLifetime() = std::move(m); })
         .Property("randomSeed", &ParticleSystem::randomSeed, &ParticleSystem::SetRandomSeed)
         .Property("useAutoRandomSeed", &ParticleSystem::useAutoRandomSeed, &ParticleSystem::SetUseAutoRandomSeed);
     ContentType<ParticleSystemRenderer>("ParticleSystemRenderer").Base<Renderer>();

@@ -125,6 +125,7 @@ void RenderSystem::Collect(Camera& camera, const CameraRenderState& state, std::
         GameObject* go = r->gameObject();
         if (!go || !r->isActiveAndEnabled()) continue;
         if ((camera.cullingMask() & (1 << go->layer())) == 0) continue;
+        if (r->drawnByCanvas()) continue;  // its canvas draws it
         const Bounds b = r->bounds();
         if (!Visible(planes, b)) continue;
         const auto& materials = r->sharedMaterials();

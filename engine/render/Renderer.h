@@ -14,6 +14,7 @@
 
 namespace Engine {
 
+class GameObject;
 class Mesh;
 
 // What a camera hands its renderers for one draw pass.
@@ -28,6 +29,8 @@ struct CameraRenderState {
     bool orthographic = true;
     Vector4 time;
     Vector4 screenParams;
+    // Drawn inside a canvas, over what the cameras drew: no depth test.
+    bool canvas = false;
 };
 
 class Renderer : public Behaviour {
@@ -73,6 +76,17 @@ public:
     // Draws for one camera. Called by the frame.
     virtual void Render(IRenderDevice& device, const CameraRenderState& camera) = 0;
 
+    // True for a renderer the canvas it sits in draws, in the canvas's
+    // order and view, instead of the cameras (a particle system inside a
+    // screen-space canvas). Only kinds that can be drawn so override it,
+    // asking InScreenSpaceCanvas.
+    virtual bool drawnByCanvas() const { return false; }
+    // Whether `object` sits in a screen-space canvas: the canvas module
+    // installs the test when its first canvas is enabled (false before).
+    using CanvasTest = bool (*)(const GameObject& object);
+    static void SetCanvasTest(CanvasTest test) { s_canvasTest = test; }
+    static bool InScreenSpaceCanvas(const GameObject& object) { return s_canvasTest && s_canvasTest(object); }
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -115,6 +129,7 @@ private:
     uint64_t m_visibleFrame = 0;
     bool m_listed = false;
     static uint64_t s_frame;
+    static inline CanvasTest s_canvasTest = nullptr;
 };
 
 // Named sorting layers, drawn in the order they were added ("Default", id 0,

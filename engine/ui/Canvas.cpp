@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Mathf.h"
 #include "engine/render/Screen.h"
@@ -23,6 +24,14 @@ void SendCanvasHierarchyChanged(GameObject* go) {
             if (auto* ui = dynamic_cast<UIBehaviour*>(o->GetComponentAt(i)); ui && ui->isLive())
                 ui->OnCanvasHierarchyChanged();
     });
+}
+// The renderers the canvases draw themselves: those under an enabled canvas
+// whose root is seen on the screen (world-space canvases stay with the cameras).
+bool InScreenSpaceCanvas(const GameObject& object) {
+    for (const Transform* t = object.transform(); t; t = t->parent())
+        if (const Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->isActiveAndEnabled())
+            return c->rootCanvas()->renderMode() != RenderMode::WorldSpace;
+    return false;
 }
 }  // namespace
 
@@ -108,6 +117,7 @@ void Canvas::UpdateRootRect() {
 
 void Canvas::OnEnable() {
     s_canvases.push_back(this);
+    Renderer::SetCanvasTest(&InScreenSpaceCanvas);
     CanvasSystem::instance().CanvasEnabled();
     if (isRootCanvas()) UpdateRootRect();
     if (gameObject()) SendCanvasHierarchyChanged(gameObject());

@@ -183,7 +183,9 @@ void CanvasBatcher::Draw(IRenderDevice& device, const Command& c, PropertyBag& b
 void CanvasBatcher::Replay(IRenderDevice& device) {
     PropertyBag block;
     for (const Command& c : m_recording.commands) {
-        if (c.viewport)
+        if (c.renderer)
+            c.renderer->Render(device, c.state);
+        else if (c.viewport)
             device.SetViewport(c.x, c.y, c.width, c.height);
         else
             Draw(device, c, block);
@@ -203,6 +205,29 @@ void CanvasBatcher::DrawCanvas(IRenderDevice& device, Canvas* canvas) {
     const View view = ViewOf(canvas);
     Camera* cam = view.camera;
     m_viewProjection = view.viewProjection;
+    CameraRenderState& state = m_rendererState;
+    state = CameraRenderState{};
+    state.canvas = true;
+    state.viewProjection = m_viewProjection;
+    state.screenParams = {static_cast<float>(m_width), static_cast<float>(m_height), 1.0f + 1.0f / m_width,
+                          1.0f + 1.0f / m_height};
+    if (cam) {
+        const Transform* t = cam->transform();
+        state.view = cam->worldToCameraMatrix();
+        state.projection = cam->projectionMatrix();
+        state.position = t->position();
+        state.right = t->right();
+        state.up = t->up();
+        state.forward = t->forward();
+        state.orthographic = cam->orthographic();
+    } else {
+        // Screen space: x right, y up, seen along +z.
+        state.view = Matrix4x4::identity();
+        state.projection = m_projection;
+        state.right = {1, 0, 0};
+        state.up = {0, 1, 0};
+        state.forward = {0, 0, 1};
+    }
     if (cam) {
         const Rect& px = view.pixelRect;
         SetViewport(device, static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.width),
@@ -242,6 +267,8 @@ void CanvasBatcher::Walk(IRenderDevice& device, GameObject* go, Canvas* owner, f
             }
         }
     }
+    if (Renderer* r = go->GetComponent<Renderer>(); r && alpha > 0.0f && r->isActiveAndEnabled() && r->drawnByCanvas())
+        DrawRenderer(device, *r);
     for (size_t i = 0; i < go->childCount(); ++i) Walk(device, go->GetChildAt(i), owner, alpha);
     if (drawn && cr->hasPopInstruction())
         for (int k = 0; k < cr->popMaterialCount(); ++k)
@@ -358,6 +385,15 @@ int CanvasBatcher::JoinableBatch(const Material* material, const Texture* textur
             if (Touches(piece, bounds)) return -1;
     }
     return -1;
+}
+
+void CanvasBatcher::DrawRenderer(IRenderDevice& device, Renderer& renderer) {
+    // What came before it in the hierarchy is drawn first.
+    Flush(device);
+    renderer.Render(device, m_rendererState);
+    ++m_drawCount;
+    ++m_renderers;
+    m_recording.commands.push_back(Command{.renderer = &renderer, .state = m_rendererState});
 }
 
 void CanvasBatcher::Flush(IRenderDevice& device) {

@@ -8,6 +8,9 @@
 // drawn since overlaps the new geometry (so the order of every overlapping
 // pair, and with it every pixel, stays the same). A canvas costs a few draw
 // calls, not one per graphic or per switch between images and labels.
+// Renderers that a canvas draws itself (Renderer::drawnByCanvas: particle
+// systems) draw in their place in the hierarchy, in the canvas's view,
+// after the batches before them; a fully transparent group hides them.
 //
 // A frame in which nothing the draws were built from has changed (no pose,
 // hierarchy, activation or renderer change in the scene, the same screen,
@@ -79,6 +82,8 @@ private:
         size_t chunk = 0;
         int firstIndex = 0;
         int indexCount = 0;
+        Renderer* renderer = nullptr;  // a renderer's own draw, with `state`
+        CameraRenderState state{};
     };
     // What the recorded frame was built from, and its calls.
     struct Recording {
@@ -108,6 +113,7 @@ private:
     void Append(IRenderDevice& device, CanvasRenderer& cr, int subMesh, const std::shared_ptr<Material>& material,
                 const std::shared_ptr<Texture>& texture, float alpha);
     void Flush(IRenderDevice& device);
+    void DrawRenderer(IRenderDevice& device, Renderer& renderer);
     // The batch geometry with this key and bounds may join, or -1.
     int JoinableBatch(const Material* material, const Texture* texture, bool clip, const Rect& clipRect,
                       const Rect& bounds) const;
@@ -116,6 +122,8 @@ private:
 
     Matrix4x4 m_projection;
     Matrix4x4 m_viewProjection;
+    // What renderers drawn by the current canvas are handed.
+    CameraRenderState m_rendererState;
     int m_width = 0;
     int m_height = 0;
     Canvas* m_root = nullptr;

@@ -28,6 +28,10 @@ CANVAS, HUD, LABEL, ANIMATION, CONTAINER, LINE1, LINE2, SUB = 600, 601, 602, 603
 # Per player: bar, its group, main and chasing fills, tip, shield group, storm button and its group,
 # and the bar's and the button's objects.
 POWER_BARS = [tuple(range(650 + 10 * p, 660 + 10 * p)) for p in (0, 1)]
+# Per player: the full-power burst, the shield drain, and the fragments' system and effect.
+POWER_BAR_EFFECTS = [tuple(range(670 + 4 * p, 674 + 4 * p)) for p in (0, 1)]
+# Per player: the shard-storm and shield controller-button hints.
+POWER_BAR_HINTS = [tuple(range(680 + 2 * p, 682 + 2 * p)) for p in (0, 1)]
 
 BALLS_IDLE, BALLS_CTA = "BallsIdle", "BallsCTA"
 TIMER_PULSE, POWERUP_MESSAGE = "TimerPulse", "PowerupMessage"
@@ -280,8 +284,37 @@ def powerups():
     return [message, timer_]
 
 
+def particles(obj_id, colour, lifetime, speed, size, radius, bursts=(), rate=0, loop=False, space="Local"):
+    """A particle system of the HUD, stopped until the bar plays it or emits from it; sizes in screen
+    pixels, speeds and radius in the canvas's units."""
+    return {"$type": "ParticleSystem", "$id": obj_id, "useAutoRandomSeed": False, "randomSeed": obj_id,
+            "main": {"duration": lifetime, "loop": loop, "startLifetime": lifetime, "startSpeedMin": speed * 0.5,
+                     "startSpeedMax": speed, "startSize": {"mode": "Constant", "constantMax": size},
+                     "maxParticles": 200, "startColor": colour, "playOnAwake": False, "simulationSpace": space},
+            "emission": {"enabled": True, "rateOverTime": rate,
+                         "bursts": [{"time": 0, "count": n} for n in bursts]},
+            "shape": {"enabled": True, "shapeType": "Circle", "radius": radius}}
+
+
+def power_bar_effects(player, tip):
+    full, drain, fragments, fragments_fx = POWER_BAR_EFFECTS[player]
+    renderer = {"$type": "ParticleSystemRenderer"}
+    return [
+        # Over the whole bar when it turns full; a trickle off the bar while shielding.
+        node("FullEffect", FILL, [particles(full, GOLD, 0.6, 220, 10, 160, bursts=(40,)), renderer]),
+        node("DrainEffect", FILL, [particles(drain, {"r": 0.5, "g": 0.8, "b": 1, "a": 1}, 0.5, 60, 6, 150,
+                                             rate=40, loop=True), renderer]),
+        # The fragments flying from the bat to the tip: placed by the bar, moved by the effect.
+        node("Fragments", FILL, [
+            particles(fragments, GOLD, 0.6, 0, 6, 6, space="World"), renderer,
+            {"$type": "Vitrel.UI.PowerBarParticleFX", "$id": fragments_fx,
+             "m_particleSystem": {"$local": fragments}, "m_target": {"$local": tip}}])]
+
+
 def power_bar(player):
     bar, group, main, chase, tip, shield, storm, storm_group, bar_object, storm_object = POWER_BARS[player]
+    full, drain, _, fragments_fx = POWER_BAR_EFFECTS[player]
+    storm_hint, shield_hint = POWER_BAR_HINTS[player]
     x = -230 if player == 0 else 230
     sprite = "UI/Bars/PowerBarSprite"
     colours = [{"Target": {"$local": main}, "FillingColour": {"ColourKey": "Shield", "Alpha": 1},
@@ -290,14 +323,22 @@ def power_bar(player):
         {"$type": "Vitrel.UI.HUDPowerBarUI", "$id": bar, "m_playerIndex": player, "m_graphicColourStates": colours,
          "m_canvasGroup": {"$local": group}, "m_mainProgressBar": {"$local": main},
          "m_chasingProgressBar": {"$local": chase}, "m_powerBarTipTarget": {"$local": tip},
+         "m_fullEffect": {"$local": full}, "m_drainEffect": {"$local": drain},
+         "m_powerBarParticleFX": {"$local": fragments_fx},
+         "m_shardstormControllerGlyph": {"$local": storm_hint}, "m_shieldControllerGlyph": {"$local": shield_hint},
          "m_shieldButtonCanvasGroup": {"$local": shield}}], [
         node("Container", FILL, [{"$type": "CanvasGroup", "$id": group, "alpha": 0}], [
             node("Track", FILL, [image(PANEL, "UI/Bars/BarTrackSprite")]),
             node("Chase", FILL, [filled(chase, {"r": 1, "g": 1, "b": 1, "a": 0.6}, sprite)]),
             node("Main", FILL, [filled(main, WHITE, sprite)]),
             node("Tip", dict(rect((0.5, 0.5), (0.5, 0.5), (0, 0), (6, 48)), **{"$id": tip}), [image(GOLD)])]),
-        node("Shield", corner(BOTTOM, (0, 48), (120, 30)), [{"$type": "CanvasGroup", "$id": shield, "alpha": 0}])],
-        obj_id=bar_object)
+        node("Shield", corner(BOTTOM, (0, 48), (120, 30)), [{"$type": "CanvasGroup", "$id": shield, "alpha": 0}], [
+            node("ShieldHint", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (26, 26)),
+                 [image({"r": 0.5, "g": 0.8, "b": 1, "a": 1}, "Placeholder/Circle")], obj_id=shield_hint)]),
+        # The shard storm's hint at the bar's far end, shown at full power.
+        node("StormHint", rect((1, 0.5), (1, 0.5), (24, 0), (30, 30)), [image(GOLD, "Placeholder/Circle")],
+             obj_id=storm_hint)]
+        + power_bar_effects(player, tip), obj_id=bar_object)
     button = node("ShardStorm%d" % (player + 1), corner(BOTTOM, (x, 84), (140, 44)), [
         {"$type": "CanvasGroup", "$id": storm_group, "alpha": 0}, image(GOLD),
         {"$type": "Vitrel.UI.HUDShardStormUI", "$id": storm, "m_playerIndex": player,

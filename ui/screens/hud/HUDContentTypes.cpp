@@ -22,6 +22,7 @@
 #include "ui/screens/hud/LevelLabel.h"
 #include "ui/screens/hud/LevelLabelDisplayAction.h"
 #include "ui/screens/hud/LocalizedTextLabel.h"
+#include "ui/screens/hud/PowerBarParticleFX.h"
 #include "ui/screens/hud/PowerUpMessageDisplayAction.h"
 #include "ui/screens/hud/PowerUpPopup.h"
 
@@ -43,6 +44,7 @@ void RegisterHUDContentTypes() {
         HUDTimerUI::RegisterContentType();
         HUDTargetUI::RegisterContentType();
         HUDPowerBarUI::RegisterContentType();
+        PowerBarParticleFX::RegisterContentType();
         HUDShardStormUI::RegisterContentType();
         HUDPowerupUI::RegisterContentType();
         HUDPowerupTimerUI::RegisterContentType();

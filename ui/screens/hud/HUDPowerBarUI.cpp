@@ -2,6 +2,10 @@
 
 #include "engine/content/ContentType.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Quaternion.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,16 +16,32 @@
 #include "gameplay/entities/LevelEntitiesController.h"
 #include "gameplay/entities/PowerController.h"
 #include "gameplay/entities/WorldProgressController.h"
+#include "gameplay/levels/WorldController.h"
+#include "gameplay/levels/WorldMono.h"
 #include "gameplay/levels/WorldProgressController.h"
+#include "input/TouchInputLayout.h"
 #include "shell/startup/IGameplayInput.h"
 #include "shell/startup/IInputManager.h"
 #include "ui/framework/images/ImageSlicedFilled.h"
 #include "ui/screens/hud/HUDElementSupport.h"
 #include "ui/screens/hud/HUDMainCanvas.h"
+#include "ui/screens/hud/PowerBarParticleFX.h"
 
 namespace Vitrel::UI {
 
 using Gameplay::PowerController;
+using Input::InputControls;
+using Input::TouchInputLayout;
+
+namespace {
+
+// Without a touch layout nothing restricts the controls.
+bool LayoutAllows(InputControls controls) {
+    const TouchInputLayout* layout = TouchInputLayout::Instance();
+    return !layout || layout->EvaluateActiveState(controls);
+}
+
+}  // namespace
 
 // A copy is a new bar: it binds and subscribes on its own.
 HUDPowerBarUI::HUDPowerBarUI(const HUDPowerBarUI& other)
@@ -35,6 +55,9 @@ HUDPowerBarUI::HUDPowerBarUI(const HUDPowerBarUI& other)
       m_chasingProgressBar(other.m_chasingProgressBar),
       m_fullEffect(other.m_fullEffect),
       m_drainEffect(other.m_drainEffect),
+      m_shardstormControllerGlyph(other.m_shardstormControllerGlyph),
+      m_shieldControllerGlyph(other.m_shieldControllerGlyph),
+      m_hideShieldGlyphWhenBarFull(other.m_hideShieldGlyphWhenBarFull),
       m_fillChaseEasingMode(other.m_fillChaseEasingMode),
       m_fillChaseDuration(other.m_fillChaseDuration),
       m_fillPunch(other.m_fillPunch),
@@ -45,6 +68,7 @@ HUDPowerBarUI::HUDPowerBarUI(const HUDPowerBarUI& other)
       m_showEasingMode(other.m_showEasingMode),
       m_hideEasingMode(other.m_hideEasingMode),
       m_showHideDuration(other.m_showHideDuration),
+      m_powerBarParticleFX(other.m_powerBarParticleFX),
       m_powerBarTipTarget(other.m_powerBarTipTarget),
       m_shieldButtonCanvasGroup(other.m_shieldButtonCanvasGroup) {}
 
@@ -61,6 +85,7 @@ Engine::GameObject* HUDPowerBarUI::ShieldContainer() const {
 }
 
 void HUDPowerBarUI::OnInitialise(HUDMainCanvas* hudMain) {
+    m_worldController = hudMain->WorldController();
     m_progressController = hudMain->WorldProgressController();
     m_powerController = hudMain->PowerController();
     IInputManager* input = hudMain->InputManager();
@@ -97,6 +122,9 @@ void HUDPowerBarUI::OnActivateElement() {
     if (Engine::GameObject* shield = ShieldContainer())
         shield->transform()->SetLocalPosition({m_shieldLocalPosition.x, m_hideYOffset, 0});
     if (Engine::CanvasGroup* group = m_shieldButtonCanvasGroup.get()) group->SetAlpha(0);
+    const bool touch = TouchInputLayout::ShowTouchInput();
+    SetHints(Full(m_lastPowerValue) && !touch && LayoutAllows(InputControls::ShardStormButton),
+             !touch && LayoutAllows(InputControls::ShieldButton));
     OnLevelStarted();
 }
 
@@ -112,11 +140,21 @@ void HUDPowerBarUI::OnDeactivateElement() {
     m_shieldSubscriber.Dispose();
 }
 
+void HUDPowerBarUI::SetHints(bool shardStorm, bool shield) {
+    if (Engine::GameObject* hint = m_shardstormControllerGlyph.get()) hint->SetActive(shardStorm);
+    if (Engine::GameObject* hint = m_shieldControllerGlyph.get()) hint->SetActive(shield);
+}
+
 void HUDPowerBarUI::OnLevelStarted() {
     const Gameplay::LevelController* level = HUDSupport::Level(m_progressController);
     Gameplay::LevelEntitiesController* entities = level ? level->LevelEntitiesController() : nullptr;
-    const size_t bats = entities ? entities->BatsController().SpawnedReadonly().size() : 0;
-    m_pendingFragmentsFromPlayers.assign(bats, 0);
+    m_playerBats.clear();
+    if (entities)
+        for (const std::shared_ptr<Gameplay::GameEntity>& bat : entities->BatsController().SpawnedReadonly())
+            m_playerBats.push_back(bat);
+    m_pendingFragmentsFromPlayers.assign(m_playerBats.size(), 0);
+    const Gameplay::WorldMono* mono = m_worldController ? m_worldController->WorldMono() : nullptr;
+    m_gameplayCamera = mono ? mono->GameplayCamera() : nullptr;
     if (m_powerController && HUDSupport::PowerOf(m_powerController, m_playerIndex) > 0) ShowPowerBar();
 }
 
@@ -162,6 +200,28 @@ void HUDPowerBarUI::OnFragmentCollected(int playerIndex, int count, bool shared)
     m_pendingFragmentsFromPlayers[static_cast<size_t>(playerIndex)] += count;
 }
 
+void HUDPowerBarUI::Update() { LaunchPendingFragments(); }
+
+void HUDPowerBarUI::LaunchPendingFragments() {
+    PowerBarParticleFX* fx = m_powerBarParticleFX.get();
+    const Engine::Camera* camera = m_gameplayCamera.get();
+    Engine::RectTransform* plane = fx ? fx->ParentRectTransform() : nullptr;
+    if (!plane || !camera) return;
+    for (size_t i = 0; i < m_pendingFragmentsFromPlayers.size() && i < m_playerBats.size(); ++i) {
+        int& pending = m_pendingFragmentsFromPlayers[i];
+        const std::shared_ptr<Gameplay::GameEntity> bat = m_playerBats[i].lock();
+        if (pending <= 0 || !bat) continue;
+        // The HUD is a screen-space overlay: its plane is met without a camera.
+        const Engine::Vector2 screen = Engine::RectTransformUtility::WorldToScreenPoint(camera, bat->WorldPosition());
+        Engine::Vector3 point;
+        if (!Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(plane, screen, nullptr, point)) continue;
+        const Engine::Rigidbody2D* body = bat->Rigidbody2D();
+        const Engine::Vector3 d = Engine::Quaternion::Euler(0, 0, body ? body->rotation() : 0.0f) * BAT_BACK;
+        fx->SpawnParticles(pending, point, {-d.x, d.y});
+        pending = 0;
+    }
+}
+
 void HUDPowerBarUI::SetTipX(float x) {
     if (Engine::RectTransform* tip = m_powerBarTipTarget.get()) tip->SetAnchoredPosition({x, 0});
 }
@@ -170,6 +230,7 @@ void HUDPowerBarUI::OnPowerChanged(int playerIndex, float power) {
     if (playerIndex != m_playerIndex || power == m_lastPowerValue) return;
     const float fill = power / PowerController::MaxPower;
     if (auto* bar = m_mainProgressBar.get()) bar->SetFillAmount(fill);
+    const bool touch = TouchInputLayout::ShowTouchInput();
     if (power > m_lastPowerValue) {
         HUDSupport::Kill(m_fillTween);
         if (auto* bar = m_chasingProgressBar.get()) {
@@ -193,8 +254,12 @@ void HUDPowerBarUI::OnPowerChanged(int playerIndex, float power) {
         if (Full(power)) {
             TweenToState(State::Full);
             if (Engine::ParticleSystem* effect = m_fullEffect.get()) effect->Play();
+            SetHints((LayoutAllows(InputControls::ShardStormButton) || LayoutAllows(InputControls::CoopPowerbars)) &&
+                         !touch,
+                     !touch && !m_hideShieldGlyphWhenBarFull && LayoutAllows(InputControls::ShieldButton));
         }
     } else {
+        SetHints(false, !touch && LayoutAllows(InputControls::ShieldButton));
         HUDSupport::Kill(m_fillTween);
         if (auto* bar = m_chasingProgressBar.get()) bar->SetFillAmount(fill);
         HUDSupport::Kill(m_powerBarTargetTween);
@@ -231,6 +296,9 @@ void HUDPowerBarUI::RegisterContentType() {
         .Field("m_chasingProgressBar", &HUDPowerBarUI::m_chasingProgressBar)
         .Field("m_fullEffect", &HUDPowerBarUI::m_fullEffect)
         .Field("m_drainEffect", &HUDPowerBarUI::m_drainEffect)
+        .Field("m_shardstormControllerGlyph", &HUDPowerBarUI::m_shardstormControllerGlyph)
+        .Field("m_shieldControllerGlyph", &HUDPowerBarUI::m_shieldControllerGlyph)
+        .Field("m_hideShieldGlyphWhenBarFull", &HUDPowerBarUI::m_hideShieldGlyphWhenBarFull)
         .Field("m_fillChaseEasingMode", &HUDPowerBarUI::m_fillChaseEasingMode)
         .Field("m_fillChaseDuration", &HUDPowerBarUI::m_fillChaseDuration)
         .Field("m_fillPunch", &HUDPowerBarUI::m_fillPunch)
@@ -241,6 +309,7 @@ void HUDPowerBarUI::RegisterContentType() {
         .Field("m_showEasingMode", &HUDPowerBarUI::m_showEasingMode)
         .Field("m_hideEasingMode", &HUDPowerBarUI::m_hideEasingMode)
         .Field("m_showHideDuration", &HUDPowerBarUI::m_showHideDuration)
+        .Field("m_powerBarParticleFX", &HUDPowerBarUI::m_powerBarParticleFX)
         .Field("m_powerBarTipTarget", &HUDPowerBarUI::m_powerBarTipTarget)
         .Field("m_shieldButtonCanvasGroup", &HUDPowerBarUI::m_shieldButtonCanvasGroup);
 }

@@ -2,9 +2,12 @@
 // One player's power bar: the main fill jumps to the new power, a chasing
 // fill and the tip marker follow it, every gain punches the bar, full power
 // turns the bar's colours and plays the full effect, and shielding with
-// power plays the drain effect. The bar slides in once the player has power
+// power plays the drain effect. Controller players see button hints for
+// the shield and, at full power, the shard storm, where the touch layout
+// lets those controls exist. The bar slides in once the player has power
 // and out when the level ends. Collected fragments wait per bat for the
-// flight to the tip while the bar is not full.
+// flight to the tip while the bar is not full; each frame the waiting ones
+// fly off from their bat's point on the canvas (PowerBarParticleFX).
 #include <memory>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "ui/screens/hud/AHUDElement.h"
 
 namespace Engine {
+class Camera;
 class CanvasGroup;
 class GameObject;
 class Graphic;
@@ -35,15 +39,21 @@ class IGameplayInput;
 }
 
 namespace Vitrel::Gameplay {
+class GameEntity;
 class PowerController;
+class WorldController;
 class WorldProgressController;
 }  // namespace Vitrel::Gameplay
 
 namespace Vitrel::UI {
 
+class PowerBarParticleFX;
+
 class HUDPowerBarUI final : public Engine::Cloneable<HUDPowerBarUI, AHUDElement> {
 public:
     enum class State : int { Filling = 0, Full = 1 };
+    // The bat-local direction fragments leave in, before the mirror in x.
+    static constexpr Engine::Vector3 BAT_BACK{1, 0, 0};
 
     struct GraphicColourState {
         Engine::Ref<Engine::Graphic> Target;
@@ -64,6 +74,8 @@ public:
     void EndShield();
     void ApplyState(State state);
     void TweenToState(State state);
+    // Sends the waiting fragments off from their bats (each frame).
+    void LaunchPendingFragments();
 
     State CurrentState() const { return m_state; }
     bool IsShielded() const { return m_isShielded; }
@@ -81,6 +93,10 @@ public:
     Engine::Ref<Corvane::UI::ImageSlicedFilled> m_chasingProgressBar;
     Engine::Ref<Engine::ParticleSystem> m_fullEffect;
     Engine::Ref<Engine::ParticleSystem> m_drainEffect;
+    // Controller-button hints; either may be absent.
+    Engine::Ref<Engine::GameObject> m_shardstormControllerGlyph;
+    Engine::Ref<Engine::GameObject> m_shieldControllerGlyph;
+    bool m_hideShieldGlyphWhenBarFull = true;
     Engine::Ease m_fillChaseEasingMode = Engine::Ease::OutSine;
     float m_fillChaseDuration = 0.25f;
     Engine::Vector3 m_fillPunch{1, 0, 0};
@@ -91,8 +107,11 @@ public:
     Engine::Ease m_showEasingMode = Engine::Ease::OutBack;
     Engine::Ease m_hideEasingMode = Engine::Ease::InBack;
     float m_showHideDuration = 0.25f;
+    Engine::Ref<PowerBarParticleFX> m_powerBarParticleFX;
     Engine::Ref<Engine::RectTransform> m_powerBarTipTarget;
     Engine::Ref<Engine::CanvasGroup> m_shieldButtonCanvasGroup;
+
+    void Update() override;
 
 protected:
     void OnInitialise(HUDMainCanvas* hudMain) override;
@@ -107,7 +126,10 @@ private:
     bool Full(float power) const;
     Engine::GameObject* BarContainer() const;
     Engine::GameObject* ShieldContainer() const;
+    // Shows or hides the two hints; a hint object not authored is skipped.
+    void SetHints(bool shardStorm, bool shield);
 
+    Gameplay::WorldController* m_worldController = nullptr;
     Gameplay::WorldProgressController* m_progressController = nullptr;
     Gameplay::PowerController* m_powerController = nullptr;
     IGameplayInput* m_input = nullptr;
@@ -120,6 +142,9 @@ private:
     std::shared_ptr<Engine::Tween> m_fillTween;
     std::shared_ptr<Engine::Tween> m_powerBarTargetTween;
     std::shared_ptr<Engine::Tween> m_punchTween;
+    Engine::Ref<Engine::Camera> m_gameplayCamera;
+    // The level's player bats, index = player; weak: the level frees them.
+    std::vector<std::weak_ptr<Gameplay::GameEntity>> m_playerBats;
     std::vector<int> m_pendingFragmentsFromPlayers;
     Engine::Rect m_progressBarRect{};
 };

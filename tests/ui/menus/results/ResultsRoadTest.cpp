@@ -8,12 +8,16 @@
 #include "ResultsFixture.h"
 #include "bundles/AssetBundleManager.h"
 #include "engine/content/AssetBundle.h"
+#include "engine/ui/EventData.h"
 #include "gameplay/data/GameplayResources.h"
 #include "gameplay/data/WorldData.h"
 #include "ui/menus/modemenu/ModeMenuScreen.h"
 #include "ui/menus/pause/PauseScreen.h"
 #include "ui/menus/title/StartScreen.h"
+#include "gameplay/levels/WorldMono.h"
+#include "input/InputManager.h"
 #include "ui/screens/data/GenericContentData.h"
+#include "ui/screens/hud/HUDPauseButtonUI.h"
 
 namespace ResultsTest {
 namespace {
@@ -58,10 +62,14 @@ protected:
         return data ? data->GetActionSet(name) : nullptr;
     }
 
+    // From the title through the main menu and the mode carousel's story
+    // card into play of the first story world cut to its first level.
+    void PlayTheStoryCard();
+
     int started = 0;
 };
 
-TEST_F(Road, TheStoryCardPlaysAOneLevelWorldThroughAPauseToTheResultsAndRightGoesOn) {
+void Road::PlayTheStoryCard() {
     // The fixture world: the first story world cut to its first level.
     ASSERT_TRUE(Play([&] { return session->Resources() != nullptr; }));
     const std::shared_ptr<Vitrel::Gameplay::WorldData>& first = session->Resources()->Worlds->GetWorld(0);
@@ -92,6 +100,11 @@ TEST_F(Road, TheStoryCardPlaysAOneLevelWorldThroughAPauseToTheResultsAndRightGoe
 
     World()->LevelStarted.Add([this](bool) { ++started; });
     ASSERT_TRUE(Play([&] { return started > 0; })) << "the level label hands over to play: " << log->Text();
+}
+
+TEST_F(Road, TheStoryCardPlaysAOneLevelWorldThroughAPauseToTheResultsAndRightGoesOn) {
+    PlayTheStoryCard();
+    if (HasFatalFailure()) return;
 
     // A pause, then the countdown back to play.
     const auto* pause = Set("UI/Screens/GameplayMain/GameplayMainContent", "Pause");
@@ -142,6 +155,30 @@ TEST_F(Road, TheStoryCardPlaysAOneLevelWorldThroughAPauseToTheResultsAndRightGoe
     ASSERT_TRUE(Play([&] { return World() && World()->WorldData().WorldIndex() == 1; })) << log->Text();
     EXPECT_EQ(Current(), VitrelUIId::GameplayMain) << "the results left for the next world's play";
     EXPECT_EQ(started, 1) << "the fixture world's one level started once, through the pause";
+}
+
+// The play HUD's own pause button: a primary click in play raises the same
+// pause as the play screen's, opening the shipped pause screen over play.
+TEST_F(Road, TheHUDsPauseButtonOpensThePauseScreen) {
+    PlayTheStoryCard();
+    if (HasFatalFailure()) return;
+    Vitrel::Gameplay::WorldMono* mono = World()->WorldMono();
+    ASSERT_NE(mono, nullptr);
+    auto* button = mono->gameObject()->GetComponentInChildren<Vitrel::UI::HUDPauseButtonUI>(true);
+    ASSERT_NE(button, nullptr) << "the world template's HUD has the pause button";
+    // The recording input manager keeps its mode without the real manager's
+    // notice, and hands out player one's menu input as the real one does.
+    EXPECT_EQ(gameInput.GetMode(), Vitrel::InputMode::Game);
+    Vitrel::Input::InputManager::OnInputModeChanged.Invoke(gameInput.GetMode());
+    gameInput.ui1 = input;
+    ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << "shown in play";
+    Engine::PointerEventData click(nullptr);
+    click.button = Engine::PointerEventData::InputButton::Left;
+    button->OnPointerClick(click);
+    ASSERT_TRUE(PlayUntilOn(VitrelUIId::Pause, 10)) << log->Text();
+    EXPECT_TRUE(time->IsPaused());
+    EXPECT_NE(CurrentScreen<Vitrel::UI::PauseScreen>(), nullptr);
+    gameInput.ui1 = nullptr;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "gameplay/entities/PowerController.h"
 #include "gameplay/levels/WorldController.h"
 #include "input/InputManager.h"
+#include "input/TouchInputLayout.h"
 #include "tests/ui/screens/hud/HUDElementsFixture.h"
 #include "ui/framework/images/ImageSlicedFilled.h"
 #include "ui/screens/hud/HUDPowerBarUI.h"
@@ -36,6 +37,8 @@ public:
         bar->m_fullEffect = Child("Full", container)->AddComponent<Engine::ParticleSystem>();
         bar->m_drainEffect = Child("Drain", container)->AddComponent<Engine::ParticleSystem>();
         bar->m_shieldButtonCanvasGroup = Child("Shield", object)->AddComponent<Engine::CanvasGroup>();
+        bar->m_shardstormControllerGlyph = Child("StormHint", object);
+        bar->m_shieldControllerGlyph = Child("ShieldHint", object);
         object->SetActive(true);
 
         Engine::GameObject* button = Child("ShardStorm");
@@ -122,6 +125,53 @@ TEST_F(HUDPowerBar, TheSecondPlayersBarInASinglePlayerWorldStaysHidden) {
     Seconds(0.4);
     EXPECT_FLOAT_EQ(bar->m_canvasGroup->alpha(), 0.0f);
     EXPECT_FALSE(storm->Shown());
+}
+
+TEST_F(HUDPowerBar, ButtonHintsShowForControllerPlayersWhereTheLayoutAllows) {
+    using Input::InputControls;
+    struct Case {
+        const char* what;
+        ActiveInputType input;
+        bool layout;  // a touch layout whose tutorial allows only the move stick
+        bool hideShieldWhenFull;
+        // {storm, shield} at 0 power, when full, after a loss.
+        bool empty[2], full[2], drained[2];
+    };
+    const Case cases[] = {
+        {"controller", ActiveInputType::Controller, false, true, {false, true}, {true, false}, {false, true}},
+        {"controller, shield hint kept when full", ActiveInputType::Controller, false, false, {false, true},
+         {true, true}, {false, true}},
+        {"touch", ActiveInputType::Pointer, false, true, {false, false}, {false, false}, {false, false}},
+        {"touch with a keyboard is not touch", ActiveInputType::Pointer | ActiveInputType::Keyboard, false, true,
+         {false, true}, {true, false}, {false, true}},
+        {"controls the layout does not allow", ActiveInputType::Controller, true, true, {false, false},
+         {false, false}, {false, false}},
+    };
+    const auto saved = Input::InputManager::LastActiveInputType;
+    Level0();
+    for (const Case& c : cases) {
+        Input::InputManager::LastActiveInputType[0] = c.input;
+        Input::TouchInputLayout* layout = nullptr;
+        if (c.layout) {
+            layout = Engine::GameObject::Create("Touch")->AddComponent<Input::TouchInputLayout>();
+            layout->SetTutorialInputActive(InputControls::MoveStick);
+        }
+        Power().SetPower(0, 0);
+        bar->gameObject()->SetActive(false);
+        bar->m_hideShieldGlyphWhenBarFull = c.hideShieldWhenFull;
+        bar->gameObject()->SetActive(true);
+        auto hints = [&](const bool (&expected)[2], const char* when) {
+            EXPECT_EQ(bar->m_shardstormControllerGlyph->activeSelf(), expected[0]) << c.what << ", " << when;
+            EXPECT_EQ(bar->m_shieldControllerGlyph->activeSelf(), expected[1]) << c.what << ", " << when;
+        };
+        hints(c.empty, "empty");
+        Power().SetPower(0, PowerController::MaxPower);
+        hints(c.full, "full");
+        Power().SetPower(0, 200);
+        hints(c.drained, "drained");
+        if (layout) Engine::Object::DestroyImmediate(layout->gameObject());
+    }
+    Input::InputManager::LastActiveInputType = saved;
 }
 
 TEST_F(HUDPowerBar, InputModeSwitchesLeaveOneSubscriptionPerEvent) {

@@ -1,10 +1,11 @@
 // The play HUD drawn over built levels: in the middle of the start label
 // (hud_start_label.png) and in the middle of a boss level with score,
-// multiplier, lives and power (hud_mid_level.png), in the test's output
-// folder.
+// multiplier, lives and power, and fragments flying from the bat to the
+// power bar (hud_mid_level.png), in the test's output folder.
 #include <gtest/gtest.h>
 
 #include "app/GameContent.h"
+#include "engine/particles/ParticleSystem.h"
 #include "gameplay/entities/IScoreController.h"
 #include "gameplay/entities/PowerController.h"
 #include "gameplay/levels/WorldController.h"
@@ -67,7 +68,18 @@ TEST_F(HUDWorld, MidLevelTheElementsSitAroundThePlayfield) {
     scores.AddBossBrickScore(0, 2500);
     scores.AddToScoreMultiplier(3.0f, 0.0f);
     world->PowerController()->SetPower(0, 640);
-    Engine::Image shot = screen.Frame(150, kFrame);  // counts, slides and fills have settled
+    screen.Frame(150, kFrame);  // counts, slides and fills have settled
+    // Three handfuls of fragments a little apart: some just off the bat, some near the tip.
+    for (int burst = 0; burst < 3; ++burst) {
+        world->PowerController()->FragmentCollected.Invoke(0, 6, false);
+        screen.Frame(8, kFrame);
+    }
+    const Engine::ParticleSystem* fragments = nullptr;
+    for (Engine::ParticleSystem* system : Canvas()->gameObject()->GetComponentsInChildren<Engine::ParticleSystem>())
+        if (system->gameObject()->name() == "Fragments" && system->particleCount() > 0) fragments = system;
+    ASSERT_NE(fragments, nullptr) << "player one's fragments in flight";
+    EXPECT_EQ(fragments->particleCount(), 18);
+    Engine::Image shot = screen.Frame(1, kFrame);
     Tests::ScreenCapture::Save(shot, "hud_mid_level.png");
 
     auto lit = [&](int x0, int y0, int x1, int y1) {
@@ -82,6 +94,8 @@ TEST_F(HUDWorld, MidLevelTheElementsSitAroundThePlayfield) {
     EXPECT_GT(lit(10, 10, 200, 40), 10) << "the score top left";
     EXPECT_GT(lit(160, 330, 320, 350), 10) << "player one's power bar at the bottom";
     EXPECT_GT(lit(600, 10, 630, 40), 5) << "the pause button top right";
+    // Under the bat and right of the bar's tip only the fragments are bright.
+    EXPECT_GT(lit(250, 326, 330, 350), 5) << "fragments between the bat and the bar's tip";
     Corvane::UI::MasterColourList::ResetInstance();
 }
 
