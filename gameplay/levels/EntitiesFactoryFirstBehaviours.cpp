@@ -34,12 +34,6 @@ void SetFlags(Brick& brick, const BrickBehaviourRow& row) {
 void EntitiesFactory::Request(const std::shared_ptr<GameEntity>& entity, EntityBehaviourType type,
                               const std::vector<std::any>& args) {
     if (!m_behavioursFactory) return;
-    if (auto* level = dynamic_cast<Levels::EntityBehavioursFactory*>(m_behavioursFactory.get());
-        level && !level->Builds(type)) {
-        Engine::Debug::LogWarning(
-            Base::Format("Behaviour type {0} cannot be built yet; the entity is made without it", ToString(type)));
-        return;
-    }
     m_behavioursFactory->AddBehaviour(entity, type, args);
 }
 

@@ -74,5 +74,15 @@ TEST_F(BossRules, TheChainIsWalkedFromTheHeadToTheTail) {
     EXPECT_EQ(Bosses::EndOfChain(*segments.back()), segments.back());
 }
 
+// With every fight installed the level's factory builds every behaviour
+// type but the two that were never more than an error.
+TEST_F(BossRules, EveryBehaviourTypeButFiftyAndEightyIsBuilt) {
+    ASSERT_TRUE(BuildStoryBoss(0));
+    using T = Vitrel::Gameplay::EntityBehaviourType;
+    for (int value = 0; value < Vitrel::Gameplay::kEntityBehaviourTypeCount; ++value)
+        EXPECT_EQ(BehavioursFactory().Builds(static_cast<T>(value)), value != 50 && value != 80)
+            << value << " " << ToString(static_cast<T>(value));
+}
+
 }  // namespace
 }  // namespace BossArenaTest
