@@ -31,8 +31,8 @@ int KeyPlayer(int playerIndex) {
 // The player's keyboard scheme: the player object's current one, else the
 // default scheme of that keyboard player.
 std::string KeyboardScheme(int playerIndex) {
-    if (auto* manager = Input::PlayerInputManager::Instance())
-        if (Engine::PlayerInput* player = manager->PlayerInputs(playerIndex))
+    if (Input::PlayerInputManager::Exists())
+        if (Engine::PlayerInput* player = Input::PlayerInputManager::Instance()->PlayerInputs(playerIndex))
             if (!player->currentControlScheme().empty()) return player->currentControlScheme();
     return std::string(playerIndex == 0 ? GlyphKeys::KEYBOARD_PLAYER1 : GlyphKeys::KEYBOARD_PLAYER2);
 }
