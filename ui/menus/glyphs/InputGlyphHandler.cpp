@@ -12,8 +12,16 @@ InputGlyphHandler::DeviceGlyphSet::DeviceGlyphSet() = default;
 InputGlyphHandler::DeviceGlyphSet::DeviceGlyphSet(std::string layoutName,
                                                   std::shared_ptr<Corvane::UI::InlineImageSet> imageSet)
     : LayoutName(std::move(layoutName)), ImageSet(std::move(imageSet)) {}
-InputGlyphHandler::DeviceGlyphSet::DeviceGlyphSet(DeviceGlyphSet&&) noexcept = default;
-InputGlyphHandler::DeviceGlyphSet& InputGlyphHandler::DeviceGlyphSet::operator=(DeviceGlyphSet&&) noexcept = default;
+InputGlyphHandler::DeviceGlyphSet::DeviceGlyphSet(const DeviceGlyphSet& other)
+    : LayoutName(other.LayoutName), ImageSet(other.ImageSet) {}
+InputGlyphHandler::DeviceGlyphSet& InputGlyphHandler::DeviceGlyphSet::operator=(const DeviceGlyphSet& other) {
+    if (this == &other) return *this;
+    LayoutName = other.LayoutName;
+    ImageSet = other.ImageSet;
+    m_layoutNameRegex.reset();
+    m_compiled = false;
+    return *this;
+}
 InputGlyphHandler::DeviceGlyphSet::~DeviceGlyphSet() = default;
 
 bool InputGlyphHandler::DeviceGlyphSet::Matches(const std::string& layout) {

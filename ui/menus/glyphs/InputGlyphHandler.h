@@ -31,8 +31,9 @@ public:
     public:
         DeviceGlyphSet();
         DeviceGlyphSet(std::string layoutName, std::shared_ptr<Corvane::UI::InlineImageSet> imageSet);
-        DeviceGlyphSet(DeviceGlyphSet&&) noexcept;
-        DeviceGlyphSet& operator=(DeviceGlyphSet&&) noexcept;
+        // A copy compiles its expression again on first use.
+        DeviceGlyphSet(const DeviceGlyphSet& other);
+        DeviceGlyphSet& operator=(const DeviceGlyphSet& other);
         ~DeviceGlyphSet();
 
         // Whether the expression matches anywhere in `layout`. An expression
