@@ -1,23 +1,18 @@
 #include "ui/menus/glyphs/DisplayGlyphsForConnectedControllers.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/content/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "input/InputManager.h"
 #include "ui/menus/glyphs/GlyphKeys.h"
+#include "ui/menus/glyphs/GlyphLayout.h"
 
 namespace Vitrel::UI {
 
 namespace {
-
-Engine::RectTransform* RectOf(Engine::Component* component) {
-    return component ? dynamic_cast<Engine::RectTransform*>(component->transform()) : nullptr;
-}
 
 void Show(Engine::UI::Image* image, bool shown) {
     if (image) image->gameObject()->SetActive(shown);
@@ -26,9 +21,7 @@ void Show(Engine::UI::Image* image, bool shown) {
 }  // namespace
 
 void DisplayGlyphsForConnectedControllers::Awake() {
-    if (m_buttonImages.empty()) return;
-    if (Engine::RectTransform* rect = RectOf(m_buttonImages.front().get()))
-        m_originalHeight = std::abs(rect->sizeDelta().y);
+    if (!m_buttonImages.empty()) m_originalHeight = GlyphLayout::AuthoredHeight(m_buttonImages.front().get(), m_originalHeight);
 }
 
 void DisplayGlyphsForConnectedControllers::SetActive(bool activeState, IInputVariant* input,
@@ -100,35 +93,18 @@ void DisplayGlyphsForConnectedControllers::SetImageSprite(Engine::UI::Image* ima
                                                           const InlineImageInfo* inlineImageInfo) const {
     if (!image || !inlineImageInfo) return;
     image->SetSprite(inlineImageInfo->Image);
-    if (Engine::RectTransform* rect = RectOf(image)) {
-        rect->SetAnchorMax(rect->anchorMin());
-        const Engine::Sprite* sprite = inlineImageInfo->Image.get();
-        const float aspect = sprite && sprite->rect().height > 0 ? sprite->rect().width / sprite->rect().height : 1.0f;
-        rect->SetSizeDelta({m_originalHeight * aspect, m_originalHeight});
-    }
-    image->SetVerticesDirty();
+    GlyphLayout::FitToHeight(*image, inlineImageInfo->Image.get(), m_originalHeight);
 }
 
 void DisplayGlyphsForConnectedControllers::RebuildLayout() {
     if (m_rebuildingLayout) return;
     m_rebuildingLayout = true;
-    if (!StartCoroutine(RebuildLayoutRoutine())) m_rebuildingLayout = false;
-}
-
-Base::Routine DisplayGlyphsForConnectedControllers::RebuildLayoutRoutine() {
-    Engine::HorizontalLayoutGroup* group = m_horizontalLayoutGroup.get();
-    if (!group) {
-        m_rebuildingLayout = false;
-        co_return;
-    }
-    group->SetEnabled(true);
-    co_yield Base::WaitForEndOfFrame{};
+    Engine::Ref<Engine::RectTransform> root;
     if (!m_buttonImages.empty() && m_buttonImages.front())
-        if (auto* parent = dynamic_cast<Engine::RectTransform*>(m_buttonImages.front()->transform()->parent()))
-            Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
-    co_yield Base::WaitForEndOfFrame{};
-    if ((group = m_horizontalLayoutGroup.get())) group->SetEnabled(false);
-    m_rebuildingLayout = false;
+        root = Engine::Ref<Engine::RectTransform>(
+            dynamic_cast<Engine::RectTransform*>(m_buttonImages.front()->transform()->parent()));
+    if (!StartCoroutine(GlyphLayout::RebuildOnce(m_horizontalLayoutGroup, root, m_rebuildingLayout)))
+        m_rebuildingLayout = false;
 }
 
 }  // namespace Vitrel::UI

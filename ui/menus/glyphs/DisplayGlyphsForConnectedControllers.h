@@ -49,7 +49,6 @@ public:
 private:
     void ShowUnpairedControllers();
     void ShowInput(const IInputVariant& input);
-    Base::Routine RebuildLayoutRoutine();
 
     bool m_rebuildingLayout = false;
 };

@@ -4,6 +4,9 @@
 
 #include "engine/content/ContentType.h"
 #include "ui/menus/glyphs/BindingSpriteComponent.h"
+#include "ui/menus/glyphs/ControlSchemeObjects.h"
+#include "ui/menus/glyphs/ControlsMenuRows.h"
+#include "ui/menus/glyphs/DisplayGlyph.h"
 #include "ui/menus/glyphs/DisplayGlyphsForConnectedControllers.h"
 #include "ui/menus/glyphs/DynamicInlineImageSet.h"
 #include "ui/menus/glyphs/InputGlyphHandler.h"
@@ -37,6 +40,41 @@ void RegisterGlyphsContentTypes() {
             .Field("m_text", &BindingSpriteComponent::m_text)
             .Field("m_glyphImage", &BindingSpriteComponent::m_glyphImage)
             .Field("m_inputGlyphHandler", &BindingSpriteComponent::m_inputGlyphHandler);
+        ContentType<DisplayGlyph>("Vitrel.UI.DisplayGlyph")
+            .Base<BindingSpriteComponent>()
+            .Field("m_inputActions", &DisplayGlyph::m_inputActions)
+            .Field("m_inlineImageSetGroup", &DisplayGlyph::m_inlineImageSetGroup)
+            .Field("m_imageRectTransform", &DisplayGlyph::m_imageRectTransform)
+            .Field("m_horizontalLayoutGroup", &DisplayGlyph::m_horizontalLayoutGroup)
+            .Field("m_originalHeight", &DisplayGlyph::m_originalHeight);
+        ContentType<InputBindingComponent>("InputBindingComponent")
+            .Base<BindingSpriteComponent>()
+            .Field("m_warning", &InputBindingComponent::m_warning);
+        ContentType<InputDeviceComponent>("InputDeviceComponent")
+            .Field("m_playerIndex", &InputDeviceComponent::m_playerIndex)
+            .Field("m_isKeyboard", &InputDeviceComponent::m_isKeyboard)
+            .Field("m_isController", &InputDeviceComponent::m_isController);
+        ContentType<ControlSchemeComposite>("ControlSchemeComposite");
+        ContentType<ControlsMenuConsolePC>("ControlsMenuConsolePC")
+            .Field("m_inputActions", &ControlsMenuConsolePC::m_inputActions)
+            .Field("m_sectionPlayer1", &ControlsMenuConsolePC::m_sectionPlayer1)
+            .Field("m_sectionPlayer2", &ControlsMenuConsolePC::m_sectionPlayer2);
+        Engine::ContentEnum<ActiveInputType>("Vitrel.ActiveInputType",
+                                             {{"None", ActiveInputType::None},
+                                              {"Pointer", ActiveInputType::Pointer},
+                                              {"Controller", ActiveInputType::Controller},
+                                              {"Keyboard", ActiveInputType::Keyboard}});
+        ContentType<ControllerSpecificGameObject>("Vitrel.UI.ControllerSpecificGameObject")
+            .Field("m_targetInputType", &ControllerSpecificGameObject::m_targetInputType);
+        ContentType<ControllerToggledGameObjects>("Vitrel.UI.ControllerToggledGameObjects")
+            .Field("m_controllerObjects", &ControllerToggledGameObjects::m_controllerObjects)
+            .Field("m_pointerObjects", &ControllerToggledGameObjects::m_pointerObjects)
+            .Field("m_computerObjects", &ControllerToggledGameObjects::m_computerObjects)
+            .Field("m_pcPrefersPointer", &ControllerToggledGameObjects::m_pcPrefersPointer);
+        ContentType<ControlScreenToggledGameObjects>("ControlScreenToggledGameObjects")
+            .Field("m_touchControllerObjects", &ControlScreenToggledGameObjects::m_touchControllerObjects)
+            .Field("m_touchPointerObjects", &ControlScreenToggledGameObjects::m_touchPointerObjects)
+            .Field("m_controlGridObjects", &ControlScreenToggledGameObjects::m_controlGridObjects);
         ContentType<DisplayGlyphsForConnectedControllers>("Vitrel.UI.DisplayGlyphsForConnectedControllers")
             .Field("m_defaultKey", &DisplayGlyphsForConnectedControllers::m_defaultKey)
             .Field("m_buttonImages", &DisplayGlyphsForConnectedControllers::m_buttonImages)

@@ -9,7 +9,10 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/text/StylingFixture.h"
+#include "engine/runtime/Debug.h"
 #include "ui/menus/glyphs/BindingSpriteComponent.h"
+#include "ui/menus/glyphs/ControlsMenuRows.h"
+#include "ui/menus/glyphs/DisplayGlyph.h"
 
 namespace {
 
@@ -161,6 +164,122 @@ TEST_F(BindingGlyph, AKeyboardPlayerSeesNoPadBindingsAndNoMouseMovement) {
     Corvane::UI::Testing::CoreLogCapture log;
     Refresh();
     EXPECT_EQ(log.Count("Unable to find Action associated with: Look"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using Vitrel::UI::ControlSchemeComposite;
+using Vitrel::UI::ControlsMenuConsolePC;
+using Vitrel::UI::DisplayGlyph;
+using Vitrel::UI::InputBindingComponent;
+using Vitrel::UI::InputDeviceComponent;
+
+// A labelled row under `parent` showing the action for the player.
+InputBindingComponent* Row(Engine::GameObject* parent, int player, const std::shared_ptr<InputGlyphHandler>& handler) {
+    Engine::GameObject* go = Engine::GameObject::CreateWith<Engine::RectTransform>("Row");
+    go->transform()->SetParent(parent->transform());
+    go->AddComponent<Corvane::UI::SmartText>();
+    auto* row = go->AddComponent<InputBindingComponent>();
+    row->m_actionName = "ShardStorm";
+    row->m_playerIndex = player;
+    row->m_inputGlyphHandler = handler;
+    return row;
+}
+
+TEST_F(BindingGlyph, TheControlsMenuShowsEachPlayersBindingsInTheirSection) {
+    Uses(0, ActiveInputType::Keyboard, "Keyboard");
+    Uses(1, ActiveInputType::Keyboard, "Keyboard");
+    auto* menu = Engine::GameObject::Create("Controls")->AddComponent<ControlsMenuConsolePC>();
+    menu->m_inputActions = actions;
+    ControlSchemeComposite* sections[2];
+    InputBindingComponent* rows[2];
+    for (int p = 0; p < 2; ++p) {
+        Engine::GameObject* section = Engine::GameObject::CreateWith<Engine::RectTransform>("Section");
+        sections[p] = section->AddComponent<ControlSchemeComposite>();
+        rows[p] = Row(section, p, handler);
+    }
+    menu->m_sectionPlayer1 = Engine::Ref<ControlSchemeComposite>(sections[0]);
+    menu->m_sectionPlayer2 = Engine::Ref<ControlSchemeComposite>(sections[1]);
+    menu->Refresh();
+    EXPECT_EQ(Base::Utf16ToUtf8(rows[0]->Text()->text()), "Space");
+    EXPECT_EQ(Base::Utf16ToUtf8(rows[1]->Text()->text()), "Right Control");
+
+    Engine::GameObject* warning = Engine::GameObject::Create("Warning");
+    rows[1]->m_warning = Engine::Ref<Engine::GameObject>(warning);
+    Engine::ScopedLogCapture log;
+    rows[1]->SetWarningActive(true);
+    EXPECT_TRUE(warning->activeSelf());
+    EXPECT_NE(log.Text().find("Warning activated for ShardStorm, on binding index 1: <Keyboard>/rightCtrl"),
+              std::string::npos)
+        << log.Text();
+    rows[1]->SetWarningActive(false);
+    EXPECT_FALSE(warning->activeSelf());
+}
+
+TEST_F(BindingGlyph, ADeviceRowShowsForItsOwnKindOfDevice) {
+    struct Case {
+        ActiveInputType kind;
+        bool isKeyboard, isController, shown;
+    };
+    const Case cases[] = {
+        {ActiveInputType::Keyboard, true, false, true},  {ActiveInputType::Keyboard, false, true, false},
+        {ActiveInputType::Controller, false, true, true}, {ActiveInputType::Controller, true, false, false},
+        {ActiveInputType::Pointer, true, true, false},     {ActiveInputType::None, true, true, false},
+        {ActiveInputType::Keyboard | ActiveInputType::Controller, false, true, false},
+    };
+    for (const Case& c : cases) {
+        ClearRecords();
+        // Player two has used nothing: player one's kind decides.
+        Uses(0, c.kind, "Keyboard");
+        Engine::GameObject* go = Engine::GameObject::Create("Device");
+        auto* row = go->AddComponent<InputDeviceComponent>();
+        row->m_playerIndex = 1;
+        row->m_isKeyboard = c.isKeyboard;
+        row->m_isController = c.isController;
+        row->Show(actions);
+        EXPECT_EQ(go->activeSelf(), c.shown) << "kind " << static_cast<int>(c.kind);
+    }
+}
+
+TEST_F(BindingGlyph, ADisplayGlyphFollowsItsGroupAndKeepsItsHeight) {
+    gamepad->m_InlineImageList = {Picture("Button_ShardStorm", 0, 40)};
+    playStation->m_InlineImageList = {Picture("Button_ShardStorm", 0, 20)};
+    InputManager::ActiveInputVariants[0] = &playerOneSource;
+    Uses(0, ActiveInputType::Controller, "XInputController");
+    handler->LateUpdate();
+
+    Engine::GameObject* go = Engine::GameObject::CreateWith<Engine::RectTransform>("Display");
+    go->SetActive(false);
+    go->AddComponent<Corvane::UI::SmartText>();
+    Engine::GameObject* picture = Engine::GameObject::CreateWith<Engine::RectTransform>("Picture");
+    picture->transform()->SetParent(go->transform());
+    auto* pictureImage = picture->AddComponent<Engine::UI::Image>();
+    static_cast<Engine::RectTransform*>(picture->transform())->SetSizeDelta({5, 6});
+    auto* display = go->AddComponent<DisplayGlyph>();
+    display->m_actionName = "ShardStorm";
+    display->m_glyphImage = Engine::Ref<Engine::UI::Image>(pictureImage);
+    display->m_inputGlyphHandler = handler;
+    display->m_inputActions = actions;
+    display->m_inlineImageSetGroup = handler->m_playerImageSet[0].m_imageSetGroup;
+    go->SetActive(true);
+    ASSERT_TRUE(pictureImage->sprite());
+    auto* rect = static_cast<Engine::RectTransform*>(picture->transform());
+    EXPECT_FLOAT_EQ(pictureImage->sprite()->rect().width, 40);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, 6 * 40 / 10.0f) << "the authored height at the picture's aspect";
+
+    // Player one picks up a PlayStation pad: the group changes, the glyph follows.
+    Uses(0, ActiveInputType::Controller, "DualShock4GamepadHID");
+    handler->LateUpdate();
+    EXPECT_FLOAT_EQ(pictureImage->sprite()->rect().width, 20);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, 6 * 20 / 10.0f);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().y, 6);
+
+    go->SetActive(false);
+    Uses(0, ActiveInputType::Controller, "XInputController");
+    handler->LateUpdate();
+    EXPECT_FLOAT_EQ(pictureImage->sprite()->rect().width, 20) << "a disabled glyph stops following";
 }
 
 }  // namespace
