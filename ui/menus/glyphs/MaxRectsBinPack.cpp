@@ -38,7 +38,7 @@ MaxRectsBinPack::Rect MaxRectsBinPack::Insert(int width, int height, FreeRectCho
     Rect node;
     switch (method) {
     case FreeRectChoiceHeuristic::RectBestShortSideFit:
-        node = FindPositionForNewNodeBestShortSideFit(width, height, score1, score2);
+        node = FindPositionForNewNodeSideFit(width, height, false, score1, score2);
         break;
     case FreeRectChoiceHeuristic::RectBottomLeftRule:
         node = FindPositionForNewNodeBottomLeft(width, height, score1, score2);
@@ -47,7 +47,7 @@ MaxRectsBinPack::Rect MaxRectsBinPack::Insert(int width, int height, FreeRectCho
         node = FindPositionForNewNodeContactPoint(width, height, score1);
         break;
     case FreeRectChoiceHeuristic::RectBestLongSideFit:
-        node = FindPositionForNewNodeBestLongSideFit(width, height, score2, score1);
+        node = FindPositionForNewNodeSideFit(width, height, true, score2, score1);
         break;
     case FreeRectChoiceHeuristic::RectBestAreaFit:
         node = FindPositionForNewNodeBestAreaFit(width, height, score1, score2);
@@ -107,8 +107,8 @@ Rect MaxRectsBinPack::FindPositionForNewNodeBottomLeft(int width, int height, in
     return best;
 }
 
-Rect MaxRectsBinPack::FindPositionForNewNodeBestShortSideFit(int width, int height, int& bestShort,
-                                                             int& bestLong) const {
+Rect MaxRectsBinPack::FindPositionForNewNodeSideFit(int width, int height, bool longSideFirst, int& bestShort,
+                                                    int& bestLong) const {
     Rect best;
     bestShort = INT_MAX;
     bestLong = INT_MAX;
@@ -117,30 +117,10 @@ Rect MaxRectsBinPack::FindPositionForNewNodeBestShortSideFit(int width, int heig
         const int leftoverVert = std::abs(free.height - h);
         const int shortFit = std::min(leftoverHoriz, leftoverVert);
         const int longFit = std::max(leftoverHoriz, leftoverVert);
-        if (shortFit < bestShort || (shortFit == bestShort && longFit < bestLong)) {
-            best = {free.x, free.y, w, h};
-            bestShort = shortFit;
-            bestLong = longFit;
-        }
-    };
-    for (const Rect& free : m_freeRectangles) {
-        if (free.width >= width && free.height >= height) consider(free, width, height);
-        if (m_allowRotations && free.width >= height && free.height >= width) consider(free, height, width);
-    }
-    return best;
-}
-
-Rect MaxRectsBinPack::FindPositionForNewNodeBestLongSideFit(int width, int height, int& bestShort,
-                                                            int& bestLong) const {
-    Rect best;
-    bestShort = INT_MAX;
-    bestLong = INT_MAX;
-    auto consider = [&](const Rect& free, int w, int h) {
-        const int leftoverHoriz = std::abs(free.width - w);
-        const int leftoverVert = std::abs(free.height - h);
-        const int shortFit = std::min(leftoverHoriz, leftoverVert);
-        const int longFit = std::max(leftoverHoriz, leftoverVert);
-        if (longFit < bestLong || (longFit == bestLong && shortFit < bestShort)) {
+        const bool better = longSideFirst
+                                ? longFit < bestLong || (longFit == bestLong && shortFit < bestShort)
+                                : shortFit < bestShort || (shortFit == bestShort && longFit < bestLong);
+        if (better) {
             best = {free.x, free.y, w, h};
             bestShort = shortFit;
             bestLong = longFit;

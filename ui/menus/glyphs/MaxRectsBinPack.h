@@ -53,8 +53,9 @@ private:
     // Each finder returns the best position and its two scores (lower is
     // better); a height of 0 means nothing fits.
     Rect FindPositionForNewNodeBottomLeft(int width, int height, int& bestY, int& bestX) const;
-    Rect FindPositionForNewNodeBestShortSideFit(int width, int height, int& bestShort, int& bestLong) const;
-    Rect FindPositionForNewNodeBestLongSideFit(int width, int height, int& bestShort, int& bestLong) const;
+    // Best short side fit, or with `longSideFirst` best long side fit: the
+    // leftover sides compared in that order.
+    Rect FindPositionForNewNodeSideFit(int width, int height, bool longSideFirst, int& bestShort, int& bestLong) const;
     Rect FindPositionForNewNodeBestAreaFit(int width, int height, int& bestArea, int& bestShort) const;
     Rect FindPositionForNewNodeContactPoint(int width, int height, int& bestContactScore) const;
     int ContactPointScoreNode(int x, int y, int width, int height) const;
