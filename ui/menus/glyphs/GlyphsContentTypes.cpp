@@ -5,6 +5,8 @@
 #include "engine/content/ContentType.h"
 #include "ui/menus/glyphs/BindingSpriteComponent.h"
 #include "ui/menus/glyphs/ControlSchemeObjects.h"
+#include "ui/menus/glyphs/CoopInputSelectScreen.h"
+#include "ui/menus/glyphs/InputSelectionUI.h"
 #include "ui/menus/glyphs/ControlsMenuRows.h"
 #include "ui/menus/glyphs/DisplayGlyph.h"
 #include "ui/menus/glyphs/DisplayGlyphsForConnectedControllers.h"
@@ -82,6 +84,19 @@ void RegisterGlyphsContentTypes() {
             .Field("m_horizontalLayoutGroup", &DisplayGlyphsForConnectedControllers::m_horizontalLayoutGroup)
             .Field("m_originalHeight", &DisplayGlyphsForConnectedControllers::m_originalHeight)
             .Field("m_disableKeyboardAndMouse", &DisplayGlyphsForConnectedControllers::m_disableKeyboardAndMouse);
+        ContentType<InputSelectionUI>("InputSelectionUI")
+            .Field("m_controllerUnassigned", &InputSelectionUI::m_controllerUnassigned)
+            .Field("m_controllerAssigned", &InputSelectionUI::m_controllerAssigned)
+            .Field("m_header", &InputSelectionUI::m_header)
+            .Field("m_headerSplit", &InputSelectionUI::m_headerSplit)
+            .Field("m_connectedControllerGlyphs", &InputSelectionUI::m_connectedControllerGlyphs)
+            .Field("m_back", &InputSelectionUI::m_back);
+        ContentType<CoopInputSelectScreen>("CoopInputSelectScreen")
+            .Base<GenericScreen>()
+            .Field("m_players", &CoopInputSelectScreen::m_players)
+            .Field("m_continueButton", &CoopInputSelectScreen::m_continueButton)
+            .Field("m_backButton", &CoopInputSelectScreen::m_backButton)
+            .Field("m_title", &CoopInputSelectScreen::m_title);
         ContentType<TranslateKeyMultiGlyph>("TranslateKeyMultiGlyph")
             .Field("m_headerLeft", &TranslateKeyMultiGlyph::m_headerLeft)
             .Field("m_headerRight", &TranslateKeyMultiGlyph::m_headerRight)
