@@ -7,6 +7,7 @@
 #include "ui/menus/glyphs/ControlSchemeObjects.h"
 #include "ui/menus/glyphs/CoopInputSelectScreen.h"
 #include "ui/menus/glyphs/InputSelectionUI.h"
+#include "ui/menus/glyphs/OnScreenControls.h"
 #include "ui/menus/glyphs/ControlsMenuRows.h"
 #include "ui/menus/glyphs/DisplayGlyph.h"
 #include "ui/menus/glyphs/DisplayGlyphsForConnectedControllers.h"
@@ -84,6 +85,8 @@ void RegisterGlyphsContentTypes() {
             .Field("m_horizontalLayoutGroup", &DisplayGlyphsForConnectedControllers::m_horizontalLayoutGroup)
             .Field("m_originalHeight", &DisplayGlyphsForConnectedControllers::m_originalHeight)
             .Field("m_disableKeyboardAndMouse", &DisplayGlyphsForConnectedControllers::m_disableKeyboardAndMouse);
+        ContentType<DummyOnScreenControl>("Vitrel.UI.DummyOnScreenControl");
+        ContentType<OnScreenControlResetter>("Vitrel.UI.OnScreenControlResetter");
         ContentType<InputSelectionUI>("InputSelectionUI")
             .Field("m_controllerUnassigned", &InputSelectionUI::m_controllerUnassigned)
             .Field("m_controllerAssigned", &InputSelectionUI::m_controllerAssigned)
