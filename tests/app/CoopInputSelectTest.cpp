@@ -18,6 +18,12 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
+#include "core/pool/ObjectPoolManager.h"
+#include "gameplay/levels/GameplayProgression.h"
+#include "gameplay/levels/WorldController.h"
+#include "gameplay/session/GameplaySessionController.h"
+#include "tests/gameplay/entities/BrickWorld.h"
+#include "ui/screens/data/ModeMenuItemData.h"
 #include "input/GenericInputController.h"
 #include "input/PlayerInputManager.h"
 #include "shell/frame/FrameEventsProvider.h"
@@ -161,6 +167,80 @@ TEST_F(CoopInputSelect, ASecondPadJoinsWithSubmitAndPlayCanThenContinueOnce) {
     EXPECT_EQ(continues->runs, 1);
     EXPECT_FALSE(pairing->IsListening());
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
+}
+
+// The whole road: the mode carousel's co-op card, the selection screen, a
+// second pad joining, and the co-op world's first level starting once.
+class CoopRoad : public CoopInputSelect {
+protected:
+    CoopRoad() {
+        card = Engine::Resources::Load<UI::Data::ModeMenuItemData>("UI/Screens/ModeMenu/Cards/EndlessCoop");
+        if (!uiData || !context || !card) return;
+        // The world's objects come from the scene's pool.
+        Engine::GameObject::Create("ObjectPool")->AddComponent<Corvane::Core::ObjectPoolManager>();
+        // The shipped "Continue": the world's start and the play screen.
+        view.reset();
+        Engine::Resources::UnloadAll();
+        uiData = Engine::Resources::Load<UI::Data::UIData>("UI/Data/UIData");
+        context = Engine::Resources::Load<UI::Actions::UIActionsContext>("UI/ActionsContext");
+        card = Engine::Resources::Load<UI::Data::ModeMenuItemData>("UI/Screens/ModeMenu/Cards/EndlessCoop");
+        manager = std::make_shared<UI::DummyUIManager>(inputManager.get(), nullptr, nullptr, nullptr);
+        manager->Init(std::shared_ptr<Mirel::UI::Data::IUIData>(uiData), canvas->transform());
+        session = std::make_unique<Gameplay::GameplaySessionController>(
+            hub, inputManager.get(), time.get(), uiData.get(), &progression, nullptr, &sound, nullptr, nullptr);
+        session->OnWorldCreated.Add([this](Gameplay::WorldController& world) {
+            world.LevelCreated.Add([this] { ++levelsCreated; });
+            world.LevelStarted.Add([this](bool) { ++started; });
+        });
+        context->SetManager(manager.get());
+        context->SetCoroutineProvider(hub);
+        context->SetTimeController(time.get());
+        context->SetInputManager(inputManager.get());
+        context->SetAudioController(&sound);
+        context->SetGameplaySessionController(session.get());
+    }
+    ~CoopRoad() override {
+        if (session && session->WorldController()) session->EndGameplay(true);
+        if (context) {
+            context->SetGameplaySessionController(nullptr);
+            context->SetCoroutineProvider(nullptr);
+            context->SetAudioController(nullptr);
+            context->SetInputManager(nullptr);
+            context->SetTimeController(nullptr);
+        }
+        Frames(1);
+    }
+    bool RunUntil(const std::function<bool()>& done, int frames = 1200) {
+        for (int i = 0; i < frames && !done(); ++i) Frames(1);
+        return done();
+    }
+
+    std::shared_ptr<UI::Data::ModeMenuItemData> card;
+    Gameplay::GameplayProgression progression;
+    BrickTest::SoundRecorder sound;
+    std::unique_ptr<Gameplay::GameplaySessionController> session;
+    int levelsCreated = 0;
+    int started = 0;
+};
+
+TEST_F(CoopRoad, TheCoopCardsScreenStartsTheCoopWorldOnceASecondPadJoined) {
+    ASSERT_TRUE(uiData && context && card) << log.Text();
+    ASSERT_TRUE(RunUntil([&] { return session->Resources() != nullptr; })) << log.Text();
+    Press(first, "buttonNorth");
+    card->Submit();
+    Frames(2);
+    auto* screen = dynamic_cast<UI::CoopInputSelectScreen*>(manager->GetCurrentUi().Controller);
+    ASSERT_NE(screen, nullptr) << log.Text();
+    Press(second, "buttonSouth", 3);
+    ASSERT_TRUE(screen->AllRegistered());
+    Press(first, "buttonSouth", 2);  // player one's Submit continues
+    EXPECT_EQ(UI::Data::UIIdConverter::ToEnum(manager->GetCurrentUiId()), UI::Data::VitrelUIId::GameplayMain);
+    ASSERT_NE(session->WorldController(), nullptr) << log.Text();
+    EXPECT_EQ(session->WorldController()->GameMode(), Gameplay::GameMode::EndlessCoop);
+    ASSERT_TRUE(RunUntil([&] { return started > 0; })) << log.Text();
+    Frames(600);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(levelsCreated, 1);
 }
 
 TEST_F(CoopInputSelect, FocusOnBackMovesToContinueWhenEveryoneHasJoined) {
