@@ -53,6 +53,7 @@
 #include "platform/profiles/ProfilesContentTypes.h"
 #include "ui/menus/widgets/MenuWidgetsContentTypes.h"
 #include "ui/screens/actions/ActionsContentTypes.h"
+#include "ui/menus/glyphs/GlyphsContentTypes.h"
 #include "ui/screens/data/ScreensDataContentTypes.h"
 #include "ui/screens/framework/FrameworkContentTypes.h"
 #include "ui/screens/generic/GenericScreenContentTypes.h"
@@ -101,6 +102,7 @@ void RegisterGameContent() {
     Vitrel::UI::Actions::RegisterActionsContentTypes();
     Vitrel::UI::RegisterHUDContentTypes();
     Vitrel::UI::RegisterMenuWidgetsContentTypes();
+    Vitrel::UI::RegisterGlyphsContentTypes();
     Vitrel::UI::RegisterScreensDataContentTypes();
     Vitrel::UI::RegisterGenericScreenContentTypes();
     Vitrel::UI::RegisterMenuItemsContentTypes();

@@ -28,6 +28,7 @@
 #include "ui/screens/framework/UIResourcesProvider.h"
 #include "ui/screens/tutorial/VitrelTutorialManager.h"
 #include "ui/screens/tutorial/VitrelTutorialSaveSystem.h"
+#include "ui/menus/glyphs/InputGlyphHandler.h"
 #include "ui/leaderboards/LeaderboardsService.h"
 #include "ui/leaderboards/RemoteScoreOperatorZephron.h"
 #include "core/NetworkState.h"
@@ -105,6 +106,12 @@ Base::Task<std::shared_ptr<IUIActionsContext>> GameStartupNeighbours::RequestUIA
     std::shared_ptr<UI::Actions::UIActionsContext> context =
         co_await Engine::Resources::LoadAsTask<UI::Actions::UIActionsContext>(InitUITask::UI_ACTIONS_CONTEXT);
     co_return context;
+}
+
+Base::Task<std::shared_ptr<IInputGlyphHandler>> GameStartupNeighbours::RequestInputGlyphHandler() {
+    std::shared_ptr<UI::InputGlyphHandler> handler =
+        co_await Engine::Resources::LoadAsTask<UI::InputGlyphHandler>(InitUITask::INPUT_GLYPH_HANDLER);
+    co_return handler;
 }
 
 std::shared_ptr<IGameplayProgression> GameStartupNeighbours::CreateGameplayProgression(

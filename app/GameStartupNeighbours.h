@@ -38,6 +38,9 @@ public:
     // it is missing.
     std::shared_ptr<IUIActionsContext> LoadUIActionsContext() override;
     Base::Task<std::shared_ptr<IUIActionsContext>> RequestUIActionsContext() override;
+    // "InputSystem/InputGlyphHandler": the button pictures for each player's
+    // device. Null when it is missing.
+    Base::Task<std::shared_ptr<IInputGlyphHandler>> RequestInputGlyphHandler() override;
 
     // Game flow: the progress document, loaded from the keeper and saved on
     // the frame after each change; the achievements over

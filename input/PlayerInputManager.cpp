@@ -53,10 +53,11 @@ void PlayerInputManager::BindDevice(const std::shared_ptr<Engine::InputDevice>& 
 }
 
 void PlayerInputManager::ListenForPairing(PairedCallback paired, UnpairedCallback unpaired,
-                                          const std::shared_ptr<Engine::InputDevice>& /*primaryDevice*/) {
+                                          const std::shared_ptr<Engine::InputDevice>& primaryDevice) {
     Engine::InputSystem* system = Engine::InputSystem::current();
     if (!VITREL_CHECK(system)) return;
     FinishListeningForPairing();
+    KeepOnlyPrimaryDevice(primaryDevice);
     m_onPaired = std::move(paired);
     m_onUnpaired = std::move(unpaired);
     m_buttonPressListener =
@@ -81,6 +82,31 @@ void PlayerInputManager::UnpairPlayer(int playerIndex) {
     Engine::GameObject* object = player->gameObject();
     object->SetActive(false);
     Engine::Object::Destroy(object);
+}
+
+void PlayerInputManager::KeepOnlyPrimaryDevice(const std::shared_ptr<Engine::InputDevice>& primaryDevice) {
+    Engine::PlayerInput* player = m_playerInputs[0].get();
+    if (!player || !primaryDevice) return;
+    const std::vector<std::shared_ptr<Engine::InputDevice>> held = player->devices();
+    if (std::find(held.begin(), held.end(), primaryDevice) == held.end()) return;
+    // A second listen before the return to one player keeps the first list.
+    if (!m_devicesBeforePairing) m_devicesBeforePairing = held;
+    std::vector<std::shared_ptr<Engine::InputDevice>> keep{primaryDevice};
+    if (primaryDevice->IsKeyboard())
+        for (const auto& device : held)
+            if (device->IsMouse()) keep.push_back(device);
+    player->SwitchCurrentControlScheme(player->currentControlScheme(), keep);
+}
+
+void PlayerInputManager::SingleplayerBindState() {
+    UnpairPlayer(1);
+    std::optional<std::vector<std::shared_ptr<Engine::InputDevice>>> before = std::exchange(m_devicesBeforePairing, {});
+    Engine::PlayerInput* player = m_playerInputs[0].get();
+    if (!before || !player) return;
+    std::vector<std::shared_ptr<Engine::InputDevice>> restored;
+    for (const auto& device : *before)
+        if (device->added()) restored.push_back(device);
+    player->SwitchCurrentControlScheme(player->currentControlScheme(), restored);
 }
 
 Engine::PlayerInput* PlayerInputManager::PlayerInputs(int slot) const {

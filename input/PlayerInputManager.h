@@ -47,8 +47,9 @@ public:
     // does, so the old player never keeps reading its devices.
     void BindDevice(const std::shared_ptr<Engine::InputDevice>& device, int playerIndex);
 
-    // `primaryDevice` is not used: slot 0 is filled before the pairing
-    // screen listens.
+    // While listening, player 0 keeps only `primaryDevice` (and its mouse
+    // when that is a keyboard), so the other devices are free to join as
+    // player 1. Without a primary device player 0 keeps what it has.
     void ListenForPairing(PairedCallback paired, UnpairedCallback unpaired,
                           const std::shared_ptr<Engine::InputDevice>& primaryDevice = nullptr);
     void FinishListeningForPairing();
@@ -58,8 +59,9 @@ public:
     // object. An index above the last slot or an empty slot does nothing; a
     // negative index throws Base::ArgumentOutOfRangeException.
     void UnpairPlayer(int playerIndex);
-    // Back to one player.
-    void SingleplayerBindState() { UnpairPlayer(1); }
+    // Back to one player: player 1 leaves and player 0 gets back the
+    // devices it held before pairing (those still connected).
+    void SingleplayerBindState();
 
     // Whether `control` triggers a binding of the named action (any map)
     // that `mask` selects. The first form also replaces `mask` by the
@@ -92,6 +94,7 @@ private:
     void OnButtonPressed(const Engine::AnyButtonPress& report);
     Engine::PlayerInput* CreatePlayer(int playerIndex, std::string controlScheme,
                                       std::vector<std::shared_ptr<Engine::InputDevice>> devices);
+    void KeepOnlyPrimaryDevice(const std::shared_ptr<Engine::InputDevice>& primaryDevice);
     bool Matches(const Engine::InputControl& control, std::string_view actionName,
                  const Engine::InputBindingMask& mask, Engine::InputBindingMask* groupsOut) const;
 
@@ -100,6 +103,8 @@ private:
     // manager; a player destroyed by anyone else reads as an empty slot.
     std::array<Engine::Ref<Engine::PlayerInput>, MAX_PLAYER_COUNT> m_playerInputs{};
     std::optional<Base::Disposable> m_buttonPressListener;
+    // Player 0's devices when pairing began; restored on return to one player.
+    std::optional<std::vector<std::shared_ptr<Engine::InputDevice>>> m_devicesBeforePairing;
     PairedCallback m_onPaired;
     UnpairedCallback m_onUnpaired;
 };

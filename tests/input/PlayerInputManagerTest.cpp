@@ -65,9 +65,9 @@ protected:
         Frames();
     }
     void Frames(int n = 1) { app.RunFrames(n, 1.0 / 60.0); }
-    void Listen() {
+    void Listen(const Device& primary = nullptr) {
         manager->ListenForPairing([this](int slot, Device device) { paired.emplace_back(slot, std::move(device)); },
-                                  [this](int slot) { unpaired.push_back(slot); });
+                                  [this](int slot) { unpaired.push_back(slot); }, primary);
     }
     std::vector<Device> DevicesOf(int slot) const {
         Engine::PlayerInput* player = manager->PlayerInputs(slot);
@@ -147,6 +147,55 @@ TEST_F(Pairing, TheJoinedDeviceLeavesOnlyWithTheCancelOfItsOwnScheme) {
     EXPECT_FALSE(input.IsPairedToAnyUser(*input.keyboard()));
     EXPECT_TRUE(joined->IsMarkedForDestroy());
     EXPECT_EQ(DevicesOf(0), std::vector<Device>{pad});
+}
+
+TEST_F(Pairing, FromStartUpPlayerZeroKeepsItsPrimaryDeviceWhileASecondPadJoins) {
+    // Start-up gives player 0 every device; the pairing screen names the one
+    // player 0 last used.
+    struct Case {
+        const char* name;
+        bool primaryIsKeyboard;
+    };
+    for (const Case c : {Case{"pad", false}, Case{"keyboard", true}}) {
+        SCOPED_TRACE(c.name);
+        auto first = Pad("First");
+        auto second = Pad("Second");
+        manager->Initialise();
+        const std::vector<Device> everything{input.keyboard(), input.mouse(), first, second};
+        ASSERT_EQ(DevicesOf(0), everything);
+        const Device primary = c.primaryIsKeyboard ? Device(input.keyboard()) : Device(first);
+        Listen(primary);
+        const std::vector<Device> kept = c.primaryIsKeyboard ? std::vector<Device>{input.keyboard(), input.mouse()}
+                                                             : std::vector<Device>{first};
+        EXPECT_EQ(DevicesOf(0), kept) << "a keyboard keeps its mouse";
+        Press(second, "buttonSouth");
+        ASSERT_NE(manager->PlayerInputs(1), nullptr);
+        EXPECT_EQ(DevicesOf(1), std::vector<Device>{second});
+        EXPECT_EQ(paired, (std::vector<std::pair<int, Device>>{{1, second}}));
+        Press(primary, c.primaryIsKeyboard ? "enter" : "buttonSouth");
+        EXPECT_EQ(paired.size(), 1u) << "player 0's own Submit joins nobody";
+
+        manager->FinishListeningForPairing();
+        manager->SingleplayerBindState();
+        EXPECT_EQ(manager->PlayerInputs(1), nullptr);
+        EXPECT_EQ(DevicesOf(0), everything) << "back to one player: every device again";
+        manager->UnpairPlayer(0);
+        Frames();
+        paired.clear();
+        input.RemoveDevice(first);
+        input.RemoveDevice(second);
+    }
+}
+
+TEST_F(Pairing, AnUnpluggedDeviceIsNotGivenBack) {
+    auto first = Pad("First");
+    auto second = Pad("Second");
+    manager->Initialise();
+    Listen(first);
+    input.RemoveDevice(second);
+    manager->FinishListeningForPairing();
+    manager->SingleplayerBindState();
+    EXPECT_EQ(DevicesOf(0), (std::vector<Device>{input.keyboard(), input.mouse(), first}));
 }
 
 TEST_F(Pairing, PressesThatChangeNothing) {

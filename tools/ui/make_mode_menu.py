@@ -23,6 +23,12 @@ def story_card_actions():
     return [{"$ref": "UI/Actions/PlayStoryWorld"}, {"$ref": "UI/Actions/ShowGameplayMain"}]
 
 
+def coop_card_actions(card):
+    """A co-op card shows the input selection screen, whose "Continue" starts
+    the mode's world once a second player has joined."""
+    return [{"$ref": "UI/Actions/ShowSelectInput" + card}]
+
+
 def locked_card_actions(card):
     """A locked card explains how to open it."""
     return [{"$ref": "UI/Actions/Hints/ShowHintLocked"}]
@@ -147,6 +153,8 @@ def template():
 
 def card(name, key, icon, board, worlds, endless):
     actions = story_card_actions() if name == "Story" else []
+    if name.endswith("Coop"):
+        actions = coop_card_actions(name)
     return {"$type": "Vitrel.UI.Data.ModeMenuItemData", "_uiContext": CONTEXT, "_uiResources": RESOURCES,
             "_label": key, "_icon": icon, "_scoresSection": board, "_requireWorldCompleted": worlds,
             "_requireEndlessMode": endless, "Actions": actions, "ActionsIfLocked": locked_card_actions(name)}

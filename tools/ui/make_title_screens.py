@@ -261,7 +261,8 @@ def ui_data():
                ("Leaderboards", "Leaderboards/Leaderboards"), ("Results", "Results/Results"),
                ("Credits", "Credits/Credits"), ("HowToPlay", "HowToPlay/HowToPlay"),
                ("Settings", "Options/Options"), ("Languages", "Languages/Languages"),
-               ("PlayerControls", "Controls/Controls")] + make_game_flow.SCREENS
+               ("PlayerControls", "Controls/Controls"),
+               ("SelectInput", "CoopInput/SelectInput")] + make_game_flow.SCREENS
     return {"$type": "Vitrel.UI.Data.UIData",
             "_startAction": {"$ref": "UI/Actions/StartGame"},
             **ui_data_fields(),
