@@ -67,9 +67,10 @@ void HUDBossBar::ForgetBrick() {
     m_bossBrick.reset();
 }
 
-void HUDBossBar::OnDestroy() {
+void HUDBossBar::Unbind() {
     ForgetBrick();
     if (m_progressController) m_progressController->LevelCreated.Remove({this, &HUDBossBar::OnLevelCreated});
+    m_progressController = nullptr;
 }
 
 }  // namespace Vitrel::UI

@@ -42,10 +42,11 @@ void HUDExtraScore::OnComboScoreAdded(int, int64_t score) {
 
 void HUDExtraScore::OnComboEnded(int) { Activate(false); }
 
-void HUDExtraScore::OnDestroy() {
+void HUDExtraScore::Unbind() {
     if (!m_scoreController) return;
     m_scoreController->RemoveComboScoreAdded({this, &HUDExtraScore::OnComboScoreAdded});
     m_scoreController->RemoveComboEnded({this, &HUDExtraScore::OnComboEnded});
+    m_scoreController = nullptr;
 }
 
 }  // namespace Vitrel::UI

@@ -24,7 +24,10 @@ public:
     void Activate(bool on);
     void OnComboScoreAdded(int playerIndex, int64_t score);
     void OnComboEnded(int playerIndex);
-    void OnDestroy() override;
+    // Stops listening to the world's controllers; the HUD calls it before
+    // the world lets them go, and destruction calls it too.
+    void Unbind();
+    void OnDestroy() override { Unbind(); }
 
     int AnimSlideLayer() const override { return 1; }
     const std::vector<Engine::Ref<Engine::Animator>>& Animators() const override { return m_animators; }

@@ -57,7 +57,7 @@ void HUDLives::OnLivesChanged(int lives) { SetValue(lives, SpawnedBalls()); }
 
 void HUDLives::OnPowerupPicked() { HUDPanel::Restart(m_animator, HUDPanel::Hash("Extra"), 2, 0.0f); }
 
-void HUDLives::OnDestroy() {
+void HUDLives::Unbind() {
     if (!m_inited) return;
     if (m_livesController) {
         m_livesController->LivesChanged.Remove({this, &HUDLives::OnLivesChanged});
@@ -68,6 +68,10 @@ void HUDLives::OnDestroy() {
         m_progressController->LevelEnded.Remove({this, &HUDLives::OnLevelEnded});
     }
     if (m_ballsController) m_ballsController->EntityDestroyed.Remove({this, &HUDLives::OnBallDestroyed});
+    m_livesController = nullptr;
+    m_progressController = nullptr;
+    m_ballsController = nullptr;
+    m_inited = false;
 }
 
 }  // namespace Vitrel::UI

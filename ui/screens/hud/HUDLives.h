@@ -30,7 +30,10 @@ public:
     void Init(Gameplay::LivesController* livesController, Gameplay::WorldProgressController* progressController,
               Gameplay::GameMode gameMode);
     void SetValue(int value, int ballsOnField);
-    void OnDestroy() override;
+    // Stops listening to the world's controllers; the HUD calls it before
+    // the world lets them go, and destruction calls it too.
+    void Unbind();
+    void OnDestroy() override { Unbind(); }
 
     int AnimSlideLayer() const override { return 1; }
     const std::vector<Engine::Ref<Engine::Animator>>& Animators() const override { return m_animators; }

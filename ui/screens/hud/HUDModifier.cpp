@@ -41,10 +41,13 @@ void HUDModifier::OnLevelCreated() {
     HUDPanel::SetContentShown(*this, !(level && level->ShowBossBar()));
 }
 
-void HUDModifier::OnDestroy() {
+void HUDModifier::Unbind() {
     if (!m_inited) return;
     if (m_scoreController) m_scoreController->RemoveModifierChanged({this, &HUDModifier::OnModifierChanged});
     if (m_progressController) m_progressController->LevelCreated.Remove({this, &HUDModifier::OnLevelCreated});
+    m_scoreController = nullptr;
+    m_progressController = nullptr;
+    m_inited = false;
 }
 
 }  // namespace Vitrel::UI

@@ -27,7 +27,10 @@ public:
               Gameplay::GameMode gameMode);
     void SetValue(int64_t value);
     void OnModifierChanged(float multiplier) { SetValue(static_cast<int64_t>(multiplier)); }
-    void OnDestroy() override;
+    // Stops listening to the world's controllers; the HUD calls it before
+    // the world lets them go, and destruction calls it too.
+    void Unbind();
+    void OnDestroy() override { Unbind(); }
 
     int AnimSlideLayer() const override { return 2; }
     const std::vector<Engine::Ref<Engine::Animator>>& Animators() const override { return m_animators; }

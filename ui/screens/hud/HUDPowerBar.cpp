@@ -42,8 +42,9 @@ void HUDPowerBar::SetValue(int playerIndex, float value) {
     m_prevValue[playerIndex] = value;
 }
 
-void HUDPowerBar::OnDestroy() {
+void HUDPowerBar::Unbind() {
     if (m_powerController) m_powerController->PowerChanged.Remove({this, &HUDPowerBar::SetValue});
+    m_powerController = nullptr;
 }
 
 }  // namespace Vitrel::UI

@@ -25,7 +25,10 @@ public:
     void Init(Gameplay::PowerController* powerController);
     void SetValue(int playerIndex, float value);
     bool IsFullPower(int playerIndex) const { return InRange(playerIndex) && m_isFullPowerAnimActive[playerIndex]; }
-    void OnDestroy() override;
+    // Stops listening to the world's controllers; the HUD calls it before
+    // the world lets them go, and destruction calls it too.
+    void Unbind();
+    void OnDestroy() override { Unbind(); }
 
     int AnimSlideLayer() const override { return 3; }
     const std::vector<Engine::Ref<Engine::Animator>>& Animators() const override { return m_animators; }

@@ -43,12 +43,14 @@ void HUDScore::OnLevelCreated() {
     if (mode == Gameplay::GameMode::BossRush) HUDPanel::SetContentShown(*this, false);
 }
 
-void HUDScore::OnDestroy() {
+void HUDScore::Unbind() {
     if (m_scoreController) {
         m_scoreController->RemoveTotalScoreChanged({this, &HUDScore::OnTotalScoreChanged});
         m_scoreController->RemoveScoreViewTypeChanged({this, &HUDScore::OnScoreViewTypeChanged});
     }
     if (m_progressController) m_progressController->LevelCreated.Remove({this, &HUDScore::OnLevelCreated});
+    m_scoreController = nullptr;
+    m_progressController = nullptr;
 }
 
 }  // namespace Vitrel::UI

@@ -24,7 +24,10 @@ public:
     // Where the background's "BgScale" stands for a number of shown digits:
     // one digit at the start of the clip, sixteen at its end.
     static float BackgroundTime(int activeDigits) { return static_cast<float>(activeDigits - 1) / 15.0f; }
-    void OnDestroy() override;
+    // Stops listening to the world's controllers; the HUD calls it before
+    // the world lets them go, and destruction calls it too.
+    void Unbind();
+    void OnDestroy() override { Unbind(); }
 
     int AnimSlideLayer() const override { return 1; }
     const std::vector<Engine::Ref<Engine::Animator>>& Animators() const override { return m_animators; }
