@@ -197,6 +197,9 @@ void HUDMain::Deinit() {
 void HUDMain::OnDestroy() {
     if (!m_isInited) return;
     UnsubscribePause();
+    if (auto* countdown =
+            ActionAs<Actions::IGameOverCountdownShowAction>(UIData(), &Data::UIData::GameOverCountdownShowAction))
+        countdown->ResetSubscriptions();
     LevelEnd();
     Deinit();
 }
