@@ -36,6 +36,19 @@ void RegisterFirstGenHUDContentTypes() {
         .Field("_fillRenderer", &HUDBossBar::m_fillRenderer)
         .Field("_animator", &HUDBossBar::m_animator)
         .Field("_animators", &HUDBossBar::m_animators);
+    ContentType<HUDPowerupTimer>("Vitrel.UI.HUDPowerupTimer")
+        .Field("_animator", &HUDPowerupTimer::m_animator)
+        .Field("_modifierUnstopaball", &HUDPowerupTimer::m_modifierUnstopaball)
+        .Field("_modifierManuveraball", &HUDPowerupTimer::m_modifierManuveraball)
+        .Field("_modifierS", &HUDPowerupTimer::m_modifierS)
+        .Field("_modifier2x", &HUDPowerupTimer::m_modifier2x);
+    ContentType<HUDTimeAttackTimer>("Vitrel.UI.HUDTimeAttackTimer")
+        .Field("_counter", &HUDTimeAttackTimer::m_counter)
+        .Field("_animator", &HUDTimeAttackTimer::m_animator)
+        .Field("_animators", &HUDTimeAttackTimer::m_animators);
+    ContentType<HUDBossRushTimer>("Vitrel.UI.HUDBossRushTimer")
+        .Field("_counter", &HUDBossRushTimer::m_counter)
+        .Field("_animators", &HUDBossRushTimer::m_animators);
     ContentType<HUDMain>("Vitrel.UI.HUDMain")
         .Field("uIData", &HUDMain::m_uIData)
         .Field("_hudModifier", &HUDMain::m_hudModifier)
@@ -45,6 +58,9 @@ void RegisterFirstGenHUDContentTypes() {
         .Field("_hudPowerBar2", &HUDMain::m_hudPowerBar2)
         .Field("_hudLives", &HUDMain::m_hudLives)
         .Field("_hudBossBar", &HUDMain::m_hudBossBar)
+        .Field("_hudPowerupTimer", &HUDMain::m_hudPowerupTimer)
+        .Field("_hudTimeAttackTimer", &HUDMain::m_hudTimeAttackTimer)
+        .Field("_hudBossRushTimer", &HUDMain::m_hudBossRushTimer)
         .Field("_levelLabel", &HUDMain::m_levelLabel)
         .Field("_powerUpPopup", &HUDMain::m_powerUpPopup)
         .Field("_camera", &HUDMain::m_camera)

@@ -89,6 +89,9 @@ void HUDMain::Init(Gameplay::WorldController* worldController, Gameplay::WorldPr
     if (HUDExtraScore* p = m_hudExtraScore.get()) p->Init(scoreController);
     if (HUDLives* p = m_hudLives.get()) p->Init(livesController, worldProgressController, mode);
     if (HUDBossBar* p = m_hudBossBar.get()) p->Init(worldProgressController);
+    if (HUDPowerupTimer* p = m_hudPowerupTimer.get()) p->Init(worldProgressController);
+    if (HUDTimeAttackTimer* p = m_hudTimeAttackTimer.get()) p->Init(worldProgressController);
+    if (HUDBossRushTimer* p = m_hudBossRushTimer.get()) p->Init(scoreController, worldProgressController);
 
     if (Actions::LevelLabelDisplayAction* label = LevelLabelDisplay(); label && m_levelLabel)
         label->Init(flow, m_levelLabel.get());
@@ -102,6 +105,8 @@ void HUDMain::Init(Gameplay::WorldController* worldController, Gameplay::WorldPr
     AddSlidable(m_hudLives);
     AddSlidable(m_hudBossBar);
     AddSlidable(m_hudModifier);
+    AddSlidable(m_hudTimeAttackTimer);
+    AddSlidable(m_hudBossRushTimer);
     ChoosePowerBar(mode);
     if (powerController) {
         for (const auto& bar : {m_hudPowerBar, m_hudPowerBar2})
@@ -137,6 +142,8 @@ void HUDMain::HUDScale(ScreenRatio::Type ratio) {
     Place(m_hudExtraScore, Placement::Score, ratio);
     Place(m_hudModifier, Placement::MultiplierAndBoss, ratio);
     Place(m_hudBossBar, Placement::MultiplierAndBoss, ratio);
+    Place(m_hudPowerupTimer, Placement::PowerupTimer, ratio);
+    Place(m_hudTimeAttackTimer, Placement::TimeAttackTimer, ratio);
 }
 
 void HUDMain::PlaySlide(int stateHash, float normalizedTime) {
@@ -186,6 +193,9 @@ void HUDMain::Deinit() {
     if (HUDExtraScore* p = m_hudExtraScore.get()) p->Unbind();
     if (HUDLives* p = m_hudLives.get()) p->Unbind();
     if (HUDBossBar* p = m_hudBossBar.get()) p->Unbind();
+    if (HUDPowerupTimer* p = m_hudPowerupTimer.get()) p->Unbind();
+    if (HUDTimeAttackTimer* p = m_hudTimeAttackTimer.get()) p->Unbind();
+    if (HUDBossRushTimer* p = m_hudBossRushTimer.get()) p->Unbind();
     for (const auto& bar : {m_hudPowerBar, m_hudPowerBar2})
         if (bar) bar->Unbind();
     m_worldController = nullptr;

@@ -13,11 +13,14 @@
 #include "gameplay/levels/AHUDMain.h"
 #include "shell/visuals/ScreenRatio.h"
 #include "ui/screens/hud/HUDBossBar.h"
+#include "ui/screens/hud/HUDBossRushTimer.h"
 #include "ui/screens/hud/HUDExtraScore.h"
 #include "ui/screens/hud/HUDLives.h"
 #include "ui/screens/hud/HUDModifier.h"
 #include "ui/screens/hud/HUDPowerBar.h"
+#include "ui/screens/hud/HUDPowerupTimer.h"
 #include "ui/screens/hud/HUDScore.h"
+#include "ui/screens/hud/HUDTimeAttackTimer.h"
 
 namespace Vitrel::Resources {
 class LevelLabel;
@@ -68,6 +71,9 @@ public:
     Engine::Ref<HUDPowerBar> m_hudPowerBar2;  // two players
     Engine::Ref<HUDLives> m_hudLives;
     Engine::Ref<HUDBossBar> m_hudBossBar;
+    Engine::Ref<HUDPowerupTimer> m_hudPowerupTimer;
+    Engine::Ref<HUDTimeAttackTimer> m_hudTimeAttackTimer;
+    Engine::Ref<HUDBossRushTimer> m_hudBossRushTimer;  // keeps its authored place
     Engine::Ref<Resources::LevelLabel> m_levelLabel;
     Engine::Ref<PowerUpPopup> m_powerUpPopup;
     Engine::Ref<Engine::Camera> m_camera;

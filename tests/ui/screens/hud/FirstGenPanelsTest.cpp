@@ -8,7 +8,14 @@
 #include "gameplay/entities/LivesController.h"
 #include "gameplay/entities/PowerController.h"
 #include "tests/ui/screens/hud/FirstGenPanelFixture.h"
+#include "gameplay/levels/EndlessLevelController.h"
+#include "gameplay/levels/LevelEndConditionTime.h"
+#include "gameplay/levels/LevelEndController.h"
+#include "ui/menus/widgets/VitrelFormatter.h"
 #include "ui/screens/hud/HUDBossBar.h"
+#include "ui/screens/hud/HUDBossRushTimer.h"
+#include "ui/screens/hud/HUDPowerupTimer.h"
+#include "ui/screens/hud/HUDTimeAttackTimer.h"
 #include "ui/screens/hud/HUDExtraScore.h"
 #include "ui/screens/hud/HUDLives.h"
 #include "ui/screens/hud/HUDModifier.h"
@@ -259,6 +266,73 @@ TEST_F(FirstGenPanelsTest, BossBarShowsOnTheBossLevelAndIgnoresDamageThatKeepsTh
     boss->SetIsIndestructible(false);
     boss->Destroy(true);
     EXPECT_EQ(bar->BossBrick(), nullptr);
+}
+
+TEST_F(FirstGenPanelsTest, TimersShowOnlyInTheirModes) {
+    struct Case {
+        GameMode mode;
+        bool timeAttack, bossRush;
+    };
+    for (const Case& c : {Case{GameMode::Classic, false, false}, Case{GameMode::TimeAttack, true, false},
+                          Case{GameMode::BossRush, false, true}}) {
+        SCOPED_TRACE(Gameplay::ToString(c.mode));
+        BuildWorld(c.mode);
+        Engine::GameObject* ta = Panel("TimeAttackTimer");
+        auto* countdown = ta->AddComponent<HUDTimeAttackTimer>();
+        countdown->m_counter = Counter(Content(ta), 6);
+        countdown->Init(&Progress());
+        Engine::GameObject* br = Panel("BossRushTimer");
+        auto* clock = br->AddComponent<HUDBossRushTimer>();
+        clock->m_counter = Counter(Content(br), 6);
+        clock->Init(world->ScoreController(), &Progress());
+        ASSERT_TRUE(WaitLevelCreated());
+        EXPECT_EQ(Content(ta)->activeSelf(), c.timeAttack);
+        EXPECT_EQ(Content(br)->activeSelf(), c.bossRush);
+        if (c.timeAttack) {
+            // The countdown follows the level's time condition each frame.
+            auto* level = dynamic_cast<Gameplay::Levels::LevelController*>(Level());
+            auto time = std::dynamic_pointer_cast<Gameplay::LevelEndConditionTime>(
+                level->LevelGoalsController()->GetConditions().front());
+            ASSERT_NE(time, nullptr);
+            Seconds(0.1);
+            EXPECT_EQ(countdown->m_counter->CurrentValue(), VitrelFormatter::TimeToLong_MinSecMilsec(time->CurrentTimer));
+            EXPECT_GT(countdown->m_counter->CurrentValue(), 0);
+        }
+        DestroyPanels();
+        EndWorld();
+    }
+}
+
+TEST_F(FirstGenPanelsTest, EndlessPowerupIndicatorShowsTheKindsObjectWithItsLoop) {
+    BuildWorld(GameMode::Endless);
+    Engine::GameObject* panel = Panel("PowerupTimer");
+    auto* indicator = panel->AddComponent<HUDPowerupTimer>();
+    indicator->m_animator = Animator(Content(panel), {{"Rest", HUDPowerupTimer::kLoopState}});
+    Engine::GameObject* kinds[4];
+    int k = 0;
+    for (auto* slot : {&indicator->m_modifierUnstopaball, &indicator->m_modifierManuveraball, &indicator->m_modifierS,
+                       &indicator->m_modifier2x})
+        *slot = kinds[k++] = Child("Kind", Content(panel));
+    indicator->Init(&Progress());
+    ASSERT_TRUE(WaitLevelCreated());
+    auto* endless = dynamic_cast<Gameplay::Levels::EndlessLevelController*>(Level());
+    ASSERT_NE(endless, nullptr);
+    auto shown = [&] {
+        std::vector<bool> on;
+        for (auto* object : kinds) on.push_back(object->activeSelf());
+        return on;
+    };
+    endless->SetCurrentModifier(Gameplay::PowerupType::Node_PUMultiplier_001);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, true}));
+    EXPECT_TRUE(InState(indicator->m_animator.get(), 0, HUDPowerupTimer::kLoopState));
+    for (Gameplay::PowerupType nothing : {Gameplay::PowerupType::Node_PUExtra_001, Gameplay::PowerupType::Node_PUPower_001}) {
+        endless->SetCurrentModifier(nothing);
+        EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
+    }
+    endless->SetCurrentModifier(Gameplay::PowerupType::Node_PUUltimate_001);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false}));
+    endless->SetCurrentModifier(std::nullopt);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
 }
 
 }  // namespace
