@@ -49,9 +49,29 @@ void RegisterFirstGenHUDContentTypes() {
     ContentType<HUDBossRushTimer>("Vitrel.UI.HUDBossRushTimer")
         .Field("_counter", &HUDBossRushTimer::m_counter)
         .Field("_animators", &HUDBossRushTimer::m_animators);
+    ContentType<HUDPlayerNameBg>("Vitrel.UI.HUDPlayerNameBg")
+        .Field("_middle", &HUDPlayerNameBg::m_middle)
+        .Field("_end", &HUDPlayerNameBg::m_end)
+        .Field("_additionHorizontalSacle", &HUDPlayerNameBg::m_additionHorizontalScale);
+    ContentType<HUDPlayerName>("Vitrel.UI.HUDPlayerName")
+        .Field("_playerName", &HUDPlayerName::m_playerName)
+        .Field("_playerNameBg", &HUDPlayerName::m_playerNameBg);
+    ContentType<HUDTargetScore>("Vitrel.UI.HUDTargetScore")
+        .Field("_scoreCounter", &HUDTargetScore::m_counter)
+        .Field("_animator", &HUDTargetScore::m_animator)
+        .Field("_parent", &HUDTargetScore::m_parent);
+    ContentType<HUDTargetTime>("Vitrel.UI.HUDTargetTime")
+        .Field("_counter", &HUDTargetTime::m_counter)
+        .Field("_parent", &HUDTargetTime::m_parent);
+    ContentType<HUDTarget>("Vitrel.UI.HUDTarget")
+        .Field("_HUDTargetScore", &HUDTarget::m_hudTargetScore)
+        .Field("_HUDTargetTime", &HUDTarget::m_hudTargetTime)
+        .Field("_playerName", &HUDTarget::m_playerName)
+        .Field("_animators", &HUDTarget::m_animators);
     ContentType<HUDMain>("Vitrel.UI.HUDMain")
         .Field("uIData", &HUDMain::m_uIData)
         .Field("_hudModifier", &HUDMain::m_hudModifier)
+        .Field("_hudTarget", &HUDMain::m_hudTarget)
         .Field("_hudScore", &HUDMain::m_hudScore)
         .Field("_hudExtraScore", &HUDMain::m_hudExtraScore)
         .Field("_hudPowerBar", &HUDMain::m_hudPowerBar)

@@ -75,7 +75,7 @@ std::vector<IHUDSlidable*> HUDMain::Slidables() const {
 void HUDMain::Init(Gameplay::WorldController* worldController, Gameplay::WorldProgressController* worldProgressController,
                    IInputManager*, Gameplay::IScoreController* scoreController,
                    Gameplay::LivesController* livesController, Gameplay::PowerController* powerController,
-                   ITimeController* timeController, Gameplay::TargetController*, int) {
+                   ITimeController* timeController, Gameplay::TargetController* targetController, int) {
     // A second Init (not made by the world) starts from a clean binding.
     if (m_isInited) Deinit();
     m_worldController = worldController;
@@ -85,6 +85,7 @@ void HUDMain::Init(Gameplay::WorldController* worldController, Gameplay::WorldPr
     auto* flow = dynamic_cast<Gameplay::Levels::WorldProgressController*>(worldProgressController);
 
     if (HUDModifier* p = m_hudModifier.get()) p->Init(scoreController, worldProgressController, mode);
+    if (HUDTarget* p = m_hudTarget.get()) p->Init(targetController, mode);
     if (HUDScore* p = m_hudScore.get()) p->Init(scoreController, worldProgressController);
     if (HUDExtraScore* p = m_hudExtraScore.get()) p->Init(scoreController);
     if (HUDLives* p = m_hudLives.get()) p->Init(livesController, worldProgressController, mode);
@@ -101,6 +102,7 @@ void HUDMain::Init(Gameplay::WorldController* worldController, Gameplay::WorldPr
         help->Init(worldProgressController, worldController ? worldController->TimeController() : nullptr);
 
     m_slidables.clear();
+    AddSlidable(m_hudTarget);
     AddSlidable(m_hudScore);
     AddSlidable(m_hudLives);
     AddSlidable(m_hudBossBar);
@@ -138,6 +140,7 @@ void HUDMain::HUDScale(ScreenRatio::Type ratio) {
     Place(m_hudPowerBar, Placement::PowerAndLives, ratio);
     Place(m_hudPowerBar2, Placement::PowerAndLives, ratio);
     Place(m_hudLives, Placement::PowerAndLives, ratio);
+    Place(m_hudTarget, Placement::Target, ratio);
     Place(m_hudScore, Placement::Score, ratio);
     Place(m_hudExtraScore, Placement::Score, ratio);
     Place(m_hudModifier, Placement::MultiplierAndBoss, ratio);

@@ -20,6 +20,7 @@
 #include "ui/screens/hud/HUDPowerBar.h"
 #include "ui/screens/hud/HUDPowerupTimer.h"
 #include "ui/screens/hud/HUDScore.h"
+#include "ui/screens/hud/HUDTarget.h"
 #include "ui/screens/hud/HUDTimeAttackTimer.h"
 
 namespace Vitrel::Resources {
@@ -65,6 +66,7 @@ public:
     // Authored.
     std::shared_ptr<Data::UIData> m_uIData;
     Engine::Ref<HUDModifier> m_hudModifier;
+    Engine::Ref<HUDTarget> m_hudTarget;
     Engine::Ref<HUDScore> m_hudScore;
     Engine::Ref<HUDExtraScore> m_hudExtraScore;
     Engine::Ref<HUDPowerBar> m_hudPowerBar;   // one player

@@ -12,7 +12,11 @@
 #include "gameplay/levels/LevelEndConditionTime.h"
 #include "gameplay/levels/LevelEndController.h"
 #include "ui/menus/widgets/VitrelFormatter.h"
+#include "engine/render/Mesh.h"
+#include "engine/ui/MeshTextLabel.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/screens/hud/HUDBossBar.h"
+#include "ui/screens/hud/HUDTarget.h"
 #include "ui/screens/hud/HUDBossRushTimer.h"
 #include "ui/screens/hud/HUDPowerupTimer.h"
 #include "ui/screens/hud/HUDTimeAttackTimer.h"
@@ -333,6 +337,65 @@ TEST_F(FirstGenPanelsTest, EndlessPowerupIndicatorShowsTheKindsObjectWithItsLoop
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false}));
     endless->SetCurrentModifier(std::nullopt);
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
+}
+
+TEST_F(FirstGenPanelsTest, TargetPanelShowsTheHalfOfItsModeAndTheBossRushRivalStartsHidden) {
+    struct Case {
+        GameMode mode;
+        bool score, time, name;
+    };
+    // No rival time is loaded at a world's start: the time half hides with the name.
+    for (const Case& c : {Case{GameMode::Classic, true, false, true}, Case{GameMode::BossRush, false, false, false}}) {
+        SCOPED_TRACE(Gameplay::ToString(c.mode));
+        BuildWorld(c.mode);
+        Engine::GameObject* panel = Panel("Target");
+        auto* target = panel->AddComponent<HUDTarget>();
+        target->m_hudTargetScore = Child("Score", Content(panel))->AddComponent<HUDTargetScore>();
+        target->m_hudTargetTime = Child("Time", Content(panel))->AddComponent<HUDTargetTime>();
+        target->m_playerName = Child("Name", Content(panel))->AddComponent<HUDPlayerName>();
+        target->m_hudTargetScore->m_parent = target;
+        target->m_hudTargetTime->m_parent = target;
+        target->Init(world->TargetController(), c.mode);
+        EXPECT_EQ(target->m_hudTargetScore->gameObject()->activeSelf(), c.score);
+        EXPECT_EQ(target->m_hudTargetTime->gameObject()->activeSelf(), c.time);
+        EXPECT_EQ(target->m_playerName->gameObject()->activeSelf(), c.name);
+        DestroyPanels();
+        EndWorld();
+    }
+}
+
+TEST_F(FirstGenPanelsTest, NamePlateStretchesItsMiddleAndMovesItsEndToTheText) {
+    Engine::GameObject* panel = Panel("Name");
+    Engine::GameObject* plateObject = Child("Plate", Content(panel));
+    plateObject->SetActive(false);
+    auto* plate = plateObject->AddComponent<HUDPlayerNameBg>();
+    Engine::GameObject* middle = Child("Middle", plateObject);
+    auto mesh = Engine::Mesh::Create();
+    mesh->SetBounds(Engine::Bounds({0, 0, 0}, {0.5f, 0.2f, 0}));  // 0.5 wide
+    middle->AddComponent<Engine::MeshFilter>()->SetSharedMesh(mesh);
+    middle->transform()->SetLocalScale({-2, 1, 1});  // mirrored: the plate grows leftwards
+    middle->transform()->SetLocalPosition({0.1f, 0, 0});
+    Engine::GameObject* end = Child("End", plateObject);
+    end->transform()->SetLocalPosition({0.6f, 0, 0});
+    plate->m_middle = middle->GetComponent<Engine::MeshFilter>();
+    plate->m_end = end->transform();
+    plateObject->SetActive(true);
+
+    Engine::GameObject* labelObject = Engine::GameObject::CreateWith<Engine::RectTransform>("Label", Content(panel)->transform());
+    labelObject->transform()->SetLocalPosition({0.4f, 0, 0});
+    auto* label = labelObject->AddComponent<Engine::MeshTextLabel>();
+    auto* name = Child("PlayerName", Content(panel))->AddComponent<HUDPlayerName>();
+    name->m_playerName = label;
+    name->m_playerNameBg = plate;
+    name->SetText("RIVAL");
+
+    const float halfWidth = label->textBounds().extents.x;
+    const float gap = std::fabs(0.1f - (0.4f - label->firstCharacterBottomLeft().x));
+    const float w = 2 * halfWidth * 2 + gap + 0.5f;
+    EXPECT_GT(halfWidth, 0.0f);
+    EXPECT_NEAR(middle->transform()->localScale().x, -(w / 0.5f), 1e-4f);
+    EXPECT_NEAR(end->transform()->localPosition().x, 0.6f - (w - 0.5f), 1e-4f);
+    EXPECT_FLOAT_EQ(middle->transform()->localScale().y, 1.0f);
 }
 
 }  // namespace
