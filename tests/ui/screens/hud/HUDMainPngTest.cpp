@@ -84,6 +84,14 @@ TEST(HUDMainPicture, SlidOnAtSixteenByNine) {
     hud->m_hudBossBar = MakePanel<HUDBossBar>(root, "BossBar", {0.8f, 0.15f, 0.15f, 1}, 0, nullptr);
     hud->m_hudPowerBar = MakePanel<HUDPowerBar>(root, "PowerBar", {0.9f, 0.85f, 0.2f, 1}, 0, nullptr);
     hud->m_hudPowerBar2 = MakePanel<HUDPowerBar>(root, "PowerBar2", {0.2f, 0.8f, 0.8f, 1}, 0, nullptr);
+    PointCounterMesh *targetScore = nullptr, *countdown = nullptr;
+    hud->m_hudTarget = MakePanel<HUDTarget>(root, "Target", {0.75f, 0.75f, 0.8f, 1}, 8, &targetScore);
+    Engine::GameObject* targetHalf = hud->m_hudTarget->transform()->GetChild(0)->gameObject();
+    hud->m_hudTarget->m_hudTargetScore = targetHalf->AddComponent<HUDTargetScore>();
+    hud->m_hudTarget->m_hudTargetScore->m_counter = targetScore;
+    hud->m_hudTimeAttackTimer = MakePanel<HUDTimeAttackTimer>(root, "TimeAttackTimer", {0.9f, 0.4f, 0.6f, 1}, 6, &countdown);
+    hud->m_hudTimeAttackTimer->m_counter = countdown;
+    hud->m_hudPowerupTimer = MakePanel<HUDPowerupTimer>(root, "PowerupTimer", {0.45f, 0.3f, 0.2f, 1}, 0, nullptr);
     // The combo sits a little under the score and the lives under the power
     // bar, as their authored content does; the boss bar shows on boss levels only.
     hud->m_hudExtraScore->transform()->GetChild(0)->SetLocalPosition({0, -0.12f, 0});
@@ -97,6 +105,8 @@ TEST(HUDMainPicture, SlidOnAtSixteenByNine) {
     multiplier->SetValue(4, false);
     lives->SetValue(3, false);
     hud->m_hudExtraScore->OnComboScoreAdded(0, 850);
+    hud->m_hudTarget->m_hudTargetScore->SetValueAndName(2500000, "RIVAL", false);
+    countdown->Set(13250);
 
     Engine::Image shot = screen.Frame(30);
     const std::string path = Tests::ScreenCapture::Save(shot, "firstgen_hud_16_9.png");
