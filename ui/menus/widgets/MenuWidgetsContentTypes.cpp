@@ -13,6 +13,7 @@
 #include "ui/menus/widgets/MeshedImage.h"
 #include "ui/menus/widgets/SheenShaders.h"
 #include "ui/menus/widgets/UISheen.h"
+#include "ui/menus/widgets/PointCounterMesh.h"
 #include "ui/menus/widgets/PointerDisabler.h"
 #include "ui/menus/widgets/ProgressBar.h"
 #include "ui/menus/widgets/RestartLoadingScreen.h"
@@ -37,6 +38,25 @@ void RegisterMenuWidgetsContentTypes() {
             .Field("m_consoleAndPCFixedDPI", &DPICanvasScaler::m_consoleAndPCFixedDPI);
         ContentType<CanvasDPI>("Vitrel.UI.CanvasDPI").Field("m_canvas", &CanvasDPI::m_canvas);
         ContentType<InchBox>("Vitrel.UI.InchBox").Field("m_image", &InchBox::m_image);
+        // The digit-mesh counter and its pulsing holder.
+        ContentType<PointCounterAnimation>("Vitrel.UI.PointCounterAnimation")
+            .Field("_defaultScale", &PointCounterAnimation::m_defaultScale)
+            .Field("_multyScale", &PointCounterAnimation::m_multiScale)
+            .Field("_increaseSpeed", &PointCounterAnimation::m_increaseSpeed)
+            .Field("_decreaseSpeed", &PointCounterAnimation::m_decreaseSpeed)
+            .Field("_increaseMaxCount", &PointCounterAnimation::m_increaseMaxCount);
+        ContentType<PointCounterMesh>("Vitrel.UI.PointCounterMesh")
+            .Field("_withDebugLog", &PointCounterMesh::m_withDebugLog)
+            .Field("_letterMaterial", &PointCounterMesh::m_letterMaterial)
+            .Field("_letterImages", &PointCounterMesh::m_letterImages)
+            .Field("_letterCommas", &PointCounterMesh::m_letterCommas)
+            .Field("_shaderLetterDistanceVal", &PointCounterMesh::m_shaderLetterDistanceVal)
+            .Field("_shaderLetterOffsetName", &PointCounterMesh::m_shaderLetterOffsetName)
+            .Field("_letterSpeed", &PointCounterMesh::m_letterSpeed)
+            .Field("_holderAnimation", &PointCounterMesh::m_holderAnimation)
+            .Field("_hideOnFinish", &PointCounterMesh::m_hideOnFinish)
+            .Field("_alwaysClosestWay", &PointCounterMesh::m_alwaysClosestWay)
+            .Field("_showAllDigits", &PointCounterMesh::m_showAllDigits);
         ContentType<RestartLoadingScreen>("Vitrel.UI.RestartLoadingScreen")
             .Field("m_canvasGroup", &RestartLoadingScreen::m_canvasGroup);
         SheenShaders::Register();

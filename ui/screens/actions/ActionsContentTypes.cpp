@@ -29,6 +29,7 @@
 #include "ui/screens/actions/DarkenatorActions.h"
 #include "ui/screens/actions/ExitGameAction.h"
 #include "ui/screens/actions/FlashScreenAction.h"
+#include "ui/screens/actions/GameOverCountdownShowAction.h"
 #include "ui/screens/actions/GameOverScreenShowAction.h"
 #include "ui/screens/actions/PauseAction.h"
 #include "ui/screens/actions/PausedConditionalAction.h"
@@ -142,6 +143,7 @@ void RegisterActionsContentTypes() {
         ExitToMainMenuAction::RegisterContentType();
         ResultsScreenDisplayAction::RegisterContentType();
         GameOverScreenShowAction::RegisterContentType();
+        GameOverCountdownShowAction::RegisterContentType();
         FlashScreenAction::RegisterContentType();
         ShowUnlockingInfoAction::RegisterContentType();
         RegisterGameFlowActions();

@@ -32,6 +32,14 @@ public:
                       Gameplay::IScoreController* scoreController, int credits) = 0;
 };
 
+// The continue countdown of the world-space HUD's game-over screen; the HUD
+// takes its handlers off the screen when it goes.
+class IGameOverCountdownShowAction {
+public:
+    virtual ~IGameOverCountdownShowAction() = default;
+    virtual void ResetSubscriptions() = 0;
+};
+
 // Opens the in-game help for the world being played.
 class IShowGameHelpScreenAction {
 public:

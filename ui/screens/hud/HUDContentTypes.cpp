@@ -1,3 +1,4 @@
+#include "ui/screens/hud/FirstGenHUDContentTypes.h"
 #include "ui/screens/hud/HUDContentTypes.h"
 
 #include <mutex>
@@ -55,6 +56,7 @@ void RegisterHUDContentTypes() {
         ContinueCountScreen::RegisterContentType();
         Actions::LevelLabelDisplayAction::RegisterContentType();
         Actions::PowerUpMessageDisplayAction::RegisterContentType();
+        RegisterFirstGenHUDContentTypes();
     });
 }
 
