@@ -1,0 +1,46 @@
+#include "ui/menus/firstgen/FirstGenContentTypes.h"
+
+#include <mutex>
+
+#include "engine/content/ContentType.h"
+#include "ui/menus/firstgen/CommonMenu.h"
+#include "ui/menus/firstgen/PauseMenu.h"
+#include "ui/menus/firstgen/PopupMenu.h"
+#include "ui/menus/scrollers/ScrollersContentTypes.h"
+
+namespace Vitrel::UI {
+
+void RegisterFirstGenContentTypes() {
+    static std::once_flag s_once;
+    std::call_once(s_once, [] {
+        using Engine::ContentType;
+        RegisterScrollersContentTypes();
+        ContentType<CommonMenu>("Vitrel.UI.CommonMenu")
+            .Field("_factory", &CommonMenu::_factory)
+            .Field("_headerText", &CommonMenu::_headerText)
+            .Field("_headerImage", &CommonMenu::_headerImage)
+            .Field("_headerRoot", &CommonMenu::_headerRoot)
+            .Field("_messageText", &CommonMenu::_messageText)
+            .Field("_leftHint", &CommonMenu::_leftHint)
+            .Field("_rightHint", &CommonMenu::_rightHint)
+            .Field("_itemsContainer", &CommonMenu::_itemsContainer)
+            .Field("_menuScroller", &CommonMenu::_menuScroller);
+        ContentType<PauseMenu>("Vitrel.UI.PauseMenu")
+            .Base<CommonMenu>()
+            .Field("_worldLabel", &PauseMenu::_worldLabel)
+            .Field("_levelLabel", &PauseMenu::_levelLabel)
+            .Field("_worldNameLabel", &PauseMenu::_worldNameLabel)
+            .Field("_levelNameLabel", &PauseMenu::_levelNameLabel);
+        ContentType<PopupMenu>("Vitrel.UI.PopupMenu")
+            .Field("_header", &PopupMenu::_header)
+            .Field("_content", &PopupMenu::_content)
+            .Field("_footer", &PopupMenu::_footer)
+            .Field("_image", &PopupMenu::_image)
+            .Field("_footerObj", &PopupMenu::_footerObj)
+            .Field("_upperHint", &PopupMenu::_upperHint)
+            .Field("_lowerHint", &PopupMenu::_lowerHint)
+            .Field("_group", &PopupMenu::_group);
+    });
+}
+
+}  // namespace Vitrel::UI
