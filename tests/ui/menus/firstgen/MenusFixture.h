@@ -37,6 +37,13 @@ struct Inputs : Vitrel::IInputProvider {
     Vitrel::IGameplayInput* GameplayP2() override { return nullptr; }
 };
 
+// The content lists every screen runs, as JSON members.
+inline std::string Lists() {
+    return R"("SubmitActions": [{"$ref": "Actions/submit"}], "CancelActions": [{"$ref": "Actions/cancel"}],
+        "PauseActions": [{"$ref": "Actions/pause"}], "OnInitActions": [{"$ref": "Actions/init"}],
+        "AfterShowActions": [{"$ref": "Actions/aftershow"}])";
+}
+
 // Outlives the application (and so the screens, which unsubscribe from it
 // when destroyed).
 struct InputHolder {
@@ -66,12 +73,6 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
-    }
-    // The content lists every screen runs, as JSON members.
-    static std::string Lists() {
-        return R"("SubmitActions": [{"$ref": "Actions/submit"}], "CancelActions": [{"$ref": "Actions/cancel"}],
-            "PauseActions": [{"$ref": "Actions/pause"}], "OnInitActions": [{"$ref": "Actions/init"}],
-            "AfterShowActions": [{"$ref": "Actions/aftershow"}])";
     }
     // Opens the screen as the manager does and lets its showing routine run.
     template <typename Screen>
