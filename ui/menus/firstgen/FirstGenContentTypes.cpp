@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentType.h"
 #include "ui/menus/firstgen/CommonMenu.h"
+#include "ui/menus/firstgen/ModeMenu.h"
 #include "ui/menus/firstgen/PauseMenu.h"
 #include "ui/menus/firstgen/PopupMenu.h"
 #include "ui/menus/scrollers/ScrollersContentTypes.h"
@@ -31,6 +32,15 @@ void RegisterFirstGenContentTypes() {
             .Field("_levelLabel", &PauseMenu::_levelLabel)
             .Field("_worldNameLabel", &PauseMenu::_worldNameLabel)
             .Field("_levelNameLabel", &PauseMenu::_levelNameLabel);
+        ContentType<ModeMenu>("Vitrel.UI.ModeMenu")
+            .Field("_content", &ModeMenu::_content)
+            .Field("_modeMenuItem", &ModeMenu::_modeMenuItem)
+            .Field("_animatedMenuScroller", &ModeMenu::_animatedMenuScroller)
+            .Field("_header", &ModeMenu::_header)
+            .Field("_leftHint", &ModeMenu::_leftHint)
+            .Field("_rightHint", &ModeMenu::_rightHint)
+            .Field("_steamPanel", &ModeMenu::_steamPanel)
+            .Field("_scoresItems", &ModeMenu::_scoresItems);
         ContentType<PopupMenu>("Vitrel.UI.PopupMenu")
             .Field("_header", &PopupMenu::_header)
             .Field("_content", &PopupMenu::_content)
