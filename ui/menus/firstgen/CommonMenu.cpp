@@ -24,7 +24,7 @@ CommonMenu::CommonMenu(const CommonMenu& other)
 void CommonMenu::OnIniting(std::shared_ptr<Data::Content::MenuContentData> data) {
     if (!data) return;
     data->Init();
-    if (const auto header = data->Header()) header->Draw(_headerText.get(), _headerImage.get());
+    if (const auto header = data->Header(); header && _headerText) header->Draw(_headerText.get(), _headerImage.get());
     for (const std::shared_ptr<Data::IUIItemData>& item : data->Items()) {
         const auto* shown = dynamic_cast<const Data::UIItemData*>(item.get());
         if (!item || (shown && !shown->ShouldShow())) continue;

@@ -4,6 +4,8 @@
 
 #include "engine/content/ContentType.h"
 #include "ui/menus/firstgen/CommonMenu.h"
+#include "ui/menus/firstgen/GameOverCountUI.h"
+#include "ui/menus/firstgen/LeaderboardsMenu.h"
 #include "ui/menus/firstgen/ModeMenu.h"
 #include "ui/menus/firstgen/PauseMenu.h"
 #include "ui/menus/firstgen/PopupMenu.h"
@@ -41,6 +43,19 @@ void RegisterFirstGenContentTypes() {
             .Field("_rightHint", &ModeMenu::_rightHint)
             .Field("_steamPanel", &ModeMenu::_steamPanel)
             .Field("_scoresItems", &ModeMenu::_scoresItems);
+        ContentType<LeaderboardsMenu>("Vitrel.UI.LeaderboardsMenu")
+            .Field("_header", &LeaderboardsMenu::_header)
+            .Field("_filter", &LeaderboardsMenu::_filter)
+            .Field("_leftUpperHint", &LeaderboardsMenu::_leftUpperHint)
+            .Field("_rightLowerHint", &LeaderboardsMenu::_rightLowerHint)
+            .Field("_lowerLeftFirstHint", &LeaderboardsMenu::_lowerLeftFirstHint)
+            .Field("_lowerLeftSecondHint", &LeaderboardsMenu::_lowerLeftSecondHint)
+            .Field("_lowerRightFirstHint", &LeaderboardsMenu::_lowerRightFirstHint)
+            .Field("_lowerRightSecondHint", &LeaderboardsMenu::_lowerRightSecondHint)
+            .Field("_menuScroller", &LeaderboardsMenu::_menuScroller);
+        ContentType<GameOverCountUI>("Vitrel.UI.GameOverCountUI")
+            .Field("_leftHint", &GameOverCountUI::_leftHint)
+            .Field("_rightHint", &GameOverCountUI::_rightHint);
         ContentType<PopupMenu>("Vitrel.UI.PopupMenu")
             .Field("_header", &PopupMenu::_header)
             .Field("_content", &PopupMenu::_content)

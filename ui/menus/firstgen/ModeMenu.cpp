@@ -38,7 +38,7 @@ int ModeMenu::ClampedDefault() const {
 void ModeMenu::OnIniting(std::shared_ptr<Data::Content::ModeMenuData> data) {
     if (!data) return;
     _defaultSelected = data->SelectedIndex();
-    if (const auto header = data->Header()) header->Draw(_header.get(), nullptr);
+    if (const auto header = data->Header(); header && _header) header->Draw(_header.get(), nullptr);
     Components::SetUpHint(_leftHint.get(), data->LeftHint());
     Components::SetUpHint(_rightHint.get(), data->RightHint());
     auto entries = std::make_shared<Controllers::UIContentSelector::ItemList>();

@@ -45,7 +45,7 @@ void PopupMenu::OnIniting(std::shared_ptr<Data::Content::PopupContentData> data)
         _content->SetFontSize(data->ContentFontSize());
         _content->SetFontStyle(data->ContentFontStyle());
     }
-    if (const auto header = data->Header()) header->Draw(_header.get(), nullptr);
+    if (const auto header = data->Header(); header && _header) header->Draw(_header.get(), nullptr);
     Follow(data->Footer(), _footer, _footerObj);
     Follow(data->ContentMessage(), _content, _content ? Engine::Ref<Engine::GameObject>(_content->gameObject()) : nullptr);
     std::shared_ptr<Engine::Sprite> picture = data->ContentImage();

@@ -5,8 +5,11 @@
 // writes <name>.
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/content/Resources.h"
 #include "engine/ui/UIContent.h"
@@ -16,7 +19,11 @@
 #include "ui/menus/firstgen/FirstGenContentTypes.h"
 #include "ui/menus/items/MenuItemsContentTypes.h"
 #include "ui/menus/items/UIViewItemFactory.h"
+#include "shell/audio/AudioContentTypes.h"
+#include "support/TempContentRoot.h"
+#include "ui/menus/widgets/TextBindingFixture.h"
 #include "ui/screens/data/ScreenDataFixture.h"
+#include "ui/screens/framework/FrameworkContentTypes.h"
 #include "ui/screens/framework/UIContext.h"
 
 namespace FirstGenTest {
@@ -86,6 +93,58 @@ protected:
 
     std::shared_ptr<Vitrel::UI::Data::UIViewItemFactory> factory;
     std::shared_ptr<Vitrel::UI::UIContext> context;
+};
+
+// The same over the game's localisation, so keys have texts:
+// "HIGH_SCORES" reads "High scores", "BUTTON_BACK" reads "Back", and a key
+// without a translation shows marked.
+class LocalisedMenus : protected InputHolder, public Vitrel::UI::Testing::TextBindingFixture {
+protected:
+    void SetUp() override {
+        TextBindingFixture::SetUp();
+        Vitrel::Audio::RegisterContentTypes();
+        Vitrel::UI::RegisterFrameworkContentTypes();
+        Vitrel::UI::RegisterMenuWidgetsContentTypes();
+        Vitrel::UI::RegisterScreensDataContentTypes();
+        Vitrel::UI::RegisterMenuItemsContentTypes();
+        Vitrel::UI::RegisterFirstGenContentTypes();
+        Engine::ContentType<JournalAction>("Tests.JournalAction")
+            .Base<Vitrel::UI::Actions::AbstractUIAction>()
+            .Field("m_name", &JournalAction::m_name);
+        JournalAction::journal = &journal;
+        content.emplace("vitrel-first-generation-menus");
+        for (const char* name : {"submit", "cancel", "pause", "init", "aftershow"})
+            content->Write(std::string("Actions/") + name + ".json",
+                           std::string(R"({"$type": "Tests.JournalAction", "m_name": ")") + name + "\"}");
+        provider.one = &input;
+        context = std::make_shared<Vitrel::UI::UIContext>(&provider, nullptr, nullptr, nullptr);
+    }
+    void TearDown() override {
+        JournalAction::journal = nullptr;
+        TextBindingFixture::TearDown();
+        content.reset();
+    }
+    template <typename T>
+    std::shared_ptr<T> Make(const std::string& path, const std::string& json) {
+        content->Write(path + ".json", json);
+        auto asset = Engine::Resources::Load<T>(path);
+        EXPECT_NE(asset, nullptr) << path;
+        return asset;
+    }
+    template <typename Screen>
+    void Open(Screen* screen, const std::shared_ptr<Mirel::UI::Data::IUIControllerData>& data) {
+        screen->Init(data);
+        screen->SetContext(context);
+        screen->Activate();
+        screen->Show();
+        Frames(2);
+    }
+    std::vector<std::string> TakeJournal() { return std::exchange(journal, {}); }
+
+    using JournalAction = Vitrel::UI::Test::JournalAction;
+    std::optional<Vitrel::Tests::TempContentRoot> content;
+    std::shared_ptr<Vitrel::UI::UIContext> context;
+    std::vector<std::string> journal;
 };
 
 }  // namespace FirstGenTest

@@ -9,11 +9,6 @@
 #include <vector>
 
 #include "MenusFixture.h"
-#include "engine/content/ContentType.h"
-#include "shell/audio/AudioContentTypes.h"
-#include "support/TempContentRoot.h"
-#include "ui/menus/widgets/TextBindingFixture.h"
-#include "ui/screens/framework/FrameworkContentTypes.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "ui/menus/firstgen/PopupMenu.h"
 #include "ui/screens/data/PopupContentData.h"
@@ -26,41 +21,12 @@ using Strings = std::vector<std::string>;
 using Vitrel::UI::PopupMenu;
 using Vitrel::UI::Data::Content::PopupContentData;
 
-using Vitrel::UI::Test::JournalAction;
-
-// Over the game's localisation, so the message and footer keys have texts:
-// "HIGH_SCORES" reads "High scores", "BUTTON_BACK" reads "Back".
-class Popup : protected InputHolder, public Vitrel::UI::Testing::TextBindingFixture {
+class Popup : public LocalisedMenus {
 protected:
-    void SetUp() override {
-        TextBindingFixture::SetUp();
-        Vitrel::Audio::RegisterContentTypes();
-        Vitrel::UI::RegisterFrameworkContentTypes();
-        Vitrel::UI::RegisterMenuWidgetsContentTypes();
-        Vitrel::UI::RegisterScreensDataContentTypes();
-        Vitrel::UI::RegisterFirstGenContentTypes();
-        Engine::ContentType<JournalAction>("Tests.JournalAction")
-            .Base<Vitrel::UI::Actions::AbstractUIAction>()
-            .Field("m_name", &JournalAction::m_name);
-        JournalAction::journal = &journal;
-        content.emplace("vitrel-popup-menu");
-        for (const char* name : {"submit", "cancel", "pause", "init", "aftershow"})
-            content->Write(std::string("Actions/") + name + ".json",
-                           std::string(R"({"$type": "Tests.JournalAction", "m_name": ")") + name + "\"}");
-        provider.one = &input;
-        context = std::make_shared<Vitrel::UI::UIContext>(&provider, nullptr, nullptr, nullptr);
-    }
-    void TearDown() override {
-        JournalAction::journal = nullptr;
-        TextBindingFixture::TearDown();
-        content.reset();
-    }
     PopupMenu* OpenPopup(const std::string& members) {
-        const std::string path = "Popups/Popup" + std::to_string(++made);
-        content->Write(path + ".json", R"({"$type": "Vitrel.UI.Data.Content.PopupContentData", )" + Lists() +
-                                           (members.empty() ? "" : ", " + members) + "}");
-        auto data = Engine::Resources::Load<PopupContentData>(path);
-        EXPECT_NE(data, nullptr);
+        auto data = Make<PopupContentData>("Popups/Popup" + std::to_string(++made),
+                                           R"({"$type": "Vitrel.UI.Data.Content.PopupContentData", )" + Lists() +
+                                               (members.empty() ? "" : ", " + members) + "}");
         Engine::GameObject* go = UITest::MakeRect("Popup", nullptr, {0, 0, 400, 300});
         auto* popup = go->AddComponent<PopupMenu>();
         group = go->AddComponent<Engine::VerticalLayoutGroup>();
@@ -71,19 +37,10 @@ protected:
         popup->_footer = UITest::MakeRect("Footer", popup->_footerObj->transform(), {0, 0, 400, 40})
                              ->AddComponent<Engine::MeshTextLabel>();
         popup->_image = UITest::MakeRect("Picture", go->transform(), {0, 0, 64, 64})->AddComponent<Engine::UI::Image>();
-        popup->Init(data);
-        popup->SetContext(context);
-        popup->Activate();
-        popup->Show();
-        Frames(2);
+        Open(popup, data);
         TakeJournal();
         return popup;
     }
-    Strings TakeJournal() { return std::exchange(journal, {}); }
-
-    std::optional<Vitrel::Tests::TempContentRoot> content;
-    std::shared_ptr<Vitrel::UI::UIContext> context;
-    Strings journal;
     Engine::VerticalLayoutGroup* group = nullptr;
     int made = 0;
 };
