@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentType.h"
 #include "ui/menus/firstgen/CommonMenu.h"
+#include "ui/menus/firstgen/EmptyScreenWithHints.h"
 #include "ui/menus/firstgen/GameOverCountUI.h"
 #include "ui/menus/firstgen/LeaderboardsMenu.h"
 #include "ui/menus/firstgen/ModeMenu.h"
@@ -56,6 +57,9 @@ void RegisterFirstGenContentTypes() {
         ContentType<GameOverCountUI>("Vitrel.UI.GameOverCountUI")
             .Field("_leftHint", &GameOverCountUI::_leftHint)
             .Field("_rightHint", &GameOverCountUI::_rightHint);
+        ContentType<EmptyScreenWithHints>("Vitrel.UI.EmptyScreenWithHints")
+            .Field("_rightHint", &EmptyScreenWithHints::_rightHint)
+            .Field("_leftHint", &EmptyScreenWithHints::_leftHint);
         ContentType<PopupMenu>("Vitrel.UI.PopupMenu")
             .Field("_header", &PopupMenu::_header)
             .Field("_content", &PopupMenu::_content)

@@ -8,6 +8,7 @@
 #include "base/Routine.h"
 #include "engine/runtime/Ref.h"
 #include "shell/startup/IUIInput.h"
+#include "ui/menus/firstgen/ContentInputRoute.h"
 #include "ui/menus/widgets/Hint.h"
 #include "ui/screens/framework/UIContentData.h"
 #include "ui/screens/framework/UIContext.h"
@@ -23,29 +24,28 @@ public:
     Engine::Ref<Components::Hint> _rightHint;
 
     GameOverCountUI() = default;
+    // Copies the authored fields; the copy listens to nothing.
     GameOverCountUI(const GameOverCountUI& other)
         : Cloneable(other), _leftHint(other._leftHint), _rightHint(other._rightHint) {}
 
     void Activate() override;
-    void Deactivate(Mirel::UI::Data::DeactivateMode) override { Route(false); }
+    void Deactivate(Mirel::UI::Data::DeactivateMode) override { m_route.Unsubscribe(); }
 
 protected:
     void OnIniting(std::shared_ptr<Data::Content::UIContentData> data) override;
     void OnSetContext(std::shared_ptr<UIContext> context) override { _input = context ? context->UIInput() : nullptr; }
     Base::Routine OnShowing() override;
     Base::Routine OnHiding() override;
-    void OnDisposing() override { Route(false); }
+    void OnDisposing() override { m_route.Unsubscribe(); }
 
 private:
-    void Route(bool add);
-    void OnSubmit();
-    void OnCancel();
-    void OnRestart();
-    void OnPause();
+    using Content = Data::Content::UIContentData;
 
     IUIInput* _input = nullptr;
-    // What is subscribed, so a second Activate adds nothing twice.
-    IUIInput* _routed = nullptr;
+    ContentInputRoute m_route{{{&IUIInput::Submit, &Content::Submit},
+                               {&IUIInput::Cancel, &Content::Cancel},
+                               {&IUIInput::Restart, &Content::Restart},
+                               {&IUIInput::Pause, &Content::Pause}}};
 };
 
 }  // namespace Vitrel::UI

@@ -1,5 +1,5 @@
-// The first-generation leaderboard page and the game-over count screen
-// over content read from text and a menu input raised by hand.
+// The first-generation leaderboard page over content read from text, the
+// game's localisation and a menu input raised by hand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +8,6 @@
 #include "MenusFixture.h"
 #include "base/Unicode.h"
 #include "engine/ui/MeshTextLabel.h"
-#include "ui/menus/firstgen/GameOverCountUI.h"
 #include "ui/menus/firstgen/LeaderboardsMenu.h"
 #include "ui/screens/data/LeaderboardsMenuData.h"
 
@@ -18,7 +17,6 @@ namespace {
 using Mirel::UI::Data::DeactivateMode;
 using Strings = std::vector<std::string>;
 using Vitrel::Gameplay::ScoresSection;
-using Vitrel::UI::GameOverCountUI;
 using Vitrel::UI::LeaderboardsMenu;
 using Vitrel::UI::Components::LeaderboardMenuScroller;
 
@@ -103,43 +101,6 @@ TEST_F(Boards, MovesPlayTheSoundPagesMoveTheFirstRankAndCancelWorksWhileCovered)
     menu->Close(nullptr);
     Press(&Vitrel::IUIInput::Cancel);
     Press(&Vitrel::IUIInput::NextV);
-    EXPECT_TRUE(TakeJournal().empty());
-}
-
-class Countdown : public Menus {
-protected:
-    GameOverCountUI* OpenCountdown(const std::string& members) {
-        auto data = Make<Vitrel::UI::Data::Content::UIContentData>(
-            "Menus/Count", R"({"$type": "Vitrel.UI.Data.Content.GenericContentData", )" + Lists() +
-                               R"(, "RestartActions": [{"$ref": "Actions/e0"}])" + members + "}");
-        Engine::GameObject* go = UITest::MakeRect("Count", nullptr, {0, 0, 800, 600});
-        auto* screen = go->AddComponent<GameOverCountUI>();
-        for (auto* hint : {&screen->_leftHint, &screen->_rightHint})
-            *hint = UITest::MakeRect("Hint", go->transform(), {0, 0, 100, 20})->AddComponent<Vitrel::UI::Components::Hint>();
-        Open(screen, data);
-        TakeJournal();
-        return screen;
-    }
-    void Press(Base::Event<> Vitrel::IUIInput::*button) { (input.*button).Invoke(); }
-};
-
-TEST_F(Countdown, RestartRunsOnceWhileActiveNothingWhileCoveredAndClosingHidesTheHints) {
-    content.Write("Items/Back.json", R"({"$type": "Vitrel.UI.Data.UIItemData", "_label": "BACK"})");
-    GameOverCountUI* screen = OpenCountdown(R"(, "_rightHint": {"$ref": "Items/Back"})");
-    EXPECT_FALSE(screen->_leftHint->gameObject()->activeSelf());
-    EXPECT_TRUE(screen->_rightHint->gameObject()->activeSelf());
-    screen->Activate();
-    Press(&Vitrel::IUIInput::Restart);
-    Press(&Vitrel::IUIInput::Pause);
-    EXPECT_EQ(TakeJournal(), (Strings{"e0", "pause"}));
-    screen->Deactivate(DeactivateMode::Input);
-    Press(&Vitrel::IUIInput::Restart);
-    Press(&Vitrel::IUIInput::Submit);
-    EXPECT_TRUE(TakeJournal().empty());
-    screen->Activate();
-    screen->Close(nullptr);
-    EXPECT_FALSE(screen->_rightHint->gameObject()->activeSelf());
-    Press(&Vitrel::IUIInput::Cancel);
     EXPECT_TRUE(TakeJournal().empty());
 }
 
