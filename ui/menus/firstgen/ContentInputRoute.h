@@ -21,7 +21,8 @@ public:
     using ContentSource = std::function<Data::Content::UIContentData*()>;
 
     explicit ContentInputRoute(std::vector<Route> routes) : m_routes(std::move(routes)) {}
-    ContentInputRoute(const ContentInputRoute&) = delete;
+    // A copy takes the routes only: it is not subscribed.
+    ContentInputRoute(const ContentInputRoute& other) : m_routes(other.m_routes) {}
     ContentInputRoute& operator=(const ContentInputRoute&) = delete;
     ~ContentInputRoute() { Unsubscribe(); }
 

@@ -51,6 +51,16 @@ inline std::string Lists() {
         "AfterShowActions": [{"$ref": "Actions/aftershow"}])";
 }
 
+// A screen opened in the manager's order; its showing routine then needs frames.
+inline void OpenAsTheManagerDoes(Mirel::UI::UIControllerBase& screen,
+                                 const std::shared_ptr<Mirel::UI::Data::IUIControllerData>& data,
+                                 const std::shared_ptr<Vitrel::UI::UIContext>& context) {
+    screen.Init(data);
+    screen.SetContext(context);
+    screen.Activate();
+    screen.Show();
+}
+
 // Outlives the application (and so the screens, which unsubscribe from it
 // when destroyed).
 struct InputHolder {
@@ -84,10 +94,7 @@ protected:
     // Opens the screen as the manager does and lets its showing routine run.
     template <typename Screen>
     void Open(Screen* screen, const std::shared_ptr<Mirel::UI::Data::IUIControllerData>& data) {
-        screen->Init(data);
-        screen->SetContext(context);
-        screen->Activate();
-        screen->Show();
+        OpenAsTheManagerDoes(*screen, data, context);
         app.RunFrames(2, 0.02);
     }
 
@@ -133,10 +140,7 @@ protected:
     }
     template <typename Screen>
     void Open(Screen* screen, const std::shared_ptr<Mirel::UI::Data::IUIControllerData>& data) {
-        screen->Init(data);
-        screen->SetContext(context);
-        screen->Activate();
-        screen->Show();
+        OpenAsTheManagerDoes(*screen, data, context);
         Frames(2);
     }
     std::vector<std::string> TakeJournal() { return std::exchange(journal, {}); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationFixtures.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/UITestScene.h"
@@ -26,18 +27,13 @@ using Components::ModeMenuItem;
 using Controllers::InputDirection;
 using Controllers::UIContentSelector;
 
+// The selector widget's authored states, with "Hidden" to start from.
 std::shared_ptr<Engine::AnimatorController> SelectorStates() {
     auto controller = std::make_shared<Engine::AnimatorController>();
     Engine::AnimatorControllerLayer layer;
     layer.name = "Base";
-    for (const char* name : {"Hidden", "Start", "End"}) {
-        Engine::AnimatorState state;
-        state.name = name;
-        auto clip = std::make_shared<Engine::AnimationClip>(std::string(name) + "Clip");
-        clip->SetLength(0.25f);
-        state.motion = clip;
-        layer.states.push_back(state);
-    }
+    for (const char* name : {"Hidden", "Start", "End"})
+        layer.states.push_back(AnimationTest::State(name, AnimationTest::EmptyClip(std::string(name) + "Clip", 0.25f)));
     controller->layers.push_back(layer);
     return controller;
 }
