@@ -61,6 +61,8 @@ void LeaderboardMenuScroller::Init(Controllers::UIInputController* inputControll
     if (_boardItemTemplate && _boardItemsRoot) {
         for (int i = 0; i < _maxItemsView; ++i) {
             Engine::GameObject* copy = Engine::Object::Instantiate(*_boardItemTemplate->gameObject(), _boardItemsRoot.get());
+            // The template may be kept hidden; its rows are shown.
+            copy->SetActive(true);
             auto* row = copy->GetComponent<LeaderboardListItem>();
             if (!row) continue;
             _boardItems.push_back(row);
