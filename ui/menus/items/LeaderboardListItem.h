@@ -12,6 +12,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/ui/MeshTextLabel.h"
+#include "ui/leaderboards/ScoreNote.h"
 #include "ui/menus/controllers/IUIItem.h"
 #include "ui/screens/data/LeaderboardItemData.h"
 
@@ -42,6 +43,9 @@ public:
     // One score of a board: the score shown as a time on boards that keep
     // times, otherwise in decimal digits.
     void SetTexts(uint64_t rank, const std::string& name, int64_t score, bool scoresIsTime);
+    void SetTexts(const Leaderboards::ScoreNote& note, bool scoresIsTime) {
+        SetTexts(note.Rating, note.Name, note.Scores, scoresIsTime);
+    }
     void SetTextsDefault(const std::string& userName) { SetTexts("", userName, "0"); }
     void FontsSize(float size);
 

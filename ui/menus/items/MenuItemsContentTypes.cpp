@@ -5,6 +5,7 @@
 #include "engine/content/ContentType.h"
 #include "ui/menus/items/LeaderboardListItem.h"
 #include "ui/menus/items/MenuItem.h"
+#include "ui/menus/items/ModeMenuItem.h"
 #include "ui/menus/items/OptionItem.h"
 #include "ui/menus/items/UIViewItemFactory.h"
 
@@ -31,6 +32,13 @@ void RegisterMenuItemsContentTypes() {
             .Field("_selected", &LeaderboardListItem::_selected)
             .Field("_selectedColor", &LeaderboardListItem::_selectedColor)
             .Field("_defaultLabel", &LeaderboardListItem::_defaultLabel);
+        ContentType<ModeMenuItem>("Vitrel.UI.Components.ModeMenuItem")
+            .Field("_initRoot", &ModeMenuItem::_initRoot)
+            .Field("_unlockedRoot", &ModeMenuItem::_unlockedRoot)
+            .Field("_lockedRoot", &ModeMenuItem::_lockedRoot)
+            .Field("_unlockedImage", &ModeMenuItem::_unlockedImage)
+            .Field("_lockedImage", &ModeMenuItem::_lockedImage)
+            .Field("_borders", &ModeMenuItem::_borders);
         ContentType<Data::UIViewItemFactory>("Vitrel.UI.Data.UIViewItemFactory")
             .Field("_menuItem", &Data::UIViewItemFactory::_menuItem)
             .Field("_menuItemVitrelFont", &Data::UIViewItemFactory::_menuItemVitrelFont)

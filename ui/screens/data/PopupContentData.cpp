@@ -8,7 +8,8 @@
 namespace Vitrel::UI::Data::Content {
 
 std::shared_ptr<Mirel::Localization::IRxLocale> PopupContentData::Footer() const {
-    return _footer.empty() ? nullptr : ReactiveLabel(_uiContext.get(), _footer, name());
+    // Content writes a single space for "no footer"; it is no key to translate.
+    return _footer.empty() || _footer == " " ? nullptr : ReactiveLabel(_uiContext.get(), _footer, name());
 }
 
 std::shared_ptr<Mirel::Localization::IRxLocale> PopupContentData::ContentMessage() const {

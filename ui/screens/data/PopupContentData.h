@@ -26,7 +26,7 @@ public:
     Engine::MeshTextFontStyles ContentFontStyle() const { return _fontStyle; }
     Engine::MeshTextAlignment ContentTextAlignment() const { return _textAlignment; }
     bool FontAutoSize() const { return _fontAutoSize; }
-    // Null without a footer key.
+    // Null without a footer key (empty or a single space).
     std::shared_ptr<Mirel::Localization::IRxLocale> Footer() const;
     std::shared_ptr<Mirel::Localization::IRxLocale> ContentMessage() const;
     // The icon's sprite, else the raw sprite (null when neither is set).

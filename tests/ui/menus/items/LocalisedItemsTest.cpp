@@ -136,6 +136,10 @@ TEST_F(Rows, ScoresShowAsTimesOnTimedBoardsAndTheRankOnlyWhenRated) {
     EXPECT_FALSE(row->_defaultLabel->gameObject()->activeSelf());
     row->SetTexts(1, "Bo", 120000, false);
     EXPECT_EQ(row->_count->text(), "120000");
+    row->SetTexts(Vitrel::UI::Leaderboards::ScoreNote(4, 5u, "Cy", 83456), true);
+    EXPECT_EQ(row->_count->text(), "1:23:45");
+    EXPECT_EQ(row->_rating->text(), "5");
+    EXPECT_EQ(row->_name->text(), "Cy");
 }
 
 }  // namespace
