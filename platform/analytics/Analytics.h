@@ -1,0 +1,58 @@
+#pragma once
+// The process-wide analytics component: every event goes through Send to
+// each authored provider, after the common segmentation providers have
+// added their parameters to events that ask for them. It lives on the
+// "AnalyticsManager" object that start-up instantiates; a profile switch
+// destroys it and the next start-up makes it again.
+//
+//   Analytics::Event(EventIDs::LEVEL_START, true).AddInt("Level", 3).Send();
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/BaseSingleton.h"
+#include "platform/analytics/AnalyticEvent.h"
+#include "platform/analytics/AnalyticsProvider.h"
+#include "platform/analytics/ICommonSegmentationProvider.h"
+
+namespace Corvane::Analytics {
+
+class Analytics : public Core::Singleton<Analytics> {
+public:
+    using ProviderList = std::vector<std::shared_ptr<AnalyticsProvider>>;
+
+    Analytics();
+    ~Analytics() override;
+
+    static AnalyticEvent Event(std::string name, bool addCommonSegmentationParams);
+    // Segmentation first (when the event asks for it), then every present
+    // provider in list order. A throwing segmentation provider or provider
+    // costs one error line and never keeps the others from the event.
+    static void Send(AnalyticEvent& analyticEvent);
+    // Appends; duplicates are not checked. The provider must outlive the
+    // analytics object or be removed first.
+    static void RegisterSegmentationProvider(ICommonSegmentationProvider* provider);
+    // Removes the first occurrence; nothing without an analytics object.
+    static void RemoveSegmentationProvider(ICommonSegmentationProvider* provider);
+    static void SetUserID(const std::string& id);
+    static void ResumeSession();
+    static void PauseSession();
+
+    // The authored providers; set before the component wakes up.
+    ProviderList m_providers;
+    const ProviderList& Providers() const { return m_providers; }
+    const std::vector<ICommonSegmentationProvider*>& SegmentationProviders() const { return m_commonSegmentationProviders; }
+
+    void Awake() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnDestroy() override;
+
+private:
+    // The live component, or none outside play.
+    static Analytics* Current();
+
+    std::vector<ICommonSegmentationProvider*> m_commonSegmentationProviders;
+    std::unique_ptr<ICommonSegmentationProvider> m_systemSegmentation;
+};
+
+}  // namespace Corvane::Analytics
