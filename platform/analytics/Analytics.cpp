@@ -65,6 +65,7 @@ void Analytics::SetUserID(const std::string& id) {
 void Analytics::ResumeSession() {
     Analytics* self = Current();
     if (!self) return;
+    if (self->m_session) self->m_session->Resume();
     for (const auto& provider : self->m_providers)
         if (provider) provider->ResumeSession();
 }
@@ -72,14 +73,27 @@ void Analytics::ResumeSession() {
 void Analytics::PauseSession() {
     Analytics* self = Current();
     if (!self) return;
+    if (self->m_session) self->m_session->Pause();
     for (const auto& provider : self->m_providers)
         if (provider) provider->PauseSession();
 }
 
+void Analytics::BootFlowComplete(std::optional<Base::DateTime> overrideCohortDate) {
+    Analytics* self = Current();
+    if (self && self->m_session) self->m_session->Boot(overrideCohortDate);
+}
+
 void Analytics::Awake() {
     Singleton<Analytics>::Awake();
+    Storage = GetComponent<AAnalyticsStorage>();
+    // A template without a storage is an authoring error, not a reason to
+    // stop start-up: the session just has no record to read or write.
+    if (!Storage) Core::Log::Error(LogID::ANALYTICS(), "No analytics storage on {0}: the session is not kept", gameObject()->name());
+    m_session = std::make_unique<AnalyticsSession>(Storage);
     m_systemSegmentation = std::make_unique<SystemSegmentationProvider>();
+    m_commonSegmentationProviders.push_back(m_session.get());
     m_commonSegmentationProviders.push_back(m_systemSegmentation.get());
+    m_session->OnSessionStateChange = [](AnalyticsSession::State state) { SessionStateChanged.Invoke(state); };
     // An unset entry of the authored list is skipped here as Send skips it.
     for (const auto& provider : m_providers)
         if (provider) provider->Initialise();
@@ -94,6 +108,7 @@ void Analytics::OnApplicationFocus(bool focused) {
 
 void Analytics::OnDestroy() {
     Singleton<Analytics>::OnDestroy();
+    if (m_session) m_session->OnSessionStateChange = nullptr;
     for (const auto& provider : m_providers)
         if (provider) provider->Shutdown();
 }

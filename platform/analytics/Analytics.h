@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "base/Event.h"
 #include "core/BaseSingleton.h"
+#include "platform/analytics/AAnalyticsStorage.h"
 #include "platform/analytics/AnalyticEvent.h"
 #include "platform/analytics/AnalyticsProvider.h"
+#include "platform/analytics/AnalyticsSession.h"
 #include "platform/analytics/ICommonSegmentationProvider.h"
 
 namespace Corvane::Analytics {
@@ -35,13 +38,23 @@ public:
     // Removes the first occurrence; nothing without an analytics object.
     static void RemoveSegmentationProvider(ICommonSegmentationProvider* provider);
     static void SetUserID(const std::string& id);
+    // The session first, then every present provider.
     static void ResumeSession();
     static void PauseSession();
+    // Starts the session's bookkeeping (nothing in the game calls it yet).
+    static void BootFlowComplete(std::optional<Base::DateTime> overrideCohortDate = std::nullopt);
+
+    // Raised at each change of the session's state.
+    static inline Base::Event<AnalyticsSession::State> SessionStateChanged;
 
     // The authored providers; set before the component wakes up.
     ProviderList m_providers;
     const ProviderList& Providers() const { return m_providers; }
     const std::vector<ICommonSegmentationProvider*>& SegmentationProviders() const { return m_commonSegmentationProviders; }
+    // The storage component on the same object; none when the template
+    // lacks one, which leaves the session empty.
+    AAnalyticsStorage* Storage = nullptr;
+    AnalyticsSession* Session() const { return m_session.get(); }
 
     void Awake() override;
     void OnApplicationFocus(bool focused) override;
@@ -52,6 +65,7 @@ private:
     static Analytics* Current();
 
     std::vector<ICommonSegmentationProvider*> m_commonSegmentationProviders;
+    std::unique_ptr<AnalyticsSession> m_session;
     std::unique_ptr<ICommonSegmentationProvider> m_systemSegmentation;
 };
 
