@@ -83,6 +83,12 @@ void Analytics::BootFlowComplete(std::optional<Base::DateTime> overrideCohortDat
     if (self && self->m_session) self->m_session->Boot(overrideCohortDate);
 }
 
+std::unique_ptr<Engine::Component> Analytics::CloneComponent() const {
+    auto copy = std::make_unique<Analytics>();
+    copy->m_providers = m_providers;
+    return copy;
+}
+
 void Analytics::Awake() {
     Singleton<Analytics>::Awake();
     Storage = GetComponent<AAnalyticsStorage>();

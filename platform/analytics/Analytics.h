@@ -56,6 +56,8 @@ public:
     AAnalyticsStorage* Storage = nullptr;
     AnalyticsSession* Session() const { return m_session.get(); }
 
+    // The authored state only: the session and the lists are made at wake-up.
+    std::unique_ptr<Engine::Component> CloneComponent() const override;
     void Awake() override;
     void OnApplicationFocus(bool focused) override;
     void OnDestroy() override;

@@ -4,7 +4,7 @@
 
 namespace Corvane::Analytics {
 
-class KVSAnalyticsStorage : public AAnalyticsStorage {
+class KVSAnalyticsStorage : public Engine::Cloneable<KVSAnalyticsStorage, AAnalyticsStorage> {
 public:
     // Writes every integer, float, double and string of the shared cache,
     // then saves the file once.

@@ -5,7 +5,7 @@
 
 namespace Corvane::Analytics {
 
-class StoredSettingsAnalyticsStorage : public AAnalyticsStorage {
+class StoredSettingsAnalyticsStorage : public Engine::Cloneable<StoredSettingsAnalyticsStorage, AAnalyticsStorage> {
 public:
     // Writes every integer, float, double and string of the shared cache;
     // the settings store saves itself.
