@@ -96,8 +96,10 @@ void Analytics::Awake() {
     // stop start-up: the session just has no record to read or write.
     if (!Storage) Core::Log::Error(LogID::ANALYTICS(), "No analytics storage on {0}: the session is not kept", gameObject()->name());
     m_session = std::make_unique<AnalyticsSession>(Storage);
+    m_purchaseAnalytics = std::make_unique<PurchaseAnalytics>();
     m_systemSegmentation = std::make_unique<SystemSegmentationProvider>();
     m_commonSegmentationProviders.push_back(m_session.get());
+    m_commonSegmentationProviders.push_back(m_purchaseAnalytics.get());
     m_commonSegmentationProviders.push_back(m_systemSegmentation.get());
     m_session->OnSessionStateChange = [](AnalyticsSession::State state) { SessionStateChanged.Invoke(state); };
     // An unset entry of the authored list is skipped here as Send skips it.

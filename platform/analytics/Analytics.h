@@ -16,6 +16,7 @@
 #include "platform/analytics/AnalyticEvent.h"
 #include "platform/analytics/AnalyticsProvider.h"
 #include "platform/analytics/AnalyticsSession.h"
+#include "platform/analytics/PurchaseAnalytics.h"
 #include "platform/analytics/ICommonSegmentationProvider.h"
 
 namespace Corvane::Analytics {
@@ -55,6 +56,7 @@ public:
     // lacks one, which leaves the session empty.
     AAnalyticsStorage* Storage = nullptr;
     AnalyticsSession* Session() const { return m_session.get(); }
+    PurchaseAnalytics* Purchases() const { return m_purchaseAnalytics.get(); }
 
     // The authored state only: the session and the lists are made at wake-up.
     std::unique_ptr<Engine::Component> CloneComponent() const override;
@@ -68,6 +70,7 @@ private:
 
     std::vector<ICommonSegmentationProvider*> m_commonSegmentationProviders;
     std::unique_ptr<AnalyticsSession> m_session;
+    std::unique_ptr<PurchaseAnalytics> m_purchaseAnalytics;
     std::unique_ptr<ICommonSegmentationProvider> m_systemSegmentation;
 };
 
