@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/content/ContentType.h"
+#include "platform/analytics/AmazonAnalyticsProvider.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/CorvaneAnalyticsProvider.h"
 #include "platform/analytics/KVSAnalyticsStorage.h"
@@ -20,6 +21,16 @@ void RegisterContentTypes() {
             .Field("m_internalAnalyticsServerURL", &CorvaneAnalyticsProvider::m_internalAnalyticsServerURL)
             .Field("m_eventData", &CorvaneAnalyticsProvider::m_eventData)
             .Field("m_deviceInfoPopulated", &CorvaneAnalyticsProvider::m_deviceInfoPopulated);
+        using Amazon::AmazonAnalyticsProvider;
+        Engine::ContentType<AmazonAnalyticsProvider>("Corvane.Analytics.Amazon.AmazonAnalyticsProvider")
+            .Field("AccountIdentifier", &AmazonAnalyticsProvider::AccountIdentifier)
+            .Field("MobileAnalyticsApplicationIdentifier", &AmazonAnalyticsProvider::MobileAnalyticsApplicationIdentifier)
+            .Field("IdentityPoolIdentifier", &AmazonAnalyticsProvider::IdentityPoolIdentifier)
+            .Field("UnauthenticatedRole", &AmazonAnalyticsProvider::UnauthenticatedRole)
+            .Field("AuthenticatedRole", &AmazonAnalyticsProvider::AuthenticatedRole)
+            .Field("CognitoRegion", &AmazonAnalyticsProvider::CognitoRegion)
+            .Field("MobileAnalyticsRegion", &AmazonAnalyticsProvider::MobileAnalyticsRegion)
+            .Field("ServiceURL", &AmazonAnalyticsProvider::ServiceURL);
     });
 }
 

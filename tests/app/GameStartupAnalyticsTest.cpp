@@ -10,6 +10,7 @@
 #include "app/GameStartupNeighbours.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
+#include "platform/analytics/AmazonAnalyticsProvider.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/CorvaneAnalyticsProvider.h"
 #include "platform/analytics/KVSAnalyticsStorage.h"
@@ -49,8 +50,9 @@ TEST_F(GameStartupAnalytics, TheTemplateCarriesTheStoreAndTheProviders) {
     Analytics* analytics = InstantiateAndRegister();
     ASSERT_NE(analytics, nullptr);
     EXPECT_NE(dynamic_cast<Corvane::Analytics::KVSAnalyticsStorage*>(analytics->Storage), nullptr);
-    ASSERT_EQ(analytics->Providers().size(), 1u);
-    EXPECT_NE(std::dynamic_pointer_cast<Corvane::Analytics::CorvaneAnalyticsProvider>(analytics->Providers()[0]), nullptr);
+    ASSERT_EQ(analytics->Providers().size(), 2u);
+    EXPECT_NE(std::dynamic_pointer_cast<Corvane::Analytics::Amazon::AmazonAnalyticsProvider>(analytics->Providers()[0]), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Corvane::Analytics::CorvaneAnalyticsProvider>(analytics->Providers()[1]), nullptr);
 }
 
 TEST_F(GameStartupAnalytics, TheProfileManagerJoinsEachNewAnalyticsObjectOnce) {
