@@ -2,11 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
-#include <random>
 #include <utility>
 #include <vector>
 
+#include "base/Guid.h"
 #include "engine/net/CurlWebTransport.h"
 #include "engine/net/WebRequest.h"
 #include "engine/runtime/Debug.h"
@@ -18,20 +17,10 @@ namespace {
 constexpr int RequestTimeoutSeconds = 10;
 constexpr size_t MaxBatch = 50;
 
-std::string RandomId() {
-    static std::mutex mutex;
-    static std::mt19937_64 engine{std::random_device{}()};
-    std::lock_guard lock(mutex);
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string id;
-    for (int i = 0; i < 32; ++i) id.push_back(digits[engine() % 16]);
-    return id;
-}
-
 }  // namespace
 
 HttpMobileAnalyticsManager::HttpMobileAnalyticsManager(MobileAnalyticsConfig config)
-    : m_config(std::move(config)), m_clientId(RandomId()), m_sessionId(RandomId()) {
+    : m_config(std::move(config)), m_clientId(Base::Guid::NewGuidText()), m_sessionId(Base::Guid::NewGuidText()) {
     if (!m_config.ServiceUrl.empty()) m_thread = std::thread([this] { Run(); });
 }
 
@@ -39,7 +28,7 @@ HttpMobileAnalyticsManager::~HttpMobileAnalyticsManager() { StopBackgroundThread
 
 void HttpMobileAnalyticsManager::ResumeSession() {
     std::lock_guard lock(m_mutex);
-    if (m_sessionId.empty()) m_sessionId = RandomId();
+    if (m_sessionId.empty()) m_sessionId = Base::Guid::NewGuidText();
 }
 
 void HttpMobileAnalyticsManager::PauseSession() {}
