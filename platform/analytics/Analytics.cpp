@@ -12,7 +12,9 @@ namespace Corvane::Analytics {
 Analytics::Analytics() = default;
 Analytics::~Analytics() = default;
 
-Analytics* Analytics::Current() { return Instance(); }
+// Never made on demand: a stand-in without the template's storage and
+// providers would report nothing and block the template's own object.
+Analytics* Analytics::Current() { return Exists() ? Instance() : nullptr; }
 
 AnalyticEvent Analytics::Event(std::string name, bool addCommonSegmentationParams) {
     return AnalyticEvent(std::move(name), addCommonSegmentationParams);

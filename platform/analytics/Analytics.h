@@ -65,7 +65,7 @@ public:
     void OnDestroy() override;
 
 private:
-    // The live component, or none outside play.
+    // The live component, or none (every static then does nothing).
     static Analytics* Current();
 
     std::vector<ICommonSegmentationProvider*> m_commonSegmentationProviders;

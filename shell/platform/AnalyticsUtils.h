@@ -1,10 +1,11 @@
 #pragma once
-// The game's door to analytics, for now the new-player funnel only: every
-// funnel step goes through SendFunnelEvent, the level starts of the classic
-// mode through SendLevelStartFunnelEvent. Until the analytics library is
-// wired in, the step is logged and handed to the installed sender (none by
-// default); the analytics library installs the real one, and tests install
-// their own to see what was sent.
+// The game's door to the new-player funnel: the step tables, and every step
+// going through SendFunnelEvent (the level starts of the classic mode
+// through SendLevelStartFunnelEvent). The step is logged and handed to the
+// installed sender (none by default): the game's start-up installs the one
+// that makes a "funnel.nuf" analytics event of it (app/GameFunnelAnalytics,
+// which can see the analytics library and the input service this folder
+// sits below), and tests install their own to see what was sent.
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -94,10 +94,16 @@ TEST_F(AnalyticsDelivery, LifecycleCallsReachEveryPresentProviderInOrder) {
     EXPECT_FALSE(Analytics::Exists());
 }
 
-TEST_F(AnalyticsDelivery, RemovingWithoutAnAnalyticsObjectCreatesNone) {
+TEST_F(AnalyticsDelivery, WithoutAnAnalyticsObjectNothingMakesOne) {
+    // One made on demand would lack the template's storage and providers,
+    // and would stand in the way of the template's own object.
     AddsMode mode;
     Analytics::RemoveSegmentationProvider(&mode);
+    Analytics::Event("x", true).Send();
+    Analytics::PauseSession();
     EXPECT_FALSE(Analytics::Exists());
+    MakeAnalytics({first});
+    EXPECT_EQ(console.Count("Multiple instances"), 0);
 }
 
 }  // namespace
