@@ -48,6 +48,10 @@ protected:
         });
         server.Start();
     }
+    void FailNext(int count) {
+        std::lock_guard lock(mutex);
+        failuresLeft = count;
+    }
     size_t Received() {
         std::lock_guard lock(mutex);
         return bodies.size();
@@ -80,12 +84,12 @@ TEST_F(CloudClient, EventsArePostedAsBatchesFromTheSendersThread) {
 
 TEST_F(CloudClient, AFailedBatchIsRetriedAFewTimesThenDropped) {
     HttpMobileAnalyticsManager client(Config(server.Url("/events")));
-    failuresLeft = 1;
+    FailNext(1);
     client.RecordEvent({"a", {}, {}});
     ASSERT_TRUE(WaitFor([&] { return client.DeliveredBatches() == 1; }));
     EXPECT_EQ(Received(), 2u) << "one failure, one retry";
 
-    failuresLeft = 100;
+    FailNext(100);
     client.RecordEvent({"b", {}, {}});
     ASSERT_TRUE(WaitFor([&] { return client.DroppedBatches() == 1; }));
     EXPECT_EQ(Received(), 2u + HttpMobileAnalyticsManager::MaxAttempts);
