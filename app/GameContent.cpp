@@ -22,6 +22,7 @@
 #include "input/InputContentTypes.h"
 #include "localisation/LocalisationContentTypes.h"
 #include "gameplay/levels/GameplayProgressionData.h"
+#include "platform/analytics/AnalyticsContentTypes.h"
 #include "platform/saving/SavingTypes.h"
 #include "platform/sdk/SdkContentTypes.h"
 #include "shell/audio/AudioContentTypes.h"
@@ -81,6 +82,7 @@ void RegisterGameContent() {
     Corvane::UI::MeshTextLineShaper::Install();
     Corvane::UI::Localisation::RegisterContentTypes();
     Lumora::Games::RegisterContentTypes();
+    Corvane::Analytics::RegisterContentTypes();
     Vitrel::RegisterVisualsContentTypes();
     Vitrel::RegisterPlatformContentTypes();
     Vitrel::RegisterStartupContentTypes();

@@ -1,5 +1,6 @@
 #include "app/GameStartupNeighbours.h"
 
+#include "app/GameFunnelAnalytics.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/data/GameplayConfig.h"
@@ -15,6 +16,7 @@
 #include "input/PlayerInputManager.h"
 #include "input/SteeringInputTypes.h"
 #include "input/TouchInputLayout.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/profiles/MultiProfileManager.h"
 #include "platform/saving/DataKeeperKVS.h"
 #include "platform/saving/SerializerJson.h"
@@ -186,5 +188,13 @@ ITutorialManager& GameStartupNeighbours::TutorialManager() {
 // ---- Profiles
 
 IMultiProfileManager& GameStartupNeighbours::ProfileManager() { return *MultiProfileManager::Instance(); }
+
+void GameStartupNeighbours::RegisterAnalyticsSegmentation(IMultiProfileManager& profileManager) {
+    // The analytics object is made again by each start-up pass, so the
+    // profile manager joins each new one once.
+    if (auto* provider = dynamic_cast<Corvane::Analytics::ICommonSegmentationProvider*>(&profileManager))
+        Corvane::Analytics::Analytics::RegisterSegmentationProvider(provider);
+    GameFunnelAnalytics::Install();
+}
 
 }  // namespace Vitrel

@@ -72,6 +72,9 @@ public:
 
     // Profiles: the platform profile's manager, one for the whole run.
     IMultiProfileManager& ProfileManager() override;
+    // Makes the profile manager a common segmentation provider of the
+    // analytics object the components task just instantiated.
+    void RegisterAnalyticsSegmentation(IMultiProfileManager& profileManager) override;
 
 private:
     std::shared_ptr<IDataKeeper> m_dataKeeper;

@@ -10,6 +10,7 @@
 #include "engine/runtime/SceneManager.h"
 #include "input/UIContentDataHolder.h"
 #include "localisation/LocalisationManager.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/profiles/MultiProfileManager.h"
 #include "platform/profiles/ProfileDocuments.h"
 #include "shell/audio/IAudioController.h"
@@ -60,6 +61,8 @@ Base::Task<void> MultiProfileManager::Restart() {
     if (Corvane::Localisation::LocalisationManager::Exists())
         Engine::Object::Destroy(Corvane::Localisation::LocalisationManager::Instance()->gameObject());
     DestroyTutorialObjects();
+    if (Corvane::Analytics::Analytics::Exists())
+        Engine::Object::Destroy(Corvane::Analytics::Analytics::Instance()->gameObject());
 
     // 9-10: the destroyed objects leave at the end of this frame; their
     // assets are then free. (The collection of step 11 has no counterpart:

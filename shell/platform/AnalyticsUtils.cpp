@@ -17,10 +17,29 @@ AnalyticsUtils::FunnelSender& Sender() {
 
 }  // namespace
 
+const FunnelEvent AnalyticsUtils::VitrelLogoScreen{1, "Vitrel logo screen"};
+const FunnelEvent AnalyticsUtils::MainMenuScreen{2, "Main menu"};
 const FunnelEvent AnalyticsUtils::IntroCutScene{3, "Intro cut sceen"};
 const FunnelEvent AnalyticsUtils::OutroCutScene{106, "End cut scene started"};
 const FunnelEvent AnalyticsUtils::ResultsShown{23, "Results shown"};
 const FunnelEvent AnalyticsUtils::ResultsComplete{24, "Results complete"};
+
+// Steps 12 and 15 to 17 are level starts of the first world, so the
+// tutorial's numbers have gaps.
+const std::array<FunnelEvent, 12> AnalyticsUtils::TutorialFunnelEvents{{
+    {4, "Wave 1 start movement intervention"},
+    {5, "Wave 1 movement complete"},
+    {6, "Wave 1 blow intervention"},
+    {7, "Wave 1 blow complete"},
+    {8, "Wave 1 suck intervention"},
+    {9, "Wave 1 suck complete"},
+    {10, "Wave 2 start launch ball intervention"},
+    {11, "Wave 2 launch ball complete"},
+    {13, "Wave 3 Shardstorm intervention"},
+    {14, "Wave 3 Shardstorm complete"},
+    {18, "Wave 6 shield intervention"},
+    {19, "Wave 6 shield complete"},
+}};
 
 void AnalyticsUtils::SendResultsShownFunnelEvent(bool classicMode, int worldIndex) {
     if (classicMode && worldIndex <= 0) SendFunnelEvent(ResultsShown);

@@ -7,6 +7,7 @@
 #include "localisation/LocalisationManager.h"
 #include "ui/screens/tutorial/TutorialManager.h"
 #include "ui/screens/tutorial/TutorialViewController.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/profiles/MultiProfileLumora.h"
 #include "ui/menus/widgets/RestartLoadingScreen.h"
 
@@ -77,6 +78,7 @@ TEST_F(ProfileRestartTest, ASwitchRebuildsTheGameOnTheNewProfilesFile) {
     Engine::GameObject::Create("LocalisationManager")->AddComponent<Corvane::Localisation::LocalisationManager>();
     Engine::GameObject::Create("TutorialManager")->AddComponent<Corvane::Tutorial::TutorialManager>();
     Engine::GameObject::Create("TutorialViewController")->AddComponent<Corvane::Tutorial::TutorialViewController>();
+    Engine::GameObject::Create("AnalyticsManager")->AddComponent<Corvane::Analytics::Analytics>();
     Manager().ShowProfileMenu();
     Corvane::Core::KVS::DefaultSave::Instance().SetString("marker", "player one");  // not saved yet
 
@@ -117,6 +119,7 @@ TEST_F(ProfileRestartTest, ASwitchRebuildsTheGameOnTheNewProfilesFile) {
     EXPECT_FALSE(Corvane::Localisation::LocalisationManager::Exists()) << "the new start-up makes it again";
     EXPECT_FALSE(Corvane::Tutorial::TutorialManager::Exists());
     EXPECT_FALSE(Corvane::Tutorial::TutorialViewController::Exists());
+    EXPECT_FALSE(Corvane::Analytics::Analytics::Exists());
     EXPECT_EQ(app.scenes().GetActiveScene()->name(), "Entry");
 
     // The new start-up ran on the new profile's file and signed in again.

@@ -78,3 +78,30 @@ TEST_F(LevelFunnel, OnlyTheFirstClassicWorldsResultsAreSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+using Vitrel::AnalyticsUtils;
+using Vitrel::FunnelEvent;
+
+TEST(FunnelTables, TogetherTheyNumberEveryStepFrom1To106Once) {
+    std::vector<FunnelEvent> steps = {AnalyticsUtils::VitrelLogoScreen, AnalyticsUtils::MainMenuScreen,
+                                      AnalyticsUtils::IntroCutScene,    AnalyticsUtils::ResultsShown,
+                                      AnalyticsUtils::ResultsComplete,  AnalyticsUtils::OutroCutScene};
+    steps.insert(steps.end(), AnalyticsUtils::TutorialFunnelEvents.begin(), AnalyticsUtils::TutorialFunnelEvents.end());
+    for (int world = 1; world <= 11; ++world)
+        for (int level = 1; level <= 10; ++level)
+            if (auto step = AnalyticsUtils::LevelFunnelEvent("w:" + std::to_string(world) + ",lvl:" + std::to_string(level)))
+                steps.push_back(*step);
+    std::vector<int> seen(107, 0);
+    for (const FunnelEvent& step : steps) {
+        ASSERT_GE(step.Progression, 1) << step.StepDetail;
+        ASSERT_LE(step.Progression, 106) << step.StepDetail;
+        ++seen[step.Progression];
+        EXPECT_FALSE(step.StepDetail.empty()) << step.Progression;
+    }
+    for (int n = 1; n <= 106; ++n) EXPECT_EQ(seen[n], 1) << "step " << n;
+    EXPECT_EQ(AnalyticsUtils::IntroCutScene.StepDetail, "Intro cut sceen");
+}
+
+}  // namespace
