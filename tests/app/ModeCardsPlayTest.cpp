@@ -1,13 +1,19 @@
 // The carousel's other mode cards with the game's content and wiring: an
 // unlocked card starts its mode's first world through the game's screen
 // manager and actions context, the stack ends on the play screen and the
-// first level starts once, after the HUD's start label; a locked card still
-// only explains how to open it.
+// first level starts once, after the HUD's start label, and the world played
+// to its end shows its mode's results; a locked card still only explains
+// how to open it.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/animation/Animation.h"
+#include "gameplay/entities/Bat.h"
+#include "gameplay/entities/BatsController.h"
+#include "gameplay/entities/Brick.h"
+#include "gameplay/entities/BricksController.h"
+#include "ui/screens/data/ResultsContentData.h"
 #include "tests/app/StoryRoadFixture.h"
 #include "ui/screens/framework/UIViewData.h"
 #include "ui/screens/framework/VitrelUIId.h"
@@ -60,6 +66,43 @@ protected:
         return loaded;
     }
     VitrelUIId Current() const { return UIIdConverter::ToEnum(manager->GetCurrentUiId()); }
+    // Plays until the results show: every ball in play is sent past the bat
+    // into the pit; with `breakObjectives`, each level's objective bricks
+    // are broken in game instead (the boss fights are not played here).
+    bool PlayToResults(bool breakObjectives, int frames) {
+        std::weak_ptr<Gameplay::Ball> thrown;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (Current() == VitrelUIId::Results) return true;
+            if (SessionLevel() && SessionLevel()->LevelEntitiesController() && started > 0) {
+                if (breakObjectives) {
+                    for (const auto& entity : Entities().BricksController().SpawnedReadonly())
+                        if (auto brick = std::dynamic_pointer_cast<Gameplay::Brick>(entity);
+                            brick && brick->IsLevelObjective() && !brick->IsDestroying()) {
+                            brick->SetIsIndestructible(false);
+                            brick->Destroy(true);
+                        }
+                } else {
+                    // A bat holding its ball waits for its player's launch.
+                    if (frame % 30 == 0) input.p1.launch.Invoke();
+                    // Each ball once, then it falls.
+                    std::shared_ptr<Gameplay::Ball> ball = FirstBall();
+                    const auto bat = Entities().BatsController().PlayerBat(0);
+                    if (ball && bat && ball != thrown.lock()) {
+                        const Engine::Vector3 at = bat->WorldPosition();
+                        Throw(*ball, {at.x + 30, at.y + 6}, {0, -1});
+                        thrown = ball;
+                    }
+                }
+            }
+            app.RunFrames(1, kFrame);
+        }
+        return Current() == VitrelUIId::Results;
+    }
+    // The results content the current screen shows.
+    std::shared_ptr<Data::Content::ResultsContentData> ShownResults() const {
+        auto view = std::dynamic_pointer_cast<Data::UIViewData>(manager->GetCurrentUi().ScreenData);
+        return view ? std::dynamic_pointer_cast<Data::Content::ResultsContentData>(view->ContentData()) : nullptr;
+    }
 
     OnePlayerInput onePlayer{input};
     bool labelDoneAtStart = false;
@@ -68,6 +111,8 @@ protected:
 struct ModeCase {
     const char* card;
     GameMode mode;
+    const char* results;  // the variant its world's end shows
+    bool breakObjectives;  // how the world is played to its end
 };
 
 class ModeCardPlays : public ModeCards, public ::testing::WithParamInterface<ModeCase> {};
@@ -95,11 +140,25 @@ TEST_P(ModeCardPlays, StartsItsModesFirstWorldAndItsLevelOnceAfterTheStartLabel)
     EXPECT_EQ(started, 1);
 }
 
+TEST_P(ModeCardPlays, ItsWorldPlayedToItsEndShowsItsModesResults) {
+    const ModeCase c = GetParam();
+    auto pressed = Card(c.card);
+    ASSERT_NE(pressed, nullptr);
+    ASSERT_TRUE(WaitResources());
+    pressed->Submit();
+    ASSERT_TRUE(WaitLevel()) << log.Text();
+    ASSERT_TRUE(PlayToResults(c.breakObjectives, 60 * 60 * 3)) << log.Text();
+    auto shown = ShownResults();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown, Engine::Resources::Load<Data::Content::ResultsContentData>(std::string("UI/Data/Results/") + c.results));
+    EXPECT_EQ(worldsCreated, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, ModeCardPlays,
-                         ::testing::Values(ModeCase{"Endless", GameMode::Endless},
-                                           ModeCase{"TimeAttack", GameMode::TimeAttack},
-                                           ModeCase{"Bonus", GameMode::Bonus},
-                                           ModeCase{"BossRush", GameMode::BossRush}),
+                         ::testing::Values(ModeCase{"Endless", GameMode::Endless, "Endless", false},
+                                           ModeCase{"TimeAttack", GameMode::TimeAttack, "TimeAttack", false},
+                                           ModeCase{"Bonus", GameMode::Bonus, "Bonus", false},
+                                           ModeCase{"BossRush", GameMode::BossRush, "BossRushSuccess", true}),
                          [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.card); });
 
 TEST_F(ModeCards, ALockedCardOnlyExplainsHowToOpenIt) {

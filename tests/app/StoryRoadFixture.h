@@ -12,7 +12,10 @@
 
 #include "app/GameContent.h"
 #include "engine/content/Resources.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/GameObject.h"
+#include "gameplay/entities/Ball.h"
+#include "gameplay/entities/BallsController.h"
 #include "tests/gameplay/session/SessionFixture.h"
 #include "ui/screens/data/ModeMenuItemData.h"
 #include "ui/screens/framework/DummyUIManager.h"
@@ -82,6 +85,21 @@ protected:
             context->SetCoroutineProvider(nullptr);
         }
         app.RunFrames(1, kFrame);
+    }
+
+    Gameplay::LevelEntitiesController& Entities() const { return *SessionLevel()->LevelEntitiesController(); }
+    std::shared_ptr<Gameplay::Ball> FirstBall() const {
+        for (const auto& entity : Entities().BallsController().SpawnedReadonly())
+            if (auto ball = std::dynamic_pointer_cast<Gameplay::Ball>(entity); ball && !ball->IsDestroying())
+                return ball;
+        return nullptr;
+    }
+    // Sends the ball from `from` along `direction` at its own speed.
+    static void Throw(Gameplay::Ball& ball, Engine::Vector2 from, Engine::Vector2 direction) {
+        const float speed = ball.Speed > 0 ? ball.Speed : 60.0f;
+        Engine::Rigidbody2D* body = ball.Rigidbody2D();
+        body->SetPosition(from);
+        body->SetVelocity({direction.x * speed, direction.y * speed});
     }
 
     HUDLevelLabelUI* Label() const {
