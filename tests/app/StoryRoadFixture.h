@@ -2,14 +2,20 @@
 // The shipped game's story road, headless: the play session over the game's
 // content with the game's UI data and actions context, its screens pushed on
 // a recording screen manager, so the worlds' HUDs run their start labels and
-// game-over flow as in the game.
+// game-over flow as in the game. The player has played before (the
+// first-play tutorial is done) unless a test says otherwise.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "app/GameContent.h"
 #include "engine/content/Resources.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/GameObject.h"
+#include "gameplay/entities/Ball.h"
+#include "gameplay/entities/BallsController.h"
 #include "tests/gameplay/session/SessionFixture.h"
 #include "ui/screens/data/ModeMenuItemData.h"
 #include "ui/screens/framework/DummyUIManager.h"
@@ -17,8 +23,19 @@
 #include "ui/screens/framework/UIData.h"
 #include "ui/screens/hud/HUDLevelLabelUI.h"
 #include "ui/screens/hud/HUDMainCanvas.h"
+#include "ui/screens/actions/ConditionActions.h"
+#include "ui/screens/tutorial/TutorialManager.h"
 
 namespace Vitrel::UI::Test {
+
+// Which tutorials the runner recorded as completed.
+struct TutorialRecords final : Corvane::Tutorial::ITutorialSaveSystem {
+    void SaveTutorialState(const std::string& id, bool isComplete) override { done[id] = isComplete; }
+    void BeginBulkSave() override {}
+    void EndBulkSave() override {}
+    bool IsTutorialCompleted(const std::string& id) override { return done.count(id) && done[id]; }
+    std::map<std::string, bool> done;
+};
 
 class StoryRoad : public SessionTest::SessionFlow {
 protected:
@@ -46,6 +63,19 @@ protected:
         context->SetRumbleController(&rumble);
         context->SetAudioController(&sound);
         context->SetGameplaySessionController(session.get());
+        // A runner that knows the first-play tutorial, recorded as done.
+        auto firstPlay = std::make_shared<Corvane::Tutorial::TutorialData>();
+        firstPlay->SetName(Actions::IfFirstBootAction::FirstPlayTutorial);
+        auto file = std::make_shared<Corvane::Tutorial::TutorialDataFile>();
+        file->m_allTutorials = {firstPlay};
+        tutorials = Engine::GameObject::Create("Tutorials")->AddComponent<Corvane::Tutorial::TutorialManager>();
+        tutorials->Initialise(file, &tutorialRecords);
+        SetFirstPlayDone(true);
+    }
+    // A first boot (not done) makes the story card play the intro first.
+    void SetFirstPlayDone(bool done) {
+        tutorialRecords.done[Actions::IfFirstBootAction::FirstPlayTutorial] = done;
+        tutorials->Load();
     }
     ~StoryRoad() override {
         if (session && session->WorldController()) session->EndGameplay(true);
@@ -55,6 +85,21 @@ protected:
             context->SetCoroutineProvider(nullptr);
         }
         app.RunFrames(1, kFrame);
+    }
+
+    Gameplay::LevelEntitiesController& Entities() const { return *SessionLevel()->LevelEntitiesController(); }
+    std::shared_ptr<Gameplay::Ball> FirstBall() const {
+        for (const auto& entity : Entities().BallsController().SpawnedReadonly())
+            if (auto ball = std::dynamic_pointer_cast<Gameplay::Ball>(entity); ball && !ball->IsDestroying())
+                return ball;
+        return nullptr;
+    }
+    // Sends the ball from `from` along `direction` at its own speed.
+    static void Throw(Gameplay::Ball& ball, Engine::Vector2 from, Engine::Vector2 direction) {
+        const float speed = ball.Speed > 0 ? ball.Speed : 60.0f;
+        Engine::Rigidbody2D* body = ball.Rigidbody2D();
+        body->SetPosition(from);
+        body->SetVelocity({direction.x * speed, direction.y * speed});
     }
 
     HUDLevelLabelUI* Label() const {
@@ -75,6 +120,8 @@ protected:
     std::shared_ptr<Data::ModeMenuItemData> card;
     Engine::GameObject* canvas = nullptr;
     std::shared_ptr<DummyUIManager> manager;
+    TutorialRecords tutorialRecords;
+    Corvane::Tutorial::TutorialManager* tutorials = nullptr;
     int started = 0;
 };
 

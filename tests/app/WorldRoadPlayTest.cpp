@@ -39,7 +39,6 @@ using Gameplay::Brick;
 
 class WorldRoad : public StoryRoad {
 protected:
-    Gameplay::LevelEntitiesController& Entities() const { return *SessionLevel()->LevelEntitiesController(); }
     Gameplay::WorldMono& Mono() const { return *session->WorldController()->WorldMono(); }
 
     std::vector<std::shared_ptr<Brick>> Objectives() const {
@@ -48,18 +47,6 @@ protected:
             if (entity->IsLevelObjective() && !entity->IsDestroying())
                 if (auto brick = std::dynamic_pointer_cast<Brick>(entity)) bricks.push_back(brick);
         return bricks;
-    }
-    std::shared_ptr<Ball> FirstBall() const {
-        for (const auto& entity : Entities().BallsController().SpawnedReadonly())
-            if (auto ball = std::dynamic_pointer_cast<Ball>(entity); ball && !ball->IsDestroying()) return ball;
-        return nullptr;
-    }
-    // Sends the ball from `from` along `direction` at its own speed.
-    static void Throw(Ball& ball, Engine::Vector2 from, Engine::Vector2 direction) {
-        const float speed = ball.Speed > 0 ? ball.Speed : 60.0f;
-        Engine::Rigidbody2D* body = ball.Rigidbody2D();
-        body->SetPosition(from);
-        body->SetVelocity({direction.x * speed, direction.y * speed});
     }
     // Throws the level's ball at its objective bricks, one after another,
     // until at most `leave` of them stand; the bricks break through their

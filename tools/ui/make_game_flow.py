@@ -127,9 +127,41 @@ def shared_actions():
         "HideDarkenator": action("HideDarkenatorAction"),
         # The story card's road: world 0 of the story, the play screen over
         # it, and back to the main menu when the world stops.
-        "PlayStoryWorld": action("WorldPlayAction", _stopAction=ref("Actions/WorldStopToMainMenu"),
-                                 _gameMode="Classic", _audioProvider=AUDIO, _worldIndex=0),
+        "PlayStoryWorld": play_world("Classic"),
+        # The other mode cards' roads: each mode's own world from its start.
+        "PlayEndlessWorld": play_world("Endless"),
+        "PlayTimeAttackWorld": play_world("TimeAttack"),
+        "PlayBonusWorld": play_world("Bonus"),
+        "PlayBossRushWorld": play_world("BossRush"),
+        # The story card: a player who has not played yet sees the intro
+        # first, with the skip screen over it; anyone else plays at once.
+        "StartStory": action("IfFirstBootAction",
+                             FirstBootActions=[ref("Actions/PlayIntro"), ref("Actions/ShowTapToSkip")],
+                             OtherwiseActions=[ref("Actions/PlayStoryWorld"), ref("Actions/ShowGameplayMain")]),
+        "ShowTapToSkip": action("ShowDatadScreenAction", _screenUI="TapToSkip",
+                                _data=view(ref("Screens/TapToSkip/TapToSkipContent"), "Popup")),
+        "ShowPauseCinematic": action("ShowDatadScreenAction", _screenUI="Pause",
+                                     _data=view(ref("Screens/Pause/PauseCinematicContent"), "Overlay")),
     }
+
+
+def play_world(mode):
+    """World 0 of `mode`, back to the main menu when it stops."""
+    return action("WorldPlayAction", _stopAction=ref("Actions/WorldStopToMainMenu"), _gameMode=mode,
+                  _audioProvider=AUDIO, _worldIndex=0)
+
+
+# The skip screen's lists while the intro plays. The world starts as at the
+# intro's own end, once the skip screen has gone, so no skip entry stays
+# under the play screen.
+INTRO_WORLD_ACTIONS = [ref("Actions/BackScreen"), ref("Actions/PlayStoryWorld"), ref("Actions/ShowGameplayMain")]
+
+
+def tap_to_skip_content():
+    return {"$type": "Vitrel.UI.Data.Content.StartScreenData", "_uiContext": CONTEXT,
+            "SubmitActions": [ref("Actions/StopIntro")] + INTRO_WORLD_ACTIONS,
+            "CancelActions": [ref("Actions/SkipIntroToMainMenu")],
+            "PauseActions": [ref("Actions/Pause"), ref("Actions/ShowPauseCinematic")]}
 
 
 # The play screen: input only; the HUD draws play.
@@ -326,20 +358,49 @@ def hint_actions():
     return actions
 
 
-# Placeholder cinematics: the components alone, whose events and shader
-# parameters wait for authored art.
+# Placeholder cinematics: the components, whose events and shader
+# parameters wait for authored art; the intro shows a still of its own.
+
+def intro_placeholder():
+    """A still behind the skip screen: night sky, a wall of glass bricks, a
+    ball on its way up from the bat."""
+    def image(name, r, colour, sprite=None):
+        component = {"$type": "Image", "color": colour, "raycastTarget": False}
+        if sprite:
+            component["sprite"] = {"$ref": sprite}
+        return {"name": name, "rectTransform": r, "components": [component]}
+    bricks = []
+    for row in range(3):
+        for column in range(7):
+            x = (column - 3) * 150 + (75 if row % 2 else 0)
+            glass = {"r": 0.45 + 0.1 * row, "g": 0.75, "b": 1, "a": 0.85}
+            bricks.append(image("Brick%d%d" % (row, column), rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5),
+                                                                  (x, 190 - row * 70), (130, 50)), glass))
+    still = [image("Sky", FILL, {"r": 0.03, "g": 0.04, "b": 0.12, "a": 1})] + bricks + [
+        image("Bat", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 70), (260, 28)), GOLD),
+        image("Ball", rect((0.5, 0), (0.5, 0), (0.5, 0.5), (60, 190), (34, 34)), WHITE,
+              "Placeholder/Circle"),
+    ]
+    return {"$type": "Template", "root": {
+        "name": "IntroCinematic", "components": [{"$type": "Vitrel.Gameplay.Cinematic"}],
+        "children": [{"name": "Still", "rectTransform": FILL,
+                      "components": [{"$type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": -10},
+                                     {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+                                      "referenceResolution": {"x": 1280, "y": 720},
+                                      "screenMatchMode": "MatchWidthOrHeight", "matchWidthOrHeight": 0.5}],
+                      "children": still}]}}
+
 
 def cinematics():
     return {
-        "Cinematics/Intro": {"$type": "Template", "root": {"name": "IntroCinematic",
-                                                           "components": [{"$type": "Vitrel.Gameplay.Cinematic"}]}},
+        "Cinematics/Intro": intro_placeholder(),
         "Cinematics/Outro": {"$type": "Template", "root": {"name": "OutroCinematic",
                                                            "components": [{"$type": "Vitrel.Gameplay.Cinematic2"}]}},
         "Actions/StopIntro": action("StopIntroAction", _audioProvider=AUDIO),
         "Actions/StopOutro": action("StopOutroAction", _audioProvider=AUDIO),
         "Actions/PlayIntro": action("PlayIntroAction", _audioProvider=AUDIO, _cinematic=ref("Cinematics/Intro"),
                                     _stopIntroAction=ref("Actions/StopIntro"),
-                                    _worldPlayActions=[ref("Actions/PlayStoryWorld"), ref("Actions/ShowGameplayMain")]),
+                                    _worldPlayActions=INTRO_WORLD_ACTIONS),
         "Actions/PlayOutro": action("PlayOutroAction", _audioProvider=AUDIO, _cinematic=ref("Cinematics/Outro"),
                                     _stopOutroAction=ref("Actions/StopOutro"), _preAction=ref("Actions/HideDarkenator")),
         "Actions/SkipIntroToMainMenu": action("StopCinematicAndExitToMenu", _audioProvider=AUDIO,
@@ -365,6 +426,7 @@ if __name__ == "__main__":
     write("Screens/Pause/Pause.json", pause_template())
     write("Screens/Pause/PauseContent.json", pause_content("Gameplay"))
     write("Screens/Pause/PauseCinematicContent.json", pause_content("Cinematic"))
+    write("Screens/TapToSkip/TapToSkipContent.json", tap_to_skip_content())
     write("Screens/Popups/Popup.json", popup_template("Popup", "Vitrel.UI.PopupScreen"))
     write("Screens/Popups/LockUnlockInfo.json", popup_template("LockUnlockInfo", "Vitrel.UI.PopupScreen"))
     write("Screens/Popups/PopupDarkBackground.json",

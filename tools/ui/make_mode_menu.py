@@ -17,10 +17,16 @@ STRIP_WIDTH = 1280
 PREVIEW_ROWS = 3
 
 
-def story_card_actions():
-    """The story card plays the first world in the classic mode and shows the
-    play screen; the world's stop action leads back to the main menu."""
-    return [{"$ref": "UI/Actions/PlayStoryWorld"}, {"$ref": "UI/Actions/ShowGameplayMain"}]
+def card_actions(card):
+    """The story card starts the story (the intro first on a first boot);
+    every other card plays its mode's world. Each shows the play screen, and
+    the world's stop action leads back to the main menu. The co-op cards
+    first show the co-op input selection."""
+    if card == "Story":
+        return [{"$ref": "UI/Actions/StartStory"}]
+    if card.endswith("Coop"):
+        return coop_card_actions(card)
+    return [{"$ref": "UI/Actions/Play%sWorld" % card}, {"$ref": "UI/Actions/ShowGameplayMain"}]
 
 
 def coop_card_actions(card):
@@ -152,12 +158,10 @@ def template():
 
 
 def card(name, key, icon, board, worlds, endless):
-    actions = story_card_actions() if name == "Story" else []
-    if name.endswith("Coop"):
-        actions = coop_card_actions(name)
     return {"$type": "Vitrel.UI.Data.ModeMenuItemData", "_uiContext": CONTEXT, "_uiResources": RESOURCES,
             "_label": key, "_icon": icon, "_scoresSection": board, "_requireWorldCompleted": worlds,
-            "_requireEndlessMode": endless, "Actions": actions, "ActionsIfLocked": locked_card_actions(name)}
+            "_requireEndlessMode": endless, "Actions": card_actions(name),
+            "ActionsIfLocked": locked_card_actions(name)}
 
 
 def content():

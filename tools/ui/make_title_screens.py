@@ -322,8 +322,7 @@ if __name__ == "__main__":
     write("Screens/Title/TitleIn.json", title_clip())
     write("Screens/Title/StartContent.json", start_content())
     write("Screens/TapToSkip/TapToSkip.json", tap_to_skip_template())
-    write("Screens/TapToSkip/TapToSkipContent.json",
-          {"$type": "Vitrel.UI.Data.Content.StartScreenData", "_uiContext": CONTEXT})
+    # Its content, with the intro's lists, comes from make_game_flow.py.
     write("Screens/Countdown/UnpauseCountdown.json", countdown_template())
     write("Screens/Countdown/UnpauseCountdownClip.json", countdown_clip())
     write("Screens/Countdown/UnpauseCountdownAnimator.json",
