@@ -98,6 +98,7 @@ function(vitrel_use_pch target kind)
     add_library(${holder} OBJECT ${source})
     target_compile_options(${holder} PRIVATE ${VITREL_WARNINGS})
     if(kind STREQUAL "TEST")
+      target_compile_options(${holder} PRIVATE ${VITREL_TEST_COMPILE_OPTIONS})
       target_link_libraries(${holder} PRIVATE GTest::gtest)
     endif()
     target_precompile_headers(${holder} PRIVATE ${headers})
@@ -132,6 +133,27 @@ function(vitrel_library)
   endif()
 endfunction()
 
+# Test programs compile in unity batches: a few test files of one program
+# in one compile, so the headers they share (the engine's, GoogleTest's
+# templates) are parsed and instantiated once a batch instead of once a
+# file. The files of a batch share one translation unit, so two files of a
+# program that define the same name in an anonymous namespace (a helper, a
+# fixture, a constant) fail to compile with "redefinition of ...", naming
+# both files. Give one of them another name, or compile it on its own: in
+# its folder's CMakeLists.txt,
+#   set_source_files_properties(FooTest.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# Which files share a batch moves as files come and go, so
+# tools/unity-check.sh checks each program as one batch.
+# VITREL_UNITY=OFF compiles every file on its own (a quicker rebuild of one
+# edited file).
+option(VITREL_UNITY "Compile the test programs in unity batches" ON)
+set(VITREL_UNITY_BATCH 8 CACHE STRING "Test files per unity batch")
+
+# Extra compile options for the test programs' own files only, after the
+# build type's: the ThreadSanitizer tree (tools/test.sh) compiles its tests
+# at -O1 while the code they test keeps -O2.
+set(VITREL_TEST_COMPILE_OPTIONS "" CACHE STRING "Extra compile options for the test programs' own files")
+
 # vitrel_test(DEPS <targets...> [LABELS <labels...>] [ENV <VAR=value...>])
 # Builds every .cpp of the current test folder into one GoogleTest program.
 # A program that runs code on more than one thread carries LABELS threads.
@@ -142,10 +164,19 @@ function(vitrel_test)
   set(target "test_${name}")
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${sources})
-  target_compile_options(${target} PRIVATE ${VITREL_WARNINGS})
+  target_compile_options(${target} PRIVATE ${VITREL_WARNINGS} ${VITREL_TEST_COMPILE_OPTIONS})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   vitrel_use_pch(${target} TEST)
+  if(VITREL_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VITREL_UNITY_BATCH})
+    # gcc takes an included .cpp for a header and warns of every fixture in
+    # an anonymous namespace that a test derives from; in its own file, as
+    # written, that is the ordinary way to keep a fixture private.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
   set(labels ${ARG_LABELS})
   if(NOT labels)
     set(labels unit)

@@ -7,9 +7,14 @@ tools/install-deps.sh
 jobs=$(nproc)
 # Line tables (-g1) are all the sanitizers' reports need: full debug
 # information made this tree's compiles and links slower and about 25 GB big.
+# Both trees compile the test programs in unity batches of 16 files: batches
+# of 8 take half the compile time of one file a compile, batches of 16 a
+# fifth less again. A tree configured by hand keeps batches of 8, quicker to
+# rebuild after an edit.
+unity=16
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
-  -DVITREL_WERROR=ON -DVITREL_SANITIZE=ON
+  -DVITREL_WERROR=ON -DVITREL_SANITIZE=ON -DVITREL_UNITY_BATCH=$unity
 cmake --build build/ci -j "$jobs"
 
 # The ThreadSanitizer tree (below) and after it the fuzz build are built
@@ -18,9 +23,12 @@ cmake --build build/ci -j "$jobs"
 # tail of the run, the tests that wait on a child process or a local
 # server). The two builds run in a process group of their own, stopped if
 # this script stops early.
+# The code under test is optimised as shipped (-O2); the test programs' own
+# files are compiled at -O1, which takes a quarter less time to compile.
 tsan=${VITREL_TSAN_BUILD_DIR:-$(dirname "$PWD")/$(basename "$PWD")-build-tsan}
 cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVITREL_TSAN=ON \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DVITREL_BUILD_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DVITREL_BUILD_BENCH=OFF \
+  -DVITREL_UNITY_BATCH=$unity -DVITREL_TEST_COMPILE_OPTIONS=-O1 >/dev/null
 logs=$(mktemp -d)
 scratch=""
 builds=""
