@@ -73,7 +73,9 @@ protected:
         std::weak_ptr<Gameplay::Ball> thrown;
         for (int frame = 0; frame < frames; ++frame) {
             if (Current() == VitrelUIId::Results) return true;
-            if (SessionLevel() && SessionLevel()->LevelEntitiesController() && started > 0) {
+            // Only a level in play: one built ahead during a transition
+            // (the flower's) cannot be hit yet.
+            if (SessionLevel() && SessionLevel()->LevelEntitiesController() && SessionLevel()->IsLevelStarted()) {
                 if (breakObjectives) {
                     for (const auto& entity : Entities().BricksController().SpawnedReadonly())
                         if (auto brick = std::dynamic_pointer_cast<Gameplay::Brick>(entity);
@@ -156,13 +158,11 @@ TEST_P(ModeCardResults, ItsWorldPlayedToItsEndShowsItsModesResults) {
     EXPECT_EQ(worldsCreated, 1);
 }
 
-// Boss rush is not played to its end here: its flower round, reached from
-// the round before, never ends (the flower built ahead during the
-// transition is lost to the earlier round's clean-up).
 INSTANTIATE_TEST_SUITE_P(Shipped, ModeCardResults,
                          ::testing::Values(ModeCase{"Endless", GameMode::Endless, "Endless", false},
                                            ModeCase{"TimeAttack", GameMode::TimeAttack, "TimeAttack", false},
-                                           ModeCase{"Bonus", GameMode::Bonus, "Bonus", false}),
+                                           ModeCase{"Bonus", GameMode::Bonus, "Bonus", false},
+                                           ModeCase{"BossRush", GameMode::BossRush, "BossRushSuccess", true}),
                          [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.card); });
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ModeCardPlays,
