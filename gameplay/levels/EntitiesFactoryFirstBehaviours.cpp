@@ -34,6 +34,15 @@ void SetFlags(Brick& brick, const BrickBehaviourRow& row) {
 void EntitiesFactory::Request(const std::shared_ptr<GameEntity>& entity, EntityBehaviourType type,
                               const std::vector<std::any>& args) {
     if (!m_behavioursFactory) return;
+    // The game installs every fight before any level is built; a factory
+    // without them (the levels and HUD below the fights, tested alone)
+    // makes the entity without the fight's behaviour instead of failing.
+    if (auto* level = dynamic_cast<Levels::EntityBehavioursFactory*>(m_behavioursFactory.get());
+        level && !level->Builds(type)) {
+        Engine::Debug::LogWarning(
+            Base::Format("Behaviour type {0} cannot be built yet; the entity is made without it", ToString(type)));
+        return;
+    }
     m_behavioursFactory->AddBehaviour(entity, type, args);
 }
 
