@@ -6,9 +6,8 @@
 // first-play tutorial is done) unless a test says otherwise.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
-#include <string>
+#include <optional>
 
 #include "app/GameContent.h"
 #include "engine/content/Resources.h"
@@ -23,19 +22,9 @@
 #include "ui/screens/framework/UIData.h"
 #include "ui/screens/hud/HUDLevelLabelUI.h"
 #include "ui/screens/hud/HUDMainCanvas.h"
-#include "ui/screens/actions/ConditionActions.h"
-#include "ui/screens/tutorial/TutorialManager.h"
+#include "support/FirstPlayTutorial.h"
 
 namespace Vitrel::UI::Test {
-
-// Which tutorials the runner recorded as completed.
-struct TutorialRecords final : Corvane::Tutorial::ITutorialSaveSystem {
-    void SaveTutorialState(const std::string& id, bool isComplete) override { done[id] = isComplete; }
-    void BeginBulkSave() override {}
-    void EndBulkSave() override {}
-    bool IsTutorialCompleted(const std::string& id) override { return done.count(id) && done[id]; }
-    std::map<std::string, bool> done;
-};
 
 class StoryRoad : public SessionTest::SessionFlow {
 protected:
@@ -63,20 +52,10 @@ protected:
         context->SetRumbleController(&rumble);
         context->SetAudioController(&sound);
         context->SetGameplaySessionController(session.get());
-        // A runner that knows the first-play tutorial, recorded as done.
-        auto firstPlay = std::make_shared<Corvane::Tutorial::TutorialData>();
-        firstPlay->SetName(Actions::IfFirstBootAction::FirstPlayTutorial);
-        auto file = std::make_shared<Corvane::Tutorial::TutorialDataFile>();
-        file->m_allTutorials = {firstPlay};
-        tutorials = Engine::GameObject::Create("Tutorials")->AddComponent<Corvane::Tutorial::TutorialManager>();
-        tutorials->Initialise(file, &tutorialRecords);
-        SetFirstPlayDone(true);
+        firstPlay.emplace(true);
     }
     // A first boot (not done) makes the story card play the intro first.
-    void SetFirstPlayDone(bool done) {
-        tutorialRecords.done[Actions::IfFirstBootAction::FirstPlayTutorial] = done;
-        tutorials->Load();
-    }
+    void SetFirstPlayDone(bool done) { firstPlay->SetDone(done); }
     ~StoryRoad() override {
         if (session && session->WorldController()) session->EndGameplay(true);
         if (context) {
@@ -120,8 +99,7 @@ protected:
     std::shared_ptr<Data::ModeMenuItemData> card;
     Engine::GameObject* canvas = nullptr;
     std::shared_ptr<DummyUIManager> manager;
-    TutorialRecords tutorialRecords;
-    Corvane::Tutorial::TutorialManager* tutorials = nullptr;
+    std::optional<Tests::FirstPlayTutorial> firstPlay;
     int started = 0;
 };
 

@@ -5,7 +5,10 @@
 // tallied by their own clips to the buttons, and "Right" on to the next world.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ResultsFixture.h"
+#include "support/FirstPlayTutorial.h"
 #include "bundles/AssetBundleManager.h"
 #include "engine/content/AssetBundle.h"
 #include "engine/ui/EventData.h"
@@ -33,6 +36,8 @@ protected:
         ResultsScene::SetUp();
         if (HasFatalFailure()) return;
         actions->SetRumbleController(&rumble);
+        // A returning player: the story card goes straight to the world.
+        firstPlay.emplace(true);
         // The logo bundle the title waits for, as the audio library's preload opens it.
         auto ready = AssetBundleManager::Initialise(nullptr, "");
         RunUntilDone(ready);
@@ -66,6 +71,7 @@ protected:
     // card into play of the first story world cut to its first level.
     void PlayTheStoryCard();
 
+    std::optional<Vitrel::Tests::FirstPlayTutorial> firstPlay;
     int started = 0;
 };
 
