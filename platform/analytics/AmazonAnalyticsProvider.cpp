@@ -63,7 +63,10 @@ void AmazonAnalyticsProvider::Send(AnalyticEvent& analyticEvent) {
     if (!m_manager) return;
     Engine::MobileAnalyticsEvent e;
     e.Type = analyticEvent.Name;
-    for (const auto& [name, value] : analyticEvent.Attributes) {
+    for (const auto& entry : analyticEvent.Attributes) {
+        // Named references: a lambda cannot capture a structured binding.
+        const auto& name = entry.first;
+        const auto& value = entry.second;
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;

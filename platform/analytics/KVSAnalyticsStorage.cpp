@@ -33,7 +33,10 @@ AAnalyticsStorage::CachedValue KVSAnalyticsStorage::LoadValue(const std::string&
 
 void KVSAnalyticsStorage::Flush() {
     auto& save = Core::KVS::DefaultSave::Instance();
-    for (const auto& [key, value] : Cache()) {
+    for (const auto& entry : Cache()) {
+        // Named references: a lambda cannot capture a structured binding.
+        const auto& key = entry.first;
+        const auto& value = entry.second;
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;

@@ -37,7 +37,10 @@ AAnalyticsStorage::CachedValue StoredSettingsAnalyticsStorage::LoadValue(const s
 }
 
 void StoredSettingsAnalyticsStorage::Flush() {
-    for (const auto& [key, value] : Cache()) {
+    for (const auto& entry : Cache()) {
+        // Named references: a lambda cannot capture a structured binding.
+        const auto& key = entry.first;
+        const auto& value = entry.second;
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
